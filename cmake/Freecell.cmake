@@ -1,0 +1,64 @@
+# Shared build settings: every target of the project goes through these helpers so that
+# warnings and sanitizers apply the same way everywhere.
+
+function(fc_target_settings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  if(FREECELL_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# fc_library(NAME SOURCES ... [DEPS ...]) defines the library target fc_NAME for one source folder.
+function(fc_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(fc_${name} STATIC ${ARG_SOURCES})
+  target_include_directories(fc_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(fc_${name} PUBLIC ${ARG_DEPS})
+  target_compile_definitions(fc_${name} PUBLIC FREECELL_ASSETS_DIR="${FREECELL_ASSETS_DIR}"
+                                               FREECELL_VERSION="${PROJECT_VERSION}")
+  fc_target_settings(fc_${name})
+  if(FREECELL_SANITIZE)
+    target_link_options(fc_${name} INTERFACE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# fc_executable(NAME SOURCES ... [DEPS ...])
+function(fc_executable name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  fc_target_settings(${name})
+endfunction()
+
+# fc_test(NAME SOURCES ... [DEPS ...]) builds one GoogleTest binary and registers its cases with CTest.
+function(fc_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  fc_target_settings(${name})
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "FREECELL_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output")
+endfunction()
+
+# Adds every direct subfolder that has its own CMakeLists.txt, so a subsystem joins the build
+# by existing.
+function(fc_add_subfolders)
+  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# fc_bench(NAME SOURCES ... [DEPS ...]) builds one Google Benchmark binary (not run by the tests).
+function(fc_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  fc_target_settings(${name})
+endfunction()

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+#include "platform/PrefStore.h"
+
+namespace platform {
+
+// A preference store that lives in memory only; for tests and for a game without a data folder.
+class MemoryPrefStore : public IPrefStore {
+ public:
+  int GetInt(const std::string& key, int defaultValue = 0) const override;
+  float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+
+  void SetInt(const std::string& key, int value) override { values_[key] = value; }
+  void SetFloat(const std::string& key, float value) override { values_[key] = value; }
+  void SetString(const std::string& key, const std::string& value) override { values_[key] = value; }
+
+  bool HasKey(const std::string& key) const override { return values_.count(key) != 0; }
+  void DeleteKey(const std::string& key) override { values_.erase(key); }
+  void DeleteAll() override { values_.clear(); }
+  void Flush() override {}
+
+ private:
+  template <typename T>
+  T Get(const std::string& key, T defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    if (const T* value = std::get_if<T>(&it->second)) return *value;
+    return defaultValue;
+  }
+
+  std::map<std::string, std::variant<int, float, std::string>> values_;
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#include "platform/Random.h"
+
+namespace platform {
+namespace {
+Random* sharedOverride = nullptr;
+}
+
+int Random::Range(int minInclusive, int maxExclusive) {
+  if (maxExclusive <= minInclusive) return minInclusive;
+  std::uniform_int_distribution<int> dist(minInclusive, maxExclusive - 1);
+  return dist(engine_);
+}
+
+float Random::Value() {
+  std::uniform_real_distribution<float> dist(0.0f, 1.0f);
+  float v = dist(engine_);
+  return v >= 1.0f ? 0.0f : v;
+}
+
+Random& Random::Shared() {
+  static Random fallback(0x5eed);
+  return sharedOverride ? *sharedOverride : fallback;
+}
+
+void Random::SetShared(Random* random) { sharedOverride = random; }
+
+}  // namespace platform
