@@ -9,9 +9,20 @@ function(fc_target_settings target)
   endif()
 endfunction()
 
-# fc_library(NAME SOURCES ... [DEPS ...]) defines the library target fc_NAME for one source folder.
+# The .cpp files of the current folder and its subfolders; a new file joins its target by existing.
+function(fc_folder_sources out)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(SORT found)
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# fc_library(NAME [SOURCES ...] [DEPS ...]) defines the library target fc_NAME for one source
+# folder; without SOURCES it takes every .cpp file of the folder.
 function(fc_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    fc_folder_sources(ARG_SOURCES)
+  endif()
   add_library(fc_${name} STATIC ${ARG_SOURCES})
   target_include_directories(fc_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(fc_${name} PUBLIC ${ARG_DEPS})
@@ -26,14 +37,21 @@ endfunction()
 # fc_executable(NAME SOURCES ... [DEPS ...])
 function(fc_executable name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    fc_folder_sources(ARG_SOURCES)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   fc_target_settings(${name})
 endfunction()
 
-# fc_test(NAME SOURCES ... [DEPS ...]) builds one GoogleTest binary and registers its cases with CTest.
+# fc_test(NAME [SOURCES ...] [DEPS ...]) builds one GoogleTest binary (by default from every .cpp
+# file of the folder) and registers its cases with CTest.
 function(fc_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    fc_folder_sources(ARG_SOURCES)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -58,6 +76,9 @@ endfunction()
 # fc_bench(NAME SOURCES ... [DEPS ...]) builds one Google Benchmark binary (not run by the tests).
 function(fc_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    fc_folder_sources(ARG_SOURCES)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   fc_target_settings(${name})
