@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/input/Keys.h"
+#include "platform/input/PointerEvent.h"
+#include "platform/scene/Lifetime.h"
+
+namespace platform {
+
+class World;
+
+// Turns the backend's raw input into events for the scene. One pointer: down, moves and up in
+// screen pixels (y down). The press goes to the handler of the top-most touchable node under
+// the pointer (or of its nearest ancestor with a handler); a move of at least the drag
+// threshold from the press point starts a drag; a release without a drag is a click.
+// Exceptions from handlers are logged and input goes on.
+class EventSystem {
+ public:
+  using KeyListener = std::function<void(const KeyEvent&)>;
+
+  explicit EventSystem(World& world);
+
+  void PointerDown(Vec2 screen);
+  void PointerMove(Vec2 screen);
+  void PointerUp(Vec2 screen);
+  // Drops the current press without events (window lost focus, pointer left it).
+  void CancelPointer();
+  bool IsPressed() const { return pressed_; }
+  bool IsDragging() const { return dragging_; }
+
+  // Delivered to every listener in registration order; a listener lives while its owner does.
+  int AddKeyListener(const Lifetime& owner, KeyListener listener);
+  void RemoveKeyListener(int id);
+  void KeyDown(const KeyEvent& event);
+
+  // Screen pixels.
+  float DragThreshold() const { return dragThreshold_; }
+  void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
+  // Input switched off (e.g. during a transition): pointer and key events are ignored.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+
+  // The top-most hittable node at a canvas point, or nullptr.
+  Node* HitTest(Vec2 canvas) const;
+  Node* HitTestScreen(Vec2 screen) const;
+  // The node whose handler serves events hitting this node: itself or its nearest ancestor
+  // with a handler; nullptr when none has one.
+  static Node* HandlerNodeFor(Node* node);
+
+ private:
+  struct KeyEntry {
+    int id;
+    Lifetime::Watch owner;
+    KeyListener listener;
+  };
+  PointerEvent MakeEvent(Vec2 screen) const;
+  // The handler node, if it still exists.
+  IPointerHandler* LiveHandler() const;
+  void ClearPress();
+
+  World& world_;
+  float dragThreshold_ = 10.0f;
+  bool enabled_ = true;
+  bool pressed_ = false;
+  bool dragging_ = false;
+  Node* pressTarget_ = nullptr;
+  Lifetime::Watch pressTargetWatch_;
+  Node* handlerNode_ = nullptr;
+  Lifetime::Watch handlerWatch_;
+  Vec2 pressScreen_;
+  Vec2 lastCanvas_;
+  std::vector<KeyEntry> keyListeners_;
+  int nextKeyId_ = 1;
+};
+
+}  // namespace platform

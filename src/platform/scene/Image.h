@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "platform/scene/Drawable.h"
+
+namespace platform {
+
+// Paints a registered sprite (see SpriteRegistry) over the node's rect, tinted by its colour.
+class Image : public Drawable {
+ public:
+  explicit Image(std::string sprite = {}) : Drawable(Kind::Image), sprite_(std::move(sprite)) {}
+
+  const std::string& Sprite() const { return sprite_; }
+  void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+
+  // Fit the sprite inside the rect at its own aspect ratio, centred, instead of stretching it.
+  bool PreserveAspect() const { return preserveAspect_; }
+  void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+
+ private:
+  std::string sprite_;
+  bool preserveAspect_ = false;
+};
+
+}  // namespace platform
