@@ -80,6 +80,7 @@ class TweenManager {
   const Time& time_;
   std::vector<std::unique_ptr<Tween>> tweens_;
   TweenId nextId_ = 1;
+  bool updating_ = false;
 };
 
 }  // namespace platform

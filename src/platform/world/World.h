@@ -123,6 +123,7 @@ class World {
   friend class Node;
   void DeferDestroy(Node& node);
   void UpdateRootSize();
+  static bool EnsureStarted(Behaviour& behaviour);
   void FixedUpdates();
   void Updates();
   template <typename F>
