@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "backends/render/SdlHandles.h"
+
+namespace backends {
+
+struct FontSpec {
+  std::string name;  // e.g. "DejaVuSans"; empty: the default font
+  bool bold = false;
+};
+
+// The fonts text is drawn with: DejaVu first, then Noto faces for glyphs DejaVu lacks (symbols,
+// Devanagari, ...), picked glyph by glyph. Sizes are line heights in pixels, the way the scene
+// gives them, not points. Opened fonts are cached per file and size.
+class FontLibrary {
+ public:
+  // Folders searched for "<name>.ttf" / "<name>-Bold.ttf"; the system's DejaVu and Noto folders
+  // by default.
+  explicit FontLibrary(std::vector<std::string> folders = DefaultFolders());
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  static std::vector<std::string> DefaultFolders();
+
+  // False when SDL_ttf failed to start or no font file was found; text then draws nothing.
+  bool Ready() const { return ready_ && !defaultChain_.empty(); }
+
+  // The distance between baselines, in pixels, of text of this line height (close to it).
+  int LineSkip(const FontSpec& spec, int lineHeight);
+  // Width in pixels of one line of text.
+  int MeasureWidth(std::string_view text, const FontSpec& spec, int lineHeight);
+  // One line of text in white on transparent (ARGB8888), `LineSkip` tall; nullptr for text
+  // with nothing to draw.
+  SurfacePtr RenderWhite(std::string_view text, const FontSpec& spec, int lineHeight);
+
+  // Closes the least recently used fonts beyond this many; the renderer calls it between frames.
+  void Trim(std::size_t keep);
+  std::size_t OpenFontCount() const { return fonts_.size(); }
+
+ private:
+  struct Face {
+    std::string path;
+    float pointsPerPixel = 0.85f;  // point size giving a line skip of one pixel
+  };
+  struct Segment {
+    std::size_t begin;
+    std::size_t end;
+    TTF_Font* font;
+  };
+  struct OpenFont {
+    FontPtr font;
+    std::uint64_t lastUse = 0;
+  };
+
+  const std::vector<const Face*>& Chain(const FontSpec& spec);
+  const Face* FindFace(std::string_view fileStem);
+  TTF_Font* Open(const Face& face, int lineHeight);
+  std::vector<Segment> Split(std::string_view text, const std::vector<const Face*>& chain, int lineHeight);
+
+  std::vector<std::string> folders_;
+  bool ready_ = false;
+  std::map<std::string, std::unique_ptr<Face>, std::less<>> faces_;  // by file stem
+  std::map<std::pair<std::string, bool>, std::vector<const Face*>> chains_;
+  std::vector<const Face*> defaultChain_;
+  std::map<std::pair<const Face*, int>, OpenFont> fonts_;
+  std::uint64_t useCounter_ = 0;
+};
+
+}  // namespace backends

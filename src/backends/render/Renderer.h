@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "backends/render/FontLibrary.h"
+#include "backends/render/RoundedRectPainter.h"
+#include "backends/render/SdlHandles.h"
+#include "backends/render/SpriteTextures.h"
+#include "backends/render/TextPainter.h"
+#include "backends/render/VectorRasterizer.h"
+#include "platform/scene/DrawList.h"
+
+namespace platform {
+class World;
+class Image;
+class RoundedRect;
+class Text;
+}  // namespace platform
+
+namespace backends {
+
+// Paints a world's scene onto an SDL renderer: the one drawing path of the window and of the
+// offscreen host. Everything is drawn at the target's real pixel size (the world's screen size
+// must be set to it), from caches that follow the sizes in use.
+class Renderer {
+ public:
+  struct FrameStats {
+    int items = 0;              // drawables painted
+    int spritesRasterized = 0;  // vector sprites made at a new size
+  };
+
+  explicit Renderer(SDL_Renderer* target, std::vector<std::string> fontFolders = FontLibrary::DefaultFolders());
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // What shows where nothing is drawn.
+  void SetClearColor(platform::Color color) { clearColor_ = color; }
+  // See SpriteTextures::SetRasterBudget; the window uses a budget, offscreen renders none.
+  void SetRasterBudget(int perFrame) { sprites_.SetRasterBudget(perFrame); }
+
+  // Clears and paints one frame (without presenting it).
+  void Draw(const platform::World& world);
+  // Drops every cached texture (e.g. when the target's pixel size changes).
+  void ClearCaches();
+
+  const FrameStats& LastFrame() const { return stats_; }
+  FontLibrary& Fonts() { return fonts_; }
+  const SpriteTextures& SpriteCache() const { return sprites_; }
+
+ private:
+  void DrawItem(const platform::World& world, const platform::DrawItem& item);
+  void DrawRect(const platform::RoundedRect& rect, const platform::DrawItem& item, const SDL_Rect& box, float unit);
+  void DrawImage(const platform::World& world, const platform::Image& image, const platform::DrawItem& item,
+                 const SDL_Rect& box);
+  void DrawText(const platform::Text& text, const platform::DrawItem& item, const SDL_FRect& box, float unit);
+
+  SDL_Renderer* target_;
+  FontLibrary fonts_;
+  VectorRasterizer rasterizer_;
+  RoundedRectPainter rects_;
+  SpriteTextures sprites_;
+  TextPainter texts_;
+  platform::Color clearColor_ = platform::Color::Black();
+  std::vector<platform::DrawItem> items_;
+  int outputWidth_ = 0;
+  int outputHeight_ = 0;
+  FrameStats stats_;
+};
+
+}  // namespace backends

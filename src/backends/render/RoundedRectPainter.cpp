@@ -1,0 +1,91 @@
+#include "backends/render/RoundedRectPainter.h"
+
+#include <algorithm>
+#include <string>
+
+#include "backends/render/Coverage.h"
+#include "backends/render/PixelCanvas.h"
+#include "backends/render/TextureUtil.h"
+
+namespace backends {
+
+SDL_Texture* RoundedRectPainter::Corner(int size, int radius, int inset) {
+  const std::string key = std::to_string(size) + ':' + std::to_string(radius) + ':' + std::to_string(inset);
+  if (auto* found = corners_.Find(key)) return found->get();
+  // A box much larger than the corner, so only its top-left corner reaches the square.
+  const float big = static_cast<float>(4 * size + 4);
+  const PixelBox outer{0.0f, 0.0f, big, big};
+  const auto in = static_cast<float>(inset);
+  const PixelBox inner{in, in, big - in, big - in};
+  const auto r = static_cast<float>(radius);
+  PixelCanvas canvas(size, size);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const float px = x + 0.5f;
+      const float py = y + 0.5f;
+      float c = RoundedBoxCoverage(px, py, outer, r);
+      if (inset > 0) c -= RoundedBoxCoverage(px, py, inner, std::max(0.0f, r - in));
+      canvas.Blend(x, y, platform::Color::White(), std::clamp(c, 0.0f, 1.0f));
+    }
+  }
+  auto texture = MakeTexture(renderer_, canvas.ToBitmap());
+  SDL_Texture* raw = texture.get();
+  corners_.Put(key, std::move(texture), static_cast<std::size_t>(size) * size * 4);
+  return raw;
+}
+
+void RoundedRectPainter::FillRect(int x, int y, int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  const SDL_Rect r{x, y, w, h};
+  SDL_RenderFillRect(renderer_, &r);
+}
+
+void RoundedRectPainter::PaintCorners(const SDL_Rect& box, SDL_Texture* corner, int size, platform::Color color) {
+  if (!corner || size <= 0) return;
+  SetTint(corner, color);
+  const int right = box.x + box.w - size;
+  const int bottom = box.y + box.h - size;
+  const SDL_Rect tl{box.x, box.y, size, size};
+  const SDL_Rect tr{right, box.y, size, size};
+  const SDL_Rect bl{box.x, bottom, size, size};
+  const SDL_Rect br{right, bottom, size, size};
+  SDL_RenderCopyEx(renderer_, corner, nullptr, &tl, 0.0, nullptr, SDL_FLIP_NONE);
+  SDL_RenderCopyEx(renderer_, corner, nullptr, &tr, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+  SDL_RenderCopyEx(renderer_, corner, nullptr, &bl, 0.0, nullptr, SDL_FLIP_VERTICAL);
+  SDL_RenderCopyEx(renderer_, corner, nullptr, &br, 0.0, nullptr,
+                   static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL));
+}
+
+void RoundedRectPainter::Paint(const SDL_Rect& box, int radius, platform::Color fill, std::optional<Outline> outline) {
+  if (box.w <= 0 || box.h <= 0) return;
+  const int half = std::min(box.w, box.h) / 2;
+  const int r = std::clamp(radius, 0, half);
+  // An outline as thick as half the box leaves no inside: the whole shape is outline.
+  if (outline && outline->width >= half) {
+    fill = outline->color;
+    outline.reset();
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+  if (fill.a > 0.0f) {
+    SDL_SetRenderDrawColor(renderer_, ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a));
+    FillRect(box.x + r, box.y, box.w - 2 * r, box.h);
+    FillRect(box.x, box.y + r, r, box.h - 2 * r);
+    FillRect(box.x + box.w - r, box.y + r, r, box.h - 2 * r);
+    if (r > 0) PaintCorners(box, Corner(r, r, 0), r, fill);
+  }
+
+  if (outline && outline->width > 0 && outline->color.a > 0.0f) {
+    const platform::Color c = outline->color;
+    const int w = outline->width;
+    const int size = std::clamp(std::max(r, w), 0, half);  // corner squares hold the whole bend
+    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+    FillRect(box.x + size, box.y, box.w - 2 * size, w);
+    FillRect(box.x + size, box.y + box.h - w, box.w - 2 * size, w);
+    FillRect(box.x, box.y + size, w, box.h - 2 * size);
+    FillRect(box.x + box.w - w, box.y + size, w, box.h - 2 * size);
+    PaintCorners(box, Corner(size, r, w), size, c);
+  }
+}
+
+}  // namespace backends

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "backends/render/FrameCache.h"
+#include "backends/render/SdlHandles.h"
+#include "backends/render/VectorRasterizer.h"
+#include "platform/scene/Sprite.h"
+
+namespace backends {
+
+// Textures of sprites: a vector sprite is rasterized at each pixel size it is drawn at (cached
+// by name, revision and size); a bitmap sprite becomes one texture, scaled when drawn.
+class SpriteTextures {
+ public:
+  SpriteTextures(SDL_Renderer* renderer, const VectorRasterizer& rasterizer)
+      : renderer_(renderer), rasterizer_(rasterizer) {}
+
+  // The texture to draw the sprite with into a width x height pixel box; nullptr when there is
+  // nothing to draw.
+  SDL_Texture* Get(const platform::Sprite& sprite, int width, int height);
+
+  // At most this many rasterizations a frame (0: no limit). Past it, a sprite already made at
+  // another size is drawn stretched for a frame, so a scale animation doesn't stall the frame;
+  // the exact size follows once the budget allows.
+  void SetRasterBudget(int perFrame) { budget_ = perFrame; }
+  int RasterizedThisFrame() const { return rasterizedThisFrame_; }
+
+  void EndFrame();
+  void Clear();
+  std::size_t Count() const { return textures_.Count(); }
+
+ private:
+  SDL_Texture* Rasterize(const platform::VectorSprite& sprite, const std::string& key, int width, int height);
+
+  SDL_Renderer* renderer_;
+  const VectorRasterizer& rasterizer_;
+  FrameCache<TexturePtr> textures_{300, 384u << 20};
+  std::unordered_map<std::string, std::string> lastSize_;  // sprite id -> key of its latest size
+  int budget_ = 0;
+  int rasterizedThisFrame_ = 0;
+};
+
+}  // namespace backends
