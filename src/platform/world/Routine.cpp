@@ -51,7 +51,6 @@ void BeginWait(Routine::Handle h, Routine::Wait::Kind kind, double seconds, std:
     if (kind == Routine::Wait::Kind::Seconds) wait.until = time.time + seconds;
     if (kind == Routine::Wait::Kind::SecondsRealtime) wait.until = time.realtimeSinceStartup + seconds;
     wait.since = kind == Routine::Wait::Kind::EndOfFrame ? scheduler->EndOfFramePasses() : scheduler->Frame();
-    if (kind == Routine::Wait::Kind::EndOfFrame && scheduler->InEndOfFramePass()) ++wait.since;
   }
   promise.wait = std::move(wait);
 }

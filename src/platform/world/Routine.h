@@ -25,6 +25,11 @@ using RoutineId = std::uint64_t;
 // (World::StartRoutine, Behaviour::StartRoutine); it then runs at once up to its first wait and
 // is resumed by the frame loop. It is never resumed after its owner is gone: the scheduler
 // destroys its frame instead.
+//
+// A lambda's captures live in the lambda object, not in the coroutine frame: a capturing lambda
+// called in place (`Start(owner, [&]() -> Routine {...}())`) leaves the routine with dangling
+// captures. Pass what the routine needs as parameters (they are copied into the frame), or keep
+// the lambda object alive as long as the routine.
 class Routine {
  public:
   struct promise_type;
