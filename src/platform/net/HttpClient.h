@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace platform::net {
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpResponse {
+  long status = 0;       // the HTTP status; 0 when no answer came
+  HttpHeaders headers;   // of the final answer, in arrival order
+  std::string body;
+  std::string error;     // empty when an answer came, whatever its status
+
+  bool Answered() const { return error.empty(); }
+  // The first header of that name, compared without regard to case.
+  std::optional<std::string> Header(std::string_view name) const;
+};
+
+// HTTP and HTTPS requests through libcurl. Each call blocks up to its time-out, so callers on the
+// main thread run it in the background; failures come back in `error`, never as exceptions.
+class HttpClient {
+ public:
+  using Timeout = std::chrono::milliseconds;
+
+  HttpResponse Get(const std::string& url, const HttpHeaders& headers = {}, Timeout timeout = Timeout(10000)) const;
+  HttpResponse PostJson(const std::string& url, const std::string& json, const HttpHeaders& headers = {},
+                        Timeout timeout = Timeout(10000)) const;
+
+ private:
+  HttpResponse Perform(const std::string& url, const HttpHeaders& headers, Timeout timeout,
+                       const std::string* postBody) const;
+};
+
+}  // namespace platform::net
