@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// A tween interpolates 0..1 of progress and applies it through `apply`.
+// A tween interpolates 0..1 of progress and applies it through `apply`; at 1 the end value is
+// set exactly, so a finished move lands on its target to the bit.
 struct TweenManager::Tween {
   TweenId id = 0;
   const void* nodeKey = nullptr;
@@ -60,7 +61,7 @@ TweenHandle TweenManager::Move(Node& node, Vec3 to, double duration, Ease ease) 
   tween->owner = node.Watcher();
   tween->duration = duration;
   tween->ease = ease;
-  tween->apply = [&node, from, to](float p) { node.SetLocalPosition(from + (to - from) * p); };
+  tween->apply = [&node, from, to](float p) { node.SetLocalPosition(p == 1.0f ? to : from + (to - from) * p); };
   return Add(std::move(tween));
 }
 
@@ -71,7 +72,7 @@ TweenHandle TweenManager::Scale(Node& node, Vec2 to, double duration, Ease ease)
   tween->owner = node.Watcher();
   tween->duration = duration;
   tween->ease = ease;
-  tween->apply = [&node, from, to](float p) { node.SetLocalScale(from + (to - from) * p); };
+  tween->apply = [&node, from, to](float p) { node.SetLocalScale(p == 1.0f ? to : from + (to - from) * p); };
   return Add(std::move(tween));
 }
 
@@ -82,7 +83,7 @@ TweenHandle TweenManager::Fade(Node& node, float alpha, double duration, Ease ea
   tween->owner = node.Watcher();
   tween->duration = duration;
   tween->ease = ease;
-  tween->apply = [&node, from, alpha](float p) { node.SetAlpha(from + (alpha - from) * p); };
+  tween->apply = [&node, from, alpha](float p) { node.SetAlpha(p == 1.0f ? alpha : from + (alpha - from) * p); };
   return Add(std::move(tween));
 }
 
@@ -93,7 +94,7 @@ TweenHandle TweenManager::Value(const Lifetime& owner, float from, float to, dou
   tween->owner = owner.Watcher();
   tween->duration = duration;
   tween->ease = ease;
-  tween->apply = [from, to, setter = std::move(setter)](float p) { setter(from + (to - from) * p); };
+  tween->apply = [from, to, setter = std::move(setter)](float p) { setter(p == 1.0f ? to : from + (to - from) * p); };
   return Add(std::move(tween));
 }
 
