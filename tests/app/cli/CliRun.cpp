@@ -1,0 +1,59 @@
+#include "CliRun.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace cli_test {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Quote(const std::string& word) {
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::filesystem::path OutputFolder() {
+  const char* env = std::getenv("FREECELL_TEST_OUTPUT");
+  std::filesystem::path folder = env != nullptr ? env : std::filesystem::temp_directory_path();
+  folder /= "cli";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+}  // namespace
+
+CliResult RunCli(const std::vector<std::string>& words) {
+  const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "." + info->name();
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  const auto folder = OutputFolder();
+  const auto outPath = folder / (name + ".out");
+  const auto errPath = folder / (name + ".err");
+
+  std::string command = Quote(FREECELL_CLI_PATH);
+  for (const auto& word : words) command += " " + Quote(word);
+  command += " >" + Quote(outPath.string()) + " 2>" + Quote(errPath.string());
+
+  CliResult result;
+  const int raw = std::system(command.c_str());
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  result.out = ReadFile(outPath);
+  result.err = ReadFile(errPath);
+  return result;
+}
+
+}  // namespace cli_test
