@@ -1,0 +1,32 @@
+#include "storage/AssetFiles.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/Log.h"
+
+namespace storage {
+namespace {
+std::string& RootOverride() {
+  static std::string root;
+  return root;
+}
+}  // namespace
+
+AssetNotFound::AssetNotFound(const std::string& resource)
+    : std::runtime_error("Asset can't found"), resource_(resource) {}
+
+std::optional<std::string> AssetFiles::Read(const std::string& relativePath) {
+  std::ifstream in(Root() + "/" + relativePath, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+std::string AssetFiles::Root() { return RootOverride().empty() ? std::string(FREECELL_ASSETS_DIR) : RootOverride(); }
+
+void AssetFiles::SetRoot(std::string root) { RootOverride() = std::move(root); }
+
+}  // namespace storage

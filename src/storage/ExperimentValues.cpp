@@ -1,0 +1,18 @@
+#include "storage/ExperimentValues.h"
+
+namespace storage {
+namespace {
+const IExperimentValues*& Source() {
+  static const IExperimentValues* source = nullptr;
+  return source;
+}
+}  // namespace
+
+void ExperimentValues::Install(const IExperimentValues* source) { Source() = source; }
+
+int ExperimentValues::Get(const std::string& name, int defaultValue) {
+  const IExperimentValues* source = Source();
+  return source ? source->GetExperimentValue(name, defaultValue) : defaultValue;
+}
+
+}  // namespace storage

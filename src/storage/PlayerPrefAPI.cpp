@@ -1,0 +1,196 @@
+#include "storage/PlayerPrefAPI.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/MemoryPrefStore.h"
+#include "storage/AfterLoadingSteps.h"
+#include "storage/AssetFiles.h"
+#include "storage/ExperimentValues.h"
+#include "storage/GameSettings.h"
+#include "storage/ImageSettings.h"
+#include "storage/PrefKeys.h"
+
+namespace storage {
+namespace {
+
+constexpr const char* kTag = "PlayerPref";
+constexpr const char* kDefaultBackName = "Cover_Veko";
+
+platform::IPrefStore*& InstalledStore() {
+  static platform::IPrefStore* store = nullptr;
+  return store;
+}
+
+bool& CardBackStepRegistered() {
+  static bool registered = false;
+  return registered;
+}
+
+}  // namespace
+
+void PlayerPrefAPI::UseStore(platform::IPrefStore* store) { InstalledStore() = store; }
+
+platform::IPrefStore& PlayerPrefAPI::Store() {
+  if (auto* store = InstalledStore()) return *store;
+  static platform::MemoryPrefStore standIn;
+  return standIn;
+}
+
+std::optional<PrefMainData> PlayerPrefAPI::ParseSetting(const std::string& text) {
+  auto data = ReadSettingJson(text);
+  if (!data) platform::Log::Warning(kTag, "the stored \"Setting\" record can't be read; settings kept");
+  return data;
+}
+
+void PlayerPrefAPI::Get() {
+  auto& store = Store();
+  if (store.HasKey(PrefKeys::Setting)) {
+    if (auto data = ParseSetting(store.GetString(PrefKeys::Setting))) ApplyRecord(*data);
+    return;
+  }
+  ApplyDefaultGameSettings();
+  if (!CardBackStepRegistered()) {
+    CardBackStepRegistered() = true;
+    AfterLoadingSteps::Register(&PlayerPrefAPI::ChooseDefaultCardBack);
+  }
+}
+
+void PlayerPrefAPI::Set() {
+  auto& store = Store();
+  store.SetString(PrefKeys::Setting, WriteSettingJson(BuildRecord()));
+  store.Flush();
+}
+
+void PlayerPrefAPI::ApplyDefaultGameSettings() {
+  auto& s = GameSettings::instance();
+  s.isSoundSet = true;
+  s.isAutoCompleteSet = true;
+  s.isComulativeVegasSet = false;
+  s.isOneCardSet = false;
+  s.isAutoTapMoveSet = true;
+  s.isAutoHintSet = true;
+  s.isHandSet = false;
+  s.isMoveTimeSet = true;
+  s.isEffectSet = true;
+  s.isCongratsScreenSet = true;
+  s.visualPlayBackgroundSet = 0;
+  s.visualCardFace = 2;
+  s.isHighLightFreeCards = true;
+  s.orientationType = DefaultOrientation(GameSettings::IsIpad());
+  s.scoreComulativeVegasOne = 0;
+  s.scoreComulativeVegasThree = 0;
+  s.isStatusBar = true;
+  s.danceCurrentCounter = 0;
+  s.cardSlot = 4;
+  Set();
+}
+
+PrefMainData PlayerPrefAPI::BuildRecord() {
+  const auto& s = GameSettings::instance();
+  PrefMainData data;
+  RecordPref& r = data.settings;
+  r.isSoundSet = s.isSoundSet;
+  r.isAutoCompleteSet = s.isAutoCompleteSet;
+  r.isComulativeVegasSet = s.isComulativeVegasSet;
+  r.isOneCardSet = s.isOneCardSet;
+  r.isAutoTapMoveSet = s.isAutoTapMoveSet;
+  r.isAutoHintSet = s.isAutoHintSet;
+  r.isHandSet = s.isHandSet;
+  r.isMoveTimeSet = s.isMoveTimeSet;
+  r.isEffectSet = s.isEffectSet;
+  r.isCongratsScreenSet = s.isCongratsScreenSet;
+  r.isHighLightFreeCards = s.isHighLightFreeCards;
+  r.visualPlayBackgroundSet = s.visualPlayBackgroundSet;
+  r.isCalendarGame = s.isCalendarGame;
+  r.isStatusBar = s.isStatusBar;
+  r.visualCardBacksSet = s.visualCardBacksSet;
+  r.visualCardFacesSet = s.visualCardFace;
+  r.orientationType = static_cast<int>(s.orientationType);
+  r.data1 = s.calendarData[0];
+  r.data2 = s.calendarData[1];
+  r.scoreComulativeVegasOne = s.scoreComulativeVegasOne;
+  r.scoreComulativeVegasThree = s.scoreComulativeVegasThree;
+  r.cardSlot = s.cardSlot;
+  r.danceCurrentCounter = s.danceCurrentCounter;
+  return data;
+}
+
+void PlayerPrefAPI::ApplyRecord(const PrefMainData& data) {
+  auto& s = GameSettings::instance();
+  const RecordPref& r = data.settings;
+  s.isSoundSet = r.isSoundSet;
+  s.isAutoCompleteSet = r.isAutoCompleteSet;
+  s.isComulativeVegasSet = r.isComulativeVegasSet;
+  s.isOneCardSet = r.isOneCardSet;
+  s.isAutoTapMoveSet = r.isAutoTapMoveSet;
+  s.isAutoHintSet = r.isAutoHintSet;
+  s.isHandSet = r.isHandSet;
+  s.isMoveTimeSet = r.isMoveTimeSet;
+  s.isEffectSet = r.isEffectSet;
+  s.isCongratsScreenSet = r.isCongratsScreenSet;
+  s.isHighLightFreeCards = r.isHighLightFreeCards;
+  s.visualPlayBackgroundSet = r.visualPlayBackgroundSet;
+  s.isCalendarGame = r.isCalendarGame;
+  s.isStatusBar = r.isStatusBar;
+  s.visualCardBacksSet = r.visualCardBacksSet;
+  s.visualCardFace = r.visualCardFacesSet;
+  s.orientationType = OrientationOnLoad(s.orientationType, r.orientationType, GameSettings::IsIpad());
+  s.calendarData = {r.data1, r.data2};
+  s.scoreComulativeVegasOne = r.scoreComulativeVegasOne;
+  s.scoreComulativeVegasThree = r.scoreComulativeVegasThree;
+  s.cardSlot = r.cardSlot;
+  s.danceCurrentCounter = r.danceCurrentCounter;
+}
+
+int DefaultCardBackIndex(int experimentValue, const std::vector<std::string>& backNames) {
+  if (experimentValue == 0) return 0;
+  const auto it = std::find(backNames.begin(), backNames.end(), kDefaultBackName);
+  return it == backNames.end() ? 0 : static_cast<int>(it - backNames.begin());
+}
+
+void PlayerPrefAPI::ChooseDefaultCardBack() {
+  const int experiment = ExperimentValues::Get("defaultCardBack", -1);
+  std::vector<std::string> backs;
+  try {
+    backs = ImageSettings::instance().cardbackHiResolurion;
+  } catch (const AssetNotFound&) {
+    platform::Log::Warning(kTag, "no card backs to choose the default from; back 0 used");
+  }
+  // Not written here: the next Set keeps the choice.
+  GameSettings::instance().visualCardBacksSet = DefaultCardBackIndex(experiment, backs);
+}
+
+void PlayerPrefAPI::ResetProcessState() { CardBackStepRegistered() = false; }
+
+void PlayerPrefAPI::SaveGameSeed(int seed) { Store().SetInt(PrefKeys::GameSeed, seed); }
+int PlayerPrefAPI::GetGameSeed() { return Store().GetInt(PrefKeys::GameSeed, PrefKeys::GameSeedDefault); }
+void PlayerPrefAPI::SaveUnlockedLevel(int level) { Store().SetInt(PrefKeys::UnlockedLevel, level); }
+int PlayerPrefAPI::GetUnlockedLevel() {
+  return Store().GetInt(PrefKeys::UnlockedLevel, PrefKeys::UnlockedLevelDefault);
+}
+void PlayerPrefAPI::SaveDailyChallengeShuffleSeed(int seed) { Store().SetInt(PrefKeys::DailyChallengeSeed, seed); }
+int PlayerPrefAPI::GetDailyChallengeShuffleSeed() {
+  return Store().GetInt(PrefKeys::DailyChallengeSeed, PrefKeys::DailyChallengeSeedDefault);
+}
+void PlayerPrefAPI::SaveDailyChallengeDeckSeed(int seed) { Store().SetInt(PrefKeys::DailyChallengeDeckSeed, seed); }
+int PlayerPrefAPI::GetDailyChallengeDeckSeed() {
+  return Store().GetInt(PrefKeys::DailyChallengeDeckSeed, PrefKeys::DailyChallengeDeckSeedDefault);
+}
+void PlayerPrefAPI::SaveCurrentGameRestarted(int restarted) { Store().SetInt(PrefKeys::GameRestarted, restarted); }
+int PlayerPrefAPI::GetGameRestarted() {
+  return Store().GetInt(PrefKeys::GameRestarted, PrefKeys::GameRestartedDefault);
+}
+void PlayerPrefAPI::SaveDailyChallengeGame(const std::string& table) {
+  Store().SetString(PrefKeys::DailyChallengeGame, table);
+}
+std::string PlayerPrefAPI::GetDailyChallengeSavedGame() { return Store().GetString(PrefKeys::DailyChallengeGame, ""); }
+void PlayerPrefAPI::SaveDataResume(const std::string& table) { Store().SetString(PrefKeys::ContinueGame, table); }
+std::string PlayerPrefAPI::LoadDataResume() { return Store().GetString(PrefKeys::ContinueGame, ""); }
+void PlayerPrefAPI::SaveMove(int moves) { Store().SetInt(PrefKeys::Move, moves); }
+int PlayerPrefAPI::LoadMove() { return Store().GetInt(PrefKeys::Move, PrefKeys::MoveDefault); }
+void PlayerPrefAPI::SaveTimer(int seconds) { Store().SetInt(PrefKeys::Time, seconds); }
+int PlayerPrefAPI::LoadTime() { return Store().GetInt(PrefKeys::Time, PrefKeys::TimeDefault); }
+
+}  // namespace storage

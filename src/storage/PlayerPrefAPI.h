@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "storage/RecordPref.h"
+
+namespace platform {
+class IPrefStore;
+}
+
+namespace storage {
+
+// Typed access to the preference store: the settings record and the keys of a game in progress.
+class PlayerPrefAPI {
+ public:
+  // The store every operation uses. Until one is installed a memory store stands in, so nothing
+  // written before the shell is up is lost within the run.
+  static void UseStore(platform::IPrefStore* store);
+  static platform::IPrefStore& Store();
+
+  // Loads the "Setting" record into GameSettings; with no record, applies and writes the defaults
+  // and, once per process, waits for the end of loading to pick the default card back.
+  static void Get();
+  // Writes GameSettings into the "Setting" record and flushes.
+  static void Set();
+  static std::optional<PrefMainData> ParseSetting(const std::string& text);
+  static void ApplyDefaultGameSettings();
+
+  // The record GameSettings would be stored as now.
+  static PrefMainData BuildRecord();
+  // Copies a stored record into GameSettings (the orientation follows the device rule).
+  static void ApplyRecord(const PrefMainData& data);
+  // The step registered after a first start: the card back from the "defaultCardBack" experiment.
+  static void ChooseDefaultCardBack();
+  // Forgets that the card-back step was registered in this process; for tests of a fresh start.
+  static void ResetProcessState();
+
+  static void SaveGameSeed(int seed);
+  static int GetGameSeed();
+  static void SaveUnlockedLevel(int level);
+  static int GetUnlockedLevel();
+  static void SaveDailyChallengeShuffleSeed(int seed);
+  static int GetDailyChallengeShuffleSeed();
+  static void SaveDailyChallengeDeckSeed(int seed);
+  static int GetDailyChallengeDeckSeed();
+  static void SaveCurrentGameRestarted(int restarted);
+  static int GetGameRestarted();
+  static void SaveDailyChallengeGame(const std::string& table);
+  static std::string GetDailyChallengeSavedGame();
+  static void SaveDataResume(const std::string& table);
+  static std::string LoadDataResume();
+  static void SaveMove(int moves);
+  static int LoadMove();
+  static void SaveTimer(int seconds);
+  static int LoadTime();
+};
+
+// Index of the card back a first start shows: 0 when the experiment reads 0, else the first back
+// named "Cover_Veko", else 0.
+int DefaultCardBackIndex(int experimentValue, const std::vector<std::string>& backNames);
+
+}  // namespace storage

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+namespace storage {
+
+// Every key the game keeps in the preference store, with the value a read gives when it is absent.
+namespace PrefKeys {
+
+inline constexpr const char* Setting = "Setting";
+inline constexpr const char* GameSeed = "GameSeed";
+inline constexpr const char* UnlockedLevel = "UnlockedLevel";
+inline constexpr const char* DailyChallengeSeed = "DailyChallengeSeed";
+inline constexpr const char* DailyChallengeDeckSeed = "DailyChallengeDeckSeed";
+inline constexpr const char* GameRestarted = "GameRestarted";
+inline constexpr const char* DailyChallengeGame = "DailyChallengeGame";
+inline constexpr const char* ContinueGame = "ContinueGame";
+inline constexpr const char* Move = "Move";
+inline constexpr const char* Time = "Time";
+inline constexpr const char* Name = "Name";
+inline constexpr const char* StartCallendarDate = "StartCallendarDate";
+inline constexpr const char* StatsGame = "StatsGame";
+inline constexpr const char* CurrentLanguage = "currentLanguage";
+inline constexpr const char* SoundVolume = "SoundVolume";
+inline constexpr const char* MusicVolume = "MusicVolume";
+inline constexpr const char* SfxVolume = "SfxVolume";
+inline constexpr const char* ZephorId = "zephorId";
+inline constexpr const char* HS = "HS";
+inline constexpr const char* RateWatchCount = "ratewatch.count";
+inline constexpr const char* RateWatchDate = "ratewatch.date";
+inline constexpr const char* RateWatchStrTicks = "ratewatch.strTicks";
+inline constexpr const char* RateWatchVersion = "ratewatch.version";
+inline constexpr const char* RateWatchDisabled = "ratewatch.disabled";
+inline constexpr const char* LaunchCount = "launchCount";
+inline constexpr const char* LastShowedDay = "lastShowedDay";
+inline constexpr const char* UserAccess = "userAccess";
+
+inline constexpr int GameSeedDefault = -1;
+inline constexpr int UnlockedLevelDefault = -1;
+inline constexpr int DailyChallengeSeedDefault = -1;
+inline constexpr int DailyChallengeDeckSeedDefault = -1;
+inline constexpr int GameRestartedDefault = 0;
+inline constexpr int MoveDefault = 0;
+inline constexpr int TimeDefault = 0;
+inline constexpr float SoundVolumeDefault = 1.0f;
+inline constexpr float MusicVolumeDefault = 1.0f;
+inline constexpr float SfxVolumeDefault = 1.0f;
+inline constexpr int ExperimentLastValueDefault = 0;
+inline constexpr int HSDefault = 0;
+inline constexpr int NotificationIdDefault = -1;
+inline constexpr int CustomValueDefault = -1;
+inline constexpr const char* RateWatchCountDefault = "0";
+inline constexpr const char* RateWatchDateDefault = "null";
+inline constexpr const char* RateWatchStrTicksDefault = "0";
+inline constexpr const char* RateWatchVersionDefault = "";
+inline constexpr const char* RateWatchDisabledDefault = "false";
+
+// "experiment-" + KEY in upper case + "-lastValue".
+std::string ExperimentLastValue(const std::string& experimentKey);
+
+// The date part shared by the month-day marks and the day-challenge cache: day, month and year in
+// decimal with nothing between them, "0" put before the day and before the month when that number
+// is 8 or less. The stored keys have always been built this way (9 gets no zero), so every reader
+// and writer goes through here.
+std::string DateKey(int day, int month, int year);
+
+// The mark of day index dayIndex (0 for the 1st) of month (1 to 12) of year.
+inline std::string MonthDayMark(int dayIndex, int month, int year) { return DateKey(dayIndex, month, year); }
+
+// The two cached data strings of one day's challenge; day is the value the caller passes (1 to 31).
+inline std::string DayChallengeFirst(int day, int month, int year) { return DateKey(day, month, year) + "D1"; }
+inline std::string DayChallengeSecond(int day, int month, int year) { return DateKey(day, month, year) + "D2"; }
+
+}  // namespace PrefKeys
+}  // namespace storage

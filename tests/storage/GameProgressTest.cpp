@@ -1,0 +1,97 @@
+#include "storage/GameProgress.h"
+
+#include <gtest/gtest.h>
+
+#include "storage/PrefKeys.h"
+#include "StorageFixture.h"
+
+namespace storage {
+namespace {
+
+class GameProgressTest : public StorageFixture {
+ protected:
+  GameProgress Progress(std::string deviceId, LocalDate today = {2024, 6, 15}) {
+    return GameProgress(std::move(deviceId), [today] { return today; });
+  }
+};
+
+TEST_F(GameProgressTest, FirstStartCreatesRecordNameAndCalendarMonth) {
+  Progress("a1b2c3d4e5f6a7b8", {2024, 6, 15}).InitAll();
+
+  EXPECT_TRUE(store.HasKey(PrefKeys::Setting));
+  EXPECT_EQ(store.GetString(PrefKeys::Name), "IDa1b2c3d4e5");
+  EXPECT_EQ(store.GetString(PrefKeys::StartCallendarDate), "2024:5:15");
+  const auto& s = Settings();
+  EXPECT_EQ(s.deviceUniqueIdentifier, "a1b2c3d4e5f6a7b8");
+  EXPECT_EQ(s.playerName, "IDa1b2c3d4e5");
+  EXPECT_EQ(s.startYear, 2024);
+  EXPECT_EQ(s.startMonth, 5);
+  EXPECT_EQ(s.startDay, 15);
+}
+
+TEST_F(GameProgressTest, JanuaryStartsTheCalendarInDecemberOfTheYearBefore) {
+  Progress("x", {2024, 1, 31}).InitCalendarPref();
+  EXPECT_EQ(store.GetString(PrefKeys::StartCallendarDate), "2023:12:31");
+  EXPECT_EQ(Settings().startYear, 2023);
+  EXPECT_EQ(Settings().startMonth, 12);
+  EXPECT_EQ(Settings().startDay, 31);
+}
+
+TEST_F(GameProgressTest, AShortDeviceIdIsUsedWhole) {
+  EXPECT_EQ(GameProgress::DefaultPlayerName("abc"), "IDabc");
+  EXPECT_EQ(GameProgress::DefaultPlayerName(""), "ID");
+  EXPECT_EQ(GameProgress::DefaultPlayerName("0123456789"), "ID0123456789");
+}
+
+TEST_F(GameProgressTest, StoredNameAndCalendarMonthAreKept) {
+  store.SetString(PrefKeys::Name, "Ace Player");
+  store.SetString(PrefKeys::StartCallendarDate, "2021:3:9");
+  Progress("device", {2024, 6, 15}).InitAll();
+  EXPECT_EQ(store.GetString(PrefKeys::Name), "Ace Player");
+  EXPECT_EQ(Settings().playerName, "Ace Player");
+  EXPECT_EQ(store.GetString(PrefKeys::StartCallendarDate), "2021:3:9");
+  EXPECT_EQ(Settings().startMonth, 3);
+  EXPECT_EQ(Settings().startDay, 9);
+}
+
+TEST_F(GameProgressTest, ADamagedCalendarMonthIsMadeAnew) {
+  for (const char* damaged : {"2021:3", "", "2021:x:9"}) {
+    store.SetString(PrefKeys::StartCallendarDate, damaged);
+    Progress("device", {2024, 6, 15}).InitCalendarPref();
+    EXPECT_EQ(store.GetString(PrefKeys::StartCallendarDate), "2024:5:15") << damaged;
+    EXPECT_EQ(Settings().startMonth, 5);
+  }
+}
+
+TEST_F(GameProgressTest, StartResetsTheRunFlags) {
+  auto& s = Settings();
+  s.isGameWon = true;
+  s.calendarGameDay = 3;
+  s.calendarGameMonth = 4;
+  s.calendarGameYear = 2020;
+  s.calendarTryEarnPoints = 1;
+  s.isGameStarted = true;
+  s.isMenu = true;
+  s.isCriticalChanges = true;
+  Progress("device").InitPlayerPref();
+  EXPECT_FALSE(s.isGameWon);
+  EXPECT_EQ(s.calendarGameDay, 0);
+  EXPECT_EQ(s.calendarGameMonth, 0);
+  EXPECT_EQ(s.calendarGameYear, 0);
+  EXPECT_EQ(s.calendarTryEarnPoints, 0);
+  EXPECT_FALSE(s.isGameStarted);
+  EXPECT_FALSE(s.isMenu);
+  EXPECT_FALSE(s.isCriticalChanges);
+  EXPECT_EQ(s.customSeed, -1);
+}
+
+TEST_F(GameProgressTest, AnUnreadableRecordStillStartsTheGame) {
+  store.SetString(PrefKeys::Setting, "garbage");
+  Progress("device").InitAll();
+  EXPECT_EQ(store.GetString(PrefKeys::Setting), "garbage");
+  EXPECT_EQ(Settings().cardSlot, 4);
+  EXPECT_EQ(Settings().playerName, "IDdevice");
+}
+
+}  // namespace
+}  // namespace storage

@@ -1,0 +1,245 @@
+#include "storage/PlayerPrefAPI.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Log.h"
+#include "storage/PlayerPrefsHandler.h"
+#include "storage/PrefKeys.h"
+#include "StorageFixture.h"
+
+namespace storage {
+namespace {
+
+constexpr const char* kDefaultsRecord =
+    R"({"settings":{"isSoundSet":true,"isAutoCompleteSet":true,"isComulativeVegasSet":false,)"
+    R"("isOneCardSet":false,"isAutoTapMoveSet":true,"isAutoHintSet":true,"isHandSet":false,)"
+    R"("isScoreSet":false,"isMoveTimeSet":true,"isEffectSet":true,"isCongratsScreenSet":true,)"
+    R"("isHighLightFreeCards":true,"visualPlayBackgroundSet":0,"isCalendarGame":false,"isStatusBar":true,)"
+    R"("visualCardBacksSet":0,"visualCardFacesSet":2,"orientationType":1,"data1":"","data2":"",)"
+    R"("scoreComulativeVegasOne":0,"scoreComulativeVegasThree":0,"cardSlot":4,"danceCurrentCounter":0,)"
+    R"("moves":"","topScore":"","gamesPlayed":"","gamesWon":"","winRate":"","shortestTime":"",)"
+    R"("currentWinningStreak":"","currentLosingStreak":"","maxWinningStreak":""}})";
+
+using PlayerPrefAPITest = StorageFixture;
+
+TEST_F(PlayerPrefAPITest, FirstStartWritesTheDefaultRecord) {
+  PlayerPrefAPI::Get();
+  EXPECT_EQ(store.GetString(PrefKeys::Setting), kDefaultsRecord);
+
+  const auto& s = Settings();
+  EXPECT_EQ(s.orientationType, OrientationType::Portrait);
+  EXPECT_EQ(s.cardSlot, 4);
+  EXPECT_EQ(s.visualCardFace, 2);
+  EXPECT_EQ(s.visualPlayBackgroundSet, 0);
+  EXPECT_FALSE(s.isComulativeVegasSet);
+  EXPECT_FALSE(s.isOneCardSet);
+  EXPECT_FALSE(s.isHandSet);
+  for (bool on : {s.isSoundSet, s.isAutoCompleteSet, s.isAutoTapMoveSet, s.isAutoHintSet, s.isStatusBar,
+                  s.isMoveTimeSet, s.isEffectSet, s.isCongratsScreenSet, s.isHighLightFreeCards}) {
+    EXPECT_TRUE(on);
+  }
+}
+
+TEST_F(PlayerPrefAPITest, DefaultsOverwriteOptionsButKeepBackAndCalendarState) {
+  auto& s = Settings();
+  s.isSoundSet = false;
+  s.isHandSet = true;
+  s.cardSlot = 1;
+  s.danceCurrentCounter = 7;
+  s.scoreComulativeVegasOne = 99;
+  s.orientationType = OrientationType::LandSpace;
+  s.visualCardBacksSet = 3;
+  s.isCalendarGame = true;
+  s.calendarData = {"a", "b"};
+
+  PlayerPrefAPI::ApplyDefaultGameSettings();
+
+  EXPECT_TRUE(s.isSoundSet);
+  EXPECT_FALSE(s.isHandSet);
+  EXPECT_EQ(s.cardSlot, 4);
+  EXPECT_EQ(s.danceCurrentCounter, 0);
+  EXPECT_EQ(s.scoreComulativeVegasOne, 0);
+  EXPECT_EQ(s.orientationType, OrientationType::Portrait);
+  EXPECT_EQ(s.visualCardBacksSet, 3);
+  EXPECT_TRUE(s.isCalendarGame);
+  EXPECT_EQ(s.calendarData[1], "b");
+  EXPECT_TRUE(store.HasKey(PrefKeys::Setting));
+}
+
+TEST_F(PlayerPrefAPITest, StoredOptionsComeBackAfterARestart) {
+  PlayerPrefAPI::Get();
+  auto& s = Settings();
+  s.isSoundSet = false;
+  s.isAutoCompleteSet = false;
+  s.isComulativeVegasSet = true;
+  s.isOneCardSet = true;
+  s.isAutoTapMoveSet = false;
+  s.isAutoHintSet = false;
+  s.isHandSet = true;
+  s.isStatusBar = false;
+  s.isMoveTimeSet = false;
+  s.isEffectSet = false;
+  s.isCongratsScreenSet = false;
+  s.isHighLightFreeCards = false;
+  s.visualPlayBackgroundSet = 3;
+  s.visualCardBacksSet = 4;
+  s.visualCardFace = 1;
+  s.scoreComulativeVegasOne = -13;
+  s.scoreComulativeVegasThree = 208;
+  s.danceCurrentCounter = 12;
+  s.cardSlot = 2;
+  s.isCalendarGame = true;
+  s.calendarData = {"first", "second"};
+  PlayerPrefAPI::Set();
+  const PrefMainData before = PlayerPrefAPI::BuildRecord();
+
+  Restart();
+  PlayerPrefAPI::Get();
+
+  EXPECT_EQ(PlayerPrefAPI::BuildRecord(), before);
+  EXPECT_EQ(Settings().calendarData[0], "first");
+  EXPECT_EQ(AfterLoadingSteps::Pending(), 0u) << "a stored record needs no default card back";
+}
+
+TEST_F(PlayerPrefAPITest, AStoredLandscapeOrientationLoadsAsPortrait) {
+  for (int stored : {0, 2, 7}) {
+    RecordPref r;
+    r.orientationType = stored;
+    store.SetString(PrefKeys::Setting, WriteSettingJson(PrefMainData{r}));
+    Restart();
+    Settings().orientationType = OrientationType::LandSpace;
+    PlayerPrefAPI::Get();
+    EXPECT_EQ(Settings().orientationType, OrientationType::Portrait) << stored;
+  }
+}
+
+TEST_F(PlayerPrefAPITest, AnUnreadableRecordLeavesTheModelAndTheStoreAlone) {
+  store.SetString(PrefKeys::Setting, "{\"settings\":{\"isSoundSet\":tru");
+  auto& s = Settings();
+  s.isSoundSet = false;
+  s.cardSlot = 3;
+  platform::LogCapture log;
+
+  PlayerPrefAPI::Get();
+
+  EXPECT_FALSE(s.isSoundSet);
+  EXPECT_EQ(s.cardSlot, 3);
+  EXPECT_EQ(store.GetString(PrefKeys::Setting), "{\"settings\":{\"isSoundSet\":tru");
+  EXPECT_EQ(AfterLoadingSteps::Pending(), 0u);
+  EXPECT_TRUE(log.Contains("Setting"));
+}
+
+TEST_F(PlayerPrefAPITest, SetFlushesTheStore) {
+  struct CountingStore : platform::MemoryPrefStore {
+    void Flush() override { ++flushes; }
+    int flushes = 0;
+  } counting;
+  PlayerPrefAPI::UseStore(&counting);
+  PlayerPrefAPI::Set();
+  EXPECT_EQ(counting.flushes, 1);
+  PlayerPrefAPI::SaveMove(3);
+  PlayerPrefAPI::SaveDataResume("x");
+  EXPECT_EQ(counting.flushes, 1) << "game-progress keys wait for the engine's flush";
+}
+
+struct IntKeyCase {
+  const char* key;
+  int absent;
+  void (*save)(int);
+  int (*load)();
+};
+
+class IntKeyTest : public StorageFixture, public ::testing::WithParamInterface<IntKeyCase> {};
+
+TEST_P(IntKeyTest, ReadsItsDefaultWhenAbsentAndWhatWasSavedUnderItsKey) {
+  const auto& c = GetParam();
+  EXPECT_EQ(c.load(), c.absent);
+  c.save(1234);
+  EXPECT_EQ(store.GetInt(c.key, -999), 1234);
+  EXPECT_EQ(c.load(), 1234);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, IntKeyTest,
+    ::testing::Values(
+        IntKeyCase{"GameSeed", -1, &PlayerPrefAPI::SaveGameSeed, &PlayerPrefAPI::GetGameSeed},
+        IntKeyCase{"UnlockedLevel", -1, &PlayerPrefAPI::SaveUnlockedLevel, &PlayerPrefAPI::GetUnlockedLevel},
+        IntKeyCase{"DailyChallengeSeed", -1, &PlayerPrefAPI::SaveDailyChallengeShuffleSeed,
+                   &PlayerPrefAPI::GetDailyChallengeShuffleSeed},
+        IntKeyCase{"DailyChallengeDeckSeed", -1, &PlayerPrefAPI::SaveDailyChallengeDeckSeed,
+                   &PlayerPrefAPI::GetDailyChallengeDeckSeed},
+        IntKeyCase{"GameRestarted", 0, &PlayerPrefAPI::SaveCurrentGameRestarted, &PlayerPrefAPI::GetGameRestarted},
+        IntKeyCase{"Move", 0, &PlayerPrefAPI::SaveMove, &PlayerPrefAPI::LoadMove},
+        IntKeyCase{"Time", 0, &PlayerPrefAPI::SaveTimer, &PlayerPrefAPI::LoadTime}));
+
+TEST_F(PlayerPrefAPITest, SavedTablesLiveUnderTheirOwnKeys) {
+  EXPECT_EQ(PlayerPrefAPI::LoadDataResume(), "");
+  EXPECT_EQ(PlayerPrefAPI::GetDailyChallengeSavedGame(), "");
+  PlayerPrefAPI::SaveDataResume("12+105+101*");
+  PlayerPrefAPI::SaveDailyChallengeGame("7+106+200*");
+  EXPECT_EQ(store.GetString("ContinueGame"), "12+105+101*");
+  EXPECT_EQ(store.GetString("DailyChallengeGame"), "7+106+200*");
+  EXPECT_EQ(PlayerPrefAPI::LoadDataResume(), "12+105+101*");
+  EXPECT_EQ(PlayerPrefAPI::GetDailyChallengeSavedGame(), "7+106+200*");
+}
+
+TEST_F(PlayerPrefAPITest, CustomValuesDefaultToMinusOne) {
+  auto& handler = PlayerPrefsHandler::Instance();
+  EXPECT_EQ(handler.GetCustomSavedPlayerPrefValue("ComeBack1"), -1);
+  handler.SetCustomSavedPlayerPrefValue("ComeBack1", 42);
+  EXPECT_EQ(store.GetInt("ComeBack1"), 42);
+  EXPECT_EQ(handler.GetCustomSavedPlayerPrefValue("ComeBack1"), 42);
+}
+
+// The default card back is chosen once loading has finished, from the "defaultCardBack" experiment.
+class DefaultCardBackTest : public StorageFixture {
+ protected:
+  int FirstStartBack() {
+    PlayerPrefAPI::Get();
+    EXPECT_EQ(AfterLoadingSteps::Pending(), 1u);
+    AfterLoadingSteps::RunAll();
+    return Settings().visualCardBacksSet;
+  }
+  int CoverVekoIndex() {
+    const auto& backs = ImageSettings::instance().cardbackHiResolurion;
+    return static_cast<int>(std::find(backs.begin(), backs.end(), "Cover_Veko") - backs.begin());
+  }
+};
+
+TEST_F(DefaultCardBackTest, WithoutTheExperimentTheBackNamedCoverVekoIsShown) {
+  ASSERT_NE(CoverVekoIndex(), 0) << "the package should not hide the choice behind index 0";
+  EXPECT_EQ(FirstStartBack(), CoverVekoIndex());
+}
+
+TEST_F(DefaultCardBackTest, ExperimentZeroShowsBackZero) {
+  FixedExperiment zero(0);
+  ExperimentValues::Install(&zero);
+  EXPECT_EQ(FirstStartBack(), 0);
+}
+
+TEST_F(DefaultCardBackTest, TheChoiceIsKeptByTheNextSetOnly) {
+  const std::string before = (PlayerPrefAPI::Get(), store.GetString(PrefKeys::Setting));
+  AfterLoadingSteps::RunAll();
+  EXPECT_EQ(store.GetString(PrefKeys::Setting), before);
+  PlayerPrefAPI::Set();
+  EXPECT_EQ(ReadSettingJson(store.GetString(PrefKeys::Setting))->settings.visualCardBacksSet, CoverVekoIndex());
+}
+
+TEST_F(DefaultCardBackTest, IsRegisteredOncePerProcess) {
+  PlayerPrefAPI::Get();
+  store.DeleteAll();
+  PlayerPrefAPI::Get();
+  EXPECT_EQ(AfterLoadingSteps::Pending(), 1u);
+}
+
+TEST(DefaultCardBackIndex, FallsBackToZeroWithoutACoverVeko) {
+  const std::vector<std::string> backs = {"Cover_Ruby", "Cover_Veko", "Cover_Veko"};
+  EXPECT_EQ(DefaultCardBackIndex(-1, backs), 1);
+  EXPECT_EQ(DefaultCardBackIndex(5, backs), 1);
+  EXPECT_EQ(DefaultCardBackIndex(0, backs), 0);
+  EXPECT_EQ(DefaultCardBackIndex(-1, {"Cover_Ruby", "Cover_Blue"}), 0);
+  EXPECT_EQ(DefaultCardBackIndex(-1, {}), 0);
+}
+
+}  // namespace
+}  // namespace storage
