@@ -46,7 +46,8 @@ class Solitaire {
   int DeckTotalCardsCount() const { return data.DeckTotalCardsCount(); }
   int GetLastClosedCardInDeck() const { return data.GetLastClosedCardInDeck(); }
 
-  const std::optional<std::vector<ContractCommand>>& SolutionCommands() const { return solutionCommands; }
+  // The solution list given at construction; absent in this game.
+  const std::optional<std::vector<ContractCommand>>& GetSolution() const { return solutionCommands; }
 
   Data data;
 

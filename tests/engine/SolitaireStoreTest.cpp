@@ -353,8 +353,8 @@ TEST(SolitaireWithoutTable, StoreLookupsStillWork) {
   Solitaire engine(FreeCellDeals::GetDeal(1), std::vector<ContractCommand>{ContractCommand(State::Move, 1, -101)});
   EXPECT_FALSE(engine.data.IdAnalizator(-200).isFind);
   EXPECT_TRUE(engine.data.IdAnalizator(-106).isFind);
-  ASSERT_TRUE(engine.SolutionCommands().has_value());
-  EXPECT_EQ(engine.SolutionCommands()->front(), ContractCommand(State::Move, 1, -101));
+  ASSERT_TRUE(engine.GetSolution().has_value());
+  EXPECT_EQ(engine.GetSolution()->front(), ContractCommand(State::Move, 1, -101));
 }
 
 TEST(EngineStoreShortDeck, DealsWhatThereIs) {
