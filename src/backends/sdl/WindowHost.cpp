@@ -1,0 +1,191 @@
+#include "backends/sdl/WindowHost.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+#include "platform/world/World.h"
+
+namespace backends {
+namespace {
+
+constexpr const char* kTag = "Window";
+// Sprites made at a new size per frame; past it a stretched stand-in shows for a frame, so a
+// zoom animation stays smooth.
+constexpr int kRasterBudget = 12;
+
+SDL_Point FirstWindowSize(const WindowConfig& config) {
+  SDL_Rect usable{0, 0, 1080, 1920};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  float height = usable.h * config.screenShare;
+  float width = height * config.aspect;
+  if (width > usable.w * config.screenShare) {
+    width = usable.w * config.screenShare;
+    height = width / config.aspect;
+  }
+  return {std::max(64, static_cast<int>(width)), std::max(64, static_cast<int>(height))};
+}
+
+}  // namespace
+
+std::unique_ptr<WindowHost> WindowHost::Open(const WindowConfig& config, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<WindowHost> host(new WindowHost());
+  host->videoStarted_ = true;
+  // Touches arrive as finger events; no mouse events are made up from them for us to drop...
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  // ...and a mouse doesn't pretend to be a finger.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+
+  const SDL_Point size = FirstWindowSize(config);
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+  if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  host->window_.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                       size.y, flags));
+  if (!host->window_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  host->sdlRenderer_.reset(
+      SDL_CreateRenderer(host->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  host->vsync_ = host->sdlRenderer_ != nullptr;
+  if (!host->sdlRenderer_) {
+    platform::Log::Warning(kTag, std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+    host->sdlRenderer_.reset(SDL_CreateRenderer(host->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (!host->sdlRenderer_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(host->sdlRenderer_.get(), &info) == 0) {
+    host->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    platform::Log::Info(kTag, std::string("renderer ") + info.name + (host->vsync_ ? " with vsync" : ""));
+  }
+  SDL_SetRenderDrawBlendMode(host->sdlRenderer_.get(), SDL_BLENDMODE_BLEND);
+  host->renderer_ = std::make_unique<Renderer>(host->sdlRenderer_.get());
+  host->renderer_->SetRasterBudget(kRasterBudget);
+  return host;
+}
+
+WindowHost::~WindowHost() {
+  renderer_.reset();
+  sdlRenderer_.reset();
+  window_.reset();
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+platform::Vec2 WindowHost::PixelSize() const {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void WindowHost::SyncScreenSize(platform::World& world) {
+  const platform::Vec2 pixels = PixelSize();
+  const int w = static_cast<int>(pixels.x);
+  const int h = static_cast<int>(pixels.y);
+  if (w > 0 && h > 0 && (w != world.ScreenWidth() || h != world.ScreenHeight())) world.SetScreenSize(w, h);
+}
+
+void WindowHost::Route(PointerRouter::Result result, platform::World& world) {
+  auto& events = world.Events();
+  switch (result.action) {
+    case PointerRouter::Action::Down:
+      events.PointerDown(result.pixels);
+      break;
+    case PointerRouter::Action::Move:
+      events.PointerMove(result.pixels);
+      break;
+    case PointerRouter::Action::Up:
+      events.PointerUp(result.pixels);
+      break;
+    case PointerRouter::Action::Cancel:
+      events.CancelPointer();
+      break;
+    case PointerRouter::Action::None:
+      break;
+  }
+}
+
+void WindowHost::Handle(const SDL_Event& event, platform::World& world) {
+  switch (event.type) {
+    case SDL_QUIT:
+      running_ = false;
+      return;
+    case SDL_KEYDOWN:
+      if (event.key.repeat == 0) {
+        if (auto key = TranslateKey(event.key)) world.Events().KeyDown(*key);
+      }
+      return;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          SyncScreenSize(world);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          Route(pointer_.Cancel(), world);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          world.NotifyApplicationPause(true);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+          world.NotifyApplicationPause(false);
+          break;
+        default:
+          break;
+      }
+      return;
+    case SDL_APP_WILLENTERBACKGROUND:
+      world.NotifyApplicationPause(true);
+      return;
+    case SDL_APP_DIDENTERFOREGROUND:
+      world.NotifyApplicationPause(false);
+      return;
+    default: {
+      int ww = 0;
+      int wh = 0;
+      SDL_GetWindowSize(window_.get(), &ww, &wh);
+      Route(pointer_.Translate(event, {static_cast<float>(ww), static_cast<float>(wh)}, PixelSize()), world);
+    }
+  }
+}
+
+void WindowHost::Pace(const platform::World& world, Uint64 frameStart) {
+  const int fps = world.GetTime().targetFrameRate;
+  if (fps <= 0) return;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const double target = 1.0 / fps;
+  // Vsync already holds each frame to the display; sleep only for rates below it.
+  while (true) {
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    const double left = target - spent;
+    if (left <= 0.0005) return;
+    SDL_Delay(static_cast<Uint32>(std::max(0.0, std::floor((left - 0.0005) * 1000.0))));
+    if (left < 0.002) return;
+  }
+}
+
+void WindowHost::Run(platform::World& world) {
+  running_ = true;
+  SyncScreenSize(world);
+  while (running_) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event, world);
+    if (!running_) break;
+    SyncScreenSize(world);
+    world.Tick();
+    renderer_->Draw(world);
+    SDL_RenderPresent(sdlRenderer_.get());
+    Pace(world, frameStart);
+  }
+  world.NotifyApplicationQuit();
+}
+
+}  // namespace backends

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "backends/render/Renderer.h"
+#include "backends/render/SdlHandles.h"
+#include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/SdlInput.h"
+
+namespace platform {
+class World;
+}
+
+namespace backends {
+
+struct WindowConfig {
+  std::string title = "FreeCell";
+  // Width over height of the first window; it is sized to fit the screen at this shape.
+  float aspect = 9.0f / 16.0f;
+  // Share of the usable screen height (or width, if that binds first) the window takes.
+  float screenShare = 0.9f;
+  bool resizable = true;
+};
+
+// The game's window: runs a world on the real clock, paced by the world's target frame rate and
+// vsync; feeds it mouse, touch and keys; keeps the canvas scaled to the window's pixel size
+// through resizes; owns the audio device.
+class WindowHost {
+ public:
+  // Opens the window; nullptr with the reason in `error` when there is no display to open it on.
+  static std::unique_ptr<WindowHost> Open(const WindowConfig& config, std::string& error);
+  ~WindowHost();
+  WindowHost(const WindowHost&) = delete;
+  WindowHost& operator=(const WindowHost&) = delete;
+
+  // Runs frames until the window is closed or Quit is called. The world gets the quit notice.
+  void Run(platform::World& world);
+  void Quit() { running_ = false; }
+
+  Renderer& GetRenderer() { return *renderer_; }
+  IAudio& Audio() { return audio_; }
+  SDL_Window* Window() const { return window_.get(); }
+  // Output pixels of the window (more than its size in points on high-DPI screens).
+  platform::Vec2 PixelSize() const;
+
+ private:
+  WindowHost() = default;
+  void Handle(const SDL_Event& event, platform::World& world);
+  void Route(PointerRouter::Result result, platform::World& world);
+  void SyncScreenSize(platform::World& world);
+  void Pace(const platform::World& world, Uint64 frameStart);
+
+  WindowPtr window_;
+  RendererPtr sdlRenderer_;
+  std::unique_ptr<Renderer> renderer_;
+  SdlAudio audio_;
+  PointerRouter pointer_;
+  bool running_ = false;
+  bool vsync_ = false;
+  bool videoStarted_ = false;
+};
+
+}  // namespace backends

@@ -1,0 +1,82 @@
+#include "SceneFixture.h"
+
+namespace backends::testing {
+namespace {
+
+using platform::Color;
+
+// Left half white, right half transparent: one vertical edge through the middle.
+platform::VectorSprite HalfWhite() {
+  platform::VectorSprite s;
+  s.size = {10, 10};
+  s.Add(platform::PolygonShape{{{0, 0}, {5, 0}, {5, 10}, {0, 10}}, {Color::White(), {}, {}, 0.0f}});
+  return s;
+}
+
+class VectorSpriteTest : public SceneFixture {
+ protected:
+  VectorSpriteTest() {
+    world.Sprites().Register("half", HalfWhite());
+    node = &AddNode("Sprite", {0, 0}, {80, 80});  // 60 x 60 px
+    node->AddComponent<platform::Image>("half");
+  }
+
+  // Pixels of one row across the sprite whose value is neither clear nor full.
+  int BlurredAcross(int y, int x0, int x1) const {
+    return CountPixels(x0, y, x1, y + 1, [](Rgba8 p) { return p.r > 10 && p.r < 245; });
+  }
+
+  platform::Node* node = nullptr;
+};
+
+TEST_F(VectorSpriteTest, EachSizeIsRasterizedAtItsOwnPixelsAndStaysSharp) {
+  host.Render();
+  EXPECT_EQ(host.GetRenderer().LastFrame().spritesRasterized, 1);
+  EXPECT_EQ(host.PixelAt(515, 960).r, 255);
+  EXPECT_TRUE(IsBlack(host.PixelAt(565, 960)));
+
+  // Ten times bigger: 600 x 600 px from x 240; the edge at x 540.
+  node->SetLocalScale(10.0f);
+  host.Render();
+  EXPECT_EQ(host.GetRenderer().LastFrame().spritesRasterized, 1) << "a new rasterization for the new size";
+  EXPECT_EQ(host.PixelAt(538, 960).r, 255);
+  EXPECT_TRUE(IsBlack(host.PixelAt(541, 960)));
+  // An upscaled 60 px texture would smear the edge over ~10 pixels.
+  EXPECT_LE(BlurredAcross(960, 240, 840), 1);
+
+  // Back at the first size: served from the cache.
+  node->SetLocalScale(1.0f);
+  host.Render();
+  EXPECT_EQ(host.GetRenderer().LastFrame().spritesRasterized, 0);
+}
+
+TEST_F(VectorSpriteTest, ReRegisteringASpriteRedrawsIt) {
+  host.Render();
+  platform::VectorSprite red;
+  red.Add(platform::RoundedRectShape{{0, 0, 1, 1}, 0.0f, {Color{1, 0, 0, 1}, {}, {}, 0.0f}});
+  world.Sprites().Register("half", red);
+  host.Render();
+  EXPECT_EQ(host.PixelAt(565, 960), (Rgba8{255, 0, 0, 255}));
+}
+
+TEST_F(VectorSpriteTest, PreserveAspectFitsTheSpriteInsideTheRect) {
+  platform::VectorSprite wide;
+  wide.size = {2, 1};
+  wide.Add(platform::RoundedRectShape{{0, 0, 2, 1}, 0.0f, {Color::White(), {}, {}, 0.0f}});
+  world.Sprites().Register("wide", wide);
+  auto& fitted = AddNode("Fitted", {0, 400}, {400, 400});  // 300 x 300 px box centred at (540, 660)
+  fitted.AddComponent<platform::Image>("wide")->SetPreserveAspect(true);
+  host.Render();
+  EXPECT_EQ(host.PixelAt(540, 660).r, 255);
+  EXPECT_EQ(host.PixelAt(540, 590).r, 255) << "inside the 300 x 150 band";
+  EXPECT_TRUE(IsBlack(host.PixelAt(540, 530))) << "above the band, inside the node's rect";
+}
+
+TEST_F(VectorSpriteTest, MissingSpriteDrawsNothing) {
+  node->GetComponent<platform::Image>()->SetSprite("nothing-by-this-name");
+  host.Render();
+  EXPECT_TRUE(IsBlack(host.PixelAt(515, 960)));
+}
+
+}  // namespace
+}  // namespace backends::testing
