@@ -20,7 +20,6 @@ class Probe : public Behaviour {
   void Update() override {
     ++updates;
     if (onUpdate) onUpdate(*this);
-    if (throwInUpdate) throw std::runtime_error("update failed on purpose");
   }
   void FixedUpdate() override { ++fixedUpdates; }
   void OnDestroy() override {
@@ -31,7 +30,6 @@ class Probe : public Behaviour {
   std::vector<std::string> log;
   int updates = 0;
   int fixedUpdates = 0;
-  bool throwInUpdate = false;
   int* destroyed = nullptr;
   std::function<void(Probe&)> onUpdate;
 };
@@ -131,16 +129,44 @@ TEST(FrameLoopTest, DestroyingOutsideAFrameIsImmediateAndRunsOnDestroyOnTheSubtr
   EXPECT_EQ(destroyed, 2);
 }
 
-TEST(FrameLoopTest, AnExceptionInUpdateIsLoggedAndTheNextFrameRuns) {
+// Throws from the one callback it is told to, every time.
+class Thrower : public Behaviour {
+ public:
+  explicit Thrower(std::string where) : where_(std::move(where)) {}
+  void Start() override { Maybe("Start"); }
+  void Update() override {
+    ++updates;
+    Maybe("Update");
+  }
+  void FixedUpdate() override { Maybe("FixedUpdate"); }
+  int updates = 0;
+
+ private:
+  void Maybe(const char* here) {
+    if (where_ == here) throw std::runtime_error(where_ + " failed on purpose");
+  }
+  std::string where_;
+};
+
+TEST(FrameLoopTest, AnExceptionIsLoggedWithItsMessageAndTheGameGoesOn) {
+  for (const char* where : {"Start", "Update", "FixedUpdate"}) {
+    World world;
+    LogCapture capture;
+    world.Root().CreateChild("failing")->AddComponent<Thrower>(where);
+    auto* healthy = world.Root().CreateChild("healthy")->AddComponent<Probe>();
+    world.Advance(0.1);
+    EXPECT_TRUE(capture.Contains(std::string(where) + " failed on purpose", LogLevel::Error)) << where;
+    EXPECT_TRUE(capture.Contains("failing", LogLevel::Error)) << "the line names the node";
+    EXPECT_EQ(healthy->updates, 6) << where;  // the others ran in every frame
+  }
+}
+
+TEST(FrameLoopTest, AThrowingUpdateIsCalledAgainNextFrame) {
   World world;
   LogCapture capture;
-  auto* failing = world.Root().CreateChild("failing")->AddComponent<Probe>();
-  auto* healthy = world.Root().CreateChild("healthy")->AddComponent<Probe>();
-  failing->throwInUpdate = true;
-  world.Advance(2.0 / 60.0);
-  EXPECT_TRUE(capture.Contains("update failed on purpose", LogLevel::Error));
-  EXPECT_EQ(failing->updates, 2);
-  EXPECT_EQ(healthy->updates, 2);  // the others in the same frame still ran
+  auto* failing = world.Root().CreateChild("failing")->AddComponent<Thrower>("Update");
+  world.Advance(3.0 / 60.0);
+  EXPECT_EQ(failing->updates, 3);
 }
 
 TEST(FrameLoopTest, DispatcherWorkFromAnotherThreadRunsOnTheFrameLoop) {

@@ -84,7 +84,7 @@ void EventSystem::PointerDown(Vec2 screen) {
   if (handlerNode_) handlerWatch_ = handlerNode_->Watcher();
   if (IPointerHandler* handler = LiveHandler()) {
     const PointerEvent event = MakeEvent(screen);
-    Guarded("OnPointerDown", [&] { handler->OnPointerDown(event); });
+    Guarded("OnPointerDown", handlerNode_->Name(), [&] { handler->OnPointerDown(event); });
   }
 }
 
@@ -96,9 +96,9 @@ void EventSystem::PointerMove(Vec2 screen) {
   if (!dragging_) {
     if ((screen - pressScreen_).Length() < dragThreshold_) return;
     dragging_ = true;
-    if (IPointerHandler* handler = LiveHandler()) Guarded("OnBeginDrag", [&] { handler->OnBeginDrag(event); });
+    if (IPointerHandler* handler = LiveHandler()) Guarded("OnBeginDrag", handlerNode_->Name(), [&] { handler->OnBeginDrag(event); });
   }
-  if (IPointerHandler* handler = LiveHandler()) Guarded("OnDrag", [&] { handler->OnDrag(event); });
+  if (IPointerHandler* handler = LiveHandler()) Guarded("OnDrag", handlerNode_->Name(), [&] { handler->OnDrag(event); });
 }
 
 void EventSystem::PointerUp(Vec2 screen) {
@@ -106,11 +106,11 @@ void EventSystem::PointerUp(Vec2 screen) {
   World::BusyScope busy(world_);
   const PointerEvent event = MakeEvent(screen);
   const bool wasDragging = dragging_;
-  if (IPointerHandler* handler = LiveHandler()) Guarded("OnPointerUp", [&] { handler->OnPointerUp(event); });
+  if (IPointerHandler* handler = LiveHandler()) Guarded("OnPointerUp", handlerNode_->Name(), [&] { handler->OnPointerUp(event); });
   if (wasDragging) {
-    if (IPointerHandler* handler = LiveHandler()) Guarded("OnEndDrag", [&] { handler->OnEndDrag(event); });
+    if (IPointerHandler* handler = LiveHandler()) Guarded("OnEndDrag", handlerNode_->Name(), [&] { handler->OnEndDrag(event); });
   } else {
-    if (IPointerHandler* handler = LiveHandler()) Guarded("OnPointerClick", [&] { handler->OnPointerClick(event); });
+    if (IPointerHandler* handler = LiveHandler()) Guarded("OnPointerClick", handlerNode_->Name(), [&] { handler->OnPointerClick(event); });
   }
   ClearPress();
 }

@@ -17,7 +17,7 @@ Node::~Node() {
   Expire();
   for (auto& component : components_) {
     Behaviour* behaviour = component->AsBehaviour();
-    if (behaviour && behaviour->awoken_) Guarded("OnDestroy of " + name_, [&] { behaviour->OnDestroy(); });
+    if (behaviour && behaviour->awoken_) Guarded("OnDestroy", name_, [&] { behaviour->OnDestroy(); });
   }
   // One by one, so a child's OnDestroy still sees a consistent tree above it.
   while (!children_.empty()) {
@@ -212,7 +212,7 @@ bool Node::RemoveComponent(Component* component) {
   std::unique_ptr<Component> owned = std::move(*it);
   components_.erase(it);
   if (Behaviour* behaviour = owned->AsBehaviour(); behaviour && behaviour->awoken_) {
-    Guarded("OnDestroy of " + name_, [&] { behaviour->OnDestroy(); });
+    Guarded("OnDestroy", name_, [&] { behaviour->OnDestroy(); });
   }
   if (drawable_ == component) drawable_ = nullptr;
   if (pointerHandler_ == dynamic_cast<IPointerHandler*>(component)) pointerHandler_ = nullptr;

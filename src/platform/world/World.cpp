@@ -110,7 +110,7 @@ void World::ForEachActiveBehaviour(F&& f) {
     if (watch.expired() || !behaviour->IsActiveAndEnabled()) continue;
     if (!behaviour->awoken_) {
       behaviour->awoken_ = true;
-      if (!Guarded("Awake of " + behaviour->GetNode().Name(), [&] { behaviour->Awake(); })) continue;
+      if (!Guarded("Awake", behaviour->GetNode().Name(), [&] { behaviour->Awake(); })) continue;
       if (watch.expired() || !behaviour->IsActiveAndEnabled()) continue;
     }
     f(*behaviour);
@@ -125,7 +125,7 @@ bool World::EnsureStarted(Behaviour& b) {
   if (b.started_) return true;
   b.started_ = true;
   const Lifetime::Watch watch = b.Watcher();
-  if (!Guarded("Start of " + b.GetNode().Name(), [&] { b.Start(); })) return false;
+  if (!Guarded("Start", b.GetNode().Name(), [&] { b.Start(); })) return false;
   return !watch.expired() && b.IsActiveAndEnabled();
 }
 
@@ -138,7 +138,7 @@ void World::FixedUpdates() {
     fixedAccumulator_ -= step;
     ForEachActiveBehaviour([](Behaviour& b) {
       if (!EnsureStarted(b)) return;
-      Guarded("FixedUpdate of " + b.GetNode().Name(), [&] { b.FixedUpdate(); });
+      Guarded("FixedUpdate", b.GetNode().Name(), [&] { b.FixedUpdate(); });
     });
   }
 }
@@ -146,21 +146,21 @@ void World::FixedUpdates() {
 void World::Updates() {
   ForEachActiveBehaviour([](Behaviour& b) {
     if (!EnsureStarted(b)) return;
-    Guarded("Update of " + b.GetNode().Name(), [&] { b.Update(); });
+    Guarded("Update", b.GetNode().Name(), [&] { b.Update(); });
   });
 }
 
 void World::NotifyApplicationPause(bool paused) {
   BusyScope busy(*this);
   ForEachActiveBehaviour([paused](Behaviour& b) {
-    Guarded("OnApplicationPause of " + b.GetNode().Name(), [&] { b.OnApplicationPause(paused); });
+    Guarded("OnApplicationPause", b.GetNode().Name(), [&] { b.OnApplicationPause(paused); });
   });
 }
 
 void World::NotifyApplicationQuit() {
   BusyScope busy(*this);
   ForEachActiveBehaviour(
-      [](Behaviour& b) { Guarded("OnApplicationQuit of " + b.GetNode().Name(), [&] { b.OnApplicationQuit(); }); });
+      [](Behaviour& b) { Guarded("OnApplicationQuit", b.GetNode().Name(), [&] { b.OnApplicationQuit(); }); });
 }
 
 void World::SetScreenSize(int width, int height) {
