@@ -1,0 +1,83 @@
+#pragma once
+
+#include "control/Timer.h"
+
+namespace storage {
+class GameSettings;
+}
+
+namespace control {
+
+class IScoringHost;
+class StatsSettings;
+
+// Moves, elapsed time and score of the game on the table, the per-deal flags the controller tests
+// every frame, and the rules that turn a finished game into statistics.
+class ManagerLogic {
+ public:
+  static constexpr int SCORE_TIME_DECREASE = -2;
+  static constexpr int SCORE_VEGAS_DECREASE = -52;
+  static constexpr float SCORE_TIME = 10.0f;
+  static constexpr float HINT_TIME = 10.0f;
+  static constexpr int DECK_TURN_LIMIT = 2;
+  // The time bonus is worth 10000 points for a game won in one second.
+  static constexpr float TIME_BONUS = 10000.0f;
+  // Keeps the bonus of an absurdly short clock inside an int.
+  static constexpr int MAX_TIME_BONUS = 1000000000;
+
+  ManagerLogic(IScoringHost& host, storage::GameSettings& settings, StatsSettings& stats);
+
+  int moves = 0;
+  float timer = 0.0f;
+  int score = 0;
+  Timer scoreIncreaseTimer{SCORE_TIME};
+  Timer hintTimer{HINT_TIME};
+  int countDeckTurn = 0;
+  bool isGameWin = false;
+  bool isAllowBlinkHint = false;
+  bool isAllowAutoComplete = true;
+  bool isAllowFinish = true;
+
+  int DecreaseTimeScore() const { return SCORE_TIME_DECREASE; }
+  bool HasDeckTurn() const { return countDeckTurn < DECK_TURN_LIMIT; }
+
+  // A new deal or a restart.
+  void InitScoring();
+  // Restarts the hint period and reads the "autoHint" experiment again.
+  void ResetHintTimer();
+  // Floors the score at 0.
+  void AddScore(int value);
+  void AddMoves();
+  // Every card action, hint and table tap: the first one of a game counts it as played.
+  void StartCountGame();
+
+  // Once per frame while the game runs.
+  void IncreaseTimers(float dt);
+  // At completion: 10000 / clock in single precision, truncated, added without the floor.
+  // A clock of zero (or less) earns nothing: the formula has no value there.
+  void AddScoreTimeBonus();
+  static int TimeBonus(float seconds);
+
+  // The outcome of a game that ends or is left: won flag, streaks, cumulative Vegas score.
+  void SetStopStatsAndSetting();
+  void SetStatsStreak(bool isGameWin);
+  void SetVegas(int score);
+  // A won game's score, whole seconds and moves, on the current slot; the deal counted is the
+  // stored "GameSeed".
+  void SetStatsScoreAndTime(int score, int time, int moves);
+  // Whether a win in wholeSeconds beats slot 0's shortest time (or there is none yet).
+  bool IsBestTime(int wholeSeconds) const;
+  // The completion's share of the scoring, in order: won flag, time bonus, outcome, best-time
+  // test, results. Returns the best-time flag.
+  bool RecordWin();
+
+  int GetSolitaireType() const;
+  int ElapsedWholeSeconds() const { return static_cast<int>(timer); }
+
+ private:
+  IScoringHost& host_;
+  storage::GameSettings& settings_;
+  StatsSettings& stats_;
+};
+
+}  // namespace control

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "control/LevelManager.h"
+#include "control/StatsSettings.h"
+#include "platform/MemoryPrefStore.h"
+#include "storage/ExperimentValues.h"
+#include "storage/GameSettings.h"
+#include "storage/PlayerPrefAPI.h"
+
+namespace control {
+
+class FixedExperiments : public storage::IExperimentValues {
+ public:
+  int GetExperimentValue(const std::string& name, int defaultValue) const override {
+    if (name == "dailyChallenge") return dailyChallenge;
+    if (name == "autoHint") return autoHint;
+    return defaultValue;
+  }
+  int dailyChallenge = 0;
+  int autoHint = 0;
+};
+
+// A fresh process: an empty store, fresh settings and statistics, built-in pools, fixed experiments.
+// The reset runs in the constructor, before derived fixtures bind to the settings.
+class ControlFixture : public ::testing::Test {
+ protected:
+  ControlFixture() {
+    storage::GameSettings::ResetInstance();
+    storage::PlayerPrefAPI::UseStore(&store);
+    storage::ExperimentValues::Install(&experiments);
+    LevelManager::ResetRemoteConfig();
+    stats.Load();
+  }
+  void TearDown() override {
+    LevelManager::ResetRemoteConfig();
+    storage::ExperimentValues::Install(nullptr);
+    storage::PlayerPrefAPI::UseStore(nullptr);
+    storage::GameSettings::ResetInstance();
+  }
+
+  storage::GameSettings& Settings() { return storage::GameSettings::instance(); }
+
+  platform::MemoryPrefStore store;
+  FixedExperiments experiments;
+  StatsSettings stats;
+};
+
+}  // namespace control
