@@ -30,7 +30,11 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)) {
-  std::string pattern = (FolderOf(target_) / ("." + target_.filename().string() + ".tmp-XXXXXX")).string();
+  // A hidden name next to the target, so the rename stays within one file system.
+  std::string hidden = target_.filename().string();
+  hidden.insert(hidden.begin(), '.');
+  hidden.append(".tmp-XXXXXX");
+  std::string pattern = (FolderOf(target_) / hidden).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   fd_ = mkostemp(name.data(), O_CLOEXEC);
