@@ -98,25 +98,23 @@ SqlitePrefStore::SqlitePrefStore(const std::filesystem::path& path) : path_(path
     delete_ = std::make_unique<SqliteStatement>(db_, path_, "DELETE FROM prefs WHERE key = ?1");
     deleteAll_ = std::make_unique<SqliteStatement>(db_, path_, "DELETE FROM prefs");
   } catch (...) {
-    get_.reset();
-    set_.reset();
-    has_.reset();
-    delete_.reset();
-    deleteAll_.reset();
-    sqlite3_close(db_);
-    db_ = nullptr;
+    Close();
     throw;
   }
   Log::Debug(kTag, "opened " + path.string());
 }
 
-SqlitePrefStore::~SqlitePrefStore() {
+SqlitePrefStore::~SqlitePrefStore() { Close(); }
+
+void SqlitePrefStore::Close() {
+  // Statements first: a connection with live statements doesn't close.
   get_.reset();
   set_.reset();
   has_.reset();
   delete_.reset();
   deleteAll_.reset();
   sqlite3_close(db_);
+  db_ = nullptr;
 }
 
 void SqlitePrefStore::Exec(const char* sql) {

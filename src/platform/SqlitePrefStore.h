@@ -47,6 +47,7 @@ class SqlitePrefStore : public IPrefStore {
   using ValueBinder = std::function<void(sqlite3_stmt* statement, int index)>;
 
   void Exec(const char* sql);
+  void Close();
   // Runs `read` on the row of `key` when the key holds a value of that kind.
   void ReadValue(const std::string& key, const char* kind, const RowReader& read) const;
   void Store(const std::string& key, const char* kind, const ValueBinder& bind);
