@@ -3,6 +3,9 @@
 
 function(fc_target_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  # GCC 12 reports false -Wrestrict errors inside libstdc++'s string concatenation at -O2/-O3
+  # (GCC bug 105329); the warning is off until the compiler is fixed.
+  target_compile_options(${target} PRIVATE -Wno-restrict)
   if(FREECELL_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
