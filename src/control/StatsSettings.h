@@ -6,12 +6,14 @@
 
 #include "control/StatsData.h"
 #include "control/StatsType.h"
+#include "platform/world/Behaviour.h"
 
 namespace control {
 
 // The statistics of every difficulty slot (0 easy, 1 medium, 2 hard) and the wins per deal number,
-// stored as one record under "StatsGame". One store per run: it publishes itself while it lives.
-class StatsSettings {
+// stored as one record under "StatsGame". One store per run: it publishes itself while it lives
+// and, placed in the scene, loads itself on its first frame.
+class StatsSettings : public platform::Behaviour {
  public:
   static constexpr int kSlotCount = 3;
   // Fewest moves after a reset: any won game beats it.
@@ -31,7 +33,7 @@ class StatsSettings {
   StatsData statsData;
 
   StatsSettings();
-  ~StatsSettings();
+  ~StatsSettings() override;
   StatsSettings(const StatsSettings&) = delete;
   StatsSettings& operator=(const StatsSettings&) = delete;
 
@@ -46,6 +48,8 @@ class StatsSettings {
   int TotalGamesPlayed() const;
   // The game shows no advertisements.
   bool ShowAdBasedOnGamesPlayed() const { return false; }
+
+  void Start() override { Load(); }
 
   void Save();
   // An absent or empty record starts fresh (and is written so); an unreadable one starts fresh

@@ -5,6 +5,7 @@
 
 #include "ControlFixture.h"
 #include "platform/Log.h"
+#include "platform/world/World.h"
 
 namespace control {
 namespace {
@@ -179,6 +180,16 @@ TEST(StatsSettingsInstanceTest, TheLiveStoreIsPublishedWhileItLives) {
   } catch (const std::logic_error& error) {
     EXPECT_STREQ(error.what(), "StatsSetting Not In Hierarchy ");
   }
+}
+
+TEST_F(StatsSettingsTest, StoreInTheSceneLoadsOnItsFirstFrame) {
+  stats.UpdateStats(1, StatsType::gamesWon, 4);
+  platform::World world;
+  auto* live = world.Root().CreateChild("stats")->AddComponent<StatsSettings>();
+  EXPECT_EQ(live->gamesWon[1], 0);
+  world.Advance(1.0 / 60.0);
+  EXPECT_EQ(live->gamesWon[1], 4);
+  EXPECT_EQ(&StatsSettings::Instance(), live);
 }
 
 }  // namespace
