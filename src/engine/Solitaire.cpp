@@ -3,8 +3,8 @@
 namespace SolitaireEngine {
 
 Solitaire::Solitaire(std::vector<Card> deck, std::optional<std::vector<ContractCommand>> solutionCommands,
-                     const ITableView* table)
-    : data(std::move(deck), table), solutionCommands(std::move(solutionCommands)) {}
+                     ITableView* table)
+    : data(std::move(deck), table), logic(data, table), solutionCommands(std::move(solutionCommands)) {}
 
 int Solitaire::ShouldOpenDownCard(int id) const {
   const int parent = data.IdAnalizator(id).parentId;

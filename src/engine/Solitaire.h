@@ -7,17 +7,22 @@
 #include "engine/ConstantContainer.h"
 #include "engine/ContractCommand.h"
 #include "engine/Data.h"
+#include "engine/IHUDHint.h"
 #include "engine/ITableView.h"
+#include "engine/Logic.h"
 
 namespace SolitaireEngine {
 
-// The engine of one deal: its store of the deal and (later) the rules that read the table.
+// The engine of one deal: its store of the deal and the rules that read the table.
 // The game controller builds one per deal and keeps it across restarts.
 class Solitaire {
  public:
   // table is the live table the rules read; it must outlive the engine.
   Solitaire(std::vector<Card> deck, std::optional<std::vector<ContractCommand>> solutionCommands,
-            const ITableView* table = nullptr);
+            ITableView* table = nullptr);
+  // The rules keep a link to the store, so the engine stays where it was made.
+  Solitaire(const Solitaire&) = delete;
+  Solitaire& operator=(const Solitaire&) = delete;
 
   ConstantContainer GetStackHolderId() const { return data.GetStackHolderId(); }
   std::vector<Card> GetStartingCards() const { return data.GetStartingCards(); }
@@ -46,10 +51,23 @@ class Solitaire {
   int DeckTotalCardsCount() const { return data.DeckTotalCardsCount(); }
   int GetLastClosedCardInDeck() const { return data.GetLastClosedCardInDeck(); }
 
+  bool CanAttach(int idFrom, int idTo) { return logic.CanAttach(idFrom, idTo); }
+  bool HasBetterPlace(int id) { return logic.HasBetterPlace(id); }
+  int GetBetterPlace(int id) { return logic.GetBetterPlace(id); }
+
+  std::vector<ContractCommand> GetHints() { return logic.GetHints(); }
+  bool IsComplete() const { return logic.IsComplete(); }
+  bool IsCommunityHasAllOpenCard() const { return logic.IsCommunityHasAllOpenCard(); }
+  bool HasHintInDeck(bool isOneCardSet) const { return logic.HasHintInDeck(isOneCardSet); }
+
+  // The HUD that shows the multi-card capacity message.
+  void SetHUD(IHUDHint* hud) { logic.SetHUD(hud); }
+
   // The solution list given at construction; absent in this game.
   const std::optional<std::vector<ContractCommand>>& GetSolution() const { return solutionCommands; }
 
   Data data;
+  Logic logic;
 
  private:
   std::optional<std::vector<ContractCommand>> solutionCommands;
