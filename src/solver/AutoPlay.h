@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "solver/Position.h"
+
+namespace solver {
+
+// Foundation moves that can never cost a solution: aces and twos, and any card whose two
+// other-coloured cards of the rank below are already home (nothing could ever be put on it).
+class AutoPlay {
+ public:
+  static bool IsSafe(const Position& p, int card);
+  // Plays every safe card home until none is left; appends the moves to played when given.
+  static void Run(Position& p, int freeCells, std::vector<Move>* played = nullptr);
+};
+
+}  // namespace solver

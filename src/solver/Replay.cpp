@@ -1,0 +1,90 @@
+#include "solver/Replay.h"
+
+#include "solver/AutoPlay.h"
+
+namespace solver {
+namespace {
+
+std::optional<Place> Destination(const Position& p, int freeCells, std::uint8_t target) {
+  if (target == Step::kToHome) return Place::Home();
+  if (target == Step::kToCell) {
+    for (int i = 0; i < freeCells; ++i) {
+      if (p.cells[i] == 0) return Place::Cell(i);
+    }
+    return std::nullopt;
+  }
+  for (int c = 0; c < Position::kColumns; ++c) {
+    if (target == Step::kToEmptyColumn ? p.heights[c] == 0 : p.Top(c) == target) return Place::Column(c);
+  }
+  return std::nullopt;
+}
+
+// Plays every card that fits on its foundation until none does.
+void PlayHome(Position& p, int freeCells, std::vector<Move>& moves) {
+  bool moved = true;
+  while (moved) {
+    moved = false;
+    for (int i = 0; i < freeCells; ++i) {
+      if (p.cells[i] != 0 && p.CanGoHome(p.cells[i])) {
+        moves.push_back({Place::Cell(i), Place::Home(), 1});
+        p.Apply(moves.back());
+        moved = true;
+      }
+    }
+    for (int c = 0; c < Position::kColumns; ++c) {
+      if (p.heights[c] != 0 && p.CanGoHome(p.Top(c))) {
+        moves.push_back({Place::Column(c), Place::Home(), 1});
+        p.Apply(moves.back());
+        moved = true;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<Move> Replay::Locate(const Position& p, int freeCells, Step step) {
+  std::optional<Place> from;
+  int count = 1;
+  for (int i = 0; i < freeCells && !from; ++i) {
+    if (p.cells[i] == step.card) from = Place::Cell(i);
+  }
+  for (int c = 0; c < Position::kColumns && !from; ++c) {
+    for (int i = 0; i < p.heights[c]; ++i) {
+      if (p.columns[c][i] == step.card) {
+        from = Place::Column(c);
+        count = p.heights[c] - i;
+        break;
+      }
+    }
+  }
+  if (!from) return std::nullopt;
+  const auto to = Destination(p, freeCells, step.target);
+  if (!to) return std::nullopt;
+  return Move{*from, *to, static_cast<std::uint8_t>(count)};
+}
+
+std::optional<std::vector<Move>> Replay::Build(const Position& start, int freeCells, const std::vector<Step>& steps) {
+  std::vector<Move> moves;
+  Position p = start;
+  AutoPlay::Run(p, freeCells, &moves);
+  for (const auto& step : steps) {
+    const auto move = Locate(p, freeCells, step);
+    if (!move || !p.TryApply(*move, freeCells)) return std::nullopt;
+    moves.push_back(*move);
+    AutoPlay::Run(p, freeCells, &moves);
+  }
+  PlayHome(p, freeCells, moves);
+  if (!p.IsWon()) return std::nullopt;
+  return moves;
+}
+
+bool Replay::Verify(const Position& start, int freeCells, const std::vector<Move>& moves) {
+  Position p = start;
+  for (const auto& move : moves) {
+    if (!p.TryApply(move, freeCells)) return false;
+  }
+  return p.IsWon();
+}
+
+}  // namespace solver

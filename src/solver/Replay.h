@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "solver/Position.h"
+#include "solver/StateStore.h"
+
+namespace solver {
+
+// Turns the search's card-based steps into the moves of the real table.
+class Replay {
+ public:
+  // The move that plays step on p (first empty cell or column when the target is one), or
+  // nothing when the step does not fit p.
+  static std::optional<Move> Locate(const Position& p, int freeCells, Step step);
+  // Plays the automatic foundation moves, each step, and finally every card home; nothing when
+  // a step does not fit or the game is not won at the end.
+  static std::optional<std::vector<Move>> Build(const Position& start, int freeCells, const std::vector<Step>& steps);
+  // True when every move is legal in turn and all 52 cards end home.
+  static bool Verify(const Position& start, int freeCells, const std::vector<Move>& moves);
+};
+
+}  // namespace solver

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "solver/Position.h"
+#include "solver/Search.h"
+#include "solver/SolveResult.h"
+
+namespace solver {
+
+struct SolverOptions {
+  // Usable free cells, 0 to 4.
+  int freeCells = 4;
+  // The work limit: the search gives up once one attempt has stored this many positions
+  // (short attempts with other heuristics come first, so the whole work is a few times this).
+  std::size_t maxStates = 4'000'000;
+  // Run the post-pass that shortens solutions.
+  bool shorten = true;
+};
+
+// Finds FreeCell solutions. Keeps its memory between calls, so one solver per thread serves
+// many deals; not safe to share between threads.
+class Solver {
+ public:
+  Solver();
+  ~Solver();
+  Solver(const Solver&) = delete;
+  Solver& operator=(const Solver&) = delete;
+
+  SolveResult Solve(const Position& start, const SolverOptions& options = {});
+  SolveResult SolveDeal(int dealNumber, const SolverOptions& options = {});
+
+ private:
+  Search::Result RunPortfolio(const Position& start, int freeCells, std::size_t maxStates);
+
+  std::unique_ptr<Search> search_;
+};
+
+}  // namespace solver
