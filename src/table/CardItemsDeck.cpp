@@ -1,0 +1,7 @@
+#include "table/CardItemsDeck.h"
+
+namespace table {
+
+CardItemsDeck* CardItemsDeck::instance = nullptr;
+
+}  // namespace table

@@ -1,0 +1,791 @@
+#include "table/SolitaireStageViewHelperClass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/Log.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Text.h"
+#include "platform/world/World.h"
+#include "storage/GameSettings.h"
+#include "storage/ImageSettings.h"
+#include "storage/PlayerPrefAPI.h"
+#include "storage/Sound.h"
+#include "table/BlinkEffect.h"
+#include "table/CardImage.h"
+#include "table/CardItemsDeck.h"
+#include "table/CardShakerAnim.h"
+#include "table/ISaluteAnimator.h"
+#include "table/IHUDActions.h"
+#include "table/IOrientationLayout.h"
+#include "table/ITableHUD.h"
+#include "table/ITableSaveData.h"
+#include "table/SimpleEffectAbstract.h"
+#include "table/SmoothMovementManager.h"
+#include "table/TableGeometry.h"
+
+namespace table {
+namespace {
+
+constexpr const char* kTag = "SolitaireStageViewHelperClass";
+constexpr float kDimmedGrey = 0.7f;
+constexpr int kDealPasses = 7;
+constexpr int kCheckParentSteps = 15;
+constexpr float kDeckFanCards = 3;
+
+// A card is in sequence with the card on it when it is one rank higher and of the other colour.
+bool InSequence(const CardItem* lower, const CardItem* upper) {
+  if (lower == nullptr || upper == nullptr || lower->isRoot() || upper->isRoot()) return false;
+  return lower->Rank() == upper->Rank() + 1 && lower->isRed() != upper->isRed();
+}
+
+bool OnFoundation(const CardItem* card) {
+  const CardItem* root = card ? card->getRootCard() : nullptr;
+  return root != nullptr && root->isFoundation;
+}
+
+template <typename T>
+const T* At(const std::vector<T>& items, int index) {
+  if (index < 0 || index >= static_cast<int>(items.size())) return nullptr;
+  return &items[static_cast<std::size_t>(index)];
+}
+
+std::string CardBackSprite() {
+  const auto& backs = storage::ImageSettings::instance().cardbackHiResolurion;
+  const std::string* sprite = At(backs, storage::GameSettings::instance().visualCardBacksSet);
+  return sprite ? *sprite : std::string{};
+}
+
+std::string Replace(std::string text, const std::string& key, const std::string& value) {
+  if (const auto at = text.find(key); at != std::string::npos) text.replace(at, key.size(), value);
+  return text;
+}
+
+}  // namespace
+
+SolitaireStageViewHelperClass* SolitaireStageViewHelperClass::instance = nullptr;
+bool SolitaireStageViewHelperClass::IsCardAnimationDone = false;
+
+// ---------------------------------------------------------------------------- lifecycle
+
+void SolitaireStageViewHelperClass::Awake() {
+  // The event system follows one pointer at a time, which is the single-touch input the table
+  // relies on; nothing else is needed here.
+  instance = this;
+}
+
+void SolitaireStageViewHelperClass::OnDestroy() {
+  if (saveData) saveData->UpdateDailyChallenge();
+  if (instance == this) instance = nullptr;
+}
+
+bool SolitaireStageViewHelperClass::IsPortrait() const {
+  const platform::World* world = GetWorld();
+  return world == nullptr || world->GetOrientation() == platform::Orientation::Portrait;
+}
+
+// ---------------------------------------------------------------------------- set-up
+
+void SolitaireStageViewHelperClass::InitSlot(CardItem* slot, int id) {
+  slot->initCard(id, false, -1, -1, {}, ConvertSizeCard(IsPortrait()));
+  Register(slot);
+}
+
+void SolitaireStageViewHelperClass::Init(int /*null_card*/, int deck_stack_holder,
+                                         const std::vector<int>& foundation_stack_holder,
+                                         const std::vector<int>& tableau_stack_holder,
+                                         const std::vector<SolitaireEngine::Card>& startingCards,
+                                         const DealContract& contract) {
+  UpdateViewSettings();
+  originCard->GetNode().SetActive(true);
+  builder = std::make_unique<CardItemsBuilder>(originCard, &deckContainer->GetNode());
+  CardItemsFind.clear();
+
+  InitSlot(deckContainer->deckHiddenContainer, deck_stack_holder);
+  InitSlot(deckContainer->deckOpenedContainer, kOpenedDeckId);
+
+  const std::string back = CardBackSprite();
+  const float scale = ConvertSizeCard(IsPortrait());
+  for (auto it = startingCards.rbegin(); it != startingCards.rend(); ++it) {
+    CardItem* card = builder->Create();
+    card->initCard(it->id, it->isOpened, it->suit, it->rank, back, scale);
+    card->GetNode().AddComponent<CardShakerAnim>()->card = card;
+    card->openCard(false);
+    MoveCard(card, deckContainer->deckHiddenContainer->getChildestCard(), false, false, {});
+    Register(card);
+  }
+  storage::PlayerPrefAPI::Set();
+  originCard->GetNode().SetActive(false);
+
+  for (std::size_t i = 0; i < foundationStacks.size() && i < foundation_stack_holder.size(); ++i) {
+    InitSlot(foundationStacks[i], foundation_stack_holder[i]);
+  }
+  for (std::size_t i = 0; i < tableuStacks.size() && i < tableau_stack_holder.size(); ++i) {
+    InitSlot(tableuStacks[i], tableau_stack_holder[i]);
+  }
+  for (std::size_t i = 0; i < freeCellStacks.size() && i < freeCells.size(); ++i) {
+    InitSlot(freeCellStacks[i], freeCells[i]);
+    freeCellStacks[i]->GetNode().SetActive(false);
+  }
+  if (tableuStacks.size() >= 2) {
+    const platform::Vec3 a = tableuStacks[0]->GetNode().WorldPosition();
+    const platform::Vec3 b = tableuStacks[1]->GetNode().WorldPosition();
+    maxRadiusToAttach = 1.5f * (b - a).Length();
+  }
+  dealContract = contract;
+  DealCard({});
+}
+
+float SolitaireStageViewHelperClass::ConvertSizeCard(bool isPortrait) const {
+  const float f = foundationStacks.empty() ? TableGeometry::kCardWidth : foundationStacks[0]->GetNode().Size().x;
+  if (f <= 0.0f) return 1.0f;
+  if (isPortrait) {
+    const platform::Vec2 r = sizeCardPortrait ? sizeCardPortrait->Size() : TableGeometry::kSizeCardPortrait;
+    return std::min(r.x, r.y) / f;
+  }
+  const float w = sizeCardLandSpace ? sizeCardLandSpace->Size().x : TableGeometry::kSizeCardLandSpace.x;
+  const float h = originCard ? originCard->GetNode().Size().y : TableGeometry::kCardHeight;
+  const float n = static_cast<float>(foundationStacks.size());
+  const platform::World* world = GetWorld();
+  const float screenHeight = world ? static_cast<float>(world->ScreenHeight()) : platform::World::kReferenceShort;
+  float s = w / f;
+  if (w > 199.0f && s * h * n > 0.85f * screenHeight) {
+    const float t = s * h * n / (0.9f * screenHeight);
+    if (t < 1.0f) {
+      const float longer = world ? static_cast<float>(std::max(world->ScreenWidth(), world->ScreenHeight())) : 1.0f;
+      const float shorter = world ? static_cast<float>(std::min(world->ScreenWidth(), world->ScreenHeight())) : 1.0f;
+      s = longer / shorter;
+    } else {
+      s = t;
+    }
+  }
+  return std::min(s, 1.3f);
+}
+
+void SolitaireStageViewHelperClass::ApplyOrientationLayout(bool isPortrait) {
+  const bool left = storage::GameSettings::instance().isHandSet;
+  const float s = ConvertSizeCard(isPortrait);
+  auto place = [s](CardItem* slot, platform::Vec2 at) {
+    slot->GetNode().SetLocalPosition(at.x, at.y);
+    slot->GetNode().SetLocalScale(s);
+  };
+  for (std::size_t i = 0; i < tableuStacks.size(); ++i) {
+    place(tableuStacks[i], TableGeometry::TableauPosition(static_cast<int>(i), isPortrait));
+  }
+  for (std::size_t i = 0; i < foundationStacks.size(); ++i) {
+    place(foundationStacks[i], TableGeometry::FoundationPosition(static_cast<int>(i), isPortrait, left));
+  }
+  for (std::size_t i = 0; i < freeCellStacks.size(); ++i) {
+    place(freeCellStacks[i], TableGeometry::FreeCellPosition(static_cast<int>(i), isPortrait, left));
+  }
+  if (deckContainer) {
+    const platform::Vec2 hidden = TableGeometry::HiddenDeckPosition(isPortrait);
+    const platform::Vec2 opened = TableGeometry::OpenedDeckPosition(isPortrait);
+    deckContainer->deckHiddenContainer->GetNode().SetLocalPosition(hidden.x, hidden.y);
+    deckContainer->deckOpenedContainer->GetNode().SetLocalPosition(opened.x, opened.y);
+  }
+}
+
+// ---------------------------------------------------------------------------- placing
+
+platform::Vec2 SolitaireStageViewHelperClass::GetOffset(const CardItem* target) const {
+  if (target->isRoot()) return {0.0f, 0.0f};
+  const platform::Vec2 pair = target->isOppened ? target->offsetForAllChildsOpened : target->offsetForAllChilds;
+  const float y = target->offsetForAllChilds.y <= -18.0f ? TableGeometry::kFullSpacing : pair.y;
+  return {pair.x, y};
+}
+
+void SolitaireStageViewHelperClass::BringPileToFront(CardItem* card) {
+  if (CardItem* root = card ? card->getRootCard() : nullptr) root->GetNode().SetAsLastSibling();
+}
+
+bool SolitaireStageViewHelperClass::IsFreeCellId(int id) const {
+  return std::find(freeCells.begin(), freeCells.end(), id) != freeCells.end();
+}
+
+void SolitaireStageViewHelperClass::attachCard(CardItem* card, CardItem* target) {
+  if (ableToAttachBack && target->hasChildCard() && target->childCard() != card) {
+    // The piles no longer match the game: start over rather than play on a broken table.
+    if (managerHUD) managerHUD->OnNewGamePressed();
+    throw std::logic_error("Can't attach card id " + std::to_string(card->Id()) + " to card id " +
+                           std::to_string(target->Id()) + ". It already contains a card!");
+  }
+  CardItem* oldParent = card->parentCard();
+  if (oldParent && oldParent->childCard() == card) oldParent->SetChildCard(nullptr);
+  card->GetNode().SetParent(&target->GetNode(), true);
+  BringPileToFront(target);
+  if (oldParent) UnBlockCard(oldParent);
+  card->freeCell = false;
+  target->freeCell = false;
+  if (IsFreeCellId(target->Id())) card->freeCell = true;
+  target->SetChildCard(card);
+  card->SetParentCard(target);
+  BlockCard(card, true);
+  updateDeckOffsets();
+  if (!IsPortrait()) SetDistanceBetweenCard(0.5f);
+  HighLightMode();
+}
+
+void SolitaireStageViewHelperClass::MoveCard(CardItem* card, CardItem* target, bool animation, bool offSetZero,
+                                             std::function<void()> action) {
+  const bool salute = !OnFoundation(card) && OnFoundation(target);
+  attachCard(card, target);
+  card->offsetForAllChilds = target->offsetForAllChilds;
+  card->offsetForAllChildsOpened = target->offsetForAllChildsOpened;
+  const platform::Vec2 offset = GetOffset(target);
+  if (!animation) {
+    const platform::Vec2 at = offSetZero ? platform::Vec2{} : offset;
+    card->GetNode().SetLocalPosition(at.x, at.y);
+    selectedEffectStack(card, false);
+    return;
+  }
+  card->isMoving = true;
+  BringPileToFront(card);
+  movementManager->Move(card->Id(), card, &target->GetNode(), offset,
+                        [this, card, target, offset, salute, action = std::move(action)] {
+                          card->GetNode().SetLocalPosition(offset.x, offset.y);
+                          if (salute && card->salute) card->salute->Play();
+                          selectedEffectStack(card, false);
+                          if (action) action();
+                          card->isMoving = false;
+                          target->isMoving = false;
+                        });
+}
+
+void SolitaireStageViewHelperClass::ShowMoveHint(CardItem* cardFrom, CardItem* cardTo, CardItem* parentCard) {
+  cardFrom->setAllowClick(false);
+  selectedEffectStack(cardFrom, true);
+  BringPileToFront(cardFrom);
+  movementManager->Move(cardFrom->Id(), cardFrom, &cardTo->GetNode(), GetOffset(cardTo), [this, cardFrom, parentCard] {
+    const platform::Vec2 home = parentCard ? GetOffset(parentCard) : platform::Vec2{};
+    cardFrom->GetNode().SetLocalPosition(home.x, home.y);
+    selectedEffectStack(cardFrom, false);
+    cardFrom->setAllowClick(true);
+  });
+}
+
+// ---------------------------------------------------------------------------- dimming
+
+void SolitaireStageViewHelperClass::VisibleCard(CardItem* card, bool dim) {
+  const bool shade = dim && storage::GameSettings::instance().isHighLightFreeCards;
+  card->SetDimLevel(shade ? kDimmedGrey : 1.0f);
+  card->SetHide(dim);
+}
+
+void SolitaireStageViewHelperClass::BlockCard(CardItem* card, bool open) {
+  CardItem* upper = card;
+  for (CardItem* lower = card->parentCard(); lower != nullptr && !lower->isRoot();
+       upper = lower, lower = lower->parentCard()) {
+    if (InSequence(lower, upper)) continue;
+    for (CardItem* c = lower; c != nullptr; c = c->parentCard()) VisibleCard(c, open);
+    return;
+  }
+}
+
+void SolitaireStageViewHelperClass::UnBlockCard(CardItem* card) {
+  VisibleCard(card, false);
+  CardItem* upper = card;
+  for (CardItem* lower = card->parentCard(); lower != nullptr && !lower->isRoot();
+       upper = lower, lower = lower->parentCard()) {
+    if (InSequence(lower, upper)) {
+      VisibleCard(lower, false);
+      continue;
+    }
+    for (CardItem* c = lower; c != nullptr; c = c->parentCard()) VisibleCard(c, true);
+    return;
+  }
+}
+
+platform::Routine SolitaireStageViewHelperClass::AfterSeconds(double seconds, std::function<void()> step) {
+  co_await platform::WaitForSeconds(seconds);
+  step();
+}
+
+void SolitaireStageViewHelperClass::HighLightMode() {
+  if (GetWorld() == nullptr) return;
+  StartRoutine(AfterSeconds(waitTimeHighMode, [this] {
+    HighLightColumns();
+    waitTimeHighMode = 0.05f;
+  }));
+}
+
+std::vector<CardItem*> SolitaireStageViewHelperClass::PileElements(CardItem* slot) {
+  std::vector<CardItem*> elements;
+  for (CardItem* c = slot; c != nullptr; c = c->childCard()) elements.push_back(c);
+  return elements;
+}
+
+void SolitaireStageViewHelperClass::HighLightColumns() {
+  for (CardItem* slot : tableuStacks) {
+    const std::vector<CardItem*> elements = PileElements(slot);
+    const int length = static_cast<int>(elements.size());
+    const int k = std::min(CountFreeTableu(false), length - 1);
+    for (int i = length - 1, steps = 0; steps < k; --i, ++steps) {
+      CardItem* card = elements[static_cast<std::size_t>(i)];
+      if (!card->Hide()) {
+        VisibleCard(card, false);
+      } else if (i == length - 1) {
+        continue;
+      } else if (InSequence(card, elements[static_cast<std::size_t>(i + 1)])) {
+        VisibleCard(card, false);
+      } else {
+        break;
+      }
+    }
+    for (int i = 0; i < length - k; ++i) {
+      CardItem* element = elements[static_cast<std::size_t>(i)];
+      VisibleCard(element, true);
+      CheckParent(element);
+    }
+  }
+}
+
+void SolitaireStageViewHelperClass::CheckParent(CardItem* card) {
+  CardItem* reached = card;
+  for (int step = 0; step < kCheckParentSteps && reached != nullptr && !reached->isRoot(); ++step) {
+    reached = reached->parentCard();
+  }
+  card->rootCard = (reached != nullptr && reached->isRoot()) ? reached : nullptr;
+  if (card->rootCard && (card->rootCard->isFoundation || card->rootCard->isFreeCell)) {
+    card->GetNode().SetLocalPosition(0.0f, 0.0f);
+  }
+}
+
+void SolitaireStageViewHelperClass::HighLightFreeCards() {
+  for (CardItem* card : Cards()) VisibleCard(card, card->Hide());
+}
+
+// ---------------------------------------------------------------------------- columns in landscape
+
+void SolitaireStageViewHelperClass::SetDistanceBetweenCard(float wait) {
+  if (GetWorld() == nullptr) return;
+  StartRoutine(AfterSeconds(wait, [this] {
+    // A turn to portrait since the request has restored the full spacing; keep it.
+    if (IsPortrait()) return;
+    for (CardItem* slot : tableuStacks) {
+      const std::vector<CardItem*> elements = PileElements(slot);
+      const int length = static_cast<int>(elements.size());
+      if (length >= 10) {
+        for (int i = 2; i <= length - 6; ++i) {
+          CardItem* card = elements[static_cast<std::size_t>(i)];
+          DistanceBetweenCard(card, card->Hide());
+        }
+        for (int i = length - 5; i < length; ++i) DistanceBetweenCard(elements[static_cast<std::size_t>(i)], false);
+      } else if (length >= 3) {
+        for (int i = 2; i < length; ++i) DistanceBetweenCard(elements[static_cast<std::size_t>(i)], false);
+      }
+    }
+  }));
+}
+
+void SolitaireStageViewHelperClass::DistanceBetweenCard(CardItem* card, bool near) {
+  const CardItem* root = card->rootCard;
+  if (root == nullptr || root->isFoundation || root->isFreeCell) return;
+  platform::World* world = GetWorld();
+  if (world == nullptr) return;
+  platform::Node& node = card->GetNode();
+  const platform::Vec3 to{0.0f, near ? TableGeometry::kCompressedSpacing : TableGeometry::kFullSpacing,
+                          node.LocalPosition().z};
+  world->Tweens().KillAll(node);
+  world->Tweens().Move(node, to, near ? 0.2 : 0.1);
+}
+
+void SolitaireStageViewHelperClass::ResetDistance() {
+  for (CardItem* slot : tableuStacks) {
+    const std::vector<CardItem*> elements = PileElements(slot);
+    for (std::size_t i = 2; i < elements.size(); ++i) DistanceBetweenCard(elements[i], false);
+  }
+}
+
+// ---------------------------------------------------------------------------- free cells and capacity
+
+int SolitaireStageViewHelperClass::EmptyShownFreeCells() const {
+  return static_cast<int>(std::count_if(freeCellStacks.begin(), freeCellStacks.end(), [](const CardItem* slot) {
+    return slot->GetNode().ActiveSelf() && !slot->hasChildCard();
+  }));
+}
+
+int SolitaireStageViewHelperClass::CountFreeTableu(bool emptyColumn) const {
+  const int freeCellsEmpty = EmptyShownFreeCells();
+  int emptyColumns = static_cast<int>(
+      std::count_if(tableuStacks.begin(), tableuStacks.end(), [](const CardItem* slot) { return !slot->hasChildCard(); }));
+  if (emptyColumn) emptyColumns = std::max(emptyColumns - 1, 0);
+  return (freeCellsEmpty + 1) * (1 << emptyColumns);
+}
+
+void SolitaireStageViewHelperClass::VisibleSlotFreeCell() {
+  const auto& settings = storage::GameSettings::instance();
+  const int count = std::clamp(settings.cardSlot, 1, static_cast<int>(freeCellStacks.size()));
+  std::vector<CardItem*> held;
+  for (CardItem* slot : freeCellStacks) {
+    if (CardItem* card = slot->childCard()) held.push_back(card);
+    slot->GetNode().SetActive(false);
+  }
+  const bool moveCards = count != static_cast<int>(freeCellStacks.size());
+  const int slots = static_cast<int>(freeCellStacks.size());
+  const bool rightHandPortrait = !settings.isHandSet && IsPortrait();
+  // Activated slots are filled in slot order from the side the player's hand is on, so a card
+  // never lands on a slot whose own card is still waiting to move.
+  for (int n = 0; n < count; ++n) {
+    const int slotIndex = rightHandPortrait ? slots - 1 - n : n;
+    CardItem* slot = freeCellStacks[static_cast<std::size_t>(slotIndex)];
+    slot->GetNode().SetActive(true);
+    if (!moveCards || n >= static_cast<int>(held.size())) continue;
+    CardItem* card = held[static_cast<std::size_t>(rightHandPortrait ? static_cast<int>(held.size()) - 1 - n : n)];
+    MoveCard(card, slot, false, false, {});
+  }
+}
+
+bool SolitaireStageViewHelperClass::IsFreecellEnough(CardItem* cardItem) const {
+  const CardItem* card = cardItem ? cardItem : clickedLast;
+  const int run = card ? card->CountChildCard() : 1;
+  return run <= EmptyShownFreeCells() + 1;
+}
+
+platform::Routine SolitaireStageViewHelperClass::PromptRoutine(std::string text) {
+  if (PromptTextObject) PromptTextObject->SetActive(true);
+  if (PromptText) PromptText->SetString(std::move(text));
+  co_await platform::WaitForSeconds(3.75);
+  if (PromptText) PromptText->SetString({});
+  if (PromptTextObject) PromptTextObject->SetActive(false);
+}
+
+void SolitaireStageViewHelperClass::ShowFreeCellWaring(bool withPrompt, SolitaireEngine::ICardView* card) {
+  for (CardItem* slot : freeCellStacks) {
+    if (slot->GetNode().ActiveSelf() && slot->blinkEffect) slot->blinkEffect->start();
+  }
+  if (!withPrompt) return;
+  const SolitaireEngine::ICardView* runCard = card ? card : clickedLast;
+  const int run = runCard ? runCard->CountChildCard() : 1;
+  const int free = EmptyShownFreeCells();
+  if (run <= free + 1 || GetWorld() == nullptr) return;
+  std::string text = "With {0} empty Free Cells you can <color=green>move up to {1} cards at once.</color>";
+  text = Replace(Replace(std::move(text), "{0}", std::to_string(free)), "{1}", std::to_string(free + 1));
+  StartRoutine(PromptRoutine(std::move(text)));
+}
+
+// ---------------------------------------------------------------------------- appearance
+
+std::vector<CardItem*> SolitaireStageViewHelperClass::Cards() const {
+  std::vector<CardItem*> cards;
+  for (const auto& [id, card] : cardsOnStage) {
+    if (!card->isRoot()) cards.push_back(card);
+  }
+  return cards;
+}
+
+void SolitaireStageViewHelperClass::UpdateViewSettings() {
+  const auto& settings = storage::GameSettings::instance();
+  const auto& images = storage::ImageSettings::instance();
+  if (bg) {
+    const std::string* background = At(images.background, settings.visualPlayBackgroundSet);
+    bg->SetSprite(background ? *background : std::string{});
+  }
+  const std::string back = CardBackSprite();
+  if (originCard) originCard->SetBackSprite(back);
+  for (CardItem* card : Cards()) card->SetBackSprite(back);
+  if (hud) hud->SetBarsVisibility(settings.isMoveTimeSet, settings.isMoveTimeSet, true);
+  ApplyOrientationLayout(IsPortrait());
+  if (smartOrientation) smartOrientation->Refresh();
+  if (hud) hud->RefreshLayout();
+}
+
+void SolitaireStageViewHelperClass::ChangeCardFace() {
+  std::vector<CardItem*> slots = foundationStacks;
+  slots.insert(slots.end(), tableuStacks.begin(), tableuStacks.end());
+  for (CardItem* slot : freeCellStacks) {
+    if (slot->GetNode().ActiveSelf()) slots.push_back(slot);
+  }
+  for (CardItem* slot : slots) {
+    for (CardItem* card = slot->childCard(); card != nullptr; card = card->childCard()) {
+      if (card->cardImage) card->cardImage->SetCard(card->Suit(), card->Rank() - 1);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------- whole table
+
+void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards, std::function<void()> callback) {
+  platform::Node& parking = bg ? bg->GetNode() : GetNode();
+  for (CardItem* card : Cards()) {
+    card->GetNode().SetParent(&parking, true);
+    card->openCard(false);
+    card->GetNode().SetLocalPosition({10000.0f, 0.0f, 0.0f});
+    card->SetParentCard(nullptr);
+    card->SetChildCard(nullptr);
+  }
+  for (const auto& [id, card] : cardsOnStage) {
+    if (card->isRoot()) card->SetChildCard(nullptr);
+  }
+  for (auto it = originCards.rbegin(); it != originCards.rend(); ++it) {
+    CardItem* card = getCardById(*it);
+    card->firstOpenCard = false;
+    card->openCard(false);
+    MoveCard(card, deckContainer->deckHiddenContainer->getChildestCard(), false, true, {});
+  }
+  SetActiveCards(true);
+  DealCard(std::move(callback));
+}
+
+void SolitaireStageViewHelperClass::RemoveCards() {
+  std::vector<CardItem*> cards = Cards();
+  platform::Node& holder = GetNode();
+  for (CardItem* card : cards) {
+    card->SetParentCard(nullptr);
+    card->SetChildCard(nullptr);
+    // Flat first, so destroying one card never takes another one's node with it.
+    card->GetNode().SetParent(&holder, true);
+  }
+  for (const auto& [id, card] : cardsOnStage) {
+    if (card->isRoot()) card->SetChildCard(nullptr);
+  }
+  for (CardItem* card : cards) card->GetNode().Destroy();
+  cardsOnStage.clear();
+  CardItemsFind.clear();
+  blinkCards.clear();
+  blinkWatches_.clear();
+  cardItemAutoMove.clear();
+  clickedLast = nullptr;
+  lastParent = nullptr;
+}
+
+void SolitaireStageViewHelperClass::ResetView() {
+  blinkCards.clear();
+  blinkWatches_.clear();
+  movementManager->ClearAllMoves();
+}
+
+void SolitaireStageViewHelperClass::SetActiveCards(bool isActive) {
+  for (CardItem* card : Cards()) card->GetNode().SetActive(isActive);
+}
+
+// ---------------------------------------------------------------------------- stock
+
+int SolitaireStageViewHelperClass::ShiftDeck(bool forward) {
+  movementManager->ClearAllMoves();
+  CardItem* hidden = deckContainer->deckHiddenContainer;
+  CardItem* opened = deckContainer->deckOpenedContainer;
+  if (forward && !hidden->hasChildCard()) throw std::logic_error("Can't shift deck forward. Deck is empty.");
+  CardItem* from = forward ? hidden : opened;
+  CardItem* to = forward ? opened : hidden;
+  CardItem* card = from->getChildestCard();
+  CardItem* target = to->getChildestCard();
+  if (card == nullptr || card->isRoot() || target == nullptr) throw std::logic_error("Can't find card for shift");
+  card->openCard(forward);
+  MoveCard(card, target, true, false, {});
+  return card->Id();
+}
+
+void SolitaireStageViewHelperClass::TurnDeck(bool forward) {
+  CardItem* hidden = deckContainer->deckHiddenContainer;
+  CardItem* opened = deckContainer->deckOpenedContainer;
+  CardItem* from = forward ? opened : hidden;
+  CardItem* to = forward ? hidden : opened;
+  if (to->hasChildCard() || !from->hasChildCard()) throw std::logic_error("Can't turn deck. Decks aren't ready yet!");
+  while (from->hasChildCard()) {
+    CardItem* card = from->getChildestCard();
+    card->openCard(!forward);
+    MoveCard(card, to->getChildestCard(), false, false, {});
+  }
+}
+
+void SolitaireStageViewHelperClass::updateDeckOffsets() {
+  if (deckContainer == nullptr || deckContainer->deckOpenedContainer == nullptr) return;
+  const std::vector<CardItem*> cards = deckContainer->deckOpenedContainer->getChildCardsList();
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    CardItem* card = cards[i];
+    const auto above = static_cast<float>(cards.size() - 1 - i);
+    card->offsetForAllChildsOpened = above < kDeckFanCards ? TableGeometry::kDeckFanOffset : platform::Vec2{};
+    card->setAllowClick(i + 1 == cards.size());
+  }
+  for (CardItem* card : cards) {
+    if (card->isMoving) continue;
+    const platform::Vec2 at = GetOffset(card->parentCard());
+    card->GetNode().SetLocalPosition(at.x, at.y);
+  }
+}
+
+// ---------------------------------------------------------------------------- lookup
+
+CardItem* SolitaireStageViewHelperClass::FindCardItem(int id) const {
+  if (CardItemsFind.empty()) {
+    std::vector<const platform::Node*> stack{&GetNode()};
+    while (!stack.empty()) {
+      const platform::Node* node = stack.back();
+      stack.pop_back();
+      if (auto* card = node->GetComponent<CardItem>()) CardItemsFind.push_back(card);
+      for (const auto& child : node->Children()) stack.push_back(child.get());
+    }
+  }
+  for (CardItem* card : CardItemsFind) {
+    if (card->Id() == id) return card;
+  }
+  return nullptr;
+}
+
+bool SolitaireStageViewHelperClass::hasCardById(int id) const { return cardsOnStage.contains(id); }
+
+CardItem* SolitaireStageViewHelperClass::getCardById(int id) const {
+  const auto it = cardsOnStage.find(id);
+  if (it == cardsOnStage.end()) throw std::out_of_range("Can't find card with id " + std::to_string(id));
+  return it->second;
+}
+
+// ---------------------------------------------------------------------------- effects
+
+void SolitaireStageViewHelperClass::selectedEffectStack(CardItem* card, bool on) {
+  for (CardItem* c = card; c != nullptr; c = c->childCard()) {
+    if (c->highlightEffect == nullptr) {
+      platform::Log::Info(kTag, "ID" + std::to_string(c->Id()));
+      continue;
+    }
+    if (on) {
+      c->highlightEffect->start();
+    } else {
+      c->highlightEffect->stop();
+    }
+  }
+}
+
+void SolitaireStageViewHelperClass::blinkStack(CardItem* card, bool on) {
+  if (card == nullptr) throw std::invalid_argument("Can't blink card is null!");
+  for (CardItem* c = card; c != nullptr; c = c->childCard()) {
+    if (c->blinkEffect) {
+      if (on) {
+        c->blinkEffect->start();
+      } else {
+        c->blinkEffect->stop();
+      }
+      if (c->blinkAsLastSibling) c->blinkEffect->GetNode().SetAsLastSibling();
+    }
+    if (on) {
+      blinkCards.push_back(c);
+      blinkWatches_.push_back(c->Watcher());
+    }
+  }
+  if (!blinkCards.empty()) BringPileToFront(blinkCards.back());
+}
+
+void SolitaireStageViewHelperClass::UnblinkAll() {
+  const bool missing = std::any_of(blinkWatches_.begin(), blinkWatches_.end(), [](const auto& w) { return w.expired(); });
+  if (missing) {
+    blinkCards.clear();
+    blinkWatches_.clear();
+    platform::Log::Error(kTag, "Detected null reference in blink cards. List forced cleared!");
+  }
+  const std::vector<CardItem*> cards = std::move(blinkCards);
+  blinkCards.clear();
+  blinkWatches_.clear();
+  for (CardItem* card : cards) blinkStack(card, false);
+}
+
+void SolitaireStageViewHelperClass::ShakeCard(CardItem* card) {
+  auto* shaker = card ? card->GetNode().GetComponent<CardShakerAnim>() : nullptr;
+  if (shaker == nullptr) throw std::logic_error("Can't find shaker anim");
+  shaker->Shake();
+}
+
+// ---------------------------------------------------------------------------- the deal
+
+void SolitaireStageViewHelperClass::DealCard(std::function<void()> unityAction) {
+  if (unityAction && saveData) saveData->ClearAllDataCard(false);
+  activeAutoMove = false;
+  prevClickCardBegin = false;
+  if (hud) hud->VisibleButtonComplete(false);
+  showID.clear();
+  // Resuming waits for the deal under way, not for an earlier one.
+  IsCardAnimationDone = false;
+  StartRoutine(DealCards(std::move(unityAction)));
+  ScaleChilldCardTableu();
+}
+
+std::string SolitaireStageViewHelperClass::ContractCell(int pass, int column) const {
+  // One row per round; a contract of a single row applies it to every round.
+  if (dealContract.empty()) return {};
+  const auto& row = pass < static_cast<int>(dealContract.size()) ? dealContract[static_cast<std::size_t>(pass)]
+                                                                  : dealContract.front();
+  const std::string* cell = At(row, column);
+  return cell ? *cell : std::string{};
+}
+
+platform::Routine SolitaireStageViewHelperClass::DealCards(std::function<void()> action) {
+  movementManager->SetMovingSpeed(Speed::Deal);
+  if (hud) {
+    hud->VisibleButtonsAction(false);
+    hud->setTrigger(true, {});
+  }
+  for (int pass = 0; pass < kDealPasses; ++pass) {
+    for (int column = 0; column < static_cast<int>(tableuStacks.size()); ++column) {
+      const std::string cell = ContractCell(pass, column);
+      if (cell != "0" && cell != "1") continue;
+      CardItem* deck = deckContainer->deckHiddenContainer;
+      CardItem* card = deck->getChildestCard();
+      if (card == deck) continue;
+      CardItem* top = tableuStacks[static_cast<std::size_t>(column)]->getChildestCard();
+      card->autoMove = false;
+      VisibleCard(card, false);
+      top->autoMove = false;
+      showID += " " + std::to_string(card->Id()) + " - " + std::to_string(top->Id()) + " * ";
+      DealOneCard(card, top, cell == "1");
+      if (!firstDeal) storage::Sound::instance().DealCard();
+      if (waitDealCard) co_await platform::WaitForSeconds(0.03);
+    }
+  }
+  firstDeal = false;
+  waitDealCard = true;
+  if (hud) hud->HideTriggers();
+  if (action) action();
+  co_await platform::WaitForSeconds(0.1);
+  if (hud) hud->VisibleButtonsAction(true);
+  IsCardAnimationDone = true;
+}
+
+void SolitaireStageViewHelperClass::DealOneCard(CardItem* card, CardItem* cardTo, bool isFaceUp) {
+  if (card == nullptr) throw std::invalid_argument("Card from deck is null!");
+  if (CardItem* old = card->parentCard(); old && old->childCard() == card) old->SetChildCard(nullptr);
+  MoveCard(card, cardTo, true, false, [card, isFaceUp] {
+    if (isFaceUp) card->openCardAnim(true);
+  });
+}
+
+void SolitaireStageViewHelperClass::ScaleChilldCardTableu() {
+  if (GetWorld() == nullptr) return;
+  StartRoutine(AfterSeconds(3.0, [this] {
+    for (CardItem* slot : tableuStacks) {
+      for (CardItem* card = slot->childCard(); card != nullptr; card = card->childCard()) {
+        card->GetNode().SetLocalScale(1.0f);
+      }
+    }
+  }));
+}
+
+// ---------------------------------------------------------------------------- what the engine reads
+
+namespace {
+std::vector<SolitaireEngine::ICardView*> Views(const std::vector<CardItem*>& slots) {
+  return {slots.begin(), slots.end()};
+}
+}  // namespace
+
+std::vector<SolitaireEngine::ICardView*> SolitaireStageViewHelperClass::FoundationSlots() const {
+  return Views(foundationStacks);
+}
+std::vector<SolitaireEngine::ICardView*> SolitaireStageViewHelperClass::TableauSlots() const {
+  return Views(tableuStacks);
+}
+std::vector<SolitaireEngine::ICardView*> SolitaireStageViewHelperClass::FreeCellSlots() const {
+  return Views(freeCellStacks);
+}
+
+bool SolitaireStageViewHelperClass::IsFreeCellActive(int index) const {
+  const CardItem* const* slot = At(freeCellStacks, index);
+  return slot != nullptr && (*slot)->GetNode().ActiveSelf();
+}
+
+void SolitaireStageViewHelperClass::RemoveFromAutoMove(SolitaireEngine::ICardView* card) {
+  std::erase_if(cardItemAutoMove, [card](const CardItem* c) { return c == card; });
+}
+
+}  // namespace table

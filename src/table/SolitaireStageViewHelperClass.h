@@ -1,0 +1,181 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Card.h"
+#include "engine/ITableView.h"
+#include "platform/scene/Geometry.h"
+#include "platform/scene/Lifetime.h"
+#include "platform/world/Behaviour.h"
+#include "table/CardItem.h"
+#include "table/CardItemsBuilder.h"
+#include "table/IViewBaseCommands.h"
+
+namespace platform {
+class Image;
+class Node;
+class Text;
+}  // namespace platform
+
+namespace table {
+
+class CardItemsDeck;
+class ICardActions;
+class IHUDActions;
+class IOrientationLayout;
+class ITableHUD;
+class ITableSaveData;
+class SmoothMovementManager;
+
+// The table view: one object owning a view for every card and pile base. The game controller
+// hands it the deal, the commands move cards through it, and the rules engine reads its piles.
+class SolitaireStageViewHelperClass : public platform::Behaviour, public SolitaireEngine::ITableView {
+ public:
+  static constexpr int kOpenedDeckId = -123123123;
+
+  static SolitaireStageViewHelperClass* instance;
+  // A deal has finished; resuming a saved game waits for it.
+  static bool IsCardAnimationDone;
+
+  CardItem* originCard = nullptr;
+  CardItemsDeck* deckContainer = nullptr;
+  std::vector<CardItem*> foundationStacks;
+  std::vector<CardItem*> tableuStacks;
+  std::vector<CardItem*> freeCellStacks;
+  SmoothMovementManager* movementManager = nullptr;
+  IOrientationLayout* smartOrientation = nullptr;
+  float maxRadiusToAttach = 90.0f;
+  platform::Node* touchPoint = nullptr;
+  ICardActions* manager = nullptr;
+  std::unique_ptr<CardItemsBuilder> builder;
+  std::map<int, CardItem*> cardsOnStage;
+  bool activeAutoMove = false;
+  std::array<int, FREE_CELL_COUNT> freeCells{-200, -201, -203, -204};
+  platform::Image* bg = nullptr;
+  bool clickCard = true;
+  DealContract dealContract;
+  bool prevClickCardBegin = true;
+  platform::Node* sizeCardPortrait = nullptr;
+  platform::Node* sizeCardLandSpace = nullptr;
+  platform::Node* PromptTextObject = nullptr;
+  platform::Text* PromptText = nullptr;
+  bool firstDeal = true;
+  bool waitDealCard = false;
+  std::string showID;
+  CardItem* lastParent = nullptr;
+  CardItem* clickedLast = nullptr;
+  IHUDActions* managerHUD = nullptr;
+  bool ableToAttachBack = true;
+  std::vector<CardItem*> blinkCards;
+  std::vector<CardItem*> cardItemAutoMove;
+  float waitTimeHighMode = 3.0f;
+  // The HUD's display side and the saved move list; absent, their calls are skipped.
+  ITableHUD* hud = nullptr;
+  ITableSaveData* saveData = nullptr;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // ---- set-up ----
+  void Init(int null_card, int deck_stack_holder, const std::vector<int>& foundation_stack_holder,
+            const std::vector<int>& tableau_stack_holder, const std::vector<SolitaireEngine::Card>& startingCards,
+            const DealContract& contract);
+  // The uniform card scale of an orientation.
+  float ConvertSizeCard(bool isPortrait) const;
+  // Moves the piles to their places for the orientation and hand, and scales the slots.
+  void ApplyOrientationLayout(bool isPortrait);
+  bool IsPortrait() const;
+
+  // ---- placing ----
+  platform::Vec2 GetOffset(const CardItem* target) const;
+  void attachCard(CardItem* card, CardItem* target);
+  void MoveCard(CardItem* card, CardItem* target, bool animation, bool offSetZero, std::function<void()> action);
+  void ShowMoveHint(CardItem* cardFrom, CardItem* cardTo, CardItem* parentCard);
+  // Draws the card's pile over the other piles.
+  void BringPileToFront(CardItem* card);
+
+  // ---- dimming ----
+  void VisibleCard(CardItem* card, bool dim);
+  void BlockCard(CardItem* card, bool open);
+  void UnBlockCard(CardItem* card);
+  // Re-evaluates the dimming of every column after waitTimeHighMode.
+  void HighLightMode();
+  // The re-evaluation itself, at once.
+  void HighLightColumns();
+  void CheckParent(CardItem* card);
+  void HighLightFreeCards();
+
+  // ---- columns in landscape ----
+  void SetDistanceBetweenCard(float wait);
+  void DistanceBetweenCard(CardItem* card, bool near);
+  void ResetDistance();
+  // Slot first, then its cards from the bottom up.
+  static std::vector<CardItem*> PileElements(CardItem* slot);
+
+  // ---- free cells and capacity ----
+  int CountFreeTableu(bool emptyColumn) const override;
+  void VisibleSlotFreeCell();
+  bool IsFreecellEnough(CardItem* cardItem) const;
+  void ShowFreeCellWaring(bool withPrompt, SolitaireEngine::ICardView* card) override;
+
+  // ---- appearance ----
+  void UpdateViewSettings();
+  void ChangeCardFace();
+
+  // ---- whole table ----
+  void Reset(const std::vector<int>& originCards, std::function<void()> callback);
+  void RemoveCards();
+  void ResetView();
+  void SetActiveCards(bool isActive);
+
+  // ---- stock ----
+  int ShiftDeck(bool forward);
+  void TurnDeck(bool forward);
+  void updateDeckOffsets();
+
+  // ---- lookup ----
+  CardItem* FindCardItem(int id) const override;
+  bool hasCardById(int id) const;
+  CardItem* getCardById(int id) const;
+
+  // ---- effects ----
+  void selectedEffectStack(CardItem* card, bool on);
+  void blinkStack(CardItem* card, bool on);
+  void UnblinkAll();
+  void ShakeCard(CardItem* card);
+
+  // ---- the deal ----
+  void DealCard(std::function<void()> unityAction);
+  void DealOneCard(CardItem* card, CardItem* cardTo, bool isFaceUp);
+  void ScaleChilldCardTableu();
+
+  // ---- what the engine reads ----
+  std::vector<SolitaireEngine::ICardView*> FoundationSlots() const override;
+  std::vector<SolitaireEngine::ICardView*> TableauSlots() const override;
+  std::vector<SolitaireEngine::ICardView*> FreeCellSlots() const override;
+  bool IsFreeCellActive(int index) const override;
+  std::array<int, FREE_CELL_COUNT> FreeCellIds() const override { return freeCells; }
+  bool IsAutoMoveActive() const override { return activeAutoMove; }
+  void RemoveFromAutoMove(SolitaireEngine::ICardView* card) override;
+
+ private:
+  void InitSlot(CardItem* slot, int id);
+  void Register(CardItem* card) { cardsOnStage[card->Id()] = card; }
+  bool IsFreeCellId(int id) const;
+  int EmptyShownFreeCells() const;
+  std::string ContractCell(int pass, int column) const;
+  platform::Routine DealCards(std::function<void()> action);
+  platform::Routine AfterSeconds(double seconds, std::function<void()> step);
+  platform::Routine PromptRoutine(std::string text);
+  std::vector<CardItem*> Cards() const;
+
+  mutable std::vector<CardItem*> CardItemsFind;
+  std::vector<platform::Lifetime::Watch> blinkWatches_;
+};
+
+}  // namespace table
