@@ -167,6 +167,7 @@ void LevelManager::BuildDailyList(int variant, int shuffleSeed) {
     }
     return;
   }
+  // Remote easy pools may hold more distinct deals than a year needs; they are kept whole.
   OrderedDeals list;
   if (variant == 0) {
     for (int deal : EasyLevelsSeeds()) list.Add(deal);
@@ -177,7 +178,6 @@ void LevelManager::BuildDailyList(int variant, int shuffleSeed) {
     if (!UnsolvableSeeds.contains(deal)) list.Add(deal);
   }
   dailyChallengeLevels = list.Take();
-  // Remote pools longer than a year keep their whole easy part; only positions up to 366 are read.
 }
 
 int LevelManager::GetAndSaveDailyChallengeSeed(int year, int month, int day, bool overrideCurrentSeed) {
@@ -194,7 +194,8 @@ int LevelManager::GetAndSaveDailyChallengeSeed(int year, int month, int day, boo
     dailyListKey_ = key;
   }
 
-  const int dayOfYear = DayOfYear(year, month, day);
+  // A date before 1 January (a broken caller) reads position 1 rather than outside the list.
+  const int dayOfYear = std::max(1, DayOfYear(year, month, day));
   // A remote hard pool shorter than the year wraps around, skipping the unused position 0.
   const int size = static_cast<int>(dailyChallengeLevels.size());
   if (dayOfYear < size) return dailyChallengeLevels[dayOfYear];
