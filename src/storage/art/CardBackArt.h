@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/scene/Sprite.h"
+
+namespace storage::art {
+
+// The card back of that name (250 x 350), or nothing for a name without a drawing.
+std::optional<platform::VectorSprite> CardBack(const std::string& name);
+
+}  // namespace storage::art

@@ -1,0 +1,37 @@
+#include "storage/art/GameArt.h"
+
+#include "platform/Log.h"
+#include "storage/art/CardBackArt.h"
+#include "storage/art/CardFaceArt.h"
+#include "storage/art/MedalArt.h"
+#include "storage/art/TableArt.h"
+
+namespace storage::art {
+
+std::vector<std::string> RegisterGameArt(platform::SpriteRegistry& sprites, const ImageSettings& images) {
+  std::vector<std::string> missing;
+  auto put = [&](const std::string& name, std::optional<platform::VectorSprite> sprite) {
+    if (sprite) {
+      sprites.Register(name, std::move(*sprite));
+    } else {
+      platform::Log::Error("[AssetManager] ", "Asset can't found: no drawing for sprite " + name);
+      missing.push_back(name);
+    }
+  };
+  for (const auto& group : images.cardFaceGroups) RegisterFaceSet(sprites, group);
+  for (std::size_t k = 0; k < images.cardFacesIcon.size() && k < images.cardFaceGroups.size(); ++k) {
+    put(images.cardFacesIcon[k], FaceSetPreview(sprites, images.cardFaceGroups[k]));
+  }
+  for (std::size_t k = images.cardFaceGroups.size(); k < images.cardFacesIcon.size(); ++k) {
+    put(images.cardFacesIcon[k], std::nullopt);
+  }
+  for (const auto& name : images.cardbackHiResolurion) put(name, CardBack(name));
+  for (const auto& name : images.background) put(name, TableBackground(name));
+  for (const auto& name : images.backgroundPortrait) put(name, TableBackground(name));
+  for (std::size_t level = 0; level < images.medal.size(); ++level) {
+    put(images.medal[level], MedalPicture(static_cast<int>(level)));
+  }
+  return missing;
+}
+
+}  // namespace storage::art

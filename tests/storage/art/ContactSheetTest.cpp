@@ -1,0 +1,197 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "backends/render/FontLibrary.h"
+#include "backends/render/VectorRasterizer.h"
+#include "storage/AssetFiles.h"
+#include "storage/ImageSettings.h"
+#include "storage/art/CardFaceArt.h"
+#include "storage/art/GameArt.h"
+
+namespace storage::art {
+namespace {
+
+using platform::Bitmap;
+
+std::filesystem::path OutputDir() {
+  const char* dir = std::getenv("FREECELL_TEST_OUTPUT");
+  std::filesystem::path path = dir ? dir : std::filesystem::temp_directory_path() / "freecell-test-output";
+  std::filesystem::create_directories(path / "storage");
+  return path / "storage";
+}
+
+struct Pixel {
+  std::uint8_t r, g, b, a;
+};
+
+Pixel At(const Bitmap& b, int x, int y) {
+  const auto* p = &b.rgba[static_cast<std::size_t>((y * b.width + x) * 4)];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+// A picture made of rasterized sprites laid out on a table-coloured ground.
+class Sheet {
+ public:
+  Sheet(int width, int height) : bitmap_{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4))} {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        auto* p = &bitmap_.rgba[static_cast<std::size_t>((y * width + x) * 4)];
+        p[0] = 0x1c, p[1] = 0x5c, p[2] = 0x3a, p[3] = 255;
+      }
+    }
+  }
+
+  void Blit(const Bitmap& src, int left, int top) {
+    for (int y = 0; y < src.height; ++y) {
+      for (int x = 0; x < src.width; ++x) {
+        const int dx = left + x, dy = top + y;
+        if (dx < 0 || dy < 0 || dx >= bitmap_.width || dy >= bitmap_.height) continue;
+        const Pixel s = At(src, x, y);
+        auto* d = &bitmap_.rgba[static_cast<std::size_t>((dy * bitmap_.width + dx) * 4)];
+        const float a = s.a / 255.0f;
+        d[0] = static_cast<std::uint8_t>(s.r * a + d[0] * (1 - a));
+        d[1] = static_cast<std::uint8_t>(s.g * a + d[1] * (1 - a));
+        d[2] = static_cast<std::uint8_t>(s.b * a + d[2] * (1 - a));
+      }
+    }
+  }
+
+  bool Save(const std::filesystem::path& path) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap_.rgba.data(), bitmap_.width, bitmap_.height, 32,
+                                                              bitmap_.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return ok;
+  }
+
+ private:
+  Bitmap bitmap_;
+};
+
+class ContactSheetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AssetFiles::SetRoot({});
+    ImageSettings::ResetInstance();
+    missing_ = RegisterGameArt(sprites_, ImageSettings::instance());
+  }
+  void TearDown() override { ImageSettings::ResetInstance(); }
+
+  Bitmap Raster(const platform::VectorSprite& sprite, int width, int height) {
+    return rasterizer_.Rasterize(sprite, width, height);
+  }
+  Bitmap Raster(const std::string& name, int width, int height) {
+    return Raster(*sprites_.Get(name).Vector(), width, height);
+  }
+
+  platform::SpriteRegistry sprites_;
+  std::vector<std::string> missing_;
+  backends::FontLibrary fonts_;
+  backends::VectorRasterizer rasterizer_{&fonts_};
+};
+
+TEST_F(ContactSheetTest, EveryPictureTheSettingsNameIsDrawn) {
+  EXPECT_TRUE(missing_.empty()) << missing_.front();
+  const auto& images = ImageSettings::instance();
+  std::vector<std::string> names = images.background;
+  for (const auto* list : {&images.backgroundPortrait, &images.cardbackHiResolurion, &images.cardFacesIcon, &images.medal}) {
+    names.insert(names.end(), list->begin(), list->end());
+  }
+  for (const auto& g : images.cardFaceGroups) {
+    names.push_back(g.blankCard);
+    for (const auto* list : {&g.suitLarge, &g.numbersBlack, &g.numbersRed, &g.courtPictures}) {
+      names.insert(names.end(), list->begin(), list->end());
+    }
+  }
+  for (const auto& name : names) EXPECT_TRUE(sprites_.Contains(name)) << name;
+}
+
+TEST_F(ContactSheetTest, WritesTheFacesOfEverySetTheBacksAndTheBackgrounds) {
+  ASSERT_TRUE(fonts_.Ready()) << "no fonts: the card indices would be missing";
+  const auto& images = ImageSettings::instance();
+  constexpr int kW = 200, kH = 280, kGap = 16;
+  for (const auto& g : images.cardFaceGroups) {
+    Sheet sheet(13 * (kW + kGap) + kGap, 4 * (kH + kGap) + kGap);
+    for (int suit = 0; suit < 4; ++suit) {
+      for (int rank0 = 0; rank0 < 13; ++rank0) {
+        sheet.Blit(Raster(ComposeCardFace(sprites_, g, suit, rank0), kW, kH), kGap + rank0 * (kW + kGap),
+                   kGap + suit * (kH + kGap));
+      }
+    }
+    EXPECT_TRUE(sheet.Save(OutputDir() / ("faces_" + g.nameGroup + ".png"))) << IMG_GetError();
+  }
+
+  const int backs = static_cast<int>(images.cardbackHiResolurion.size());
+  Sheet backSheet(std::max(backs, 4) * (kW + kGap) + kGap, 2 * (kH + kGap) + 260);
+  for (int k = 0; k < backs; ++k) {
+    backSheet.Blit(Raster(images.cardbackHiResolurion[static_cast<std::size_t>(k)], kW, kH), kGap + k * (kW + kGap), kGap);
+  }
+  for (std::size_t k = 0; k < images.cardFacesIcon.size(); ++k) {
+    backSheet.Blit(Raster(images.cardFacesIcon[k], 300, 280), kGap + static_cast<int>(k) * 330, kH + 2 * kGap);
+  }
+  for (std::size_t k = 0; k < images.medal.size(); ++k) {
+    backSheet.Blit(Raster(images.medal[k], 150, 180), kGap + static_cast<int>(k) * 170, 2 * kH + 3 * kGap);
+  }
+  EXPECT_TRUE(backSheet.Save(OutputDir() / "backs_previews_medals.png")) << IMG_GetError();
+
+  const int tables = static_cast<int>(images.background.size());
+  Sheet tableSheet(tables * 340 + kGap, 200 + 330 + 3 * kGap);
+  for (int k = 0; k < tables; ++k) {
+    tableSheet.Blit(Raster(images.background[static_cast<std::size_t>(k)], 320, 180), kGap + k * 340, kGap);
+    tableSheet.Blit(Raster(images.backgroundPortrait[static_cast<std::size_t>(k)], 180, 320), kGap + k * 340, 200 + 2 * kGap);
+  }
+  EXPECT_TRUE(tableSheet.Save(OutputDir() / "backgrounds.png")) << IMG_GetError();
+}
+
+// The card's corners are cut round and smooth: outside the curve is clear, the edge is blended.
+TEST_F(ContactSheetTest, CardsHaveAntiAliasedRoundCorners) {
+  const auto& g = ImageSettings::instance().cardFaceGroups.at(2);
+  for (const auto& bitmap : {Raster(ComposeCardFace(sprites_, g, 1, 0), 200, 280),
+                             Raster(ImageSettings::instance().cardbackHiResolurion.at(0), 200, 280)}) {
+    EXPECT_EQ(At(bitmap, 0, 0).a, 0);
+    EXPECT_EQ(At(bitmap, 100, 140).a, 255);
+    std::set<int> edgeAlphas;
+    for (int x = 0; x < 20; ++x) edgeAlphas.insert(At(bitmap, x, 2).a);
+    EXPECT_GE(edgeAlphas.size(), 3u) << "the corner edge is not blended";
+  }
+}
+
+// The index shows in the suit's colour in the top-left corner; red suits red, black suits dark.
+TEST_F(ContactSheetTest, IndicesAreInkedInTheSuitColour) {
+  for (const auto& g : ImageSettings::instance().cardFaceGroups) {
+    for (int suit = 0; suit < 4; ++suit) {
+      const Bitmap face = Raster(ComposeCardFace(sprites_, g, suit, 12), 200, 280);
+      int inked = 0;
+      for (int y = 8; y < 70; ++y) {
+        for (int x = 8; x < 90; ++x) {
+          const Pixel p = At(face, x, y);
+          const bool red = p.r > 150 && p.g < 90 && p.b < 100;
+          const bool dark = p.r < 70 && p.g < 70 && p.b < 80;
+          if (suit < 2 ? red : dark) ++inked;
+        }
+      }
+      EXPECT_GT(inked, 150) << g.nameGroup << " suit " << suit;
+    }
+  }
+}
+
+// Faces of one set differ from one another: no two cards share a picture.
+TEST_F(ContactSheetTest, EveryFaceOfASetIsDistinct) {
+  const auto& g = ImageSettings::instance().cardFaceGroups.at(2);
+  std::set<std::vector<std::uint8_t>> seen;
+  for (int suit = 0; suit < 4; ++suit) {
+    for (int rank0 = 0; rank0 < 13; ++rank0) {
+      EXPECT_TRUE(seen.insert(Raster(ComposeCardFace(sprites_, g, suit, rank0), 50, 70).rgba).second)
+          << "suit " << suit << " rank0 " << rank0;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace storage::art
