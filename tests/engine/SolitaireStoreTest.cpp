@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 #include <set>
 #include <vector>
@@ -243,6 +245,8 @@ struct OpenDownCase {
   int dealCard;
   int answerDealCard;  // -1: NULL_CARD
 };
+
+void PrintTo(const OpenDownCase& c, std::ostream* os) { *os << "deal card " << c.dealCard; }
 
 class StoreOpenDown : public SolitaireStore, public testing::WithParamInterface<OpenDownCase> {};
 

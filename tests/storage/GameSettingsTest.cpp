@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "storage/OrientationType.h"
 #include "StorageFixture.h"
 
@@ -62,6 +64,10 @@ struct OrientationCase {
   OrientationType current;
   OrientationType expected;
 };
+
+void PrintTo(const OrientationCase& c, std::ostream* os) {
+  *os << (c.tablet ? "tablet" : "phone") << ", stored " << c.stored;
+}
 
 class OrientationOnLoadTest : public ::testing::TestWithParam<OrientationCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/Log.h"
 #include "storage/PlayerPrefsHandler.h"
 #include "storage/PrefKeys.h"
@@ -148,6 +150,8 @@ struct IntKeyCase {
   void (*save)(int);
   int (*load)();
 };
+
+void PrintTo(const IntKeyCase& c, std::ostream* os) { *os << c.key; }
 
 class IntKeyTest : public StorageFixture, public ::testing::WithParamInterface<IntKeyCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace storage {
 namespace {
 
@@ -11,6 +13,8 @@ struct DateKeyCase {
   int year;
   const char* key;
 };
+
+void PrintTo(const DateKeyCase& c, std::ostream* os) { *os << c.key; }
 
 class MonthDayMarkTest : public ::testing::TestWithParam<DateKeyCase> {};
 
