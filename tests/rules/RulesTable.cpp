@@ -85,6 +85,10 @@ void RulesTable::FillColumns(int first) {
 
 void RulesTable::Relock() { view->HighLightColumns(); }
 
+void RulesTable::UnlockAll() {
+  for (const auto& [id, card] : view->cardsOnStage) card->SetHide(false);
+}
+
 table::CardItem& RulesTable::Card(const std::string& name) const { return *view->getCardById(Id(name)); }
 
 table::CardItem& RulesTable::Slot(int holderId) const { return *view->getCardById(holderId); }

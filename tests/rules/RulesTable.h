@@ -46,6 +46,8 @@ class RulesTable : public testing::Test {
   void FillColumns(int first);
   // The table's own dimming pass, as it runs a moment after every attach.
   void Relock();
+  // Every lock cleared, as the table leaves them between a press and its next dimming pass.
+  void UnlockAll();
 
   table::CardItem& Card(const std::string& name) const;
   table::CardItem& Slot(int holderId) const;
