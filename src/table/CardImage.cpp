@@ -15,11 +15,12 @@ namespace {
 
 constexpr const char* kCourtLetters[] = {"J", "Q", "K"};
 
-// Corner marks, as fractions of the face: the rank in the top-left corner, the suit under it.
-constexpr platform::Vec2 kRankCenter{-0.30f, 0.35f};
-constexpr platform::Vec2 kRankSize{0.42f, 0.25f};
-constexpr platform::Vec2 kIconCenter{-0.30f, 0.15f};
-constexpr platform::Vec2 kIconSize{0.26f, 0.18f};
+// The index, as fractions of the face from its centre: the rank in the top-left corner and the
+// small suit in the top-right one, big enough to read in a fanned column.
+constexpr platform::Vec2 kRankCenter{-0.204f, 0.357f};
+constexpr platform::Vec2 kRankSize{0.48f, 0.24f};
+constexpr platform::Vec2 kIconCenter{0.32f, 0.371f};
+constexpr platform::Vec2 kIconSize{0.232f, 0.166f};
 
 platform::Image* AddImage(platform::Node& parent, const std::string& name, platform::Vec2 center,
                           platform::Vec2 size) {
@@ -68,6 +69,7 @@ void CardImage::Build(const std::vector<storage::CardFaceGroup>& faceSets) {
   numberRank = textNode->AddComponent<platform::Text>();
   numberRank->SetFontSize(kRankSize.y * size.y * 0.95f);
   numberRank->SetBold(true);
+  numberRank->SetAlignment(platform::HAlign::Left, platform::VAlign::Middle);
   numberRank->SetRichText(false);
 }
 
@@ -83,15 +85,15 @@ void CardImage::ResetSuitMain() {
 }
 
 void CardImage::InsetSuitMain(const storage::CardFaceGroup& g, int suit) {
+  // Fractions of the face: (left, right) and (top, bottom).
   const platform::Vec2 size = FaceSize();
-  const platform::Vec2* sides = At(g.offsetSuitLarge, suit);
-  const platform::Vec2* topBottom = At(g.offsetTopBottomSuitLarge, suit);
-  const float side = sides ? sides->x * size.x : 0.0f;
-  const float top = topBottom ? topBottom->x * size.y : 0.0f;
-  const float bottom = topBottom ? topBottom->y * size.y : 0.0f;
+  const platform::Vec2 sides = At(g.offsetSuitLarge, suit) ? *At(g.offsetSuitLarge, suit) : platform::Vec2{};
+  const platform::Vec2 topBottom =
+      At(g.offsetTopBottomSuitLarge, suit) ? *At(g.offsetTopBottomSuitLarge, suit) : platform::Vec2{};
   platform::Node& node = suitMain->GetNode();
-  node.SetSize(std::max(0.0f, size.x - 2.0f * side), std::max(0.0f, size.y - top - bottom));
-  node.SetLocalPosition(0.0f, (bottom - top) * 0.5f);
+  node.SetSize(std::max(0.0f, size.x * (1.0f - sides.x - sides.y)),
+               std::max(0.0f, size.y * (1.0f - topBottom.x - topBottom.y)));
+  node.SetLocalPosition(size.x * (sides.x - sides.y) * 0.5f, size.y * (topBottom.y - topBottom.x) * 0.5f);
   // Court pictures take the same box, so a face set lays its pictures where its pips go.
   for (auto& entry : cardJQKs) {
     for (platform::Image* picture : entry.cardsObject) {
