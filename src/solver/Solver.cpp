@@ -40,10 +40,10 @@ constexpr std::size_t kBudgetGrowth = 4;
 
 }  // namespace
 
-Search::Result Solver::RunPortfolio(const Position& start, int freeCells, std::size_t maxStates) {
+Search::Result Solver::RunPortfolio(const Position& start, int freeCells, std::size_t maxStates, bool restarts) {
   Search::Result last;
   std::size_t total = 0;
-  for (std::size_t budget = std::min(kFirstBudget, maxStates);; budget = std::min(budget * kBudgetGrowth, maxStates)) {
+  for (std::size_t budget = restarts ? std::min(kFirstBudget, maxStates) : maxStates;; budget = std::min(budget * kBudgetGrowth, maxStates)) {
     // At the full limit one search is enough: it either finds a line or exhausts the deal.
     const std::size_t searches = budget == maxStates ? 1 : kPortfolio.size();
     for (std::size_t i = 0; i < searches; ++i) {
@@ -62,7 +62,7 @@ Search::Result Solver::RunPortfolio(const Position& start, int freeCells, std::s
 
 SolveResult Solver::Solve(const Position& start, const SolverOptions& options) {
   const int freeCells = std::clamp(options.freeCells, 0, Position::kCells);
-  auto found = RunPortfolio(start, freeCells, std::max<std::size_t>(options.maxStates, 1));
+  auto found = RunPortfolio(start, freeCells, std::max<std::size_t>(options.maxStates, 1), options.restarts);
   SolveResult result;
   result.outcome = found.outcome;
   result.states = found.states;

@@ -17,6 +17,9 @@ struct SolverOptions {
   std::size_t maxStates = 4'000'000;
   // Run the post-pass that shortens solutions.
   bool shorten = true;
+  // Short attempts with other heuristics before the one search with the full limit; without
+  // them a deal is searched once, which suits proving a deal has no solution.
+  bool restarts = true;
 };
 
 // Finds FreeCell solutions. Keeps its memory between calls, so one solver per thread serves
@@ -32,7 +35,7 @@ class Solver {
   SolveResult SolveDeal(int dealNumber, const SolverOptions& options = {});
 
  private:
-  Search::Result RunPortfolio(const Position& start, int freeCells, std::size_t maxStates);
+  Search::Result RunPortfolio(const Position& start, int freeCells, std::size_t maxStates, bool restarts);
 
   std::unique_ptr<Search> search_;
 };
