@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "TableFixture.h"
+#include "backends/headless/HeadlessHost.h"
+#include "storage/art/GameArt.h"
+
+namespace table::testing {
+namespace {
+
+std::filesystem::path OutputDir() {
+  const char* env = std::getenv("FREECELL_TEST_OUTPUT");
+  std::filesystem::path dir = env ? env : "test-output";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+class TablePictureTest : public TableFixture, public ::testing::WithParamInterface<bool> {};
+
+// Renders deal 617 at rest and checks the picture where it matters: every card's face is painted
+// at its place (not the felt), and the free-cell and foundation row is clear of column cards.
+TEST_P(TablePictureTest, Deal617AtRest) {
+  const bool portrait = GetParam();
+  storage::art::RegisterGameArt(world->Sprites(), storage::ImageSettings::instance());
+  backends::HeadlessHost host(*world, portrait ? 720 : 1280, portrait ? 1280 : 720);
+  world->SetOrientation(portrait ? platform::Orientation::Portrait : platform::Orientation::Landscape);
+  Deal(617);
+  host.Render();
+  const auto file = OutputDir() / (portrait ? "table_617_portrait.png" : "table_617_landscape.png");
+  ASSERT_TRUE(host.SavePng(file));
+
+  for (int column = 0; column < 8; ++column) {
+    // A point of the face's plain margin, left of the pictures; faces are near white, the felt dark.
+    const platform::Rect face = Top(column)->GetNode().WorldRect();
+    const platform::Vec2 at = world->CanvasToScreen({face.x + 0.1f * face.width, face.Center().y});
+    const backends::Rgba8 pixel = host.PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
+    EXPECT_GT(pixel.r + pixel.g + pixel.b, 3 * 200) << "column " << column;
+    const platform::Vec2 felt = world->CanvasToScreen({face.Center().x, face.y - 40.0f});
+    const backends::Rgba8 below = host.PixelAt(static_cast<int>(felt.x), static_cast<int>(felt.y));
+    EXPECT_LT(below.r + below.g + below.b, 3 * 160) << "column " << column;
+  }
+  // No column overlaps a free cell or a foundation.
+  std::vector<CardItem*> row = view->freeCellStacks;
+  row.insert(row.end(), view->foundationStacks.begin(), view->foundationStacks.end());
+  for (CardItem* slot : row) {
+    const platform::Rect s = slot->GetNode().WorldRect();
+    for (int column = 0; column < 8; ++column) {
+      const platform::Rect c = Column(column)->GetNode().WorldRect();
+      const bool apart = c.Right() <= s.Left() || s.Right() <= c.Left() || c.Top() <= s.Bottom() || s.Top() <= c.Bottom();
+      EXPECT_TRUE(apart) << slot->GetNode().Name() << " and column " << column;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TablePictureTest, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "Portrait" : "Landscape"); });
+
+}  // namespace
+}  // namespace table::testing
+
+namespace table::testing {
+namespace {
+
+TEST_F(TableFixture, ANineteenCardColumnEndsAboveTheButtonPanelInPortrait) {
+  Deal(617);
+  for (int i = 0; i < 12; ++i) Place(Top(1 + i % 7), Top(0));
+  ASSERT_EQ(ColumnCards(0).size(), 19u);
+  const platform::Rect bottom = Top(0)->GetNode().WorldRect();
+  EXPECT_GE(bottom.Bottom(), -1280.0f + 220.0f);
+  EXPECT_FLOAT_EQ(Top(0)->GetNode().LocalPosition().y, -100.0f);
+}
+
+}  // namespace
+}  // namespace table::testing
