@@ -28,12 +28,13 @@ platform::VectorSprite FeltSprite() {
   base.paint.gradient = platform::VerticalGradient{Color::FromHex(0x2e7d4f), Color::FromHex(0x1b5434)};
   felt.Add(base);
   // A soft pool of light in the middle: stacked faint ellipses fade out towards the edges.
-  for (int i = 0; i < 6; ++i) {
+  constexpr int kRings = 16;
+  for (int i = 0; i < kRings; ++i) {
     platform::EllipseShape glow;
     glow.center = {4.5f, 7.0f};
-    const float shrink = 1.0f - 0.12f * static_cast<float>(i);
+    const float shrink = 1.0f - 0.75f * static_cast<float>(i) / kRings;
     glow.radii = {6.5f * shrink, 9.0f * shrink};
-    glow.paint.fill = Color::FromHex(0x6fd39a, 0.025f);
+    glow.paint.fill = Color::FromHex(0x6fd39a, 0.012f);
     felt.Add(glow);
   }
   return felt;

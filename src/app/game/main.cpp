@@ -9,6 +9,7 @@
 
 #include "app/game/FeltTable.h"
 #include "app/game/Options.h"
+#include "backends/sdl/SystemLeakScope.h"
 #include "backends/sdl/WindowHost.h"
 #include "platform/Log.h"
 #include "platform/world/Clock.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   platform::Log::Info("App", "window open");
   host->Run(world);
   host.reset();
+  backends::SystemLeakScope systemLibraries;
   SDL_Quit();
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backends/sdl/SystemLeakScope.h"
 #include "platform/Log.h"
 #include "platform/world/World.h"
 
@@ -26,11 +27,33 @@ SDL_Point FirstWindowSize(const WindowConfig& config) {
   return {std::max(64, static_cast<int>(width)), std::max(64, static_cast<int>(height))};
 }
 
+// SDL falls back to its invisible drivers when nothing else starts; a window there is no window,
+// unless they were asked for by name.
+bool HasRealDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+  return wanted && name == wanted;
+}
+
 }  // namespace
 
-std::unique_ptr<WindowHost> WindowHost::Open(const WindowConfig& config, std::string& error) {
+std::unique_ptr<WindowHost> WindowHost::OpenWindow(const WindowConfig& config, std::string& error) {
+  // With neither X nor Wayland around, probing Wayland only prints complaints of its own; X alone
+  // fails quietly.
+  if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  }
+  SystemLeakScope systemLibraries;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
+    return nullptr;
+  }
+  if (!HasRealDisplay()) {
+    error = "no video device";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   std::unique_ptr<WindowHost> host(new WindowHost());
@@ -67,6 +90,12 @@ std::unique_ptr<WindowHost> WindowHost::Open(const WindowConfig& config, std::st
     platform::Log::Info(kTag, std::string("renderer ") + info.name + (host->vsync_ ? " with vsync" : ""));
   }
   SDL_SetRenderDrawBlendMode(host->sdlRenderer_.get(), SDL_BLENDMODE_BLEND);
+  return host;
+}
+
+std::unique_ptr<WindowHost> WindowHost::Open(const WindowConfig& config, std::string& error) {
+  auto host = OpenWindow(config, error);
+  if (!host) return nullptr;
   host->renderer_ = std::make_unique<Renderer>(host->sdlRenderer_.get());
   host->renderer_->SetRasterBudget(kRasterBudget);
   return host;
@@ -74,6 +103,7 @@ std::unique_ptr<WindowHost> WindowHost::Open(const WindowConfig& config, std::st
 
 WindowHost::~WindowHost() {
   renderer_.reset();
+  SystemLeakScope systemLibraries;
   sdlRenderer_.reset();
   window_.reset();
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -171,18 +201,26 @@ void WindowHost::Pace(const platform::World& world, Uint64 frameStart) {
   }
 }
 
+bool WindowHost::PollEvent(SDL_Event& event) {
+  SystemLeakScope systemLibraries;  // X input methods allocate as they go
+  return SDL_PollEvent(&event) != 0;
+}
+
 void WindowHost::Run(platform::World& world) {
   running_ = true;
   SyncScreenSize(world);
   while (running_) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event, world);
+    while (PollEvent(event)) Handle(event, world);
     if (!running_) break;
     SyncScreenSize(world);
     world.Tick();
     renderer_->Draw(world);
-    SDL_RenderPresent(sdlRenderer_.get());
+    {
+      SystemLeakScope systemLibraries;  // the GL driver's swap
+      SDL_RenderPresent(sdlRenderer_.get());
+    }
     Pace(world, frameStart);
   }
   world.NotifyApplicationQuit();

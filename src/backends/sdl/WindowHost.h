@@ -47,6 +47,9 @@ class WindowHost {
 
  private:
   WindowHost() = default;
+  // The window, its SDL renderer and the audio device, without our renderer.
+  static std::unique_ptr<WindowHost> OpenWindow(const WindowConfig& config, std::string& error);
+  bool PollEvent(SDL_Event& event);
   void Handle(const SDL_Event& event, platform::World& world);
   void Route(PointerRouter::Result result, platform::World& world);
   void SyncScreenSize(platform::World& world);
