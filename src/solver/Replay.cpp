@@ -79,6 +79,24 @@ std::optional<std::vector<Move>> Replay::Build(const Position& start, int freeCe
   return moves;
 }
 
+std::size_t Replay::CountFrom(Position p, int freeCells, const std::vector<Step>& steps, std::size_t from,
+                              std::size_t already, std::size_t limit) {
+  std::vector<Move> moves;
+  std::size_t count = already;
+  for (std::size_t i = from; i < steps.size(); ++i) {
+    const auto move = Locate(p, freeCells, steps[i]);
+    if (!move || !p.TryApply(*move, freeCells)) return SIZE_MAX;
+    moves.clear();
+    AutoPlay::Run(p, freeCells, &moves);
+    count += 1 + moves.size();
+    if (count >= limit) return SIZE_MAX;
+  }
+  moves.clear();
+  PlayHome(p, freeCells, moves);
+  count += moves.size();
+  return p.IsWon() && count < limit ? count : SIZE_MAX;
+}
+
 bool Replay::Verify(const Position& start, int freeCells, const std::vector<Move>& moves) {
   Position p = start;
   for (const auto& move : moves) {

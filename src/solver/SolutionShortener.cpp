@@ -1,14 +1,10 @@
 #include "solver/SolutionShortener.h"
 
+#include "solver/AutoPlay.h"
 #include "solver/Replay.h"
 
 namespace solver {
 namespace {
-
-std::size_t Length(const Position& start, int freeCells, const std::vector<Step>& steps) {
-  const auto moves = Replay::Build(start, freeCells, steps);
-  return moves ? moves->size() : SIZE_MAX;
-}
 
 std::size_t NextMoveOfCard(const std::vector<Step>& steps, std::size_t i) {
   for (std::size_t j = i + 1; j < steps.size(); ++j) {
@@ -19,40 +15,76 @@ std::size_t NextMoveOfCard(const std::vector<Step>& steps, std::size_t i) {
 
 }  // namespace
 
+namespace {
+
+// The positions before each step and the moves played before it, so that a trial edit at step i
+// replays only from there.
+struct Prefix {
+  std::vector<Position> before;
+  std::vector<std::size_t> movesBefore;
+
+  void Rebuild(const Position& start, int freeCells, const std::vector<Step>& steps, std::size_t from) {
+    before.resize(steps.size() + 1);
+    movesBefore.resize(steps.size() + 1);
+    std::vector<Move> played;
+    if (from == 0) {
+      before[0] = start;
+      AutoPlay::Run(before[0], freeCells, &played);
+      movesBefore[0] = played.size();
+    }
+    for (std::size_t i = from; i < steps.size(); ++i) {
+      Position p = before[i];
+      played.clear();
+      const auto move = Replay::Locate(p, freeCells, steps[i]);
+      p.Apply(*move);
+      AutoPlay::Run(p, freeCells, &played);
+      before[i + 1] = p;
+      movesBefore[i + 1] = movesBefore[i] + 1 + played.size();
+    }
+  }
+};
+
+}  // namespace
+
 std::vector<Step> SolutionShortener::Shorten(const Position& start, int freeCells, std::vector<Step> steps) {
-  std::size_t best = Length(start, freeCells, steps);
+  Prefix prefix;
+  prefix.Rebuild(start, freeCells, steps, 0);
+  std::size_t best = Replay::CountFrom(prefix.before[0], freeCells, steps, 0, prefix.movesBefore[0], SIZE_MAX);
   if (best == SIZE_MAX) return steps;
-  auto keepIfShorter = [&](std::vector<Step>& trial) {
-    const std::size_t length = Length(start, freeCells, trial);
+  // trial differs from steps from index i on.
+  auto keepIfShorter = [&](std::vector<Step>& trial, std::size_t i) {
+    const std::size_t length = Replay::CountFrom(prefix.before[i], freeCells, trial, i, prefix.movesBefore[i], best);
     if (length >= best) return false;
     best = length;
     steps.swap(trial);
+    prefix.Rebuild(start, freeCells, steps, i);
     return true;
   };
   bool improved = true;
+  std::vector<Step> trial;
   while (improved) {
     improved = false;
     for (std::size_t i = 0; i < steps.size(); ++i) {
       const std::size_t j = NextMoveOfCard(steps, i);
       if (j < steps.size()) {
-        std::vector<Step> both = steps;
-        both.erase(both.begin() + static_cast<std::ptrdiff_t>(j));
-        both.erase(both.begin() + static_cast<std::ptrdiff_t>(i));
-        if (keepIfShorter(both)) {
+        trial = steps;
+        trial.erase(trial.begin() + static_cast<std::ptrdiff_t>(j));
+        trial.erase(trial.begin() + static_cast<std::ptrdiff_t>(i));
+        if (keepIfShorter(trial, i)) {
           improved = true;
           continue;
         }
-        std::vector<Step> straight = steps;
-        straight[i].target = steps[j].target;
-        straight.erase(straight.begin() + static_cast<std::ptrdiff_t>(j));
-        if (keepIfShorter(straight)) {
+        trial = steps;
+        trial[i].target = steps[j].target;
+        trial.erase(trial.begin() + static_cast<std::ptrdiff_t>(j));
+        if (keepIfShorter(trial, i)) {
           improved = true;
           continue;
         }
       }
-      std::vector<Step> without = steps;
-      without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
-      if (keepIfShorter(without)) improved = true;
+      trial = steps;
+      trial.erase(trial.begin() + static_cast<std::ptrdiff_t>(i));
+      if (keepIfShorter(trial, i)) improved = true;
     }
   }
   return steps;
