@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/world/Behaviour.h"
+
+namespace ui {
+
+// The back key (Escape): each window that should close on it registers once; a press closes the
+// top window while registrations remain and otherwise quits the game.
+class BackScreen : public platform::Behaviour {
+ public:
+  BackScreen();
+  ~BackScreen() override;
+
+  // The live one, or nullptr.
+  static BackScreen* instance();
+
+  void Awake() override;
+
+  void AddWindow();
+  // Removes one registration if there is any.
+  void RemoveWindow();
+  int Count() const { return static_cast<int>(windows.size()); }
+
+  // The back key itself.
+  void OnBack();
+
+  // Asked first on every back key; returning true means it handled the key (the HUD closes its
+  // own menus this way).
+  std::function<bool()> interceptor;
+
+  // Leaves the game; the host installs it. Without one the request is only logged.
+  std::function<void()> onQuit;
+
+  std::vector<int> windows;
+
+ private:
+  bool listening_ = false;
+};
+
+}  // namespace ui

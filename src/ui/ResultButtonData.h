@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace ui {
+
+// One button of a generated window: its caption, the index of its picture (0, 1 or 2) and what
+// a click does. A click never closes the window by itself.
+struct ResultButtonData {
+  std::string name;
+  int color = 0;
+  std::function<void()> callback;
+
+  ResultButtonData() = default;
+  ResultButtonData(std::string name, int color, std::function<void()> callback)
+      : name(std::move(name)), color(color), callback(std::move(callback)) {}
+};
+
+}  // namespace ui

@@ -1,0 +1,425 @@
+#include "ui/hud/HUDController.h"
+
+#include <utility>
+
+#include "control/CustomSeedField.h"
+#include "platform/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Text.h"
+#include "platform/world/World.h"
+#include "storage/GameSettings.h"
+#include "storage/PlayerPrefAPI.h"
+#include "table/ICardActions.h"
+#include "table/IHUDActions.h"
+#include "ui/ActivityMark.h"
+#include "ui/AnalyticsHook.h"
+#include "ui/BackScreen.h"
+#include "ui/PopUpManager.h"
+#include "ui/hud/BottomPanelSlider.h"
+#include "ui/hud/HUDLayout.h"
+#include "ui/hud/IHUDGameActions.h"
+#include "ui/hud/PopUpWindow.h"
+#include "ui/widgets/InputField.h"
+#include "ui/widgets/UiButton.h"
+
+namespace ui {
+namespace {
+constexpr const char* kTag = "[HUD] ";
+
+HUDController*& Registered() {
+  static HUDController* instance = nullptr;
+  return instance;
+}
+
+void SetActive(platform::Node* node, bool active) {
+  if (node) node->SetActive(active);
+}
+}  // namespace
+
+HUDController::HUDController(storage::GameSettings& settings) : settings_(settings) { Registered() = this; }
+
+HUDController::~HUDController() {
+  if (Registered() == this) Registered() = nullptr;
+  if (BackScreen* back = BackScreen::instance()) back->interceptor = nullptr;
+}
+
+HUDController* HUDController::instance() { return Registered(); }
+
+HUDController& HUDController::Ensure(platform::World& world) {
+  if (HUDController* live = instance()) return *live;
+  return HUDLayout::Build(world, storage::GameSettings::instance());
+}
+
+void HUDController::SetController(table::IHUDActions* hud, table::ICardActions* cards, IHUDGameActions* game) {
+  managerHUD = hud;
+  managerCardActions = cards;
+  managerGame = game;
+}
+
+void HUDController::Awake() {
+  if (listening_ || !GetWorld()) return;
+  listening_ = true;
+  GetWorld()->Events().AddKeyListener(*this, [this](const platform::KeyEvent& e) { OnKey(e); });
+}
+
+void HUDController::Start() {
+  // Behind the table and the windows; the overlay with the menus goes above the table.
+  GetNode().SetAsFirstSibling();
+  if (overlay) overlay->SetAsLastSibling();
+  if (PopUpManager* manager = PopUpManager::instance()) manager->GetNode().SetAsLastSibling();
+  if (BackScreen* back = BackScreen::instance()) back->interceptor = [this] { return OnBackKey(); };
+  lastPortrait_ = Portrait();
+  ApplyOrientation();
+}
+
+void HUDController::Update() {
+  if (Portrait() != lastPortrait_) {
+    lastPortrait_ = Portrait();
+    ApplyOrientation();
+  }
+  UpdateGameMode();
+}
+
+bool HUDController::Portrait() const {
+  return !GetWorld() || GetWorld()->GetOrientation() == platform::Orientation::Portrait;
+}
+
+void HUDController::ApplyOrientation() {
+  VisibleLayout(!WinGame);
+  const bool portrait = Portrait();
+  HUDLayout::PlaceMenus(*this, portrait);
+  if (popUpWindow) popUpWindow->ChangeOffsetY(portrait);
+  if (numberedDealWindow) numberedDealWindow->ChangeOffsetY(portrait);
+}
+
+// ---- button handlers ----
+
+void HUDController::OnNewPressed() {
+  ActivityMark::Notify();
+  if (playClicked) {
+    popUpWindow->hide();
+  } else {
+    if (managerCardActions) managerCardActions->OnClickAnywhere();
+    popUpWindow->show(PlayMenuEntries());
+  }
+  playClicked = !playClicked;
+}
+
+std::vector<ButtonModel> HUDController::PlayMenuEntries() {
+  return {
+      ButtonModel().setTitle("Stats").setAction([this] { OpenStats(); }),
+      ButtonModel().setTitle("Easy").setAction([this] { ChooseDifficulty(0); }),
+      ButtonModel().setTitle("Medium").setAction([this] { ChooseDifficulty(1); }),
+      ButtonModel().setTitle("Hard").setAction([this] { ChooseDifficulty(2); }),
+      ButtonModel().setTitle("Daily Challenge").setAction([this] { OnCalendarPressed(); }),
+      ButtonModel().setTitle("Numbered Deal").setAction([this] { OpenNumberedDeal(); }),
+      ButtonModel().setTitle("Restart This Game").setAction([this] { RestartGame(); }),
+  };
+}
+
+void HUDController::OpenStats() {
+  ClosePlayState();
+  if (managerHUD) managerHUD->OnStatisticPressed();
+  popUpWindow->hide();
+}
+
+void HUDController::ChooseDifficulty(int difficulty) {
+  ShowAds();
+  ClosePlayState();
+  if (managerGame) managerGame->SetDifficulty(difficulty);
+  if (difficulty == 2) {
+    // Hard clears the daily flag only after the new-game request, so a daily challenge left this
+    // way still has its saved progress emptied by the new game's table clearing.
+    if (managerHUD) managerHUD->OnNewGamePressed();
+    settings_.randomDeal = true;
+    settings_.isCalendarGame = false;
+  } else {
+    settings_.isCalendarGame = false;
+    settings_.randomDeal = true;
+    if (managerHUD) managerHUD->OnNewGamePressed();
+  }
+  popUpWindow->hide();
+}
+
+void HUDController::RestartGame() {
+  ShowAds();
+  ClosePlayState();
+  if (managerHUD) managerHUD->OnRestartPressed();
+  popUpWindow->hide();
+}
+
+void HUDController::OpenNumberedDeal() {
+  ClosePlayState();
+  popUpWindow->hide();
+  numberedDealWindow->show({ButtonModel().setTitle("Close").setAction([this] { CloseNumberedDeal(); }),
+                            ButtonModel().setTitle("Deal").setAction([this] { DealNumbered(); })});
+  // The field starts at the deal on the table, so Deal at once replays it.
+  const int seed = storage::PlayerPrefAPI::GetGameSeed();
+  const std::string text = seed >= 0 ? std::to_string(seed) : "";
+  if (seedInput) seedInput->SetText(text);
+  if (customSeedField && !text.empty()) customSeedField->SetCustomSeed(text);
+}
+
+void HUDController::CloseNumberedDeal() {
+  ClosePlayState();
+  OnNewPressed();
+  numberedDealWindow->hide();
+}
+
+void HUDController::DealNumbered() {
+  ShowAds();
+  ClosePlayState();
+  settings_.isMenu = false;
+  if (PopUpManager* manager = PopUpManager::instance()) manager->Close();
+  if (managerGame) managerGame->NumberedNewGame();
+  numberedDealWindow->hide();
+}
+
+void HUDController::ShowAds() {
+  // The game shows no advertisements; the check stays as the hook for them.
+}
+
+void HUDController::OnCalendarPressed() {
+  ActivityMark::Notify();
+  ClosePlayState();
+  if (managerHUD) managerHUD->OnDailyChallengePressed();
+  popUpWindow->hide();
+}
+
+void HUDController::OnHintsPressed() {
+  ActivityMark::Notify();
+  SendAchievement("game_hint");
+  if (managerCardActions) managerCardActions->OnClickAnywhere();
+  if (managerGame && managerGame->HasHint()) {
+    if (managerHUD) managerHUD->OnHintsPressed();
+    return;
+  }
+  for (platform::Node* node : noHintsDetected) SetActive(node, true);
+  if (noHintRoutine_) StopRoutine(noHintRoutine_);
+  noHintRoutine_ = StartRoutine(HideLater(noHintsDetected, kNoHintsSeconds));
+}
+
+void HUDController::OnUndoPressed() {
+  SendAchievement("game_undo");
+  if (managerCardActions) managerCardActions->OnClickAnywhere();
+  if (managerHUD) managerHUD->OnUndoPressed();
+}
+
+void HUDController::SendAchievement(const std::string& counter) {
+  const int restarted = storage::PlayerPrefAPI::GetGameRestarted();
+  const int seed = settings_.isCalendarGame ? storage::PlayerPrefAPI::GetDailyChallengeDeckSeed()
+                                            : storage::PlayerPrefAPI::GetGameSeed();
+  AnalyticsHook::Send({"Achievement",
+                       {{"counter", counter},
+                        {"type", restarted == 1 ? "restart" : "new"},
+                        {"type_2", std::to_string(settings_.visualPlayBackgroundSet) + "_" +
+                                       std::to_string(settings_.visualCardFace) + "_" +
+                                       std::to_string(settings_.visualCardBacksSet)},
+                        {"boss_info", std::to_string(settings_.cardSlot)},
+                        {"game_mode", AnalyticsGameMode()},
+                        {"currentBalance", "1"},
+                        {"grantBalance", std::to_string(restarted)},
+                        {"ad_error", std::to_string(seed)}}});
+}
+
+std::string HUDController::AnalyticsGameMode() const {
+  if (settings_.isNumberedGame) return "numbered";
+  if (settings_.isCalendarGame) {
+    return "daily_challenge_" + std::to_string(settings_.calendarGameYear) + "-" +
+           std::to_string(settings_.calendarGameMonth) + "-" + std::to_string(settings_.calendarGameDay);
+  }
+  if (managerGame && managerGame->GetDifficulty() != 0) return "random";
+  return "winnable";
+}
+
+void HUDController::OnPressAutoComplete() {
+  ActivityMark::Notify();
+  if (managerGame) managerGame->OnAuto();
+}
+
+void HUDController::OnBackToMenuPressed() {
+  if (managerCardActions) managerCardActions->OnClickAnywhere();
+  if (managerHUD) managerHUD->OnBackToMenuPressed();
+}
+
+void HUDController::OnManualPressed() {
+  if (managerCardActions) managerCardActions->OnClickAnywhere();
+  if (managerHUD) managerHUD->OnShowManualPressed();
+}
+
+void HUDController::OnOtherGamesPressed() {
+  ActivityMark::Notify();
+  if (managerCardActions) managerCardActions->OnClickAnywhere();
+  if (managerHUD) managerHUD->OnOtherGamesPressed();
+}
+
+void HUDController::OnOptionsPressed() {
+  ActivityMark::Notify();
+  if (managerCardActions) managerCardActions->OnClickAnywhere();
+  if (managerHUD) managerHUD->OnOptionsPressed();
+}
+
+void HUDController::OnExitSolutionPressed() {
+  if (managerHUD) managerHUD->OnExitSolution();
+}
+
+void HUDController::OnPauseSolutionPressed() {
+  if (managerGame) managerGame->PauseSolution();
+}
+void HUDController::OnPlaySolutionPressed() {
+  if (managerGame) managerGame->ResumeSolution(table::Speed::Solution1x);
+}
+void HUDController::OnX2SolutionPressed() {
+  if (managerGame) managerGame->ResumeSolution(table::Speed::Solution2x);
+}
+void HUDController::OnX3SolutionPressed() {
+  if (managerGame) managerGame->ResumeSolution(table::Speed::Solution3x);
+}
+
+void HUDController::ToggleBottomPanel() {
+  ActivityMark::Notify();
+  if (WinGame) return;
+  popUpWindow->hide();
+  ClosePlayState();
+  isBottomPanelShown = !isBottomPanelShown;
+  if (bottomPanel) bottomPanel->Slide(isBottomPanelShown);
+  if (bottomPanelLandscape) bottomPanelLandscape->Slide(isBottomPanelShown);
+  platform::Log::Info(kTag, "Toggle bottom panel");
+}
+
+void HUDController::triggerClick() {
+  if (actionForTrigger) {
+    const auto action = actionForTrigger;
+    action();
+  }
+}
+
+// ---- display operations ----
+
+void HUDController::SetMove(int moves) {
+  for (StatusBar& bar : statusBars) bar.move(moves);
+}
+void HUDController::SetTime(int seconds) {
+  for (StatusBar& bar : statusBars) bar.time(seconds);
+}
+void HUDController::SetScore(int score) {
+  for (StatusBar& bar : statusBars) bar.score(score);
+}
+void HUDController::ResetStatusBars() {
+  for (StatusBar& bar : statusBars) bar.reset();
+  UpdateGameMode();
+}
+
+void HUDController::SetBarsVisibility(bool moves, bool time, bool score) {
+  for (StatusBar& bar : statusBars) bar.SetVisibility(moves, time, score);
+}
+
+void HUDController::VisibleButtonsAction(bool interactive) {
+  actionsInteractive_ = interactive;
+  for (UiButton* button : buttonsAction) button->SetInteractable(interactive);
+}
+
+void HUDController::VisibleLayout(bool visible) {
+  WinGame = !visible;
+  const bool portrait = Portrait();
+  SetActive(portraitLayout, visible && portrait);
+  SetActive(landSpaceLayout, visible && !portrait);
+  if (!visible) {
+    popUpWindow->hide();
+    numberedDealWindow->hide();
+    ClosePlayState();
+  }
+}
+
+void HUDController::VisibleButtonComplete(bool visible) {
+  const bool show = visible && settings_.isAutoCompleteSet;
+  for (platform::Node* button : buttonAutoComplete) SetActive(button, show);
+}
+
+void HUDController::setTrigger(bool isFull, std::function<void()> action) {
+  actionForTrigger = std::move(action);
+  SetActive(isFull ? triggerFull : triggerLess, true);
+}
+
+void HUDController::HideTriggers() {
+  SetActive(triggerFull, false);
+  SetActive(triggerLess, false);
+}
+
+void HUDController::RefreshLayout() { ApplyOrientation(); }
+
+void HUDController::EnableBannerSpace(bool enabled) {
+  if (adsOffsetPort) adsOffsetPort->SetSize({adsOffsetPort->Size().x, enabled ? kBannerPortrait : 0.0f});
+  if (adsOffsetLand) adsOffsetLand->SetSize({adsOffsetLand->Size().x, enabled ? kBannerLandscape : 0.0f});
+}
+
+std::string HUDController::HintText(int moveCard, int freeCard) {
+  return "You are trying to move <color=red>" + std::to_string(moveCard) +
+         "</color> cards.You only have enough free space to move <color=red>" + std::to_string(freeCard) +
+         "</color> cards.";
+}
+
+void HUDController::ShowHint(int moveCard, int freeCard) {
+  const std::string text = HintText(moveCard, freeCard);
+  for (platform::Text* label : textsHint) label->SetString(text);
+  for (platform::Node* panel : hintsShow) SetActive(panel, true);
+  if (hintRoutine_) StopRoutine(hintRoutine_);
+  hintRoutine_ = StartRoutine(HideLater(hintsShow, kHintSeconds));
+}
+
+platform::Routine HUDController::HideLater(std::vector<platform::Node*> nodes, double seconds) {
+  co_await platform::WaitForSeconds(seconds);
+  for (platform::Node* node : nodes) SetActive(node, false);
+}
+
+std::string HUDController::GameModeText() const {
+  if (settings_.isCalendarGame) return "DAILY";
+  if (settings_.randomDeal) return "RANDOM";
+  return "WINNING";
+}
+
+void HUDController::UpdateGameMode() {
+  const std::string mode = GameModeText();
+  for (platform::Text* label : playModes) {
+    if (label->String() != mode) label->SetString(mode);
+  }
+}
+
+// ---- keyboard ----
+
+bool HUDController::TableHasFocus() const {
+  PopUpManager* manager = PopUpManager::instance();
+  const bool windowOpen = manager && manager->animator && manager->animator->windowsCount > 0;
+  return !windowOpen && !WinGame && actionsInteractive_ && !popUpWindow->isOpened() &&
+         !numberedDealWindow->isOpened();
+}
+
+void HUDController::OnKey(const platform::KeyEvent& event) {
+  using platform::Key;
+  if (!TableHasFocus()) return;
+  if (event.ctrl && event.key == Key::Z) {
+    OnUndoPressed();
+  } else if (!event.ctrl && event.key == Key::H) {
+    OnHintsPressed();
+  } else if (event.key == Key::F2 || (event.ctrl && event.key == Key::N)) {
+    ChooseDifficulty(managerGame ? managerGame->GetDifficulty() : 0);
+  } else if (event.ctrl && event.key == Key::R) {
+    RestartGame();
+  }
+}
+
+bool HUDController::OnBackKey() {
+  if (numberedDealWindow && numberedDealWindow->isOpened()) {
+    numberedDealWindow->hide();
+    ClosePlayState();
+    return true;
+  }
+  if (popUpWindow && popUpWindow->isOpened()) {
+    popUpWindow->hide();
+    ClosePlayState();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace ui

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/IHUDHint.h"
+#include "platform/input/Keys.h"
+#include "platform/world/Behaviour.h"
+#include "platform/world/Routine.h"
+#include "table/ITableHUD.h"
+#include "ui/hud/ButtonModel.h"
+#include "ui/hud/StatusBar.h"
+
+namespace platform {
+class Node;
+class Text;
+class World;
+}  // namespace platform
+
+namespace control {
+class CustomSeedField;
+}
+namespace storage {
+class GameSettings;
+}
+namespace table {
+class IHUDActions;
+class ICardActions;
+}  // namespace table
+
+namespace ui {
+
+class BottomPanelSlider;
+class IHUDGameActions;
+class InputField;
+class PopUpWindow;
+class UiButton;
+
+// The layer of bars and buttons over the table. Presses become calls of the game controller;
+// the controller, the scoring, the table and the rules call its display operations.
+class HUDController : public platform::Behaviour, public table::ITableHUD, public SolitaireEngine::IHUDHint {
+ public:
+  static constexpr float kBannerPortrait = 140.0f;
+  static constexpr float kBannerLandscape = 320.0f;
+  // How long the capacity message and the no-hints notice stay up.
+  static constexpr double kHintSeconds = 3.0;
+  static constexpr double kNoHintsSeconds = 1.5;
+
+  explicit HUDController(storage::GameSettings& settings);
+  ~HUDController() override;
+
+  // The live HUD, or nullptr.
+  static HUDController* instance();
+  // The live HUD; on first use builds the "HUD" layout under the world's root.
+  static HUDController& Ensure(platform::World& world);
+
+  // The game controller, as its three faces.
+  void SetController(table::IHUDActions* hud, table::ICardActions* cards, IHUDGameActions* game);
+
+  table::IHUDActions* managerHUD = nullptr;
+  table::ICardActions* managerCardActions = nullptr;
+  IHUDGameActions* managerGame = nullptr;
+  platform::Node* topPanelPortrait = nullptr;
+  std::vector<platform::Node*> hintsShow;
+  std::vector<platform::Node*> noHintsDetected;
+  std::vector<platform::Text*> textsHint;
+  std::vector<StatusBar> statusBars;
+  PopUpWindow* popUpWindow = nullptr;
+  PopUpWindow* numberedDealWindow = nullptr;
+  BottomPanelSlider* bottomPanel = nullptr;
+  BottomPanelSlider* bottomPanelLandscape = nullptr;
+  std::vector<UiButton*> buttonsAction;
+  bool playClicked = false;
+  platform::Node* adsOffsetPort = nullptr;
+  platform::Node* adsOffsetLand = nullptr;
+  std::vector<platform::Text*> playModes;
+  std::vector<platform::Node*> buttonAutoComplete;
+  platform::Node* portraitLayout = nullptr;
+  platform::Node* landSpaceLayout = nullptr;
+  platform::Node* triggerLess = nullptr;
+  platform::Node* triggerFull = nullptr;
+  std::function<void()> actionForTrigger;
+  bool WinGame = false;
+  bool isBottomPanelShown = true;
+  // The layer above the table that holds the menus, the catchers and the notices.
+  platform::Node* overlay = nullptr;
+  InputField* seedInput = nullptr;
+  std::unique_ptr<control::CustomSeedField> customSeedField;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  // ---- button handlers ----
+  void OnNewPressed();
+  void OnCalendarPressed();
+  void OnHintsPressed();
+  void OnUndoPressed();
+  void OnPressAutoComplete();
+  void OnBackToMenuPressed();
+  void OnManualPressed();
+  void OnOtherGamesPressed();
+  void OnOptionsPressed();
+  void OnExitSolutionPressed();
+  void OnPauseSolutionPressed();
+  void OnPlaySolutionPressed();
+  void OnX2SolutionPressed();
+  void OnX3SolutionPressed();
+  void ToggleBottomPanel();
+  void triggerClick();
+
+  // ---- display operations ----
+  void SetMove(int moves);
+  void SetTime(int seconds);
+  void SetScore(int score);
+  void ResetStatusBars();
+  void SetBarsVisibility(bool moves, bool time, bool score) override;
+  void VisibleButtonsAction(bool interactive) override;
+  void VisibleLayout(bool visible);
+  void VisibleButtonComplete(bool visible) override;
+  void setTrigger(bool isFull, std::function<void()> action) override;
+  void HideTriggers() override;
+  void RefreshLayout() override;
+  void EnableBannerSpace(bool enabled);
+  void ShowHint(int moveCard, int freeCard) override;
+  void UpdateGameMode();
+
+  // The capacity message filled with the two numbers.
+  static std::string HintText(int moveCard, int freeCard);
+  // The mode label for the current flags: "DAILY", "RANDOM" or "WINNING".
+  std::string GameModeText() const;
+  // The seven entries of the play menu, in order.
+  std::vector<ButtonModel> PlayMenuEntries();
+  // The game mode of the analytics events.
+  std::string AnalyticsGameMode() const;
+
+  // A keyboard shortcut: Ctrl+Z, H, F2 / Ctrl+N, Ctrl+R.
+  void OnKey(const platform::KeyEvent& event);
+  // Whether the shortcuts and the back key belong to the table now.
+  bool TableHasFocus() const;
+
+ private:
+  void ClosePlayState() { playClicked = false; }
+  void ChooseDifficulty(int difficulty);
+  void RestartGame();
+  void OpenStats();
+  void OpenNumberedDeal();
+  void CloseNumberedDeal();
+  void DealNumbered();
+  void ShowAds();
+  void SendAchievement(const std::string& counter);
+  bool Portrait() const;
+  void ApplyOrientation();
+  platform::Routine HideLater(std::vector<platform::Node*> nodes, double seconds);
+  // Closes the play menu or the numbered-deal window on the back key; true when one was open.
+  bool OnBackKey();
+
+  storage::GameSettings& settings_;
+  bool listening_ = false;
+  bool lastPortrait_ = true;
+  bool actionsInteractive_ = true;
+  platform::RoutineId hintRoutine_ = 0;
+  platform::RoutineId noHintRoutine_ = 0;
+};
+
+}  // namespace ui

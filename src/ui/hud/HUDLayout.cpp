@@ -1,0 +1,299 @@
+#include "ui/hud/HUDLayout.h"
+
+#include <string>
+
+#include "control/CustomSeedField.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/RoundedRect.h"
+#include "platform/scene/Text.h"
+#include "platform/world/World.h"
+#include "storage/GameSettings.h"
+#include "table/TableGeometry.h"
+#include "ui/hud/BottomPanelSlider.h"
+#include "ui/hud/HUDController.h"
+#include "ui/hud/InputCatcher.h"
+#include "ui/hud/PopUpButton.h"
+#include "ui/hud/PopUpWindow.h"
+#include "ui/widgets/InputField.h"
+#include "ui/widgets/UiButton.h"
+#include "ui/widgets/UiSprites.h"
+#include "ui/widgets/UiStyle.h"
+#include "ui/widgets/Widgets.h"
+
+namespace ui {
+namespace {
+
+using platform::Color;
+using platform::Node;
+using platform::Vec2;
+
+constexpr float kPortraitW = 1440.0f;
+constexpr float kPortraitH = 2560.0f;
+constexpr float kLandW = 2560.0f;
+constexpr float kLandH = 1440.0f;
+constexpr float kBarHeight = table::TableGeometry::kPortraitHudBar;
+constexpr float kPanelHeight = table::TableGeometry::kPortraitButtonPanel;
+constexpr float kStripWidth = 190.0f;
+
+struct Layout {
+  HUDController& hud;
+  platform::World& world;
+  Node* root;
+  bool portrait;
+};
+
+// A square HUD button: icon over caption on a faint plate.
+UiButton* HudButton(Node* parent, const std::string& name, const char* icon, const std::string& caption, Vec2 center,
+                    Vec2 size, std::function<void()> onClick) {
+  Node* node = widgets::Rounded(parent, name, center, size, Color::White().WithAlpha(0.10f), 34);
+  Node* picture = widgets::Box(node, "Icon", {0, size.y * 0.14f}, {size.x * 0.42f, size.x * 0.42f});
+  picture->AddComponent<platform::Image>(icon);
+  picture->SetTouchable(false);
+  widgets::Label(node, "Caption", caption, {0, -size.y * 0.31f}, {size.x, 50},
+                 {34, Color::White(), true});
+  return node->AddComponent<UiButton>(std::move(onClick));
+}
+
+void TopBar(Layout& l) {
+  const float w = l.portrait ? kPortraitW : kLandW;
+  const float top = (l.portrait ? kPortraitH : kLandH) / 2;
+  const float h = l.portrait ? kBarHeight : 110.0f;
+  Node* bar = widgets::Rounded(l.root, "TopPanel", {0, top - h / 2}, {w, h}, style::BarFill(), 0);
+  bar->SetTouchable(false);
+  if (l.portrait) l.hud.topPanelPortrait = bar;
+  Node* pill = widgets::Rounded(bar, "Mode", {-w / 2 + 130, 0}, {210, 66}, style::Gold(), 33);
+  pill->SetTouchable(false);
+  l.hud.playModes.push_back(widgets::Label(pill, "Text", "WINNING", {0, 1}, {200, 66}, {30, style::Ink(), true}));
+
+  StatusBar statusBar;
+  const float span = l.portrait ? 1140.0f : 1500.0f;
+  const float left = -w / 2 + 250;
+  struct Part {
+    const char* name;
+    Node** container;
+    platform::Text** text;
+  };
+  const Part parts[] = {{"Moves", &statusBar.moveTextContainer, &statusBar.moveText},
+                        {"Time", &statusBar.timeTextContainer, &statusBar.timeText},
+                        {"Score", &statusBar.scoreTextContainer, &statusBar.scoreText}};
+  for (int i = 0; i < 3; ++i) {
+    const float cell = span / 3;
+    Node* container = widgets::Box(bar, parts[i].name, {left + cell * (static_cast<float>(i) + 0.5f), 0}, {cell, h});
+    *parts[i].container = container;
+    *parts[i].text = widgets::Label(container, "Text", "", {0, 0}, {cell, h}, {44, Color::White(), true});
+  }
+  statusBar.reset();
+  l.hud.statusBars.push_back(statusBar);
+}
+
+// The frames of the free cells and the foundations: the table owns the slots, the HUD only
+// draws the felt recess they sit in.
+void SlotFrames(Layout& l) {
+  using table::TableGeometry;
+  const Vec2 card = l.portrait ? TableGeometry::kSizeCardPortrait : TableGeometry::kSizeCardLandSpace;
+  for (int group = 0; group < 2; ++group) {
+    const bool cells = group == 1;
+    auto at = [&](int i) {
+      return cells ? TableGeometry::FreeCellPosition(i, l.portrait, false)
+                   : TableGeometry::FoundationPosition(i, l.portrait, false);
+    };
+    const Vec2 first = at(0);
+    const Vec2 last = at(3);
+    const Vec2 center{(first.x + last.x) / 2, (first.y + last.y) / 2};
+    const Vec2 size{std::abs(last.x - first.x) + card.x + 36, std::abs(last.y - first.y) + card.y + 36};
+    Node* frame = widgets::Rounded(l.root, cells ? "FreeCellsFrame" : "FoundationsFrame", center, size,
+                                   Color::Black().WithAlpha(0.16f), 26);
+    frame->GetComponent<platform::RoundedRect>()->SetOutline(
+        platform::RoundedRect::Outline{Color::White().WithAlpha(0.14f), 3});
+    frame->SetTouchable(false);
+  }
+}
+
+void BottomPanel(Layout& l) {
+  HUDController& hud = l.hud;
+  Node* panel = nullptr;
+  Vec2 shown;
+  Vec2 hidden;
+  if (l.portrait) {
+    shown = {0, -kPortraitH / 2 + kPanelHeight / 2};
+    hidden = {shown.x, shown.y - kPanelHeight + 50};
+    panel = widgets::Rounded(l.root, "BottomPanel", shown, {kPortraitW, kPanelHeight}, style::BarFill(), 0);
+  } else {
+    shown = {kLandW / 2 - kStripWidth / 2, -55};
+    hidden = {shown.x + kStripWidth - 40, shown.y};
+    panel = widgets::Rounded(l.root, "BottomPanelLandscape", shown, {kStripWidth, kLandH - 110}, style::BarFill(), 0);
+  }
+  auto* slider = panel->AddComponent<BottomPanelSlider>(shown, hidden);
+  (l.portrait ? hud.bottomPanel : hud.bottomPanelLandscape) = slider;
+  const Vec2 buttonSize = l.portrait ? Vec2{210, 190} : Vec2{170, 170};
+  auto place = [&](int slot) -> Vec2 {
+    // Portrait: two buttons each side of the central auto-complete slot; landscape: a column.
+    static constexpr float kPortraitX[] = {-560, -320, 0, 320, 560};
+    if (l.portrait) return {kPortraitX[slot], -8};
+    return {8, 440.0f - 220.0f * static_cast<float>(slot)};
+  };
+  hud.buttonsAction.push_back(HudButton(panel, "Play", UiSprites::kIconPlay, "Play", place(0), buttonSize,
+                                        [&hud] { hud.OnNewPressed(); }));
+  hud.buttonsAction.push_back(HudButton(panel, "Undo", UiSprites::kIconUndo, "Undo", place(1), buttonSize,
+                                        [&hud] { hud.OnUndoPressed(); }));
+  hud.buttonsAction.back()->sound.buttonSoundType = storage::ButtonSoundType::Undo;
+  UiButton* autoButton = HudButton(panel, "AutoComplete", UiSprites::kIconAuto, "Auto", place(2),
+                                   l.portrait ? Vec2{250, 170} : buttonSize, [&hud] { hud.OnPressAutoComplete(); });
+  autoButton->GetNode().GetComponent<platform::RoundedRect>()->SetColor(Color::FromHex(0x2C9C4B));
+  autoButton->GetNode().SetActive(false);
+  hud.buttonAutoComplete.push_back(&autoButton->GetNode());
+  hud.buttonsAction.push_back(HudButton(panel, "Hint", UiSprites::kIconHint, "Hint", place(3), buttonSize,
+                                        [&hud] { hud.OnHintsPressed(); }));
+  hud.buttonsAction.back()->sound.buttonSoundType = storage::ButtonSoundType::Hint;
+  hud.buttonsAction.push_back(HudButton(panel, "Manual", UiSprites::kIconManual, "Rules", place(4), buttonSize,
+                                        [&hud] { hud.OnManualPressed(); }));
+
+  // The handle stays in sight when the panel is away.
+  const Vec2 handlePos = l.portrait ? Vec2{0, kPanelHeight / 2 - 24} : Vec2{-kStripWidth / 2 + 20, 0};
+  const Vec2 handleSize = l.portrait ? Vec2{140, 40} : Vec2{36, 160};
+  Node* handle = widgets::Rounded(panel, "Toggle", handlePos, handleSize, Color::White().WithAlpha(0.22f), 18);
+  handle->AddComponent<UiButton>([&hud] { hud.ToggleBottomPanel(); });
+
+  Node* spacer = widgets::Box(l.root, l.portrait ? "AdsOffsetPort" : "AdsOffsetLand", {0, 0}, {0, 0});
+  (l.portrait ? hud.adsOffsetPort : hud.adsOffsetLand) = spacer;
+}
+
+Node* BuildLayout(HUDController& hud, platform::World& world, Node* hudRoot, bool portrait) {
+  Node* root = hudRoot->CreateChild(portrait ? "Portrait" : "Landscape");
+  Layout l{hud, world, root, portrait};
+  SlotFrames(l);
+  TopBar(l);
+  BottomPanel(l);
+  return root;
+}
+
+// A notice over the table: a dark rounded card with white text; a tap dismisses it.
+Node* Notice(Node* parent, const std::string& name, Vec2 size, const std::string& text, platform::Text** label) {
+  Node* notice = widgets::Rounded(parent, name, {0, 0}, size, Color::FromHex(0x10231A, 0.92f), 40);
+  notice->GetComponent<platform::RoundedRect>()->SetOutline(platform::RoundedRect::Outline{style::Gold(), 3});
+  platform::Text* t = widgets::Label(notice, "Text", text, {0, 0}, {size.x - 80, size.y - 30},
+                                     {42, Color::White(), false, platform::HAlign::Center, true});
+  if (label) *label = t;
+  notice->AddComponent<UiButton>([notice] { notice->SetActive(false); });
+  notice->SetActive(false);
+  return notice;
+}
+
+PopUpWindow* PlayMenu(Node* overlay, platform::World& world) {
+  Node* window = widgets::Box(overlay, "PlayMenu", {0, 0}, {620, 0});
+  auto* menu = window->AddComponent<PopUpWindow>();
+  menu->stackSlots = true;
+  menu->rowHeight = 112;
+  menu->padding = 26;
+  menu->portraitYoffset = 400;
+  menu->lanscapeYoffset = 300;
+  Node* background = widgets::Box(window, "Background", {0, 0}, {620, 400});
+  background->AddComponent<platform::Image>(UiSprites::Panel(world, {620, 840}, 0));
+  menu->height = background;
+  for (int i = 0; i < 7; ++i) {
+    Node* slot = widgets::Rounded(window, "Slot" + std::to_string(i), {0, 0}, {560, 100}, style::Row(), 28);
+    platform::Text* title = widgets::Label(slot, "Title", "", {0, 2}, {540, 100}, {46, style::Ink(), true});
+    auto* button = slot->AddComponent<PopUpButton>(title);
+    button->colorSelected = style::Ink();
+    menu->popUpButtons.push_back(button);
+  }
+  window->SetActive(false);
+  return menu;
+}
+
+PopUpWindow* NumberedDealWindow(HUDController& hud, Node* overlay, platform::World& world) {
+  Node* window = widgets::Box(overlay, "NumberedDeal", {0, 0}, world.CanvasSize());
+  widgets::Backdrop(window, world);
+  const Vec2 size{1100, 800};
+  Node* panel = widgets::Panel(window, world, size, "NUMBERED DEAL");
+  auto* menu = window->AddComponent<PopUpWindow>();
+  menu->height = panel;
+  menu->portraitYoffset = static_cast<int>(size.y);
+  menu->lanscapeYoffset = static_cast<int>(size.y);
+
+  Node* field = widgets::Rounded(panel, "Field", {0, 130}, {640, 150}, Color::White(), 30);
+  field->GetComponent<platform::RoundedRect>()->SetOutline(platform::RoundedRect::Outline{style::Felt(), 5});
+  platform::Text* digits = widgets::Label(field, "Text", "", {0, 0}, {600, 150}, {80, style::Ink(), true});
+  hud.seedInput = field->AddComponent<InputField>(digits, 7, true);
+  hud.customSeedField = std::make_unique<control::CustomSeedField>(storage::GameSettings::instance(), *hud.seedInput);
+  control::CustomSeedField* seedField = hud.customSeedField.get();
+  hud.seedInput->onValueChanged = [seedField](const std::string& text) { seedField->SetCustomSeed(text); };
+  widgets::Label(panel, "Hint", "Type a deal number from 0 to 1000000", {0, -10}, {size.x - 120, 70},
+                 {style::kSmallSize, style::InkSoft()});
+
+  const char* names[] = {"Close", "Deal"};
+  const int colors[] = {0, 2};
+  for (int i = 0; i < 2; ++i) {
+    UiButton* made = widgets::Button(panel, names[i], names[i], colors[i], {i == 0 ? -250.0f : 250.0f, -size.y / 2 + 140},
+                                     {});
+    Node& slot = made->GetNode();
+    slot.RemoveComponent(made);
+    auto* button = slot.AddComponent<PopUpButton>(widgets::Caption(&slot));
+    menu->popUpButtons.push_back(button);
+  }
+  window->SetActive(false);
+  return menu;
+}
+
+void Overlay(HUDController& hud, platform::World& world) {
+  Node* overlay = world.Root().CreateChild("HUDOverlay");
+  overlay->SetSize(world.CanvasSize());
+  hud.overlay = overlay;
+
+  hud.triggerFull = widgets::Box(overlay, "TriggerFull", {0, 0}, {4000, 4000});
+  hud.triggerFull->AddComponent<InputCatcher>([&hud] { hud.triggerClick(); });
+  hud.triggerFull->SetActive(false);
+  hud.triggerLess = widgets::Box(overlay, "TriggerLess", {0, 0}, {0, 0});
+  hud.triggerLess->AddComponent<InputCatcher>([&hud] { hud.triggerClick(); });
+  hud.triggerLess->SetActive(false);
+
+  platform::Text* hintLabel = nullptr;
+  hud.hintsShow.push_back(Notice(overlay, "HintsShow", {1300, 230}, "", &hintLabel));
+  hud.textsHint.push_back(hintLabel);
+  hud.noHintsDetected.push_back(Notice(overlay, "NoHints", {760, 130}, "No moves available", nullptr));
+
+  hud.popUpWindow = PlayMenu(overlay, world);
+  hud.numberedDealWindow = NumberedDealWindow(hud, overlay, world);
+}
+
+}  // namespace
+
+HUDController& HUDLayout::Build(platform::World& world, storage::GameSettings& settings) {
+  UiSprites::Ensure(world);
+  Node* root = world.Root().CreateChild("HUD");
+  root->SetSize(world.CanvasSize());
+  root->SetTouchable(false);
+  auto* hud = root->AddComponent<HUDController>(settings);
+  hud->portraitLayout = BuildLayout(*hud, world, root, true);
+  hud->landSpaceLayout = BuildLayout(*hud, world, root, false);
+  Overlay(*hud, world);
+  hud->VisibleLayout(true);
+  hud->SetBarsVisibility(settings.isMoveTimeSet, settings.isMoveTimeSet, true);
+  PlaceMenus(*hud, world.GetOrientation() == platform::Orientation::Portrait);
+  return *hud;
+}
+
+void HUDLayout::PlaceMenus(HUDController& hud, bool portrait) {
+  const float top = portrait ? kPortraitH / 2 - kBarHeight : kLandH / 2 - 110;
+  const float bottom = portrait ? -kPortraitH / 2 + kPanelHeight : -kLandH / 2;
+  const float right = portrait ? kPortraitW / 2 : kLandW / 2 - kStripWidth;
+  const float left = portrait ? -kPortraitW / 2 : -kLandW / 2;
+  if (hud.triggerLess) {
+    hud.triggerLess->SetLocalPosition((left + right) / 2, (top + bottom) / 2);
+    hud.triggerLess->SetSize({right - left, top - bottom});
+  }
+  if (hud.popUpWindow) {
+    Node& menu = hud.popUpWindow->GetNode();
+    if (portrait) {
+      menu.SetLocalPosition(-kPortraitW / 2 + 340, bottom + 14);
+    } else {
+      menu.SetLocalPosition(right - 340, bottom + 40);
+    }
+  }
+  const float noticeY = bottom + 170;
+  for (Node* n : hud.hintsShow) n->SetLocalPosition(0, noticeY);
+  for (Node* n : hud.noHintsDetected) n->SetLocalPosition(0, noticeY);
+}
+
+}  // namespace ui

@@ -1,0 +1,54 @@
+#include "ui/windows/CollectionWindowScreen.h"
+
+#include <stdexcept>
+
+#include "platform/scene/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Text.h"
+#include "ui/widgets/UiStyle.h"
+#include "ui/widgets/Widgets.h"
+#include "ui/windows/ResultButtonIniter.h"
+
+namespace ui {
+
+void CollectionWindowScreen::Init(const std::string& head, const std::vector<CollectionData>& data,
+                                  const std::vector<ResultButtonData>& buttonList) {
+  if (headText) headText->SetString(head);
+  collectionData = data;
+  buttonData = buttonList;
+}
+
+void CollectionWindowScreen::Build() {
+  if (collectionData.size() != kMonths) throw std::out_of_range("range error.");
+  for (std::size_t i = 0; i < kMonths; ++i) {
+    if (medalImage[i]) medalImage[i]->SetSprite(collectionData[i].medalSprite);
+    if (monthText[i]) monthText[i]->SetString(collectionData[i].monthText);
+  }
+  for (const ResultButtonData& data : buttonData) {
+    ResultButtonIniter* button = ResultButtonIniter::Make(buttonsRT);
+    button->Show(data);
+    buttons.push_back(button);
+  }
+  ResultButtonIniter::LayoutRow(buttonsRT, rowWidth);
+}
+
+void CollectionWindowScreen::BuildTemplate(platform::Node& window) {
+  const platform::Vec2 size{1200, 1200};
+  widgets::Backdrop(&window, *window.GetWorld());
+  platform::Node* panel = widgets::Panel(&window, *window.GetWorld(), size, "");
+  auto* screen = window.AddComponent<CollectionWindowScreen>();
+  screen->headText = panel->FindChild("Title")->GetComponent<platform::Text>();
+  for (std::size_t i = 0; i < kMonths; ++i) {
+    const float x = (static_cast<float>(i % 3) - 1.0f) * 340.0f;
+    const float y = i < 3 ? 250.0f : -110.0f;
+    platform::Node* medal = widgets::Box(panel, "Medal" + std::to_string(i), {x, y}, {200, 200});
+    screen->medalImage[i] = medal->AddComponent<platform::Image>();
+    screen->medalImage[i]->SetPreserveAspect(true);
+    screen->monthText[i] = widgets::Label(panel, "Month" + std::to_string(i), "", {x, y - 140}, {320, 70},
+                                          {style::kSmallSize, style::Ink(), true});
+  }
+  screen->buttonsRT = widgets::Box(panel, "Buttons", {0, -size.y / 2 + 130}, {size.x - 80, 200});
+  screen->rowWidth = size.x - 80;
+}
+
+}  // namespace ui

@@ -1,0 +1,44 @@
+#include "ui/windows/DialogWindowScreen.h"
+
+#include "platform/scene/Node.h"
+#include "platform/scene/Text.h"
+#include "ui/widgets/UiStyle.h"
+#include "ui/widgets/Widgets.h"
+#include "ui/windows/ResultButtonIniter.h"
+
+namespace ui {
+
+void DialogWindowScreen::Init(const std::string& head, const std::string& info,
+                              const std::vector<ResultButtonData>& buttonList) {
+  headData = head;
+  infoData = info;
+  buttonData = buttonList;
+  for (ResultButtonIniter* button : buttons) button->GetNode().Destroy();
+  buttons.clear();
+}
+
+void DialogWindowScreen::Build() {
+  if (headText) headText->SetString(headData);
+  if (infoText) infoText->SetString(infoData);
+  for (const ResultButtonData& data : buttonData) {
+    ResultButtonIniter* button = ResultButtonIniter::Make(buttonsRT);
+    button->GetNode().SetLocalScale(1.0f);
+    button->Show(data);
+    buttons.push_back(button);
+  }
+  ResultButtonIniter::LayoutRow(buttonsRT, rowWidth);
+}
+
+void DialogWindowScreen::BuildTemplate(platform::Node& window) {
+  const platform::Vec2 size{1160, 860};
+  widgets::Backdrop(&window, *window.GetWorld());
+  platform::Node* panel = widgets::Panel(&window, *window.GetWorld(), size, "");
+  auto* screen = window.AddComponent<DialogWindowScreen>();
+  screen->headText = panel->FindChild("Title")->GetComponent<platform::Text>();
+  screen->infoText = widgets::Label(panel, "Info", "", {0, 90}, {size.x - 120, 360},
+                                    {style::kBodySize + 4, style::Ink(), false, platform::HAlign::Center, true});
+  screen->buttonsRT = widgets::Box(panel, "Buttons", {0, -size.y / 2 + 150}, {size.x - 80, 200});
+  screen->rowWidth = size.x - 80;
+}
+
+}  // namespace ui

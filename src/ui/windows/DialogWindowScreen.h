@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/world/Behaviour.h"
+#include "ui/ResultButtonData.h"
+
+namespace platform {
+class Node;
+class Text;
+}  // namespace platform
+
+namespace ui {
+
+class ResultButtonIniter;
+
+// A dialog: a head, a text (\n breaks lines) and a row of buttons.
+class DialogWindowScreen : public platform::Behaviour {
+ public:
+  platform::Text* headText = nullptr;
+  platform::Text* infoText = nullptr;
+  platform::Node* buttonsRT = nullptr;
+  float rowWidth = 0.0f;
+
+  std::string headData;
+  std::string infoData;
+  std::vector<ResultButtonData> buttonData;
+  std::vector<ResultButtonIniter*> buttons;
+
+  // Stores the contents and drops any buttons made before.
+  void Init(const std::string& head, const std::string& info, const std::vector<ResultButtonData>& buttonList);
+  void Build();
+
+  // Builds the DialogPref window.
+  static void BuildTemplate(platform::Node& window);
+};
+
+}  // namespace ui

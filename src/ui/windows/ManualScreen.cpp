@@ -1,0 +1,71 @@
+#include "ui/windows/ManualScreen.h"
+
+#include <functional>
+
+#include "platform/scene/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Text.h"
+#include "platform/world/World.h"
+#include "ui/PopUpManager.h"
+#include "ui/widgets/UiButton.h"
+#include "ui/widgets/UiSprites.h"
+#include "ui/widgets/UiStyle.h"
+#include "ui/widgets/Widgets.h"
+#include "ui/windows/ManualPages.h"
+
+namespace ui {
+namespace {
+
+void Close() {
+  if (PopUpManager* manager = PopUpManager::instance()) manager->Close();
+}
+
+void Open(void (PopUpManager::*show)()) {
+  if (PopUpManager* manager = PopUpManager::instance()) (manager->*show)();
+}
+
+}  // namespace
+
+void ManualScreen::BuildTemplate(platform::Node& window) {
+  platform::World& world = *window.GetWorld();
+  const platform::Vec2 size{1200, 1500};
+  widgets::Backdrop(&window, world);
+  platform::Node* panel = widgets::Panel(&window, world, size, "HOW TO PLAY");
+  widgets::CloseButton(panel, size, Close);
+  struct Entry {
+    const char* caption;
+    void (PopUpManager::*show)();
+  };
+  const Entry entries[] = {{"Rules", &PopUpManager::ShowRule},
+                           {"Controls", &PopUpManager::ShowControl},
+                           {"Scoring", &PopUpManager::ShowScoring},
+                           {"Daily Challenge", &PopUpManager::ShowDaily},
+                           {"Tips", &PopUpManager::ShowTips}};
+  float y = size.y / 2 - style::kHeaderHeight - 130;
+  for (const Entry& e : entries) {
+    platform::Node* row = widgets::Rounded(panel, e.caption, {0, y}, {size.x - 140, 170}, style::Row(), 40);
+    widgets::Label(row, "Caption", e.caption, {-60, 0}, {size.x - 320, 170},
+                   {style::kTitleSize - 4, style::Ink(), true, platform::HAlign::Left});
+    platform::Node* arrow = widgets::Rounded(row, "Arrow", {(size.x - 140) / 2 - 90, 0}, {100, 100}, style::Felt(), 50);
+    platform::Node* chevron = widgets::Box(arrow, "Icon", {4, 0}, {50, 50});
+    chevron->AddComponent<platform::Image>(UiSprites::kIconPlay);
+    chevron->SetTouchable(false);
+    const auto show = e.show;
+    row->AddComponent<UiButton>([show] { Open(show); });
+    y -= 210;
+  }
+}
+
+void ManualScreen::BuildPage(platform::Node& window, const std::string& templateName) {
+  const ManualPage* page = ManualPages::Find(templateName);
+  platform::World& world = *window.GetWorld();
+  const platform::Vec2 size{1280, 2000};
+  widgets::Backdrop(&window, world);
+  platform::Node* panel = widgets::Panel(&window, world, size, page ? page->title : templateName);
+  widgets::CloseButton(panel, size, Close);
+  widgets::Label(panel, "Text", page ? page->text : "", {0, 40}, {size.x - 160, size.y - 520},
+                 {44, style::Ink(), false, platform::HAlign::Left, true});
+  widgets::Button(panel, "Back", "Back", 2, {0, -size.y / 2 + 140}, Close);
+}
+
+}  // namespace ui

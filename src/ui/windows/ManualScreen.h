@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+class Node;
+}
+
+namespace ui {
+
+// The manual: a list of its pages, and one window per page.
+class ManualScreen {
+ public:
+  static void BuildTemplate(platform::Node& window);
+  static void BuildPage(platform::Node& window, const std::string& templateName);
+};
+
+}  // namespace ui

@@ -1,0 +1,164 @@
+#include "ui/windows/ResultWindowScreen.h"
+
+#include "platform/scene/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Text.h"
+#include "platform/world/World.h"
+#include "storage/GameSettings.h"
+#include "storage/PlayerPrefAPI.h"
+#include "ui/PopUpManager.h"
+#include "ui/widgets/UiSprites.h"
+#include "ui/widgets/UiStyle.h"
+#include "ui/widgets/Widgets.h"
+#include "ui/windows/ResultButtonIniter.h"
+
+namespace ui {
+namespace {
+
+const WindowServices* Services() {
+  PopUpManager* manager = PopUpManager::instance();
+  return manager ? &manager->services : nullptr;
+}
+
+void SetText(platform::Text* label, const std::string& text) {
+  if (label) label->SetString(text);
+}
+
+}  // namespace
+
+void ResultWindowScreen::Init(const std::string& title, const std::vector<ResultTextLineData>& lines,
+                              bool /*isAwarded*/, const std::vector<ResultButtonData>& buttonList) {
+  titleData = title;
+  listData = lines;
+  buttonData = buttonList;
+  isTitle = !title.empty();
+  isList = !lines.empty();
+  isWin = storage::GameSettings::instance().isGameWon;
+}
+
+platform::Routine ResultWindowScreen::Build() {
+  SetText(headingText, isWin ? "YOU WON!" : "GAME OVER");
+  if (isList) {
+    ShowLine(0, currentScoreText, bestScoreText);
+    ShowLine(1, currentTimeText, bestTimeText);
+    ShowLine(2, currentMovesText, bestMovesText);
+  }
+  if (buttons.empty()) {
+    for (const ResultButtonData& data : buttonData) {
+      ResultButtonIniter* button = ResultButtonIniter::Make(buttonsRT);
+      button->GetNode().SetLocalPosition(0, 0);
+      button->GetNode().SetLocalScale(1.0f);
+      button->Show(data);
+      buttons.push_back(button);
+    }
+    ResultButtonIniter::LayoutRow(buttonsRT, rowWidth);
+  }
+  isVertical = !DeviceVertical();
+  const WindowServices* services = Services();
+  const bool bestTime = services && services->isBestTime && services->isBestTime();
+  if (bestTime && isWin) {
+    if (!eff_HighScrore) co_return;
+    co_await platform::WaitForSeconds(0.5);
+    PlayHighScore();
+    SaveSettings();
+    co_return;
+  }
+  SaveSettings();
+}
+
+void ResultWindowScreen::ShowLine(std::size_t index, platform::Text* current, platform::Text* best) const {
+  if (index >= listData.size()) return;
+  SetText(current, listData[index].text1);
+  SetText(best, listData[index].text2);
+}
+
+void ResultWindowScreen::Update() {
+  const bool vertical = DeviceVertical();
+  if (vertical == isVertical) return;
+  GetNode().SetLocalScale(1.0f);
+  isVertical = vertical;
+}
+
+bool ResultWindowScreen::DeviceVertical() const {
+  const WindowServices* services = Services();
+  if (services && services->isVertical) return services->isVertical();
+  return !GetWorld() || GetWorld()->GetOrientation() == platform::Orientation::Portrait;
+}
+
+void ResultWindowScreen::SaveSettings() const {
+  const WindowServices* services = Services();
+  if (services && services->saveSettings) {
+    services->saveSettings();
+    return;
+  }
+  storage::PlayerPrefAPI::Set();
+}
+
+void ResultWindowScreen::PlayHighScore() {
+  eff_HighScrore->SetActive(true);
+  eff_HighScrore->SetLocalScale(0.2f);
+  GetWorld()->Tweens().Scale(*eff_HighScrore, {1.0f, 1.0f}, 0.45, platform::Ease::OutBack);
+}
+
+void ResultWindowScreen::BuildTemplate(platform::Node& window) {
+  using platform::Vec2;
+  platform::World& world = *window.GetWorld();
+  const Vec2 size{1200, 1340};
+  widgets::Backdrop(&window, world);
+  platform::Node* panel = widgets::Panel(&window, world, size, "");
+  auto* screen = window.AddComponent<ResultWindowScreen>();
+  screen->headingText = panel->FindChild("Title")->GetComponent<platform::Text>();
+
+  // Three stars over the header, the middle one larger, as card games crown a win.
+  for (int i = -1; i <= 1; ++i) {
+    const float side = i == 0 ? 190.0f : 140.0f;
+    platform::Node* star = widgets::Box(panel, "Star" + std::to_string(i + 1),
+                                        {static_cast<float>(i) * 170.0f, size.y / 2 + (i == 0 ? 40.0f : 10.0f)},
+                                        {side, side});
+    star->AddComponent<platform::Image>(UiSprites::kStar);
+    star->SetTouchable(false);
+  }
+
+  const float top = size.y / 2 - style::kHeaderHeight - 90;
+  const float colCurrent = 40.0f;
+  const float colBest = 360.0f;
+  const widgets::LabelStyle head{style::kSmallSize, style::InkSoft(), true};
+  widgets::Label(panel, "HeadCurrent", "THIS GAME", {colCurrent, top}, {320, 60}, head);
+  widgets::Label(panel, "HeadBest", "BEST", {colBest, top}, {280, 60}, head);
+
+  struct RowDef {
+    const char* name;
+    const char* caption;
+    platform::Text** current;
+    platform::Text** best;
+  };
+  const RowDef rows[] = {
+      {"Score", "Score", &screen->currentScoreText, &screen->bestScoreText},
+      {"Time", "Time", &screen->currentTimeText, &screen->bestTimeText},
+      {"Moves", "Moves", &screen->currentMovesText, &screen->bestMovesText},
+  };
+  const float rowHeight = 150.0f;
+  for (int i = 0; i < 3; ++i) {
+    const float y = top - 130.0f - static_cast<float>(i) * (rowHeight + 30.0f);
+    platform::Node* row = widgets::Rounded(panel, std::string(rows[i].name) + "Row", {0, y},
+                                           {size.x - 120, rowHeight}, style::Row(), 32);
+    widgets::Label(row, "Caption", rows[i].caption, {-330, 0}, {360, rowHeight},
+                   {style::kBodySize, style::InkSoft(), true, platform::HAlign::Left});
+    *rows[i].current = widgets::Label(row, "Current", "", {colCurrent, 0}, {320, rowHeight},
+                                      {style::kTitleSize, style::Ink(), true});
+    *rows[i].best = widgets::Label(row, "Best", "", {colBest, 0}, {280, rowHeight},
+                                   {style::kBodySize + 4, style::Felt(), true});
+  }
+
+  // The new-best-time badge beside the time row.
+  platform::Node* badge = widgets::Rounded(panel, "HighScoreEffect", {0, top - 130.0f - (rowHeight + 30.0f) - 112},
+                                           {560, 74}, style::Gold(), 37);
+  widgets::Label(badge, "Text", "NEW BEST TIME!", {0, 2}, {540, 74}, {style::kSmallSize, style::Ink(), true});
+  badge->SetActive(false);
+  screen->eff_HighScrore = badge;
+
+  screen->buttonsRT = widgets::Box(panel, "Buttons", {0, -size.y / 2 + 150}, {size.x - 80, 200});
+  screen->rowWidth = size.x - 80;
+}
+
+}  // namespace ui

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/world/Behaviour.h"
+#include "platform/world/Routine.h"
+#include "ui/ResultButtonData.h"
+#include "ui/ResultTextLineData.h"
+
+namespace platform {
+class Node;
+class Text;
+}  // namespace platform
+
+namespace ui {
+
+class ResultButtonIniter;
+
+// The result of a finished game: score, time and moves against the best ones, and the button
+// that deals the next game. A new best time of a won game shows its effect half a second in.
+class ResultWindowScreen : public platform::Behaviour {
+ public:
+  platform::Text* currentScoreText = nullptr;
+  platform::Text* bestScoreText = nullptr;
+  platform::Text* currentTimeText = nullptr;
+  platform::Text* bestTimeText = nullptr;
+  platform::Text* currentMovesText = nullptr;
+  platform::Text* bestMovesText = nullptr;
+  platform::Text* headingText = nullptr;
+  platform::Node* buttonsRT = nullptr;
+  platform::Node* eff_HighScrore = nullptr;
+  float rowWidth = 0.0f;
+
+  std::string titleData;
+  std::vector<ResultTextLineData> listData;
+  std::vector<ResultButtonData> buttonData;
+  bool isVertical = false;
+  bool isTitle = false;
+  bool isList = false;
+  bool isWin = false;
+  std::vector<ResultButtonIniter*> buttons;
+
+  // isAwarded is not used; the title is kept but never shown.
+  void Init(const std::string& title, const std::vector<ResultTextLineData>& lines, bool isAwarded,
+            const std::vector<ResultButtonData>& buttonList);
+  platform::Routine Build();
+  void Update() override;
+
+  static void BuildTemplate(platform::Node& window);
+
+ private:
+  bool DeviceVertical() const;
+  void SaveSettings() const;
+  void PlayHighScore();
+  void ShowLine(std::size_t index, platform::Text* current, platform::Text* best) const;
+};
+
+}  // namespace ui

@@ -1,0 +1,74 @@
+#include "ui/windows/WinWindowsScreen.h"
+
+#include <cmath>
+
+#include "platform/scene/Image.h"
+#include "platform/scene/RoundedRect.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Text.h"
+#include "platform/world/World.h"
+#include "table/ITableSaveData.h"
+#include "ui/PopUpManager.h"
+#include "ui/hud/HUDController.h"
+#include "ui/widgets/UiSprites.h"
+#include "ui/widgets/UiStyle.h"
+#include "ui/widgets/Widgets.h"
+
+namespace ui {
+
+void WinWindowsScreen::Awake() {
+  if (started_ || !GetWorld()) return;
+  started_ = true;
+  PopUpManager* manager = PopUpManager::instance();
+  if (manager && manager->services.tableSave) manager->services.tableSave->ClearAllDataCard(true);
+  isAnimating = true;
+  timer = 0.0f;
+  if (HUDController* hud = HUDController::instance()) hud->VisibleButtonComplete(false);
+  PlayEffect();
+  StartRoutine(CloseLater());
+}
+
+void WinWindowsScreen::Update() {
+  if (isAnimating) timer += static_cast<float>(GetTime().deltaTime);
+}
+
+platform::Routine WinWindowsScreen::CloseLater() {
+  co_await platform::WaitForSeconds(kShowSeconds);
+  isAnimating = false;
+  if (PopUpManager* manager = PopUpManager::instance()) manager->Close();
+}
+
+void WinWindowsScreen::PlayEffect() {
+  if (!winEffect) return;
+  platform::World& world = *GetWorld();
+  winEffect->SetActive(true);
+  for (const auto& child : winEffect->Children()) {
+    const platform::Vec2 target = child->LocalScale();
+    child->SetLocalScale(0.05f);
+    world.Tweens().Scale(*child, target, 0.6, platform::Ease::OutBack).SetDelay(0.08 * child->GetSiblingIndex());
+  }
+}
+
+void WinWindowsScreen::BuildTemplate(platform::Node& window) {
+  platform::World& world = *window.GetWorld();
+  UiSprites::Ensure(world);
+  widgets::Rounded(&window, "Glow", {0, 80}, {1500, 1500}, platform::Color::Black().WithAlpha(0.35f), 750)
+      ->SetTouchable(false);
+  platform::Node* effect = widgets::Box(&window, "WinEffect", {0, 0}, {1400, 1400});
+  effect->SetTouchable(false);
+  // A ring of stars around the banner.
+  for (int i = 0; i < 8; ++i) {
+    const float angle = static_cast<float>(i) * 0.785398f;
+    const float side = i % 2 == 0 ? 170.0f : 120.0f;
+    platform::Node* star = widgets::Box(effect, "Star" + std::to_string(i),
+                                        {520.0f * std::cos(angle), 140.0f + 420.0f * std::sin(angle)}, {side, side});
+    star->AddComponent<platform::Image>(UiSprites::kStar);
+    star->SetTouchable(false);
+  }
+  platform::Node* banner = widgets::Rounded(effect, "Banner", {0, 140}, {900, 300}, style::HeaderBottom(), 60);
+  widgets::Label(banner, "Title", "YOU WON!", {0, 30}, {860, 160}, {120, style::Gold(), true});
+  widgets::Label(banner, "Subtitle", "Every card is home", {0, -80}, {860, 80}, {style::kBodySize, platform::Color::White()});
+  window.AddComponent<WinWindowsScreen>(effect);
+}
+
+}  // namespace ui
