@@ -31,7 +31,7 @@ HeadlessHost::~HeadlessHost() {
 
 void HeadlessHost::MakeTarget() {
   world_.SetScreenSize(width_, height_);
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) throw std::runtime_error(std::string("offscreen surface: ") + SDL_GetError());
   RendererPtr sdl(SDL_CreateSoftwareRenderer(surface.get()));
   if (!sdl) throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());
@@ -97,9 +97,12 @@ bool HeadlessHost::SavePng(const std::filesystem::path& path) const {
 
 Rgba8 HeadlessHost::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {};
-  const auto* p = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch +
-                  static_cast<std::ptrdiff_t>(x) * 4;
-  return {p[0], p[1], p[2], p[3]};  // RGBA32 is byte order r, g, b, a
+  const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+  std::uint32_t pixel = 0;
+  std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
+  Rgba8 out;
+  SDL_GetRGBA(pixel, surface_->format, &out.r, &out.g, &out.b, &out.a);
+  return out;
 }
 
 }  // namespace backends

@@ -18,15 +18,15 @@ void Prepare(SDL_Texture* texture) {
 
 TexturePtr MakeTexture(SDL_Renderer* renderer, const platform::Bitmap& pixels) {
   if (pixels.width <= 0 || pixels.height <= 0) return nullptr;
-  TexturePtr texture(
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
-  if (!texture) {
-    platform::Log::Error("Renderer", std::string("can't make a texture: ") + SDL_GetError());
+  // Through a surface, so SDL picks the renderer's own pixel format: the software renderer
+  // blends ARGB8888 onto ARGB8888 on its fast path and everything else several times slower.
+  SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width,
+                                                     pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32));
+  if (!view) {
+    platform::Log::Error("Renderer", std::string("can't wrap pixels: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(texture.get(), nullptr, pixels.rgba.data(), pixels.width * 4);
-  Prepare(texture.get());
-  return texture;
+  return MakeTexture(renderer, view.get());
 }
 
 TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
