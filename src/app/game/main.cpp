@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/game/Options.h"
 #include "backends/sdl/SystemLeakScope.h"
 #include "backends/sdl/WindowHost.h"
+#include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/world/Clock.h"
 #include "platform/world/World.h"
@@ -33,6 +35,11 @@ int main(int argc, char** argv) {
   }
   // The data folder is found through this variable by everything that stores files.
   if (options.dataDir) setenv("FREECELL_DATA_DIR", options.dataDir->c_str(), 1);
+  try {
+    platform::Log::OpenFile(platform::DataFolder::ForProcess(options.dataDir).File("freecell.log").string());
+  } catch (const std::exception& e) {
+    platform::Log::Warning("App", std::string("no log file: ") + e.what());
+  }
 
   platform::World world(std::make_unique<platform::RealClock>());
   if (options.phone) world.SetOrientation(platform::Orientation::Portrait);

@@ -57,7 +57,9 @@ bool SdlAudio::HasClip(std::string_view name) const {
 
 bool SdlAudio::Play(std::string_view name) {
   Lock lock(device_);
-  return player_.Play(name);
+  const bool known = player_.Play(name);
+  if (!device_) player_.Stop();  // nothing drains it, so it would seem to play for ever
+  return known;
 }
 
 void SdlAudio::Stop() {
