@@ -20,7 +20,8 @@ struct DealtTable {
 
   DealtTable() {
     const auto ids = engine.GetStackHolderId();
-    view->Init(ids.NULL_CARD, ids.DECK_STACK_HOLDER, {ids.FOUNDATION_STACK_HOLDER.begin(), ids.FOUNDATION_STACK_HOLDER.end()},
+    view->Init(ids.NULL_CARD, ids.DECK_STACK_HOLDER,
+               {ids.FOUNDATION_STACK_HOLDER.begin(), ids.FOUNDATION_STACK_HOLDER.end()},
                {ids.TABLEAU_STACK_HOLDER.begin(), ids.TABLEAU_STACK_HOLDER.end()}, engine.GetStartingCards(),
                {std::vector<std::string>(8, "1")});
     for (auto* cell : view->freeCellStacks) cell->GetNode().SetActive(true);

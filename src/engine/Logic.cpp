@@ -11,7 +11,9 @@ constexpr const char* kTag = "SolitaireEngine";
 constexpr int kFirstFoundationId = -101;
 constexpr int kLastFoundationId = -104;
 
-bool ColoursDiffer(const ICardView& a, const ICardView& b) { return a.isRed() != b.isRed() && a.isBlack() != b.isBlack(); }
+bool ColoursDiffer(const ICardView& a, const ICardView& b) {
+  return a.isRed() != b.isRed() && a.isBlack() != b.isBlack();
+}
 
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
   for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {

@@ -7,8 +7,8 @@
 #include "engine/Data.h"
 #include "engine/ICardView.h"
 #include "engine/IHUDHint.h"
-#include "engine/IdResult.h"
 #include "engine/ITableView.h"
+#include "engine/IdResult.h"
 #include "engine/Utils.h"
 
 namespace SolitaireEngine {

@@ -52,9 +52,9 @@ TEST_F(Commands, AMoveRunsStoreTableAndPaymentAndUndoesInReverse) {
   platform::LogCapture capture;
   executor.Unexecute();
   EXPECT_THAT(TakeLog(), ElementsAre(Call("SetThronCardMove", {card, 0}), Call("Score", {-10}),
-                                     Call("view.TurnCard", {viewParent}), Call("view.MoveCard", {card, viewParent, 1, 0}),
-                                     Call("undo.UnlockCard", {card}), "undo.RemoveDataCard()",
-                                     Call("TurnCard", {below}), Call("Move", {card, below})));
+                                     Call("view.TurnCard", {viewParent}),
+                                     Call("view.MoveCard", {card, viewParent, 1, 0}), Call("undo.UnlockCard", {card}),
+                                     "undo.RemoveDataCard()", Call("TurnCard", {below}), Call("Move", {card, below})));
   EXPECT_TRUE(capture.Contains("executedCommands CommandsPair"));
   EXPECT_FALSE(executor.HasCommands());
 }
@@ -67,12 +67,9 @@ TEST_F(Commands, PaymentsFollowTheStoreLayout) {
     int points;
   };
   const Case cases[] = {
-      {"onto an empty foundation", 5, -104, 10},
-      {"onto the first column base", 5, -105, 5},
-      {"onto the seventh column base", 5, -111, 5},
-      {"onto the eighth column, unknown to the store", 5, -112, 0},
-      {"onto a card of a store column", 5, 27, 5},
-      {"onto a card of the store's stock", 5, 40, 0},
+      {"onto an empty foundation", 5, -104, 10},    {"onto the first column base", 5, -105, 5},
+      {"onto the seventh column base", 5, -111, 5}, {"onto the eighth column, unknown to the store", 5, -112, 0},
+      {"onto a card of a store column", 5, 27, 5},  {"onto a card of the store's stock", 5, 40, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -40,7 +40,8 @@ class HintRunner : public RulesTable {
   }
   std::vector<control::CommandPtr> Hints(std::initializer_list<std::pair<const char*, const char*>> moves) {
     std::vector<control::CommandPtr> list;
-    for (const auto& [from, to] : moves) list.push_back(std::make_unique<control::MoveHintCommand>(viewer, Id(from), Id(to)));
+    for (const auto& [from, to] : moves)
+      list.push_back(std::make_unique<control::MoveHintCommand>(viewer, Id(from), Id(to)));
     return list;
   }
   void Frames(int count) {
@@ -56,7 +57,8 @@ class HintRunner : public RulesTable {
 TEST_F(HintRunner, PublishesItself) { EXPECT_EQ(control::CommandListUpdater::instanse, runner); }
 
 TEST_F(HintRunner, EachHintWaitsForTheMotionBeforeItAndTheEndRunsOnce) {
-  runner->ExecuteList(Hints({{"5S", "6H"}, {"3D", "4C"}}), [this] { ++played; }, [this] { ++ended; });
+  runner->ExecuteList(
+      Hints({{"5S", "6H"}, {"3D", "4C"}}), [this] { ++played; }, [this] { ++ended; });
   Frames(1);
   EXPECT_THAT(viewer.moved, testing::ElementsAre(Id("5S")));
   EXPECT_TRUE(runner->is_hints_anim);

@@ -18,7 +18,8 @@ class MoveUndo : public RulesTable {
  protected:
   // The move of a legal drop or tap, played until the card has arrived.
   void Play(const std::string& card, int target) {
-    executor.Execute(builder.CreateMoveCardAndTryOpenParentCommand(Id(card), target, ParentOf(card), true, false), true);
+    executor.Execute(builder.CreateMoveCardAndTryOpenParentCommand(Id(card), target, ParentOf(card), true, false),
+                     true);
     host.Advance(1.0);
   }
   void Undo() {

@@ -30,7 +30,8 @@ RulesTable::RulesTable() {
   engine = std::make_unique<SolitaireEngine::Solitaire>(SolitaireEngine::FreeCellDeals::GetDeal(1), std::nullopt, view);
   engine->SetHUD(&hud);
   const auto ids = engine->GetStackHolderId();
-  view->Init(ids.NULL_CARD, ids.DECK_STACK_HOLDER, {ids.FOUNDATION_STACK_HOLDER.begin(), ids.FOUNDATION_STACK_HOLDER.end()},
+  view->Init(ids.NULL_CARD, ids.DECK_STACK_HOLDER,
+             {ids.FOUNDATION_STACK_HOLDER.begin(), ids.FOUNDATION_STACK_HOLDER.end()},
              {ids.TABLEAU_STACK_HOLDER.begin(), ids.TABLEAU_STACK_HOLDER.end()}, engine->GetStartingCards(),
              {std::vector<std::string>(8, "1")});
   host.Advance(4.0);
@@ -54,7 +55,8 @@ void RulesTable::ClearTable(int shownFreeCells) {
     card->GetNode().SetParent(&view->GetNode(), true);
   }
   for (const auto& [id, card] : view->cardsOnStage) card->SetHide(false);
-  for (int i = 0; i < 4; ++i) view->freeCellStacks[static_cast<std::size_t>(i)]->GetNode().SetActive(i < shownFreeCells);
+  for (int i = 0; i < 4; ++i)
+    view->freeCellStacks[static_cast<std::size_t>(i)]->GetNode().SetActive(i < shownFreeCells);
 }
 
 void RulesTable::Put(const std::string& name, table::CardItem& target) {

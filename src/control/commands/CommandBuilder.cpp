@@ -61,7 +61,8 @@ CommandPtr CommandBuilder::CreateUnitarMoveCommand(int id_who, int id_where, int
 }
 
 CommandPtr CommandBuilder::CreateUnitarTurnCardCommand(int id_who) {
-  return Pair(std::make_unique<TurnCardSolitCommand>(manager, id_who), std::make_unique<TurnCardCommand>(viewer, id_who));
+  return Pair(std::make_unique<TurnCardSolitCommand>(manager, id_who),
+              std::make_unique<TurnCardCommand>(viewer, id_who));
 }
 
 CommandPtr CommandBuilder::CreateShiftDeckCommand() {

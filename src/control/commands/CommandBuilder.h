@@ -17,8 +17,8 @@ class CommandBuilder {
 
   // All four must outlive the builder; undo may be null (moves then undo without the table's
   // lock and move-list bookkeeping).
-  CommandBuilder(SolitaireEngine::Solitaire& solitaire, IManagerBaseCommands& manager,
-                 table::IViewBaseCommands& viewer, ITableUndo* undo);
+  CommandBuilder(SolitaireEngine::Solitaire& solitaire, IManagerBaseCommands& manager, table::IViewBaseCommands& viewer,
+                 ITableUndo* undo);
 
   CommandPtr CreateMoveCardAndTryOpenParentCommand(int id_who, int id_where, int id_view_parent, bool anim,
                                                    bool triggerAnim);
