@@ -171,7 +171,13 @@ std::string UiSprites::Panel(platform::World& world, platform::Vec2 size, float 
   if (headerHeight > 0.0f) {
     const auto band = art::Gradient(style::HeaderTop(), style::HeaderBottom());
     art::AddRoundedRect(s, {0, 0, size.x, headerHeight}, r, band);
-    art::AddRoundedRect(s, {0, headerHeight - r, size.x, r}, 0, art::Fill(style::HeaderBottom()));
+    // Square off the band's lower corners with the part of the same gradient they cover.
+    const float from = (headerHeight - r) / headerHeight;
+    const Color top = style::HeaderTop();
+    const Color bottom = style::HeaderBottom();
+    const Color mid{top.r + (bottom.r - top.r) * from, top.g + (bottom.g - top.g) * from,
+                    top.b + (bottom.b - top.b) * from, 1.0f};
+    art::AddRoundedRect(s, {0, headerHeight - r, size.x, r}, 0, art::Gradient(mid, bottom));
     art::AddRoundedRect(s, {0, headerHeight - 6, size.x, 6}, 0, art::Fill(style::Gold()));
   }
   art::AddRoundedRect(s, {0, 0, size.x, size.y}, r, art::Outline(Color::FromHex(0xB9C4CE), 3));

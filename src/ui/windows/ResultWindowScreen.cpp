@@ -151,7 +151,7 @@ void ResultWindowScreen::BuildTemplate(platform::Node& window) {
   }
 
   // The new-best-time badge beside the time row.
-  platform::Node* badge = widgets::Rounded(panel, "HighScoreEffect", {0, top - 130.0f - (rowHeight + 30.0f) - 112},
+  platform::Node* badge = widgets::Rounded(panel, "HighScoreEffect", {0, top - 130.0f - 2 * (rowHeight + 30.0f) - rowHeight / 2 - 80},
                                            {560, 74}, style::Gold(), 37);
   widgets::Label(badge, "Text", "NEW BEST TIME!", {0, 2}, {540, 74}, {style::kSmallSize, style::Ink(), true});
   badge->SetActive(false);

@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "platform/input/Keys.h"
+#include "table/ICardActions.h"
+#include "table/IHUDActions.h"
+#include "ui/AnalyticsHook.h"
+#include "ui/hud/BottomPanelSlider.h"
+#include "ui/hud/HUDController.h"
+#include "ui/hud/IHUDGameActions.h"
+#include "ui/hud/PopUpButton.h"
+#include "ui/hud/PopUpWindow.h"
+#include "platform/scene/RoundedRect.h"
+#include "ui/widgets/UiButton.h"
+
+namespace ui {
+namespace {
+
+using testing::UiFixture;
+
+// The game controller as the HUD sees it; it writes down every call and the daily flag at the
+// moment of a new-game request.
+class FakeController : public table::IHUDActions, public table::ICardActions, public IHUDGameActions {
+ public:
+  explicit FakeController(storage::GameSettings& settings) : settings_(settings) {}
+  void OnBackToMenuPressed() override { calls.push_back("BackToMenu"); }
+  void OnShowManualPressed() override { calls.push_back("Manual"); }
+  void OnOptionsPressed() override { calls.push_back("Options"); }
+  void OnNewGamePressed() override {
+    calls.push_back("NewGame");
+    dailyAtNewGame.push_back(settings_.isCalendarGame);
+  }
+  void OnRestartPressed() override { calls.push_back("Restart"); }
+  void OnDailyChallengePressed() override { calls.push_back("Daily"); }
+  void OnStatisticPressed() override { calls.push_back("Stats"); }
+  void OnHintsPressed() override { calls.push_back("Hint"); }
+  void OnUndoPressed() override { calls.push_back("Undo"); }
+  void OnNoUsefulHintsPressed() override {}
+  void OnExitSolution() override { calls.push_back("ExitSolution"); }
+  void OnOtherGamesPressed() override {}
+  void OnClickCard(int, int) override {}
+  void OnDropCard(int, int, const std::vector<int>&, table::CardItem*) override {}
+  void OnClickDeck() override {}
+  void OnTurnDeck() override {}
+  void OnClickAnywhere() override { ++clicksAnywhere; }
+  int GetDifficulty() const override { return difficulty; }
+  void SetDifficulty(int d) override { difficulty = d; }
+  bool HasHint() const override { return hasHint; }
+  void NumberedNewGame() override { calls.push_back("Numbered:" + std::to_string(settings_.customSeed)); }
+  void OnAuto() override { calls.push_back("Auto"); }
+  void PauseSolution() override { calls.push_back("Pause"); }
+  void ResumeSolution(table::Speed speed) override { calls.push_back("Resume" + std::to_string(static_cast<int>(speed))); }
+
+  std::vector<std::string> calls;
+  std::vector<bool> dailyAtNewGame;
+  int clicksAnywhere = 0;
+  int difficulty = 0;
+  bool hasHint = false;
+
+ private:
+  storage::GameSettings& settings_;
+};
+
+class HUDTest : public UiFixture {
+ protected:
+  HUDTest() : controller(Settings()), hud(HUDController::Ensure(world)) {
+    hud.SetController(&controller, &controller, &controller);
+    AnalyticsHook::Install([this](const AnalyticsEvent& e) { events.push_back(e); });
+    host.Advance(0.05);
+  }
+  ~HUDTest() override { AnalyticsHook::Install(nullptr); }
+
+  platform::Node& Button(const std::string& name) { return *hud.portraitLayout->FindDescendant(name); }
+  std::vector<std::string> MenuTitles() {
+    std::vector<std::string> titles;
+    for (PopUpButton* slot : hud.popUpWindow->popUpButtons) {
+      if (slot->GetNode().ActiveSelf()) titles.push_back(slot->Title());
+    }
+    return titles;
+  }
+  PopUpButton& MenuEntry(const std::string& title) {
+    for (PopUpButton* slot : hud.popUpWindow->popUpButtons) {
+      if (slot->Title() == title) return *slot;
+    }
+    throw std::runtime_error("no entry " + title);
+  }
+
+  FakeController controller;
+  HUDController& hud;
+  std::vector<AnalyticsEvent> events;
+};
+
+TEST_F(HUDTest, StatusBarTextsCarryTheirColourTagsAndBlanks) {
+  const struct {
+    int seconds;
+    const char* text;
+  } times[] = {{0, "00:00"}, {59, "00:59"}, {61, "01:01"}, {6000, "100:00"}};
+  for (const auto& t : times) {
+    hud.SetTime(t.seconds);
+    EXPECT_EQ(hud.statusBars[0].timeText->String(), std::string("<color=#F3BE20>Time:</color>  ") + t.text + " ");
+    EXPECT_EQ(hud.statusBars[1].time(), t.seconds);
+  }
+  hud.SetMove(12);
+  hud.SetScore(250);
+  EXPECT_EQ(hud.statusBars[0].moveText->String(), "<color=#F3BE20>Moves:</color>  12 ");
+  EXPECT_EQ(hud.statusBars[1].scoreText->String(), "<color=#F3BE20>Score:</color>  250 ");
+  hud.ResetStatusBars();
+  EXPECT_EQ(hud.statusBars[0].moveText->String(), "<color=#F3BE20>Moves:</color>  0 ");
+  EXPECT_EQ(hud.statusBars[0].score(), 0);
+}
+
+TEST_F(HUDTest, WithMoveAndTimeOffOnlyTheScoreShows) {
+  hud.SetBarsVisibility(false, false, true);
+  for (const StatusBar& bar : hud.statusBars) {
+    EXPECT_FALSE(bar.moveTextContainer->ActiveSelf());
+    EXPECT_FALSE(bar.timeTextContainer->ActiveSelf());
+    EXPECT_TRUE(bar.scoreTextContainer->ActiveSelf());
+  }
+}
+
+TEST_F(HUDTest, PlayTwiceClosesTheMenuWithoutChoosing) {
+  Tap(Button("Play"));
+  EXPECT_TRUE(hud.popUpWindow->isOpened());
+  EXPECT_TRUE(hud.playClicked);
+  EXPECT_EQ(MenuTitles(), (std::vector<std::string>{"Stats", "Easy", "Medium", "Hard", "Daily Challenge",
+                                                     "Numbered Deal", "Restart This Game"}));
+  EXPECT_EQ(controller.clicksAnywhere, 1);
+  Tap(Button("Play"));
+  EXPECT_FALSE(hud.popUpWindow->isOpened());
+  EXPECT_FALSE(hud.playClicked);
+  EXPECT_TRUE(controller.calls.empty());
+}
+
+TEST_F(HUDTest, HardClearsTheDailyFlagOnlyAfterTheNewGameRequest) {
+  const struct {
+    const char* entry;
+    int difficulty;
+    bool dailySeenByNewGame;
+  } cases[] = {{"Easy", 0, false}, {"Medium", 1, false}, {"Hard", 2, true}};
+  for (const auto& c : cases) {
+    Settings().isCalendarGame = true;
+    Settings().randomDeal = false;
+    controller.dailyAtNewGame.clear();
+    Tap(Button("Play"));
+    Tap(MenuEntry(c.entry).GetNode());
+    EXPECT_EQ(controller.difficulty, c.difficulty) << c.entry;
+    EXPECT_EQ(controller.dailyAtNewGame, std::vector<bool>{c.dailySeenByNewGame}) << c.entry;
+    EXPECT_FALSE(Settings().isCalendarGame) << c.entry;
+    EXPECT_TRUE(Settings().randomDeal) << c.entry;
+    EXPECT_FALSE(hud.popUpWindow->isOpened()) << c.entry;
+    EXPECT_FALSE(hud.playClicked) << c.entry;
+  }
+}
+
+TEST_F(HUDTest, MenuEntriesReachTheController) {
+  const struct {
+    const char* entry;
+    const char* call;
+  } cases[] = {{"Stats", "Stats"}, {"Daily Challenge", "Daily"}, {"Restart This Game", "Restart"}};
+  for (const auto& c : cases) {
+    controller.calls.clear();
+    Tap(Button("Play"));
+    Tap(MenuEntry(c.entry).GetNode());
+    EXPECT_EQ(controller.calls, std::vector<std::string>{c.call}) << c.entry;
+    EXPECT_FALSE(hud.playClicked);
+  }
+}
+
+TEST_F(HUDTest, TheModeLabelFollowsTheFlags) {
+  // The package's settings start with randomDeal on; a run that chose no difficulty has it off.
+  Settings().randomDeal = false;
+  host.Advance(0.05);
+  EXPECT_EQ(hud.playModes[0]->String(), "WINNING");
+  Tap(Button("Play"));
+  Tap(MenuEntry("Medium").GetNode());
+  host.Advance(0.05);
+  EXPECT_EQ(hud.playModes[0]->String(), "RANDOM");
+  Settings().isCalendarGame = true;
+  host.Advance(0.05);
+  EXPECT_EQ(hud.playModes[1]->String(), "DAILY");
+}
+
+TEST_F(HUDTest, NumberedDealTakesTypedDigitsAndDeals) {
+  store.SetInt("GameSeed", 617);
+  Tap(Button("Play"));
+  Tap(MenuEntry("Numbered Deal").GetNode());
+  ASSERT_TRUE(hud.numberedDealWindow->isOpened());
+  EXPECT_EQ(TextOf(hud.numberedDealWindow->GetNode().FindDescendant("Field")->FindChild("Text")), "617");
+  for (int i = 0; i < 3; ++i) host.Key(platform::Key::Backspace);
+  host.Key(platform::Key::Num1);
+  host.Key(platform::Key::Num1);
+  host.Key(platform::Key::H);  // no letters in a deal number, and no hint while typing
+  EXPECT_EQ(Settings().customSeed, 11);
+  Tap(*hud.numberedDealWindow->GetNode().FindDescendant("Deal"));
+  EXPECT_EQ(controller.calls, std::vector<std::string>{"Numbered:11"});
+  EXPECT_FALSE(hud.numberedDealWindow->isOpened());
+}
+
+TEST_F(HUDTest, NumberedDealCloseReturnsToThePlayMenu) {
+  Tap(Button("Play"));
+  Tap(MenuEntry("Numbered Deal").GetNode());
+  Tap(*hud.numberedDealWindow->GetNode().FindDescendant("Close"));
+  EXPECT_FALSE(hud.numberedDealWindow->isOpened());
+  EXPECT_TRUE(hud.popUpWindow->isOpened());
+  EXPECT_TRUE(hud.playClicked);
+}
+
+TEST_F(HUDTest, HintWithoutAHintShowsTheNoticeAndStillReports) {
+  Settings().isNumberedGame = true;
+  Tap(Button("Hint"));
+  EXPECT_TRUE(hud.noHintsDetected[0]->ActiveSelf());
+  EXPECT_TRUE(controller.calls.empty());
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].name, "Achievement");
+  EXPECT_EQ(events[0].Param("counter"), "game_hint");
+  EXPECT_EQ(events[0].Param("game_mode"), "numbered");
+  host.Advance(HUDController::kNoHintsSeconds + 0.1);
+  EXPECT_FALSE(hud.noHintsDetected[0]->ActiveSelf());
+
+  controller.hasHint = true;
+  Tap(Button("Hint"));
+  EXPECT_EQ(controller.calls, std::vector<std::string>{"Hint"});
+}
+
+TEST_F(HUDTest, AnalyticsGameModeByPrecedence) {
+  EXPECT_EQ(hud.AnalyticsGameMode(), "winnable");
+  controller.difficulty = 2;
+  EXPECT_EQ(hud.AnalyticsGameMode(), "random");
+  Settings().isCalendarGame = true;
+  Settings().calendarGameYear = 2024;
+  Settings().calendarGameMonth = 3;
+  Settings().calendarGameDay = 5;
+  EXPECT_EQ(hud.AnalyticsGameMode(), "daily_challenge_2024-3-5");
+  Settings().isNumberedGame = true;
+  EXPECT_EQ(hud.AnalyticsGameMode(), "numbered");
+}
+
+TEST_F(HUDTest, UndoReportsThenUndoes) {
+  store.SetInt("GameRestarted", 1);
+  Tap(Button("Undo"));
+  EXPECT_EQ(controller.calls, std::vector<std::string>{"Undo"});
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].Param("counter"), "game_undo");
+  EXPECT_EQ(events[0].Param("type"), "restart");
+  EXPECT_EQ(events[0].Param("grantBalance"), "1");
+}
+
+TEST_F(HUDTest, AutoCompleteShowsOnlyWithItsSetting) {
+  hud.VisibleButtonComplete(true);
+  EXPECT_TRUE(hud.buttonAutoComplete[0]->ActiveSelf());
+  Tap(*hud.buttonAutoComplete[0]);
+  EXPECT_EQ(controller.calls, std::vector<std::string>{"Auto"});
+  Settings().isAutoCompleteSet = false;
+  hud.VisibleButtonComplete(true);
+  EXPECT_FALSE(hud.buttonAutoComplete[0]->ActiveSelf());
+  EXPECT_FALSE(hud.buttonAutoComplete[1]->ActiveSelf());
+}
+
+TEST_F(HUDTest, InputCatcherRunsItsActionUntilHidden) {
+  int cancels = 0;
+  hud.setTrigger(true, [&cancels] { ++cancels; });
+  Tap(Button("Play"));  // the full catcher lies over the buttons too
+  EXPECT_EQ(cancels, 1);
+  EXPECT_FALSE(hud.popUpWindow->isOpened());
+  hud.HideTriggers();
+  hud.setTrigger(false, [&cancels] { ++cancels; });
+  Tap(Button("Play"));  // the small one leaves the panel free
+  EXPECT_EQ(cancels, 1);
+  EXPECT_TRUE(hud.popUpWindow->isOpened());
+}
+
+TEST_F(HUDTest, ActionButtonsIgnoreTapsWhileCardsAreDealt) {
+  hud.VisibleButtonsAction(false);
+  Tap(Button("Undo"));
+  host.Key({platform::Key::Z, true});
+  EXPECT_TRUE(controller.calls.empty());
+  hud.VisibleButtonsAction(true);
+  Tap(Button("Undo"));
+  EXPECT_EQ(controller.calls, std::vector<std::string>{"Undo"});
+}
+
+TEST_F(HUDTest, BottomPanelSlidesAwayAndBackButNotAfterAWin) {
+  Tap(Button("Toggle"));
+  EXPECT_FALSE(hud.isBottomPanelShown);
+  host.Advance(0.4);
+  EXPECT_FLOAT_EQ(hud.bottomPanel->GetNode().LocalPosition().y, hud.bottomPanel->hiddenPosition.y);
+  hud.ToggleBottomPanel();
+  host.Advance(0.4);
+  EXPECT_FLOAT_EQ(hud.bottomPanel->GetNode().LocalPosition().y, hud.bottomPanel->shownPosition.y);
+  hud.VisibleLayout(false);
+  EXPECT_TRUE(hud.WinGame);
+  EXPECT_FALSE(hud.portraitLayout->ActiveSelf());
+  hud.ToggleBottomPanel();
+  EXPECT_TRUE(hud.isBottomPanelShown);
+  hud.VisibleLayout(true);
+  EXPECT_TRUE(hud.portraitLayout->ActiveSelf());
+  EXPECT_FALSE(hud.landSpaceLayout->ActiveSelf());
+}
+
+TEST_F(HUDTest, KeyboardShortcutsBelongToTheTableOnly) {
+  controller.difficulty = 1;
+  host.Key({platform::Key::Z, true});
+  host.Key(platform::Key::F2);
+  host.Key({platform::Key::R, true});
+  EXPECT_EQ(controller.calls, (std::vector<std::string>{"Undo", "NewGame", "Restart"}));
+  EXPECT_EQ(controller.difficulty, 1);
+  controller.calls.clear();
+  manager->ShowStats();
+  host.Key({platform::Key::Z, true});
+  host.Key({platform::Key::N, true});
+  EXPECT_TRUE(controller.calls.empty());
+}
+
+TEST_F(HUDTest, EscapeClosesThePlayMenuInsteadOfQuitting) {
+  Tap(Button("Play"));
+  host.Key(platform::Key::Escape);
+  EXPECT_FALSE(hud.popUpWindow->isOpened());
+  EXPECT_FALSE(hud.playClicked);
+  EXPECT_EQ(quits, 0);
+  host.Key(platform::Key::Escape);
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(HUDTest, CapacityMessageNamesBothNumbersAndGoesAway) {
+  hud.ShowHint(6, 4);
+  EXPECT_TRUE(hud.hintsShow[0]->ActiveSelf());
+  EXPECT_EQ(hud.textsHint[0]->String(),
+            "You are trying to move <color=red>6</color> cards.You only have enough free space to move "
+            "<color=red>4</color> cards.");
+  host.Advance(HUDController::kHintSeconds + 0.1);
+  EXPECT_FALSE(hud.hintsShow[0]->ActiveSelf());
+}
+
+TEST_F(HUDTest, BannerSpaceAndSolutionControls) {
+  hud.EnableBannerSpace(true);
+  EXPECT_FLOAT_EQ(hud.adsOffsetPort->Size().y, 140.0f);
+  EXPECT_FLOAT_EQ(hud.adsOffsetLand->Size().y, 320.0f);
+  hud.EnableBannerSpace(false);
+  EXPECT_FLOAT_EQ(hud.adsOffsetPort->Size().y, 0.0f);
+  hud.OnPauseSolutionPressed();
+  hud.OnX3SolutionPressed();
+  EXPECT_EQ(controller.calls, (std::vector<std::string>{"Pause", "Resume8"}));
+}
+
+TEST_F(HUDTest, PortraitHudOverAnEmptyTable) {
+  platform::Node* felt = world.Root().CreateChild("Felt");
+  felt->SetSize({1440, 2560});
+  felt->AddComponent<platform::RoundedRect>(platform::Color::FromHex(0x1F6B4A), 0.0f);
+  felt->SetAsFirstSibling();
+  hud.SetMove(42);
+  hud.SetTime(185);
+  hud.SetScore(1310);
+  hud.VisibleButtonComplete(true);
+  host.Render();
+  EXPECT_TRUE(host.SavePng(OutputPath("ui_hud_portrait.png")));
+  Tap(Button("Play"));
+  host.Render();
+  EXPECT_TRUE(host.SavePng(OutputPath("ui_hud_play_menu.png")));
+  Tap(MenuEntry("Numbered Deal").GetNode());
+  host.Render();
+  EXPECT_TRUE(host.SavePng(OutputPath("ui_hud_numbered_deal.png")));
+}
+
+}  // namespace
+}  // namespace ui

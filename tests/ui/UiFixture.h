@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "backends/headless/HeadlessHost.h"
+#include "control/StatsSettings.h"
+#include "platform/MemoryPrefStore.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Text.h"
+#include "platform/world/World.h"
+#include "storage/GameSettings.h"
+#include "storage/PlayerPrefAPI.h"
+#include "ui/BackScreen.h"
+#include "ui/PopUpManager.h"
+
+namespace ui::testing {
+
+// A portrait world on a 1080 x 1920 virtual screen with a memory store, the statistics store and
+// the window stack; every test starts from fresh shared settings.
+class UiFixture : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 1080;
+  static constexpr int kHeight = 1920;
+
+  UiFixture() : host(world, kWidth, kHeight) {
+    storage::PlayerPrefAPI::UseStore(&store);
+    storage::GameSettings::ResetInstance();
+    stats = world.Root().CreateChild("Stats")->AddComponent<control::StatsSettings>();
+    stats->Load();
+    manager = &PopUpManager::Ensure(world);
+    manager->backScreen->onQuit = [this] { ++quits; };
+    host.Advance(0.05);
+  }
+  ~UiFixture() override { storage::PlayerPrefAPI::UseStore(nullptr); }
+
+  storage::GameSettings& Settings() { return storage::GameSettings::instance(); }
+
+  // The first node of this name under the window stack, or nullptr.
+  platform::Node* Find(const std::string& name) const { return world.Root().FindDescendant(name); }
+  std::string TextOf(const platform::Node* node) const {
+    const auto* text = node ? node->GetComponent<platform::Text>() : nullptr;
+    return text ? text->String() : "<none>";
+  }
+  std::string TextAt(const std::string& path) const {
+    return TextOf(world.Root().Find(path));
+  }
+
+  void Tap(const platform::Node& node) { host.Tap(host.ScreenCenterOf(node)); }
+
+  static std::filesystem::path OutputPath(const std::string& file) {
+    const char* dir = std::getenv("FREECELL_TEST_OUTPUT");
+    const std::filesystem::path folder = dir ? dir : "test-output";
+    std::filesystem::create_directories(folder);
+    return folder / file;
+  }
+
+  platform::MemoryPrefStore store;
+  platform::World world;
+  backends::HeadlessHost host;
+  control::StatsSettings* stats = nullptr;
+  PopUpManager* manager = nullptr;
+  int quits = 0;
+};
+
+}  // namespace ui::testing
