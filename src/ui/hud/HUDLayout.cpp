@@ -101,7 +101,7 @@ void SlotFrames(Layout& l) {
     const Vec2 first = at(0);
     const Vec2 last = at(3);
     const Vec2 center{(first.x + last.x) / 2, (first.y + last.y) / 2};
-    const Vec2 size{std::abs(last.x - first.x) + card.x + 36, std::abs(last.y - first.y) + card.y + 36};
+    const Vec2 size{std::abs(last.x - first.x) + card.x + 28, std::abs(last.y - first.y) + card.y + 20};
     Node* frame = widgets::Rounded(l.root, cells ? "FreeCellsFrame" : "FoundationsFrame", center, size,
                                    Color::Black().WithAlpha(0.16f), 26);
     frame->GetComponent<platform::RoundedRect>()->SetOutline(
@@ -138,8 +138,9 @@ void BottomPanel(Layout& l) {
   hud.buttonsAction.push_back(HudButton(panel, "Undo", UiSprites::kIconUndo, "Undo", place(1), buttonSize,
                                         [&hud] { hud.OnUndoPressed(); }));
   hud.buttonsAction.back()->sound.buttonSoundType = storage::ButtonSoundType::Undo;
-  UiButton* autoButton = HudButton(panel, "AutoComplete", UiSprites::kIconAuto, "Auto", place(2),
-                                   l.portrait ? Vec2{250, 170} : buttonSize, [&hud] { hud.OnPressAutoComplete(); });
+  const Vec2 autoAt = l.portrait ? Vec2{0, -30} : place(2);
+  UiButton* autoButton = HudButton(panel, "AutoComplete", UiSprites::kIconAuto, "Auto", autoAt,
+                                   l.portrait ? Vec2{250, 150} : buttonSize, [&hud] { hud.OnPressAutoComplete(); });
   autoButton->GetNode().GetComponent<platform::RoundedRect>()->SetColor(Color::FromHex(0x2C9C4B));
   autoButton->GetNode().SetActive(false);
   hud.buttonAutoComplete.push_back(&autoButton->GetNode());
