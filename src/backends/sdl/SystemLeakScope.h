@@ -11,6 +11,9 @@ using SystemLeakScope = __lsan::ScopedDisabler;
 }
 #else
 namespace backends {
-struct SystemLeakScope {};
+// A user-provided constructor keeps "unused variable" quiet where the scope does nothing.
+struct SystemLeakScope {
+  SystemLeakScope() {}
+};
 }
 #endif
