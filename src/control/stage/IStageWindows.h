@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace control {
+
+// One button of a generated window: caption, picture index (0, 1 or 2) and its action. A click
+// never closes the window by itself.
+struct StageButton {
+  std::string name;
+  int color = 0;
+  std::function<void()> callback;
+};
+
+// One result line: this game's value against the slot's best one, both in white. Times are in
+// whole seconds and shown as minutes and seconds.
+struct StageResultLine {
+  enum class Kind { Number, Time };
+  Kind kind = Kind::Number;
+  int value = 0;
+  int best = 0;
+};
+
+// The windows the game controller opens over the table, through the window stack.
+class IStageWindows {
+ public:
+  virtual ~IStageWindows() = default;
+  // The win window; callback runs when it closes.
+  virtual void ShowWin(std::function<void()> callback) = 0;
+  virtual void ShowResult(const std::string& title, const std::vector<StageResultLine>& lines, bool isAwarded,
+                          const std::vector<StageButton>& buttons) = 0;
+  virtual void ShowDialog(const std::string& head, const std::string& info, const std::vector<StageButton>& buttons) = 0;
+  virtual void ShowManual() = 0;
+  virtual void ShowStats() = 0;
+  virtual void CloseTopWindow() = 0;
+};
+
+}  // namespace control

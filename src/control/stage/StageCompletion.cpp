@@ -1,0 +1,119 @@
+#include "control/stage/StageCompletion.h"
+
+#include <cmath>
+
+#include "control/StatsSettings.h"
+#include "control/stage/DailyChallengeFile.h"
+#include "control/stage/IStageHUD.h"
+#include "control/stage/IStageWindows.h"
+#include "control/stage/StageEvents.h"
+#include "control/stage/StageManager.h"
+#include "daily/CalendarIOManager.h"
+#include "platform/Log.h"
+#include "storage/GameSettings.h"
+#include "storage/PlayerPrefAPI.h"
+#include "storage/Sound.h"
+
+namespace control {
+namespace {
+
+constexpr const char* kTag = "StageManager";
+// The completion at which exactly this many games have been played ends the tutorial.
+constexpr int kTutorialGames = 10;
+constexpr std::size_t kWishlistNumberedWins = 10;
+
+}  // namespace
+
+void StageCompletion::OnGameCompleted() {
+  storage::GameSettings& settings = stage_.Settings();
+  ManagerLogic& logic = *stage_.managerLogic;
+  StatsSettings& stats = stage_.Stats();
+
+  const bool restarted = storage::PlayerPrefAPI::GetGameRestarted() == 1;
+  if (restarted) storage::PlayerPrefAPI::SaveCurrentGameRestarted(0);
+  auto stat = StageEvents::Completion(settings, restarted, static_cast<int>(std::ceil(logic.timer)), logic.moves,
+                                      storage::PlayerPrefAPI::GetGameSeed());
+  stat.SendEvent("Level Complete");
+
+  storage::PlayerPrefAPI::SaveUnlockedLevel(storage::PlayerPrefAPI::GetUnlockedLevel() + 1);
+  settings.isNumberedGame = false;
+  if (settings.isCalendarGame) {
+    MarkDailyChallenge();
+  } else {
+    storage::PlayerPrefAPI::SaveDataResume("");
+  }
+  settings.isCalendarGame = false;
+  if (stats.TotalGamesPlayed() == kTutorialGames) stat.SendEvent("Tutorial Complete");
+
+  // Won flag, time bonus, outcome, best-time test and results, in that order.
+  stage_.isBestTime = logic.RecordWin();
+  if (stats.numberedDealsWon.size() >= kWishlistNumberedWins) stat.SendEvent("Add to Wishlist");
+
+  storage::PlayerPrefAPI::SaveGameSeed(-1);
+  if (settings.isSoundSet) storage::Sound::instance().Win();
+  if (stage_.hud) stage_.hud->VisibleLayout(false);
+  if (IStageWindows* windows = stage_.Windows()) {
+    windows->ShowWin([this] { OnCardDance(); });
+  } else {
+    OnCardDance();
+  }
+  stats.Save();
+}
+
+void StageCompletion::MarkDailyChallenge() {
+  const storage::GameSettings& settings = stage_.Settings();
+  DailyChallengeFile(StageManager::DailyChallengeSavePath()).Remove(storage::PlayerPrefAPI::GetDailyChallengeDeckSeed());
+  const int index = settings.calendarGameDay - 1;
+  if (index < 0 || index >= daily::CalendarIOManager::kRankingSize) {
+    platform::Log::Error(kTag, "daily challenge day out of range: " + std::to_string(settings.calendarGameDay));
+    return;
+  }
+  const daily::CalendarIOManager calendar;
+  auto ranking = calendar.LoadMonthRanking(settings.calendarGameMonth, settings.calendarGameYear);
+  if (ranking[static_cast<std::size_t>(index)] != 0) return;
+  ranking[static_cast<std::size_t>(index)] = settings.calendarTryEarnPoints;
+  calendar.SaveMonthRanking(settings.calendarGameMonth, settings.calendarGameYear, ranking);
+}
+
+void StageCompletion::OnCardDance() {
+  const storage::GameSettings& settings = stage_.Settings();
+  if (settings.isEffectSet && stage_.cardDanceHook()) {
+    if (settings.isSoundSet) storage::Sound::instance().Claps();
+    stage_.cardDanceHook()([this] { OnGameCompletedAction(); });
+    return;
+  }
+  OnGameCompletedAction();
+}
+
+void StageCompletion::OnGameCompletedAction() {
+  if (stage_.triggerCompleteGame) return;
+  stage_.triggerCompleteGame = true;
+  if (stage_.Settings().isSoundSet) storage::Sound::instance().Shift();
+  // No review prompt or advertisement service runs in this build.
+  ShowResult();
+}
+
+void StageCompletion::ShowResult() {
+  IStageWindows* windows = stage_.Windows();
+  if (!windows) return;
+  const ManagerLogic& logic = *stage_.managerLogic;
+  const StatsSettings& stats = stage_.Stats();
+  const auto type = static_cast<std::size_t>(logic.GetSolitaireType());
+  const std::vector<StageResultLine> lines{
+      {StageResultLine::Kind::Number, logic.score, stats.topScore[type]},
+      {StageResultLine::Kind::Time, logic.ElapsedWholeSeconds(), stats.shortestTime[type]},
+      {StageResultLine::Kind::Number, logic.moves, stats.moves[type]},
+  };
+  std::vector<StageButton> buttons;
+  if (logic.isGameWin) buttons.push_back({"New Game ", 2, [this] { OnRunNewGame(); }});
+  windows->ShowResult("", lines, logic.isGameWin, buttons);
+}
+
+void StageCompletion::OnRunNewGame() {
+  if (IStageWindows* windows = stage_.Windows()) windows->CloseTopWindow();
+  // No advertisement is shown between games in this build.
+  stage_.GeneralNewGame();
+  if (stage_.hud) stage_.hud->VisibleLayout(true);
+}
+
+}  // namespace control

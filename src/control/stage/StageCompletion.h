@@ -1,0 +1,28 @@
+#pragma once
+
+namespace control {
+
+class StageManager;
+
+// The end of a won game: the completion record and its events, the daily mark, the statistics,
+// the win window, the celebration and the once-only hand-over to the result window.
+class StageCompletion {
+ public:
+  explicit StageCompletion(StageManager& stage) : stage_(stage) {}
+
+  void OnGameCompleted();
+  // The win window's closing callback: the card dance when effects are on, else the hand-over.
+  void OnCardDance();
+  // Runs at most once per deal.
+  void OnGameCompletedAction();
+  // The result window's button.
+  void OnRunNewGame();
+
+ private:
+  void MarkDailyChallenge();
+  void ShowResult();
+
+  StageManager& stage_;
+};
+
+}  // namespace control

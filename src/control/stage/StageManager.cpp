@@ -1,0 +1,360 @@
+#include "control/stage/StageManager.h"
+
+#include <stdexcept>
+
+#include "control/GameFlowDispatcher.h"
+#include "control/StatsSettings.h"
+#include "control/commands/CommandListUpdater.h"
+#include "control/commands/MoveHintCommand.h"
+#include "control/stage/DailyChallengeFile.h"
+#include "control/stage/IStageHUD.h"
+#include "control/stage/IStageTable.h"
+#include "control/stage/IStageWindows.h"
+#include "control/stage/StageCompletion.h"
+#include "control/stage/StageEvents.h"
+#include "engine/FreeCellDeals.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "storage/ExperimentValues.h"
+#include "storage/GameSettings.h"
+#include "storage/PlayerPrefAPI.h"
+#include "storage/Sound.h"
+#include "table/SolitaireStageViewHelperClass.h"
+
+namespace control {
+namespace {
+
+constexpr const char* kTag = "StageManager";
+
+}  // namespace
+
+StageManager* StageManager::instance = nullptr;
+
+StageManager::StageManager(StageLinks links)
+    : dealContract(DefaultDealContract()),
+      links_(std::move(links)),
+      settings_(storage::GameSettings::instance()),
+      completion_(std::make_unique<StageCompletion>(*this)) {
+  instance = this;
+}
+
+StageManager::~StageManager() {
+  if (instance == this) instance = nullptr;
+  if (GameFlowDispatcher* flow = GameFlowDispatcher::instance(); flow && flow->stageManager == this) {
+    flow->stageManager = nullptr;
+  }
+}
+
+table::DealContract StageManager::DefaultDealContract() {
+  table::DealContract grid(7, std::vector<std::string>(8, "1"));
+  grid[6][4] = " ";
+  grid[6][5] = " ";
+  grid[6][6] = "";
+  grid[6][7] = "";
+  return grid;
+}
+
+std::filesystem::path StageManager::DailyChallengeSavePath() {
+  return std::filesystem::path(persistentDataPath.string() + "/daily_challenges.json");
+}
+
+std::string StageManager::GetDailyChallengeGameMode(const storage::GameSettings& settings) {
+  return "daily_challenge_" + std::to_string(settings.calendarGameYear) + "-" +
+         std::to_string(settings.calendarGameMonth) + "-" + std::to_string(settings.calendarGameDay);
+}
+
+StatsSettings& StageManager::Stats() const { return StatsSettings::Instance(); }
+
+GameFlowDispatcher* StageManager::Flow() const {
+  GameFlowDispatcher* flow = GameFlowDispatcher::instance();
+  if (!flow) platform::Log::Warning(kTag, "no flow dispatcher; route ignored");
+  return flow;
+}
+
+// ---------------------------------------------------------------- frame
+
+void StageManager::Start() {
+  settings_.isGameStarted = false;
+  viewer = links_.viewer;
+  manager = this;
+  commandUpdater = CommandListUpdater::instanse;
+  if (commandUpdater && links_.view && links_.view->movementManager) {
+    table::SmoothMovementManager* motion = links_.view->movementManager;
+    commandUpdater->SetCardMotion([motion] { return motion->isMoving(); });
+  }
+  // The scoring exists before the menu starts play, which happens within this call.
+  managerLogic = std::make_unique<ManagerLogic>(*this, settings_, Stats());
+  _levelManager = std::make_unique<LevelManager>(settings_, platform::Random::Shared());
+  if (GameFlowDispatcher* flow = Flow()) {
+    flow->stageManager = this;
+    flow->FromManagerToMenu();
+  }
+}
+
+void StageManager::Update() {
+  if (!managerLogic || !settings_.isGameStarted || managerLogic->isGameWin) return;
+  managerLogic->IncreaseTimers(static_cast<float>(GetTime().deltaTime));
+  CheckFinishUpdate();
+}
+
+void StageManager::CheckFinishUpdate() {
+  if (!solitaire) return;
+  if (managerLogic->isAllowAutoComplete && solitaire->IsCommunityHasAllOpenCard()) {
+    managerLogic->isAllowAutoComplete = false;
+    Later(kOfferDelay, [this] {
+      if (hud) hud->VisibleButtonComplete(true);
+    });
+  }
+  if (managerLogic->isAllowFinish && solitaire->IsComplete()) {
+    managerLogic->isAllowFinish = false;
+    Later(kOfferDelay, [this] { OnGameCompleted(); });
+  }
+}
+
+void StageManager::Later(double seconds, std::function<void()> action) {
+  StartRoutine(LaterRoutine(seconds, std::move(action)));
+}
+
+platform::Routine StageManager::LaterRoutine(double seconds, std::function<void()> action) {
+  co_await platform::WaitForSeconds(seconds);
+  action();
+}
+
+// ---------------------------------------------------------------- new game
+
+void StageManager::OnNewGame(bool isNumberedGame, int customSeed) {
+  if (settings_.isSoundSet) storage::Sound::instance().Shift();
+  if (viewer) viewer->UnblinkAll();
+  // The history and a running hint list name the cards of the deal going away.
+  executor.Reset();
+  if (commandUpdater) commandUpdater->Reset();
+  if (links_.view) links_.view->RemoveCards();
+  StartRoutine(SetupRoutine([this, isNumberedGame, customSeed] { CloseNewGame(isNumberedGame, customSeed); }));
+}
+
+platform::Routine StageManager::SetupRoutine(std::function<void()> onDone) {
+  co_await platform::EndOfFrame();
+  InitSolitaire();
+  InitHUD();
+  managerLogic->InitScoring();
+  managerLogic->timer = static_cast<float>(storage::PlayerPrefAPI::LoadTime());
+  managerLogic->moves = storage::PlayerPrefAPI::LoadMove();
+  if (hud) {
+    hud->SetTime(managerLogic->ElapsedWholeSeconds());
+    hud->SetMove(managerLogic->moves);
+  }
+  managerLogic->isAllowBlinkHint = storage::ExperimentValues::Get("autoHint", 0) == 1;
+  const auto ids = solitaire->GetStackHolderId();
+  viewer->Init(ids.NULL_CARD, ids.DECK_STACK_HOLDER, {ids.FOUNDATION_STACK_HOLDER.begin(), ids.FOUNDATION_STACK_HOLDER.end()},
+               {ids.TABLEAU_STACK_HOLDER.begin(), ids.TABLEAU_STACK_HOLDER.end()}, solitaire->GetStartingCards(),
+               dealContract);
+  commandBuilder = std::make_unique<CommandBuilder>(*solitaire, *this, *viewer, links_.undo);
+  if (links_.table) links_.table->LoadResumeTable();
+  onDone();
+}
+
+void StageManager::InitSolitaire() {
+  const int seed = _levelManager->ChooseDealSeed(difficulty);
+  if (settings_.isCalendarGame) {
+    storage::PlayerPrefAPI::SaveDailyChallengeGame(DailyChallengeFile(DailyChallengeSavePath()).Entry(seed));
+  }
+  storage::PlayerPrefAPI::Set();
+  // The builder of the old deal must not outlive its engine.
+  commandBuilder.reset();
+  solitaire = std::make_unique<SolitaireEngine::Solitaire>(SolitaireEngine::FreeCellDeals::GetDeal(seed), std::nullopt,
+                                                           links_.view);
+  solitaire->SetHUD(links_.hudHint);
+  platform::Log::Info(kTag, "deal " + std::to_string(seed));
+}
+
+void StageManager::InitHUD() {
+  hud = links_.hud;
+  if (hud) hud->ResetStatusBars();
+}
+
+void StageManager::CloseNewGame(bool isNumberedGame, int customSeed) {
+  if (isNumberedGame) storage::PlayerPrefAPI::SaveGameSeed(customSeed);
+  const int deal = isNumberedGame ? customSeed : storage::PlayerPrefAPI::GetGameSeed();
+  StageEvents::NewGameView(settings_, isNumberedGame, deal).SendEvent("View");
+}
+
+void StageManager::ClearAllDataCard(bool isAll) {
+  if (links_.table) links_.table->ClearAllDataCard(isAll);
+}
+
+// ---------------------------------------------------------------- restart and leaving
+
+void StageManager::OnRestartGame() {
+  if (!solitaire) return;
+  StageEvents::RestartView(settings_, storage::PlayerPrefAPI::GetGameSeed()).SendEvent("View");
+  managerLogic->InitScoring();
+  if (hud) hud->ResetStatusBars();
+  solitaire->Restart();
+  if (links_.view) links_.view->ResetView();
+  viewer->Restart(solitaire->GetStartingCardsId(), [] { platform::Log::Info(kTag, "cards are dealt"); });
+  storage::PlayerPrefAPI::SaveCurrentGameRestarted(1);
+  if (!settings_.isCalendarGame) {
+    storage::PlayerPrefAPI::SaveDataResume("");
+  } else {
+    DailyChallengeFile(DailyChallengeSavePath()).Remove(storage::PlayerPrefAPI::GetDailyChallengeDeckSeed());
+  }
+}
+
+void StageManager::ResetActivity() {
+  executor.Reset();
+  if (commandUpdater) commandUpdater->Reset();
+  if (viewer) viewer->UnblinkAll();
+  if (links_.view) links_.view->ResetView();
+}
+
+void StageManager::GeneralNewGame() {
+  triggerCompleteGame = false;
+  ResetActivity();
+  if (GameFlowDispatcher* flow = Flow()) flow->FromManagerToNewGame();
+}
+
+void StageManager::NumberedNewGame() {
+  triggerCompleteGame = false;
+  ResetActivity();
+  if (GameFlowDispatcher* flow = Flow()) flow->NumberedGame();
+}
+
+void StageManager::GeneralRestartGame() {
+  ResetActivity();
+  triggerCompleteGame = false;
+  if (GameFlowDispatcher* flow = Flow()) flow->FromManagerToRestartGame();
+}
+
+void StageManager::GeneralBackToMenu() {
+  ResetActivity();
+  if (GameFlowDispatcher* flow = Flow()) flow->FromManagerToMenu();
+}
+
+void StageManager::GeneralBackToCalendar() {
+  ResetActivity();
+  settings_.isGameStarted = false;
+  if (GameFlowDispatcher* flow = Flow()) flow->FromManagerToCalendar();
+}
+
+void StageManager::GeneralOtherGames() {
+  if (GameFlowDispatcher* flow = Flow()) flow->FromManagerToOtherGames();
+}
+
+void StageManager::GeneralBackToSettings() {
+  if (GameFlowDispatcher* flow = Flow()) flow->FromManagerToSettings();
+}
+
+void StageManager::Resume(int id, int best_place_id, int parent_id) {
+  executor.Execute(commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, best_place_id, parent_id, false, true),
+                   true);
+}
+
+// ---------------------------------------------------------------- completion
+
+void StageManager::ButtonAutoComplete() {
+  if (!solitaire || !solitaire->IsCommunityHasAllOpenCard()) return;
+  Later(kButtonAutoCompleteDelay, [this] {
+    if (hud) hud->VisibleButtonComplete(true);
+  });
+}
+
+void StageManager::OnAuto() {
+  managerLogic->isAllowBlinkHint = false;
+  viewer->UnblinkAll();
+  SetSpeed(table::Speed::AutoComplete);
+  if (links_.table) links_.table->ActiveAutoMoveCard();
+  if (hud) {
+    hud->VisibleButtonComplete(false);
+    hud->setTrigger(false, {});
+  }
+}
+
+void StageManager::OnGameCompleted() { completion_->OnGameCompleted(); }
+void StageManager::OnCardDance() { completion_->OnCardDance(); }
+void StageManager::OnGameCompletedAction() { completion_->OnGameCompletedAction(); }
+void StageManager::OnRunNewGame() { completion_->OnRunNewGame(); }
+
+// ---------------------------------------------------------------- hints
+
+std::vector<SolitaireEngine::ContractCommand> StageManager::GetHints() {
+  return solitaire ? solitaire->GetHints() : std::vector<SolitaireEngine::ContractCommand>{};
+}
+
+bool StageManager::HasHint() { return !GetHints().empty(); }
+
+int StageManager::GetRandomHint() {
+  const auto hints = GetHints();
+  if (hints.empty()) return -1;
+  return hints[static_cast<std::size_t>(platform::Random::Shared().Range(0, static_cast<int>(hints.size())))].idFrom;
+}
+
+bool StageManager::BlinkRandomHint() {
+  const int id = GetRandomHint();
+  if (id == -1 || !viewer) return false;
+  viewer->BlinkCard(id);
+  return true;
+}
+
+void StageManager::PauseSolution() {
+  if (commandUpdater) commandUpdater->Pause();
+}
+
+void StageManager::ResumeSolution(table::Speed speed) {
+  SetSpeed(speed);
+  if (commandUpdater) commandUpdater->Continue();
+}
+
+// ---------------------------------------------------------------- IScoringHost
+
+void StageManager::ShowScore(int score) {
+  if (hud) hud->SetScore(score);
+}
+
+void StageManager::ShowMoves(int moves) {
+  if (hud) hud->SetMove(moves);
+}
+
+void StageManager::ShowTime(int wholeSeconds) {
+  if (hud) hud->SetTime(wholeSeconds);
+}
+
+// ---------------------------------------------------------------- IManagerBaseCommands
+
+void StageManager::Move(int idFrom, int idTo) {
+  if (settings_.isSoundSet) storage::Sound::instance().Shift();
+  solitaire->Move(idFrom, idTo);
+}
+
+void StageManager::TurnCard(int id) { solitaire->TurnCard(id); }
+
+void StageManager::ShiftDeck() {
+  if (settings_.isSoundSet) storage::Sound::instance().Foley();
+  solitaire->ShiftDeck();
+}
+
+void StageManager::UndoShiftDeck() {
+  platform::Log::Info(kTag, "Undo");
+  if (settings_.isSoundSet) storage::Sound::instance().Foley();
+  solitaire->UndoShiftDeck();
+}
+
+void StageManager::ReverseDeck(bool isOpenCard) {
+  if (settings_.isSoundSet) {
+    if (isOpenCard) {
+      storage::Sound::instance().Up();
+    } else {
+      storage::Sound::instance().Down();
+    }
+  }
+  managerLogic->countDeckTurn += isOpenCard ? -1 : 1;
+  // The table's stock is empty once FreeCell is dealt, so its picture has nothing to show here.
+  solitaire->ReverseDeck(isOpenCard);
+}
+
+void StageManager::Score(int score) { managerLogic->AddScore(score); }
+
+void StageManager::SetThronCardMove(int id, bool isMoved) { solitaire->SetThronCardMove(id, isMoved); }
+
+void StageManager::SetCommunityCardMove(int id, bool isMoved) { solitaire->SetCommunityCardMove(id, isMoved); }
+
+}  // namespace control

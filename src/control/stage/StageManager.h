@@ -1,0 +1,217 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "control/IScoringHost.h"
+#include "control/IStageFlow.h"
+#include "control/LevelManager.h"
+#include "control/ManagerLogic.h"
+#include "control/commands/CommandBuilder.h"
+#include "control/commands/CommandExecutor.h"
+#include "control/commands/IManagerBaseCommands.h"
+#include "engine/ContractCommand.h"
+#include "engine/Solitaire.h"
+#include "platform/world/Behaviour.h"
+#include "table/ICardActions.h"
+#include "table/IHUDActions.h"
+#include "table/IViewBaseCommands.h"
+#include "table/SmoothMovementManager.h"
+
+namespace SolitaireEngine {
+class IHUDHint;
+}
+namespace storage {
+class GameSettings;
+}
+namespace table {
+class SolitaireStageViewHelperClass;
+}
+
+namespace control {
+
+class CommandListUpdater;
+class GameFlowDispatcher;
+class IStageHUD;
+class IStageTable;
+class IStageWindows;
+class ITableUndo;
+class StageCompletion;
+class StatsSettings;
+
+// The scene objects the controller works with; the game's assembly fills them in before the
+// controller's first frame. Only cardDance may stay empty (the hand-over then runs at once).
+struct StageLinks {
+  table::SolitaireStageViewHelperClass* view = nullptr;
+  table::IViewBaseCommands* viewer = nullptr;
+  IStageTable* table = nullptr;
+  ITableUndo* undo = nullptr;
+  IStageHUD* hud = nullptr;
+  SolitaireEngine::IHUDHint* hudHint = nullptr;
+  IStageWindows* windows = nullptr;
+  // Plays the card dance, then calls its argument.
+  std::function<void(std::function<void()>)> cardDance;
+};
+
+// The controller of the game on the table: deals, takes the player's card and HUD actions, runs
+// the clock, detects the end and hands over to the result windows. One per scene, published in
+// instance while it lives.
+class StageManager : public platform::Behaviour,
+                     public table::IHUDActions,
+                     public table::ICardActions,
+                     public IManagerBaseCommands,
+                     public IStageFlow,
+                     public IScoringHost {
+ public:
+  static constexpr int easy = 0;
+  static constexpr int medium = 1;
+  static constexpr int hard = 2;
+  static constexpr double kOfferDelay = 0.5;
+  static constexpr double kButtonAutoCompleteDelay = 0.1;
+
+  explicit StageManager(StageLinks links);
+  ~StageManager() override;
+  StageManager(const StageManager&) = delete;
+  StageManager& operator=(const StageManager&) = delete;
+
+  static StageManager* instance;
+
+  IStageHUD* hud = nullptr;
+  IManagerBaseCommands* manager = nullptr;
+  table::IViewBaseCommands* viewer = nullptr;
+  std::unique_ptr<SolitaireEngine::Solitaire> solitaire;
+  CommandExecutor executor;
+  CommandListUpdater* commandUpdater = nullptr;
+  std::unique_ptr<CommandBuilder> commandBuilder;
+  std::unique_ptr<ManagerLogic> managerLogic;
+  bool triggerCompleteGame = false;
+  std::vector<int> cardContainer;
+  int difficulty = easy;
+  std::vector<SolitaireEngine::Card> removedCards;
+  table::DealContract dealContract;
+  bool isBestTime = false;
+  std::unique_ptr<LevelManager> _levelManager;
+
+  // The application's persistent data folder; the game's assembly sets it.
+  static inline std::filesystem::path persistentDataPath = ".";
+  static std::filesystem::path DailyChallengeSavePath();
+  // "daily_challenge_" + year-month-day of the settings' daily challenge, without leading zeros.
+  static std::string GetDailyChallengeGameMode(const storage::GameSettings& settings);
+
+  // ---- frame ----
+  void Start() override;
+  void Update() override;
+
+  // ---- flow ----
+  void OnNewGame(bool isNumberedGame, int customSeed) override;
+  void OnRestartGame() override;
+  void OnContinueGame() override {}
+  void OnPause() override {}
+  void ClearAllDataCard(bool isAll) override;
+  void GeneralNewGame();
+  void NumberedNewGame();
+  void GeneralRestartGame();
+  void GeneralBackToMenu();
+  void GeneralBackToCalendar();
+  void GeneralOtherGames();
+  void GeneralBackToSettings();
+  void ResetActivity();
+  void Resume(int id, int best_place_id, int parent_id);
+  void ButtonAutoComplete();
+  void OnAuto();
+  // The table after a win hands over to the result window (the win window's closing callback).
+  void OnCardDance();
+  void OnGameCompletedAction();
+  void OnRunNewGame();
+
+  // ---- hints ----
+  bool HasHint();
+  std::vector<SolitaireEngine::ContractCommand> GetHints();
+  // The source card of a hint chosen at random; -1 without hints.
+  int GetRandomHint();
+  bool GetBestTime() const { return isBestTime; }
+  SolitaireEngine::Solitaire* GetSolitaire() const { return solitaire.get(); }
+  // The hint playback controls of the HUD.
+  void PauseSolution();
+  void ResumeSolution(table::Speed speed);
+
+  // ---- ICardActions ----
+  void OnClickCard(int id, int parent_id) override;
+  void OnDropCard(int id, int parent_id, const std::vector<int>& nearest_cards_id, table::CardItem* cardItem) override;
+  void OnClickDeck() override {}
+  void OnTurnDeck() override {}
+  void OnClickAnywhere() override;
+
+  // ---- IHUDActions ----
+  void OnBackToMenuPressed() override;
+  void OnShowManualPressed() override;
+  void OnOptionsPressed() override;
+  void OnNewGamePressed() override;
+  void OnRestartPressed() override;
+  void OnDailyChallengePressed() override;
+  void OnStatisticPressed() override;
+  void OnHintsPressed() override;
+  void OnUndoPressed() override;
+  void OnNoUsefulHintsPressed() override;
+  void OnExitSolution() override;
+  void OnOtherGamesPressed() override;
+
+  // ---- IManagerBaseCommands ----
+  void Move(int idFrom, int idTo) override;
+  void TurnCard(int id) override;
+  void ShiftDeck() override;
+  void UndoShiftDeck() override;
+  void ReverseDeck(bool isOpenCard) override;
+  void Score(int score) override;
+  void SetThronCardMove(int id, bool isMoved) override;
+  void SetCommunityCardMove(int id, bool isMoved) override;
+
+  // ---- IScoringHost ----
+  int Difficulty() const override { return difficulty; }
+  bool HasHud() const override { return hud != nullptr; }
+  void ShowScore(int score) override;
+  void ShowMoves(int moves) override;
+  void ShowTime(int wholeSeconds) override;
+  bool BlinkRandomHint() override;
+
+  storage::GameSettings& Settings() const { return settings_; }
+  StatsSettings& Stats() const;
+  IStageWindows* Windows() const { return links_.windows; }
+  IStageTable* Table() const { return links_.table; }
+  table::SolitaireStageViewHelperClass* View() const { return links_.view; }
+  const std::function<void(std::function<void()>)>& cardDanceHook() const { return links_.cardDance; }
+
+ private:
+  static table::DealContract DefaultDealContract();
+
+  platform::Routine SetupRoutine(std::function<void()> onDone);
+  void InitSolitaire();
+  void InitHUD();
+  void CloseNewGame(bool isNumberedGame, int customSeed);
+  void CheckFinishUpdate();
+  void OnGameCompleted();
+  // Runs the action once, seconds from now, through the frame loop.
+  void Later(double seconds, std::function<void()> action);
+  platform::Routine LaterRoutine(double seconds, std::function<void()> action);
+
+  // A player move that the rules accepted: the move with undo, the counter, the saved list.
+  void PlayMove(int id, int dest, int parent_id);
+  void SaveCounters() const;
+  void SetSpeed(table::Speed speed) const;
+  void FinishMotions() const;
+  void PlaySlide(const table::CardItem* card) const;
+  void PlayRefusal() const;
+  bool IsDropRefusedByMarker(const table::CardItem* card) const;
+  void OnBreakGameReturnToCalendarClose();
+  void PopUpExitSolution();
+  GameFlowDispatcher* Flow() const;
+
+  StageLinks links_;
+  storage::GameSettings& settings_;
+  std::unique_ptr<StageCompletion> completion_;
+};
+
+}  // namespace control

@@ -1,0 +1,221 @@
+// The player's card and HUD actions of StageManager; the deal, the flow and the frame are in
+// StageManager.cpp.
+#include <stdexcept>
+
+#include "control/StatsSettings.h"
+#include "control/commands/CommandListUpdater.h"
+#include "control/commands/MoveCardCommand.h"
+#include "control/commands/MoveHintCommand.h"
+#include "control/commands/ShakeCardCommand.h"
+#include "control/stage/CardHasChild.h"
+#include "control/stage/IStageHUD.h"
+#include "control/stage/IStageTable.h"
+#include "control/stage/IStageWindows.h"
+#include "control/stage/StageManager.h"
+#include "platform/Log.h"
+#include "platform/scene/Node.h"
+#include "storage/GameSettings.h"
+#include "storage/PlayerPrefAPI.h"
+#include "storage/Sound.h"
+#include "table/CardItem.h"
+#include "table/SolitaireStageViewHelperClass.h"
+
+namespace control {
+namespace {
+
+constexpr const char* kTag = "StageManager";
+
+}  // namespace
+
+// ---------------------------------------------------------------- helpers
+
+void StageManager::SetSpeed(table::Speed speed) const {
+  if (links_.view && links_.view->movementManager) links_.view->movementManager->SetMovingSpeed(speed);
+}
+
+void StageManager::FinishMotions() const {
+  if (links_.view && links_.view->movementManager) links_.view->movementManager->ClearAllMoves();
+}
+
+void StageManager::PlaySlide(const table::CardItem* card) const {
+  if (card && card->autoMove) return;
+  if (settings_.isSoundSet && links_.view) storage::Sound::instance().MissCard(links_.view->clickCard);
+}
+
+void StageManager::PlayRefusal() const {
+  if (settings_.isSoundSet) storage::Sound::instance().ValidCard();
+}
+
+void StageManager::SaveCounters() const {
+  storage::PlayerPrefAPI::SaveMove(managerLogic->moves);
+  storage::PlayerPrefAPI::SaveTimer(managerLogic->ElapsedWholeSeconds());
+}
+
+void StageManager::PlayMove(int id, int dest, int parent_id) {
+  executor.Execute(commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, dest, parent_id, true, false), true);
+  managerLogic->AddMoves();
+  if (links_.table) links_.table->AddDataCard(id, dest, parent_id);
+  SaveCounters();
+}
+
+bool StageManager::IsDropRefusedByMarker(const table::CardItem* card) const {
+  if (!card || !card->childCard()) return false;
+  for (const platform::Node* node = &card->GetNode(); node; node = node->Parent()) {
+    if (node->GetComponent<CardHasChild>()) return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- card actions
+
+void StageManager::OnClickCard(int id, int parent_id) {
+  managerLogic->StartCountGame();
+  if (!settings_.isAutoTapMoveSet || !solitaire || !commandBuilder) return;
+  table::CardItem* card = links_.view ? links_.view->FindCardItem(id) : nullptr;
+  if (card && card->isMoving) return;
+  if (solitaire->HasBetterPlace(id)) {
+    SetSpeed(table::Speed::Move);
+    const int dest = solitaire->GetBetterPlace(id);
+    PlaySlide(card);
+    PlayMove(id, dest, parent_id);
+    return;
+  }
+  if (links_.view && links_.view->activeAutoMove) return;
+  PlayRefusal();
+  executor.Execute(std::make_unique<ShakeCardCommand>(*viewer, id), false);
+  if (card && links_.view && !links_.view->IsFreecellEnough(card)) links_.view->ShowFreeCellWaring(true, card);
+}
+
+void StageManager::OnDropCard(int id, int parent_id, const std::vector<int>& nearest_cards_id,
+                              table::CardItem* cardItem) {
+  table::CardItem* card = links_.view ? links_.view->FindCardItem(id) : cardItem;
+  if (card && card->isMoving) return;
+  if (!IsDropRefusedByMarker(cardItem) && solitaire && commandBuilder) {
+    managerLogic->StartCountGame();
+    const int nullCard = solitaire->GetStackHolderId().NULL_CARD;
+    for (const int near : nearest_cards_id) {
+      if (near == id || near == parent_id || near == nullCard) throw std::invalid_argument("Invalid near card!");
+      if (!solitaire->CanAttach(id, near)) continue;
+      SetSpeed(table::Speed::Move);
+      PlaySlide(card);
+      PlayMove(id, near, parent_id);
+      return;
+    }
+  }
+  PlayRefusal();
+  executor.Execute(std::make_unique<MoveCardCommand>(*viewer, nullptr, id, parent_id, -1, false, false), false);
+}
+
+void StageManager::OnClickAnywhere() {
+  if (viewer) viewer->UnblinkAll();
+  if (managerLogic) managerLogic->StartCountGame();
+}
+
+// ---------------------------------------------------------------- HUD actions
+
+void StageManager::OnBackToMenuPressed() {
+  if (settings_.isCalendarGame) {
+    OnBreakGameReturnToCalendarClose();
+  } else {
+    GeneralBackToMenu();
+  }
+}
+
+void StageManager::OnShowManualPressed() {
+  if (links_.windows) links_.windows->ShowManual();
+}
+
+void StageManager::OnOptionsPressed() { GeneralBackToSettings(); }
+
+void StageManager::OnOtherGamesPressed() { GeneralOtherGames(); }
+
+void StageManager::OnNewGamePressed() {
+  storage::PlayerPrefAPI::SaveGameSeed(-1);
+  storage::PlayerPrefAPI::SaveDataResume("");
+  GeneralNewGame();
+}
+
+void StageManager::OnRestartPressed() {
+  if (settings_.isSoundSet) storage::Sound::instance().Up();
+  GeneralRestartGame();
+}
+
+void StageManager::OnDailyChallengePressed() { OnBreakGameReturnToCalendarClose(); }
+
+void StageManager::OnStatisticPressed() {
+  if (links_.windows) links_.windows->ShowStats();
+}
+
+void StageManager::OnNoUsefulHintsPressed() {
+  managerLogic->isGameWin = false;
+  managerLogic->SetStopStatsAndSetting();
+}
+
+void StageManager::OnExitSolution() {
+  if (commandUpdater) commandUpdater->Pause();
+  PopUpExitSolution();
+}
+
+void StageManager::OnBreakGameReturnToCalendarClose() {
+  if (links_.windows) links_.windows->CloseTopWindow();
+  managerLogic->SetStopStatsAndSetting();
+  GeneralBackToCalendar();
+}
+
+void StageManager::PopUpExitSolution() {
+  if (!links_.windows) return;
+  links_.windows->ShowDialog(
+      "EXIT FROM SOLUTION", "Would you like to retry this game?",
+      {StageButton{"New Game", 2,
+                   [this] {
+                     links_.windows->CloseTopWindow();
+                     managerLogic->SetStopStatsAndSetting();
+                     GeneralNewGame();
+                   }},
+       StageButton{"Restart", 0, [this] {
+                     links_.windows->CloseTopWindow();
+                     GeneralRestartGame();
+                   }}});
+}
+
+void StageManager::OnUndoPressed() {
+  if (links_.view && links_.view->movementManager && links_.view->movementManager->isMoving()) FinishMotions();
+  if (!executor.HasCommands()) return;
+  SetSpeed(table::Speed::Undo);
+  std::string history;
+  for (const auto& command : executor.executedCommands) history += command->Name() + " ";
+  platform::Log::Info(kTag, "executor " + history);
+  executor.Unexecute();
+  managerLogic->AddMoves();
+  // The resumed game shows the counter the player last saw.
+  SaveCounters();
+}
+
+void StageManager::OnHintsPressed() {
+  if (settings_.isSoundSet) storage::Sound::instance().Creack();
+  managerLogic->StartCountGame();
+  FinishMotions();
+  if (commandUpdater) commandUpdater->Reset();
+  std::vector<CommandPtr> list;
+  for (const auto& hint : GetHints()) {
+    if (hint.action == SolitaireEngine::State::ShiftDeckOnece) {
+      viewer->BlinkCard(hint.idFrom);
+      return;
+    }
+    list.push_back(std::make_unique<MoveHintCommand>(*viewer, hint.idFrom, hint.idTo));
+  }
+  if (list.empty() || !commandUpdater) return;
+  SetSpeed(table::Speed::Hint);
+  if (hud) {
+    hud->setTrigger(false, [this] {
+      if (commandUpdater) commandUpdater->Reset();
+      FinishMotions();
+      if (hud) hud->HideTriggers();
+    });
+  }
+  commandUpdater->ExecuteList(std::move(list), {}, [this] {
+    if (hud) hud->HideTriggers();
+  });
+}
+
+}  // namespace control

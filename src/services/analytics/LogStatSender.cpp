@@ -1,0 +1,19 @@
+#include "services/analytics/LogStatSender.h"
+
+#include "platform/Log.h"
+#include "services/analytics/PlayerStat.h"
+
+namespace services::analytics {
+
+std::string LogStatSender::Line(const std::string& name, const PlayerStat& stat) {
+  nlohmann::ordered_json line;
+  line["event"] = name;
+  for (const auto& [key, value] : stat.Payload().items()) line[key] = value;
+  return line.dump();
+}
+
+void LogStatSender::Send(const std::string& name, const PlayerStat& stat) {
+  platform::Log::Info(kTag, Line(name, stat));
+}
+
+}  // namespace services::analytics

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace services::analytics {
+
+class IPlayerStatSender;
+
+// One analytics event record: a flat set of named fields that the sender of an event fills as it
+// likes. The field order is the order of the JSON payload.
+class PlayerStat {
+ public:
+  std::string counter;
+  std::string type;
+  std::string type_2;
+  std::string game_mode;
+  std::string game_mode_2;
+  std::string end_state;
+  std::string boss_info;
+  int currentLevel = 0;
+  float price = 0.0f;
+  int moves = 0;
+  int score = 0;
+  int currentBalance = 0;
+  int grantBalance = 0;
+  std::string ad_type;
+  std::string ad_error;
+  std::string ad_unit_id;
+  std::string ad_action;
+  std::string ad_ready;
+  std::string language;
+  std::string app_version;
+  std::string levels_version;
+  std::string kingdom;
+  std::string rconfig3;
+
+  // With defaults: the device language, the application version, the remote-configuration
+  // summary and the measured frame rate; without, every field is empty.
+  explicit PlayerStat(bool useDefaultValues = true);
+
+  // All 23 fields in declaration order.
+  nlohmann::ordered_json Payload() const;
+
+  // Hands the record to the installed sender under this event name. Every send marks the
+  // advertising unit again, so a record sent twice carries two marks.
+  void SendEvent(const std::string& name);
+  void SendAdEvent(const std::string& name) { SendEvent(name); }
+
+  // Where events go; nullptr restores the log sender.
+  static void InstallSender(IPlayerStatSender* sender);
+  static IPlayerStatSender& Sender();
+
+  // Read when a record is built with defaults; empty until the services that know them start.
+  static inline std::string remoteConfigSummary;
+  static inline float measuredFrameRate = 0.0f;
+};
+
+}  // namespace services::analytics
