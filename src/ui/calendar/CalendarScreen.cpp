@@ -290,13 +290,14 @@ void CalendarScreen::OnCancel() { CloseTopWindow(); }
 
 void CalendarScreen::OnSave() {
   if (!daily::Nickname::IsAccepted(editName)) return;
-  CloseTopWindow();
   auto& settings = Settings();
   settings.playerName = daily::Nickname::Resolve(editName, settings.playerName);
   auto& store = storage::PlayerPrefAPI::Store();
   store.SetString(storage::PrefKeys::Name, settings.playerName);
   store.Flush();
   ShowRankingPanel(currentMonth, currentYear, tournamentData);
+  // Last: a close during the editor's slide-in takes the calendar down with it.
+  CloseTopWindow();
 }
 
 }  // namespace ui
