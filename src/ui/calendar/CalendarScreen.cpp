@@ -31,6 +31,8 @@ using daily::CalendarGrid;
 using daily::CalendarMonth;
 using daily::CalendarTexts;
 
+constexpr CalendarMonth kFirstMonth{daily::CalendarIOManager::kFirstMonth, daily::CalendarIOManager::kFirstYear};
+
 storage::GameSettings& Settings() { return storage::GameSettings::instance(); }
 
 CalendarDate StartDate() {
@@ -138,7 +140,13 @@ void CalendarScreen::SetCalendar(int month, int year) {
     }
   }
   if (last == -1) {
-    OnPrevMonthClick();
+    // No month before the calendar's first can hold a mark, so the search ends there whatever
+    // the store or the view say.
+    if (CalendarMonth{month, year} > kFirstMonth) {
+      OnPrevMonthClick();
+    } else {
+      platform::Log::Warning(kTag, "no open day back to the calendar's first month");
+    }
     return;
   }
   view->CellViewShowHalo(last + cellBaseShift, true);
