@@ -8,7 +8,8 @@ namespace services::analytics {
 std::string LogStatSender::Line(const std::string& name, const PlayerStat& stat) {
   nlohmann::ordered_json line;
   line["event"] = name;
-  for (const auto& [key, value] : stat.Payload().items()) line[key] = value;
+  const nlohmann::ordered_json payload = stat.Payload();
+  for (const auto& [key, value] : payload.items()) line[key] = value;
   return line.dump();
 }
 

@@ -1,6 +1,8 @@
 #include "services/analytics/PlayerStat.h"
 
+#include <charconv>
 #include <cstdio>
+#include <map>
 
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -59,6 +61,47 @@ nlohmann::ordered_json PlayerStat::Payload() const {
   json["kingdom"] = kingdom;
   json["rconfig3"] = rconfig3;
   return json;
+}
+
+bool PlayerStat::SetField(const std::string& name, const std::string& value) {
+  const std::map<std::string, std::string PlayerStat::*> texts{
+      {"counter", &PlayerStat::counter},       {"type", &PlayerStat::type},
+      {"type_2", &PlayerStat::type_2},         {"game_mode", &PlayerStat::game_mode},
+      {"game_mode_2", &PlayerStat::game_mode_2}, {"end_state", &PlayerStat::end_state},
+      {"boss_info", &PlayerStat::boss_info},   {"ad_type", &PlayerStat::ad_type},
+      {"ad_error", &PlayerStat::ad_error},     {"ad_unit_id", &PlayerStat::ad_unit_id},
+      {"ad_action", &PlayerStat::ad_action},   {"ad_ready", &PlayerStat::ad_ready},
+      {"language", &PlayerStat::language},     {"app_version", &PlayerStat::app_version},
+      {"levels_version", &PlayerStat::levels_version}, {"kingdom", &PlayerStat::kingdom},
+      {"rconfig3", &PlayerStat::rconfig3}};
+  const std::map<std::string, int PlayerStat::*> ints{{"currentLevel", &PlayerStat::currentLevel},
+                                                      {"moves", &PlayerStat::moves},
+                                                      {"score", &PlayerStat::score},
+                                                      {"currentBalance", &PlayerStat::currentBalance},
+                                                      {"grantBalance", &PlayerStat::grantBalance}};
+  if (const auto text = texts.find(name); text != texts.end()) {
+    this->*(text->second) = value;
+    return true;
+  }
+  if (const auto number = ints.find(name); number != ints.end()) {
+    int parsed = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+    if (error != std::errc() || end != value.data() + value.size()) return false;
+    this->*(number->second) = parsed;
+    return true;
+  }
+  if (name == "price") {
+    try {
+      std::size_t used = 0;
+      const float parsed = std::stof(value, &used);
+      if (used != value.size()) return false;
+      price = parsed;
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+  return false;
 }
 
 void PlayerStat::SendEvent(const std::string& name) {

@@ -40,6 +40,10 @@ class PlayerStat {
   // summary and the measured frame rate; without, every field is empty.
   explicit PlayerStat(bool useDefaultValues = true);
 
+  // Sets the field of this name from its text form (numbers parsed as decimal); false for an
+  // unknown name or a number that does not parse.
+  bool SetField(const std::string& name, const std::string& value);
+
   // All 23 fields in declaration order.
   nlohmann::ordered_json Payload() const;
 

@@ -1,0 +1,116 @@
+#include "game/GameApp.h"
+
+#include "control/GameFlowDispatcher.h"
+#include "control/StatsSettings.h"
+#include "control/commands/CommandListUpdater.h"
+#include "control/commands/TableUndo.h"
+#include "control/stage/StageManager.h"
+#include "game/HudGameActions.h"
+#include "game/StageHud.h"
+#include "game/StageWindows.h"
+#include "game/TableSession.h"
+#include "platform/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/world/World.h"
+#include "services/analytics/PlayerStat.h"
+#include "storage/AfterLoadingSteps.h"
+#include "storage/GameProgress.h"
+#include "storage/GameSettings.h"
+#include "storage/PlayerPrefAPI.h"
+#include "storage/art/GameArt.h"
+#include "table/SolitaireStageViewHelperClass.h"
+#include "table/StageView.h"
+#include "table/TableScene.h"
+#include "ui/AnalyticsHook.h"
+#include "ui/PopUpManager.h"
+#include "ui/hud/HUDController.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kTag = "Game";
+
+// The HUD's and the windows' events become analytics records like the controller's own.
+void ForwardHookEvents() {
+  ui::AnalyticsHook::Install([](const ui::AnalyticsEvent& event) {
+    services::analytics::PlayerStat stat;
+    for (const auto& [key, value] : event.params) {
+      if (!stat.SetField(key, value)) platform::Log::Warning(kTag, "analytics field dropped: " + key);
+    }
+    stat.SendEvent(event.name);
+  });
+}
+
+}  // namespace
+
+GameApp::GameApp(platform::World& world, Options options) : world_(world), options_(std::move(options)) {
+  services::analytics::PlayerStat::InstallSender(options_.analytics);
+  ForwardHookEvents();
+  control::StageManager::persistentDataPath = options_.dataFolder;
+  LoadStores();
+  BuildScene();
+  Wire();
+  // Entering the main scene: the steps that waited for loading run now.
+  storage::AfterLoadingSteps::RunAll();
+}
+
+GameApp::~GameApp() {
+  // The scene goes before the objects its behaviours call into; the controller first, the stores
+  // last.
+  for (platform::Node* node : {&stage_->GetNode(), &hud_->GetNode(), &popUps_->GetNode(), &view_->GetNode(),
+                               &listRunner_->GetNode(), &stats_->GetNode()}) {
+    node->Destroy();
+  }
+  ui::AnalyticsHook::Install({});
+  services::analytics::PlayerStat::InstallSender(nullptr);
+}
+
+void GameApp::LoadStores() {
+  storage::GameSettings& settings = storage::GameSettings::instance();
+  storage::GameProgress(settings.deviceUniqueIdentifier).InitAll();
+  storage::PlayerPrefAPI::Get();
+  storage::art::RegisterGameArt(world_.Sprites(), storage::ImageSettings::instance());
+}
+
+void GameApp::BuildScene() {
+  platform::Node& root = world_.Root();
+  stats_ = root.CreateChild("StatsSettings")->AddComponent<control::StatsSettings>();
+  // Loaded now rather than on its first frame: the controller reads it while the first deal is set up.
+  stats_->Load();
+  listRunner_ = root.CreateChild("CommandListUpdater")->AddComponent<control::CommandListUpdater>();
+  view_ = &table::TableScene::Build(root);
+  hud_ = &ui::HUDController::Ensure(world_);
+  popUps_ = &ui::PopUpManager::Ensure(world_);
+}
+
+void GameApp::Wire() {
+  storage::GameSettings& settings = storage::GameSettings::instance();
+  viewer_ = std::make_unique<table::StageView>(*view_, view_->deckContainer);
+  session_ = std::make_unique<TableSession>(*view_);
+  undo_ = std::make_unique<control::TableUndo>(*view_, [session = session_.get()] { session->RemoveDataCard(); });
+  stageHud_ = std::make_unique<StageHud>(*hud_);
+  stageWindows_ = std::make_unique<StageWindows>(*popUps_);
+  flow_ = std::make_unique<control::GameFlowDispatcher>(settings, *popUps_);
+
+  control::StageLinks links;
+  links.view = view_;
+  links.viewer = viewer_.get();
+  links.table = session_.get();
+  links.undo = undo_.get();
+  links.hud = stageHud_.get();
+  links.hudHint = hud_;
+  links.windows = stageWindows_.get();
+  stage_ = world_.Root().CreateChild("StageManager")->AddComponent<control::StageManager>(std::move(links));
+  hudGameActions_ = std::make_unique<HudGameActions>(*stage_);
+
+  view_->manager = stage_;
+  view_->managerHUD = stage_;
+  view_->hud = hud_;
+  view_->saveData = session_.get();
+  hud_->SetController(stage_, stage_, hudGameActions_.get());
+  popUps_->services.isBestTime = [stage = stage_] { return stage->GetBestTime(); };
+  popUps_->services.tableSave = session_.get();
+  flow_->stageManager = stage_;
+}
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace platform {
+class World;
+}
+namespace table {
+class SolitaireStageViewHelperClass;
+class StageView;
+}  // namespace table
+namespace ui {
+class HUDController;
+class PopUpManager;
+}  // namespace ui
+
+namespace control {
+class CommandListUpdater;
+class GameFlowDispatcher;
+class StageManager;
+class StatsSettings;
+class TableUndo;
+}  // namespace control
+
+namespace services::analytics {
+class IPlayerStatSender;
+}
+
+namespace game {
+
+class HudGameActions;
+class StageHud;
+class StageWindows;
+class TableSession;
+
+// The game scene assembled in a world: statistics store, list runner, table, HUD, window stack,
+// flow dispatcher and the controller, wired to each other. The controller starts play on the
+// world's first frame. The preference store must be installed (PlayerPrefAPI::UseStore) before,
+// and the world must outlive the app.
+class GameApp {
+ public:
+  struct Options {
+    // The persistent data folder (the daily-challenge file lives there).
+    std::filesystem::path dataFolder = ".";
+    // Where analytics events go; nullptr keeps the log sender.
+    services::analytics::IPlayerStatSender* analytics = nullptr;
+  };
+
+  GameApp(platform::World& world, Options options);
+  ~GameApp();
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  platform::World& World() const { return world_; }
+  control::StageManager& Stage() const { return *stage_; }
+  table::SolitaireStageViewHelperClass& View() const { return *view_; }
+  ui::HUDController& Hud() const { return *hud_; }
+  ui::PopUpManager& PopUps() const { return *popUps_; }
+  control::StatsSettings& Stats() const { return *stats_; }
+  control::CommandListUpdater& ListRunner() const { return *listRunner_; }
+  TableSession& Session() const { return *session_; }
+
+ private:
+  void LoadStores();
+  void BuildScene();
+  void Wire();
+
+  platform::World& world_;
+  Options options_;
+  control::StatsSettings* stats_ = nullptr;
+  control::CommandListUpdater* listRunner_ = nullptr;
+  table::SolitaireStageViewHelperClass* view_ = nullptr;
+  ui::HUDController* hud_ = nullptr;
+  ui::PopUpManager* popUps_ = nullptr;
+  control::StageManager* stage_ = nullptr;
+  std::unique_ptr<table::StageView> viewer_;
+  std::unique_ptr<TableSession> session_;
+  std::unique_ptr<control::TableUndo> undo_;
+  std::unique_ptr<StageHud> stageHud_;
+  std::unique_ptr<StageWindows> stageWindows_;
+  std::unique_ptr<HudGameActions> hudGameActions_;
+  std::unique_ptr<control::GameFlowDispatcher> flow_;
+};
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "control/stage/IStageWindows.h"
+
+namespace ui {
+class PopUpManager;
+}
+
+namespace game {
+
+// The controller's windows, opened through the scene's window stack.
+class StageWindows : public control::IStageWindows {
+ public:
+  explicit StageWindows(ui::PopUpManager& popUps) : popUps_(popUps) {}
+
+  void ShowWin(std::function<void()> callback) override;
+  void ShowResult(const std::string& title, const std::vector<control::StageResultLine>& lines, bool isAwarded,
+                  const std::vector<control::StageButton>& buttons) override;
+  void ShowDialog(const std::string& head, const std::string& info,
+                  const std::vector<control::StageButton>& buttons) override;
+  void ShowManual() override;
+  void ShowStats() override;
+  void CloseTopWindow() override;
+
+ private:
+  ui::PopUpManager& popUps_;
+};
+
+}  // namespace game

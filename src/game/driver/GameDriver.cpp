@@ -1,0 +1,209 @@
+#include "game/driver/GameDriver.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "backends/headless/HeadlessHost.h"
+#include "control/commands/CommandListUpdater.h"
+#include "control/stage/StageManager.h"
+#include "game/GameApp.h"
+#include "platform/scene/Node.h"
+#include "platform/world/World.h"
+#include "table/CardItem.h"
+#include "table/SmoothMovementManager.h"
+#include "table/SolitaireStageViewHelperClass.h"
+#include "ui/PopUpManager.h"
+#include "ui/hud/HUDController.h"
+
+namespace game {
+namespace {
+
+constexpr int kDragSteps = 10;
+// Where a finger holds a covered card: just below its top edge, inside the strip that shows.
+constexpr float kGripFromTop = 0.12f;
+// Frames the finger rests at the target before it lifts, so the card catches up with it.
+constexpr double kRestBeforeRelease = 0.3;
+
+std::string PlaceName(solver::Place place) { return place.ToString(); }
+
+bool HasHandler(const platform::Node& node) {
+  if (node.PointerHandler()) return true;
+  for (const auto& child : node.Children()) {
+    if (HasHandler(*child)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void GameDriver::Step(double seconds) { host_.Advance(seconds); }
+
+bool GameDriver::IsStill() const {
+  const table::SolitaireStageViewHelperClass& view = app_.View();
+  if (view.movementManager && view.movementManager->isMoving()) return false;
+  for (const auto& [id, card] : view.cardsOnStage) {
+    if (card->isMoving) return false;
+  }
+  if (app_.ListRunner().executor.HasNext()) return false;
+  const ui::PopUpManager& popUps = app_.PopUps();
+  return !(popUps.animator && popUps.animator->isAnimating);
+}
+
+bool GameDriver::Settle() {
+  double quiet = 0.0;
+  for (double elapsed = 0.0; elapsed < kSettleLimit; elapsed += kFrame) {
+    Step(kFrame);
+    quiet = IsStill() ? quiet + kFrame : 0.0;
+    if (quiet >= kQuietSeconds) return true;
+  }
+  return false;
+}
+
+void GameDriver::Wait(double seconds) {
+  Step(seconds);
+  Settle();
+}
+
+bool GameDriver::HasCardInput() const {
+  for (const auto& [id, card] : app_.View().cardsOnStage) {
+    if (id > 0) return HasHandler(card->GetNode());
+  }
+  return false;
+}
+
+table::CardItem* GameDriver::SlotOf(solver::Place place, int suit) const {
+  const table::SolitaireStageViewHelperClass& view = app_.View();
+  const auto pick = [](const std::vector<table::CardItem*>& slots, std::size_t index) -> table::CardItem* {
+    return index < slots.size() ? slots[index] : nullptr;
+  };
+  switch (place.kind) {
+    case solver::PlaceKind::Column:
+      return pick(view.tableuStacks, place.index);
+    case solver::PlaceKind::FreeCell:
+      return pick(view.freeCellStacks, place.index);
+    case solver::PlaceKind::Foundation:
+      return pick(view.foundationStacks, static_cast<std::size_t>(suit));
+  }
+  return nullptr;
+}
+
+std::vector<table::CardItem*> GameDriver::Pile(const table::CardItem& slot) const {
+  std::vector<table::CardItem*> cards;
+  for (table::CardItem* card = slot.childCard(); card; card = card->childCard()) cards.push_back(card);
+  return cards;
+}
+
+table::CardItem* GameDriver::CardAt(solver::Place place, int count) const {
+  if (place.kind == solver::PlaceKind::Foundation || count < 1) return nullptr;
+  const table::CardItem* slot = SlotOf(place);
+  if (!slot) return nullptr;
+  const auto cards = Pile(*slot);
+  if (static_cast<std::size_t>(count) > cards.size()) return nullptr;
+  return cards[cards.size() - static_cast<std::size_t>(count)];
+}
+
+platform::Vec2 GameDriver::GripPoint(const table::CardItem& card) const {
+  const platform::Rect rect = card.GetNode().WorldRect();
+  return app_.World().CanvasToScreen({rect.Center().x, rect.Top() - rect.height * kGripFromTop});
+}
+
+bool GameDriver::Drag(const solver::Move& move, std::string* error) {
+  const auto fail = [error](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  table::CardItem* card = CardAt(move.from, move.count);
+  if (!card) return fail("no card " + std::to_string(move.count) + " from the top of " + PlaceName(move.from));
+  table::CardItem* slot = SlotOf(move.to, card->Suit());
+  if (!slot) return fail("no place " + PlaceName(move.to));
+  table::CardItem* target = slot->getChildestCard();
+  if (target == card->parentCard()) return fail("the card already lies there");
+
+  const platform::World& world = app_.World();
+  const platform::Vec2 from = GripPoint(*card);
+  const platform::Vec2 cardCentre = world.CanvasToScreen(card->GetNode().WorldRect().Center());
+  const platform::Vec2 targetCentre = world.CanvasToScreen(target->GetNode().WorldRect().Center());
+  const platform::Vec2 to{from.x + targetCentre.x - cardCentre.x, from.y + targetCentre.y - cardCentre.y};
+
+  host_.PointerDown(from);
+  Step(kFrame);
+  for (int i = 1; i <= kDragSteps; ++i) {
+    const float t = static_cast<float>(i) / kDragSteps;
+    host_.PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    Step(kFrame);
+  }
+  Step(kRestBeforeRelease);
+  host_.PointerUp(to);
+  Settle();
+  if (card->parentCard() != target) return fail("refused: " + CardName(card->Id()) + " onto " + PlaceName(move.to));
+  return true;
+}
+
+bool GameDriver::Tap(solver::Place place, std::string* error) {
+  table::CardItem* card = CardAt(place, 1);
+  if (!card) {
+    if (error) *error = "no card on " + PlaceName(place);
+    return false;
+  }
+  host_.Tap(GripPoint(*card));
+  Settle();
+  return true;
+}
+
+void GameDriver::Undo() {
+  app_.Hud().OnUndoPressed();
+  Settle();
+}
+
+void GameDriver::Hint() {
+  app_.Hud().OnHintsPressed();
+  Settle();
+}
+
+bool GameDriver::AutoComplete() {
+  bool shown = false;
+  for (const platform::Node* button : app_.Hud().buttonAutoComplete) shown = shown || button->ActiveInHierarchy();
+  if (!shown) return false;
+  app_.Hud().OnPressAutoComplete();
+  Settle();
+  return true;
+}
+
+void GameDriver::Restart() {
+  app_.Stage().OnRestartPressed();
+  Settle();
+}
+
+std::string GameDriver::CardName(int id) {
+  static const std::string ranks = "A23456789TJQK";
+  static const std::string suits = "DHCS";
+  if (id < 1 || id > 52) return "?";
+  return std::string{ranks[static_cast<std::size_t>((id - 1) % 13)], suits[static_cast<std::size_t>((id - 1) / 13)]};
+}
+
+std::string GameDriver::Report() const {
+  std::ostringstream out;
+  const table::SolitaireStageViewHelperClass& view = app_.View();
+  const auto top = [this](const table::CardItem* slot) {
+    const auto cards = Pile(*slot);
+    return cards.empty() ? std::string("-") : CardName(cards.back()->Id());
+  };
+  out << "foundations:";
+  for (const table::CardItem* slot : view.foundationStacks) out << " " << top(slot);
+  out << "\nfreecells:";
+  for (const table::CardItem* slot : view.freeCellStacks) out << " " << top(slot);
+  out << "\n";
+  for (std::size_t c = 0; c < view.tableuStacks.size(); ++c) {
+    out << c + 1 << ":";
+    for (const table::CardItem* card : Pile(*view.tableuStacks[c])) out << " " << CardName(card->Id());
+    out << "\n";
+  }
+  const control::ManagerLogic* logic = app_.Stage().managerLogic.get();
+  out << "moves: " << (logic ? logic->moves : 0) << "\n";
+  out << "score: " << (logic ? logic->score : 0) << "\n";
+  out << "time: " << (logic ? logic->ElapsedWholeSeconds() : 0) << "\n";
+  out << "won: " << (logic && logic->isGameWin ? "yes" : "no") << "\n";
+  return out.str();
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Geometry.h"
+#include "solver/Move.h"
+
+namespace backends {
+class HeadlessHost;
+}
+namespace table {
+class CardItem;
+}
+
+namespace game {
+
+class GameApp;
+
+// Plays the assembled game in a headless world the way a player's finger would: presses, drags
+// and releases in screen pixels at the cards' places, then lets the frames run until the table is
+// still. Places use the solver's notation: columns "1".."8", free cells "a".."d", "h" the
+// foundations.
+class GameDriver {
+ public:
+  static constexpr double kFrame = 1.0 / 60.0;
+  // The table counts as still once nothing has moved for this long (longer than the controller's
+  // half-second delays).
+  static constexpr double kQuietSeconds = 0.6;
+  static constexpr double kSettleLimit = 30.0;
+
+  GameDriver(GameApp& app, backends::HeadlessHost& host) : app_(app), host_(host) {}
+
+  // Runs frames until no card moves, no hint plays and no window slides, for kQuietSeconds.
+  // False when the limit passed first.
+  bool Settle();
+  void Wait(double seconds);
+
+  // Drags the count-th card from the top of from onto to; true when it arrived there. error says
+  // why not.
+  bool Drag(const solver::Move& move, std::string* error = nullptr);
+  // Taps the top card of a column or free cell.
+  bool Tap(solver::Place place, std::string* error = nullptr);
+  // The HUD's buttons.
+  void Undo();
+  void Hint();
+  // Presses auto-complete when the HUD shows it; false when it is hidden.
+  bool AutoComplete();
+  void Restart();
+
+  // Whether the card views take pointer input.
+  bool HasCardInput() const;
+
+  // The card count-th from the top of a place (1 the top), or nullptr.
+  table::CardItem* CardAt(solver::Place place, int count) const;
+  // The pile base of a place; for the foundations, the one of the given suit.
+  table::CardItem* SlotOf(solver::Place place, int suit = 0) const;
+  // The cards of a pile base, bottom to top.
+  std::vector<table::CardItem*> Pile(const table::CardItem& slot) const;
+
+  // Where a finger touches the visible part of a card, in screen pixels.
+  platform::Vec2 GripPoint(const table::CardItem& card) const;
+
+  // The table and the counters: foundations, free cells, the eight columns, moves, score, time
+  // and whether the game is won.
+  std::string Report() const;
+  static std::string CardName(int id);
+
+ private:
+  bool IsStill() const;
+  void Step(double seconds);
+
+  GameApp& app_;
+  backends::HeadlessHost& host_;
+};
+
+}  // namespace game
