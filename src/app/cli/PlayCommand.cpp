@@ -18,7 +18,6 @@
 #include "platform/SqlitePrefStore.h"
 #include "platform/world/World.h"
 #include "solver/Move.h"
-#include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
 
 namespace cli {
@@ -65,17 +64,6 @@ class ScratchFolder {
  private:
   std::filesystem::path path_;
 };
-
-// The deal asked for, as a fresh game in progress: the first deal of the scene picks it up.
-void ChooseDeal(int deal) {
-  storage::GameSettings& settings = storage::GameSettings::instance();
-  settings.isCalendarGame = false;
-  settings.isNumberedGame = false;
-  storage::PlayerPrefAPI::SaveGameSeed(deal);
-  storage::PlayerPrefAPI::SaveDataResume("");
-  storage::PlayerPrefAPI::SaveMove(0);
-  storage::PlayerPrefAPI::SaveTimer(0);
-}
 
 std::string Trim(const std::string& line) {
   const auto begin = line.find_first_not_of(" \t\r");
@@ -155,12 +143,11 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
   storage::PlayerPrefAPI::UseStore(store.get());
 
-  int status = 0;
   {
     platform::World world;
     backends::HeadlessHost host(world, kScreenWidth, kScreenHeight);
     game::GameApp app(world, {dataFolder, nullptr});
-    ChooseDeal(parsed.deal);
+    game::GameDriver::PrepareDeal(parsed.deal);
     game::GameDriver driver(app, host);
     driver.Settle();
 
@@ -174,7 +161,7 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     out << driver.Report();
   }
   storage::PlayerPrefAPI::UseStore(nullptr);
-  return status;
+  return 0;
 }
 
 const CliCommandRegistrar kPlay({

@@ -110,6 +110,8 @@ void StageCompletion::ShowResult() {
 }
 
 void StageCompletion::OnRunNewGame() {
+  // A second press before the window has gone would deal twice; the new deal clears the mark.
+  if (!stage_.triggerCompleteGame) return;
   if (IStageWindows* windows = stage_.Windows()) windows->CloseTopWindow();
   // No advertisement is shown between games in this build.
   stage_.GeneralNewGame();

@@ -9,6 +9,8 @@
 #include "game/GameApp.h"
 #include "platform/scene/Node.h"
 #include "platform/world/World.h"
+#include "storage/GameSettings.h"
+#include "storage/PlayerPrefAPI.h"
 #include "table/CardItem.h"
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -107,18 +109,24 @@ platform::Vec2 GameDriver::GripPoint(const table::CardItem& card) const {
   return app_.World().CanvasToScreen({rect.Center().x, rect.Top() - rect.height * kGripFromTop});
 }
 
-bool GameDriver::Drag(const solver::Move& move, std::string* error) {
-  const auto fail = [error](const std::string& why) {
+table::CardItem* GameDriver::Target(const solver::Move& move, table::CardItem*& card, std::string* error) const {
+  const auto fail = [error](const std::string& why) -> table::CardItem* {
     if (error) *error = why;
-    return false;
+    return nullptr;
   };
-  table::CardItem* card = CardAt(move.from, move.count);
+  card = CardAt(move.from, move.count);
   if (!card) return fail("no card " + std::to_string(move.count) + " from the top of " + PlaceName(move.from));
   table::CardItem* slot = SlotOf(move.to, card->Suit());
   if (!slot) return fail("no place " + PlaceName(move.to));
   table::CardItem* target = slot->getChildestCard();
   if (target == card->parentCard()) return fail("the card already lies there");
+  return target;
+}
 
+bool GameDriver::Drag(const solver::Move& move, std::string* error) {
+  table::CardItem* card = nullptr;
+  table::CardItem* target = Target(move, card, error);
+  if (!target) return false;
   const platform::World& world = app_.World();
   const platform::Vec2 from = GripPoint(*card);
   const platform::Vec2 cardCentre = world.CanvasToScreen(card->GetNode().WorldRect().Center());
@@ -135,8 +143,43 @@ bool GameDriver::Drag(const solver::Move& move, std::string* error) {
   Step(kRestBeforeRelease);
   host_.PointerUp(to);
   Settle();
-  if (card->parentCard() != target) return fail("refused: " + CardName(card->Id()) + " onto " + PlaceName(move.to));
+  if (card->parentCard() == target) return true;
+  if (error) *error = "refused: " + CardName(card->Id()) + " onto " + PlaceName(move.to);
+  return false;
+}
+
+bool GameDriver::ReportDrop(const solver::Move& move, std::string* error) {
+  table::CardItem* card = nullptr;
+  table::CardItem* target = Target(move, card, error);
+  if (!target) return false;
+  app_.Stage().OnClickAnywhere();
+  app_.Stage().OnDropCard(card->Id(), card->parentCard()->Id(), {target->Id()}, card);
+  Settle();
+  if (card->parentCard() == target) return true;
+  if (error) *error = "refused: " + CardName(card->Id()) + " onto " + PlaceName(move.to);
+  return false;
+}
+
+bool GameDriver::ReportTap(solver::Place place, std::string* error) {
+  table::CardItem* card = CardAt(place, 1);
+  if (!card) {
+    if (error) *error = "no card on " + PlaceName(place);
+    return false;
+  }
+  app_.Stage().OnClickAnywhere();
+  app_.Stage().OnClickCard(card->Id(), card->parentCard()->Id());
+  Settle();
   return true;
+}
+
+void GameDriver::PrepareDeal(int deal) {
+  storage::GameSettings& settings = storage::GameSettings::instance();
+  settings.isCalendarGame = false;
+  settings.isNumberedGame = false;
+  storage::PlayerPrefAPI::SaveGameSeed(deal);
+  storage::PlayerPrefAPI::SaveDataResume("");
+  storage::PlayerPrefAPI::SaveMove(0);
+  storage::PlayerPrefAPI::SaveTimer(0);
 }
 
 bool GameDriver::Tap(solver::Place place, std::string* error) {

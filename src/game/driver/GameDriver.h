@@ -49,6 +49,15 @@ class GameDriver {
   bool AutoComplete();
   void Restart();
 
+  // The same move reported to the controller as the card input reports a drop, without pointer
+  // events; true when it arrived.
+  bool ReportDrop(const solver::Move& move, std::string* error = nullptr);
+  // A tap on the top card of a place, reported to the controller as the card input reports it.
+  bool ReportTap(solver::Place place, std::string* error = nullptr);
+
+  // The first deal of a scene about to open is this numbered deal, as a fresh game in progress.
+  static void PrepareDeal(int deal);
+
   // Whether the card views take pointer input.
   bool HasCardInput() const;
 
@@ -69,6 +78,8 @@ class GameDriver {
 
  private:
   bool IsStill() const;
+  // The card and the pile top it goes onto, or nullptr with the reason.
+  table::CardItem* Target(const solver::Move& move, table::CardItem*& card, std::string* error) const;
   void Step(double seconds);
 
   GameApp& app_;

@@ -1,0 +1,109 @@
+#include "GameFixture.h"
+
+#include <cstdlib>
+
+#include "control/StatsSettings.h"
+#include "control/LevelManager.h"
+#include "platform/scene/Node.h"
+#include "solver/Solver.h"
+#include "storage/GameSettings.h"
+#include "storage/PlayerPrefAPI.h"
+#include "storage/Sound.h"
+#include "ui/PopUpManager.h"
+
+namespace e2e {
+
+std::vector<std::string> RecordingSender::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, stat] : events) names.push_back(name);
+  return names;
+}
+
+const services::analytics::PlayerStat& RecordingSender::Last(const std::string& name) const {
+  for (auto it = events.rbegin(); it != events.rend(); ++it) {
+    if (it->first == name) return it->second;
+  }
+  ADD_FAILURE() << "no event " << name;
+  static const services::analytics::PlayerStat none(false);
+  return none;
+}
+
+GameFixture::GameFixture() {
+  storage::GameSettings::ResetInstance();
+  storage::PlayerPrefAPI::UseStore(&store);
+  platform::Random::SetShared(&random);
+  control::LevelManager::ResetRemoteConfig();
+  dataFolder = OutputPath("e2e-data") / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::filesystem::remove_all(dataFolder);
+  std::filesystem::create_directories(dataFolder);
+}
+
+GameFixture::~GameFixture() {
+  Close();
+  platform::Random::SetShared(nullptr);
+  storage::PlayerPrefAPI::UseStore(nullptr);
+  storage::GameSettings::ResetInstance();
+}
+
+void GameFixture::Open(int deal) {
+  Close();
+  world = std::make_unique<platform::World>();
+  host = std::make_unique<backends::HeadlessHost>(*world, kWidth, kHeight);
+  app = std::make_unique<game::GameApp>(*world, game::GameApp::Options{dataFolder, &sender});
+  if (deal >= 0) game::GameDriver::PrepareDeal(deal);
+  driver = std::make_unique<game::GameDriver>(*app, *host);
+  ASSERT_TRUE(driver->Settle());
+}
+
+void GameFixture::Close() {
+  driver.reset();
+  app.reset();
+  host.reset();
+  world.reset();
+  // A new process reads its settings afresh.
+  storage::GameSettings::ResetInstance();
+}
+
+bool GameFixture::Play(const solver::Move& move, std::string* error) {
+  return driver->HasCardInput() ? driver->Drag(move, error) : driver->ReportDrop(move, error);
+}
+
+bool GameFixture::TapTop(solver::Place place) {
+  return driver->HasCardInput() ? driver->Tap(place) : driver->ReportTap(place);
+}
+
+std::vector<solver::Move> GameFixture::Solution(int deal) {
+  solver::Solver solver;
+  const auto result = solver.SolveDeal(deal);
+  EXPECT_EQ(result.outcome, solver::Outcome::Solved) << "deal " << deal;
+  return result.moves;
+}
+
+void GameFixture::PlayToWin(const std::vector<solver::Move>& moves) {
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    std::string error;
+    ASSERT_TRUE(Play(moves[i], &error)) << "move " << i + 1 << " (" << moves[i].ToString() << "): " << error;
+  }
+  RunUntil([this] { return IsOpen("ResultPref"); });
+}
+
+void GameFixture::RunUntil(const std::function<bool()>& done, double limitSeconds) {
+  for (double t = 0.0; t < limitSeconds && !done(); t += 0.1) host->Advance(0.1);
+  ASSERT_TRUE(done()) << "still waiting after " << limitSeconds << " s";
+  driver->Settle();
+}
+
+std::vector<std::string> GameFixture::OpenWindows() const { return app->PopUps().OpenWindows(); }
+
+bool GameFixture::IsOpen(const std::string& templateName) const { return app->PopUps().IsOpen(templateName); }
+
+platform::Node* GameFixture::Find(const std::string& name) const { return world->Root().FindDescendant(name); }
+
+std::filesystem::path GameFixture::OutputPath(const std::string& file) {
+  const char* dir = std::getenv("FREECELL_TEST_OUTPUT");
+  const std::filesystem::path folder = dir ? dir : "test-output";
+  std::filesystem::create_directories(folder);
+  return folder / file;
+}
+
+}  // namespace e2e

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "backends/headless/HeadlessHost.h"
+#include "game/GameApp.h"
+#include "game/driver/GameDriver.h"
+#include "platform/MemoryPrefStore.h"
+#include "platform/Random.h"
+#include "platform/world/World.h"
+#include "services/analytics/IPlayerStatSender.h"
+#include "services/analytics/PlayerStat.h"
+#include "solver/Move.h"
+
+namespace e2e {
+
+// Every analytics event the game sent, in order.
+class RecordingSender : public services::analytics::IPlayerStatSender {
+ public:
+  void Send(const std::string& name, const services::analytics::PlayerStat& stat) override {
+    events.emplace_back(name, stat);
+  }
+  std::vector<std::string> Names() const;
+  // The last event of this name; fails the test when there is none.
+  const services::analytics::PlayerStat& Last(const std::string& name) const;
+  std::vector<std::pair<std::string, services::analytics::PlayerStat>> events;
+};
+
+// The game in a headless portrait world over one memory store that outlives the worlds, so a
+// test can end a run and open the next on the same data, as a restarted process would.
+class GameFixture : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 1080;
+  static constexpr int kHeight = 1920;
+
+  GameFixture();
+  ~GameFixture() override;
+
+  // A new world on the store; with deal >= 0 its first deal is that numbered deal, fresh.
+  void Open(int deal = -1);
+  // Ends the world and everything in it.
+  void Close();
+
+  // Plays a move the way the table's input allows: pointer drags once the cards take pointer
+  // input, else the drop as the input reports it.
+  bool Play(const solver::Move& move, std::string* error = nullptr);
+  bool TapTop(solver::Place place);
+  // A solver solution of the deal; fails the test when there is none.
+  static std::vector<solver::Move> Solution(int deal);
+  // Plays the moves in order, then lets the table run until the result window is up.
+  void PlayToWin(const std::vector<solver::Move>& moves);
+  void RunUntil(const std::function<bool()>& done, double limitSeconds = 30.0);
+
+  control::StageManager& Stage() const { return app->Stage(); }
+  // The template names of the open windows, bottom first.
+  std::vector<std::string> OpenWindows() const;
+  bool IsOpen(const std::string& templateName) const;
+  // The text of the first text node named so under the window stack, or "<none>".
+  platform::Node* Find(const std::string& name) const;
+  static std::filesystem::path OutputPath(const std::string& file);
+
+  platform::MemoryPrefStore store;
+  platform::Random random{20240611};
+  RecordingSender sender;
+  std::filesystem::path dataFolder;
+  std::unique_ptr<platform::World> world;
+  std::unique_ptr<backends::HeadlessHost> host;
+  std::unique_ptr<game::GameApp> app;
+  std::unique_ptr<game::GameDriver> driver;
+};
+
+}  // namespace e2e
