@@ -11,8 +11,11 @@ namespace {
 
 // Work limits of the classification; part of what makes the output reproducible.
 constexpr std::size_t kHardProofStates = 1'000'000;
-// Deals the first three-cell search gave up on get one long search each.
+// Deals the first three-cell search gave up on get one long search each, then a longer one on
+// fewer threads (it needs about 2 GB).
 constexpr std::size_t kHardRetryStates = 8'000'000;
+constexpr std::size_t kHardLastRetryStates = 40'000'000;
+constexpr int kLastRetryThreads = 2;
 constexpr std::size_t kSolveStates = 4'000'000;
 constexpr std::size_t kEasyStates = 200'000;
 
@@ -86,9 +89,18 @@ bool PoolChooser::ChooseHard(std::vector<int>& hard) {
     if (with3[i] == solver::Outcome::GaveUp) undecided.push_back(deals[i]);
   }
   log_ << "unsolvable with three cells: " << candidates.size() << "; searched again at length: " << undecided.size() << "\n";
-  const auto retried = Outcomes(undecided, 3, kHardRetryStates, false);
-  for (std::size_t i = 0; i < undecided.size(); ++i) {
-    if (retried[i] == solver::Outcome::Unsolvable) candidates.push_back(undecided[i]);
+  for (const auto& [states, threads] : {std::pair{kHardRetryStates, threads_}, std::pair{kHardLastRetryStates, kLastRetryThreads}}) {
+    const int saved = threads_;
+    threads_ = std::min(threads, saved);
+    const auto retried = Outcomes(undecided, 3, states, false);
+    threads_ = saved;
+    std::vector<int> still;
+    for (std::size_t i = 0; i < undecided.size(); ++i) {
+      log_ << "  " << undecided[i] << " with three cells in " << states << " positions: " << solver::OutcomeName(retried[i]) << "\n";
+      if (retried[i] == solver::Outcome::Unsolvable) candidates.push_back(undecided[i]);
+      if (retried[i] == solver::Outcome::GaveUp) still.push_back(undecided[i]);
+    }
+    undecided = still;
   }
   std::sort(candidates.begin(), candidates.end());
   const auto with4 = Outcomes(candidates, 4, kSolveStates);
