@@ -14,14 +14,17 @@
 #include "storage/PlayerPrefAPI.h"
 #include "storage/Sound.h"
 #include "table/BlinkEffect.h"
+#include "table/CardGestures.h"
 #include "table/CardImage.h"
 #include "table/CardItemsDeck.h"
 #include "table/CardShakerAnim.h"
+#include "table/CardTouchHandler.h"
 #include "table/ISaluteAnimator.h"
 #include "table/IHUDActions.h"
 #include "table/IOrientationLayout.h"
 #include "table/ITableHUD.h"
 #include "table/ITableSaveData.h"
+#include "table/IUserActivity.h"
 #include "table/SimpleEffectAbstract.h"
 #include "table/SmoothMovementManager.h"
 #include "table/TableGeometry.h"
@@ -34,6 +37,7 @@ constexpr float kDimmedGrey = 0.7f;
 constexpr int kDealPasses = 7;
 constexpr int kCheckParentSteps = 15;
 constexpr float kDeckFanCards = 3;
+constexpr double kWarningSeconds = 3.75;
 
 // A card is in sequence with the card on it when it is one rank higher and of the other colour.
 bool InSequence(const CardItem* lower, const CardItem* upper) {
@@ -69,6 +73,10 @@ SolitaireStageViewHelperClass* SolitaireStageViewHelperClass::instance = nullptr
 bool SolitaireStageViewHelperClass::IsCardAnimationDone = false;
 
 // ---------------------------------------------------------------------------- lifecycle
+
+SolitaireStageViewHelperClass::SolitaireStageViewHelperClass() : gestures_(std::make_unique<CardGestures>(*this)) {}
+
+SolitaireStageViewHelperClass::~SolitaireStageViewHelperClass() = default;
 
 void SolitaireStageViewHelperClass::Awake() {
   // The event system follows one pointer at a time, which is the single-touch input the table
@@ -112,6 +120,7 @@ void SolitaireStageViewHelperClass::Init(int /*null_card*/, int deck_stack_holde
     CardItem* card = builder->Create();
     card->initCard(it->id, it->isOpened, it->suit, it->rank, back, scale);
     card->GetNode().AddComponent<CardShakerAnim>()->card = card;
+    AttachTouchHandler(card);
     card->openCard(false);
     MoveCard(card, deckContainer->deckHiddenContainer->getChildestCard(), false, false, {});
     Register(card);
@@ -447,24 +456,61 @@ bool SolitaireStageViewHelperClass::IsFreecellEnough(CardItem* cardItem) const {
 platform::Routine SolitaireStageViewHelperClass::PromptRoutine(std::string text) {
   if (PromptTextObject) PromptTextObject->SetActive(true);
   if (PromptText) PromptText->SetString(std::move(text));
-  co_await platform::WaitForSeconds(3.75);
+  co_await platform::WaitForSeconds(kWarningSeconds);
   if (PromptText) PromptText->SetString({});
   if (PromptTextObject) PromptTextObject->SetActive(false);
+}
+
+platform::Routine SolitaireStageViewHelperClass::FreeCellBlinkRoutine() {
+  co_await platform::WaitForSeconds(kWarningSeconds);
+  // The warning's blink goes with its prompt; a slot a hint is blinking keeps blinking.
+  for (CardItem* slot : freeCellStacks) {
+    const bool listed = std::find(blinkCards.begin(), blinkCards.end(), slot) != blinkCards.end();
+    if (slot->blinkEffect && !listed) slot->blinkEffect->stop();
+  }
 }
 
 void SolitaireStageViewHelperClass::ShowFreeCellWaring(bool withPrompt, SolitaireEngine::ICardView* card) {
   for (CardItem* slot : freeCellStacks) {
     if (slot->GetNode().ActiveSelf() && slot->blinkEffect) slot->blinkEffect->start();
   }
+  if (GetWorld() == nullptr) return;
+  // A warning given again lives its full time, from now.
+  if (freeCellBlinkRoutine_ != 0) StopRoutine(freeCellBlinkRoutine_);
+  freeCellBlinkRoutine_ = StartRoutine(FreeCellBlinkRoutine());
   if (!withPrompt) return;
   const SolitaireEngine::ICardView* runCard = card ? card : clickedLast;
   const int run = runCard ? runCard->CountChildCard() : 1;
   const int free = EmptyShownFreeCells();
-  if (run <= free + 1 || GetWorld() == nullptr) return;
+  if (run <= free + 1) return;
   std::string text = "With {0} empty Free Cells you can <color=green>move up to {1} cards at once.</color>";
   text = Replace(Replace(std::move(text), "{0}", std::to_string(free)), "{1}", std::to_string(free + 1));
-  StartRoutine(PromptRoutine(std::move(text)));
+  if (promptRoutine_ != 0) StopRoutine(promptRoutine_);
+  promptRoutine_ = StartRoutine(PromptRoutine(std::move(text)));
 }
+
+// ---------------------------------------------------------------------------- card input
+
+void SolitaireStageViewHelperClass::AttachTouchHandler(CardItem* card) {
+  auto* handler = card->GetNode().AddComponent<CardTouchHandler>();
+  handler->targetCard = card;
+  handler->view = this;
+  handler->onActivity = [this] { gestures_->ReportActivity(); };
+  handler->unlockHideCard = [this](CardItem* pressed) { UnlockHideCard(pressed); };
+}
+
+void SolitaireStageViewHelperClass::pressByCard(CardItem* targetCard) { gestures_->pressByCard(targetCard); }
+void SolitaireStageViewHelperClass::clickByCard(CardItem* clicked) { gestures_->clickByCard(clicked); }
+void SolitaireStageViewHelperClass::startDragCard(CardItem* clicked) { gestures_->startDragCard(clicked); }
+void SolitaireStageViewHelperClass::dragCard(platform::Vec3 position) { gestures_->dragCard(position); }
+void SolitaireStageViewHelperClass::endDragCard(CardItem* clicked) { gestures_->endDragCard(clicked); }
+void SolitaireStageViewHelperClass::UnlockHideCard(CardItem* card) { gestures_->UnlockHideCard(card); }
+
+std::vector<int> SolitaireStageViewHelperClass::getNearestCards(const CardItem* card) const {
+  return gestures_->getNearestCards(card);
+}
+
+void SolitaireStageViewHelperClass::ActiveAutoMoveCard() { gestures_->ActiveAutoMoveCard(); }
 
 // ---------------------------------------------------------------------------- appearance
 
@@ -683,6 +729,7 @@ void SolitaireStageViewHelperClass::UnblinkAll() {
 
 void SolitaireStageViewHelperClass::ShakeCard(CardItem* card) {
   auto* shaker = card ? card->GetNode().GetComponent<CardShakerAnim>() : nullptr;
+  gestures_->ReportActivity();
   if (shaker == nullptr) throw std::logic_error("Can't find shaker anim");
   shaker->Shake();
 }

@@ -14,6 +14,7 @@
 #include "platform/world/Behaviour.h"
 #include "table/CardItem.h"
 #include "table/CardItemsBuilder.h"
+#include "table/ICardItemActions.h"
 #include "table/IViewBaseCommands.h"
 
 namespace platform {
@@ -24,17 +25,21 @@ class Text;
 
 namespace table {
 
+class CardGestures;
 class CardItemsDeck;
 class ICardActions;
 class IHUDActions;
 class IOrientationLayout;
 class ITableHUD;
 class ITableSaveData;
+class IUserActivity;
 class SmoothMovementManager;
 
 // The table view: one object owning a view for every card and pile base. The game controller
 // hands it the deal, the commands move cards through it, and the rules engine reads its piles.
-class SolitaireStageViewHelperClass : public platform::Behaviour, public SolitaireEngine::ITableView {
+class SolitaireStageViewHelperClass : public platform::Behaviour,
+                                      public SolitaireEngine::ITableView,
+                                      public ICardItemActions {
  public:
   static constexpr int kOpenedDeckId = -123123123;
 
@@ -77,6 +82,11 @@ class SolitaireStageViewHelperClass : public platform::Behaviour, public Solitai
   // The HUD's display side and the saved move list; absent, their calls are skipped.
   ITableHUD* hud = nullptr;
   ITableSaveData* saveData = nullptr;
+  // The frame-rate governor's activity notices; absent, nobody is told.
+  IUserActivity* userActivity = nullptr;
+
+  SolitaireStageViewHelperClass();
+  ~SolitaireStageViewHelperClass() override;
 
   void Awake() override;
   void OnDestroy() override;
@@ -149,6 +159,17 @@ class SolitaireStageViewHelperClass : public platform::Behaviour, public Solitai
   void UnblinkAll();
   void ShakeCard(CardItem* card);
 
+  // ---- card input ----
+  void pressByCard(CardItem* targetCard) override;
+  void clickByCard(CardItem* clicked) override;
+  void startDragCard(CardItem* clicked) override;
+  void dragCard(platform::Vec3 position) override;
+  void endDragCard(CardItem* clicked) override;
+  void UnlockHideCard(CardItem* card);
+  std::vector<int> getNearestCards(const CardItem* card) const;
+  // Taps every card of the columns and free cells, round after round, until the next deal.
+  void ActiveAutoMoveCard();
+
   // ---- the deal ----
   void DealCard(std::function<void()> unityAction);
   void DealOneCard(CardItem* card, CardItem* cardTo, bool isFaceUp);
@@ -172,10 +193,15 @@ class SolitaireStageViewHelperClass : public platform::Behaviour, public Solitai
   platform::Routine DealCards(std::function<void()> action);
   platform::Routine AfterSeconds(double seconds, std::function<void()> step);
   platform::Routine PromptRoutine(std::string text);
+  platform::Routine FreeCellBlinkRoutine();
+  void AttachTouchHandler(CardItem* card);
   std::vector<CardItem*> Cards() const;
 
   mutable std::vector<CardItem*> CardItemsFind;
   std::vector<platform::Lifetime::Watch> blinkWatches_;
+  std::unique_ptr<CardGestures> gestures_;
+  platform::RoutineId promptRoutine_ = 0;
+  platform::RoutineId freeCellBlinkRoutine_ = 0;
 };
 
 }  // namespace table

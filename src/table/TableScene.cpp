@@ -15,6 +15,7 @@
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "table/TableGeometry.h"
+#include "table/TableSaveData.h"
 
 namespace table {
 namespace {
@@ -120,6 +121,9 @@ SolitaireStageViewHelperClass& TableScene::Build(platform::Node& parent) {
   view->sizeCardLandSpace = landscapeRef;
   view->PromptTextObject = prompt;
   view->PromptText = promptText;
+  auto* save = table->AddComponent<TableSaveData>();
+  save->view = view;
+  view->saveData = save;
   view->ApplyOrientationLayout(view->IsPortrait());
   return *view;
 }

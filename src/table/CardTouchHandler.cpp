@@ -1,0 +1,51 @@
+#include "table/CardTouchHandler.h"
+
+#include "table/CardItem.h"
+#include "table/ICardItemActions.h"
+
+namespace table {
+
+void CardTouchHandler::ReportActivity() const {
+  if (onActivity) onActivity();
+}
+
+bool CardTouchHandler::Locked() const { return targetCard == nullptr || targetCard->Hide(); }
+
+void CardTouchHandler::OnPointerDown(const platform::PointerEvent& /*event*/) {
+  ReportActivity();
+  if (unlockHideCard) unlockHideCard(targetCard);
+  if (Locked() || view == nullptr) return;
+  DebugLog("down");
+  view->pressByCard(targetCard);
+  pressedIn = true;
+}
+
+void CardTouchHandler::OnPointerUp(const platform::PointerEvent& /*event*/) {
+  ReportActivity();
+  if (!pressedIn) return;
+  pressedIn = false;
+  if (view) view->clickByCard(targetCard);
+}
+
+void CardTouchHandler::OnPointerClick(const platform::PointerEvent& /*event*/) {}
+
+void CardTouchHandler::OnBeginDrag(const platform::PointerEvent& /*event*/) {
+  ReportActivity();
+  if (Locked()) return;
+  // The gesture is a drag now, so its release is no tap.
+  pressedIn = false;
+  if (draggable && view) view->startDragCard(targetCard);
+}
+
+void CardTouchHandler::OnDrag(const platform::PointerEvent& event) {
+  ReportActivity();
+  if (Locked() || !draggable || view == nullptr) return;
+  view->dragCard({event.screenPosition.x, event.screenPosition.y, 0.0f});
+}
+
+void CardTouchHandler::OnEndDrag(const platform::PointerEvent& /*event*/) {
+  if (Locked() || !draggable || view == nullptr) return;
+  view->endDragCard(targetCard);
+}
+
+}  // namespace table

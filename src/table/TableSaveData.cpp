@@ -1,0 +1,151 @@
+#include "table/TableSaveData.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "platform/Log.h"
+#include "storage/GameSettings.h"
+#include "storage/PlayerPrefAPI.h"
+#include "table/CardItem.h"
+#include "table/IResumeReplay.h"
+#include "table/SolitaireStageViewHelperClass.h"
+
+namespace table {
+namespace {
+
+constexpr const char* kTag = "SolitaireStageViewHelperClass";
+constexpr double kDealPollSeconds = 0.5;
+constexpr double kAfterReplaySeconds = 0.1;
+
+bool IsDailyGame() { return storage::GameSettings::instance().isCalendarGame; }
+
+}  // namespace
+
+void TableSaveData::AddDataCard(int id, int best_place_id, int parent_id) {
+  dataCardResumes.push_back({id, best_place_id, parent_id});
+  SaveDataTable(true);
+}
+
+void TableSaveData::RemoveDataCard() {
+  if (!dataCardResumes.empty()) dataCardResumes.pop_back();
+  SaveDataTable(true);
+}
+
+void TableSaveData::ClearAllDataCard(bool resetDailyChallengeGame) {
+  if (resetDailyChallengeGame) ResetDailyChallengeGame();
+  dataCardResumes.clear();
+  storage::PlayerPrefAPI::SaveMove(0);
+  storage::PlayerPrefAPI::SaveTimer(0);
+  SaveDataTable(resetDailyChallengeGame);
+  storage::PlayerPrefAPI::Set();
+}
+
+void TableSaveData::SaveDataTable(bool updateDailyChallengeGame) {
+  const std::string text = DataCardResume::ToText(dataCardResumes);
+  if (!IsDailyGame()) {
+    storage::PlayerPrefAPI::SaveDataResume(text);
+    return;
+  }
+  if (!updateDailyChallengeGame) return;
+  storage::PlayerPrefAPI::SaveDailyChallengeGame(text);
+  UpdateDailyChallenge();
+}
+
+std::optional<DailyChallengeSave> TableSaveData::DailyFile() {
+  if (persistentDataPath.empty()) {
+    if (!warnedNoFolder_) platform::Log::Warning(kTag, "no data folder; the daily challenge file is not kept");
+    warnedNoFolder_ = true;
+    return std::nullopt;
+  }
+  return DailyChallengeSave::InFolder(persistentDataPath);
+}
+
+void TableSaveData::UpdateDailyChallenge() {
+  const int seed = storage::PlayerPrefAPI::GetDailyChallengeDeckSeed();
+  if (!IsDailyGame() || seed < 0) return;
+  if (auto file = DailyFile()) file->Set(seed, storage::PlayerPrefAPI::GetDailyChallengeSavedGame());
+}
+
+void TableSaveData::ClearupDailyChallenge(int seed) {
+  if (auto file = DailyFile()) file->Remove(seed);
+}
+
+void TableSaveData::ResetDailyChallengeGame() { storage::PlayerPrefAPI::SaveDailyChallengeGame(""); }
+
+// ---------------------------------------------------------------------------- resuming
+
+void TableSaveData::LoadResumeTable() { StartRoutine(ResumeRoutine()); }
+
+std::string TableSaveData::SavedText() const {
+  return IsDailyGame() ? storage::PlayerPrefAPI::GetDailyChallengeSavedGame() : storage::PlayerPrefAPI::LoadDataResume();
+}
+
+void TableSaveData::DropUnreadableText() {
+  if (!IsDailyGame()) {
+    storage::PlayerPrefAPI::SaveDataResume("");
+    return;
+  }
+  ResetDailyChallengeGame();
+  // The controller copies the daily file's member back at the next start.
+  const int seed = storage::PlayerPrefAPI::GetDailyChallengeDeckSeed();
+  if (seed >= 0) ClearupDailyChallenge(seed);
+}
+
+void TableSaveData::ReplayAll(const std::vector<DataCardResume>& moves) {
+  if (replay == nullptr) {
+    platform::Log::Warning(kTag, "no controller to replay the saved moves");
+    return;
+  }
+  std::size_t replayed = 0;
+  try {
+    for (const DataCardResume& move : moves) {
+      replay->Resume(move.id, move.bestPlaceId, move.parentID);
+      ++replayed;
+    }
+  } catch (const std::exception& e) {
+    // The table holds the moves replayed so far; the saved list says the same from now on.
+    platform::Log::Error(kTag, "saved move " + std::to_string(replayed + 1) + " can't be replayed: " + e.what());
+    dataCardResumes.resize(dataCardResumes.size() - (moves.size() - replayed));
+    SaveDataTable(true);
+  }
+}
+
+void TableSaveData::LockFoundationCards() {
+  if (view == nullptr) return;
+  for (CardItem* slot : view->foundationStacks) {
+    for (CardItem* card : slot->getChildCardsList()) card->SetHide(true);
+  }
+}
+
+void TableSaveData::OpenTable() {
+  if (view) {
+    view->prevClickCardBegin = false;
+    view->VisibleSlotFreeCell();
+  }
+  SolitaireStageViewHelperClass::IsCardAnimationDone = false;
+}
+
+platform::Routine TableSaveData::ResumeRoutine() {
+  while (!SolitaireStageViewHelperClass::IsCardAnimationDone) co_await platform::WaitForSeconds(kDealPollSeconds);
+  const std::string text = SavedText();
+  if (text.empty()) {
+    OpenTable();
+    co_return;
+  }
+  std::vector<DataCardResume> moves;
+  try {
+    moves = DataCardResume::Parse(text);
+  } catch (const std::invalid_argument& e) {
+    platform::Log::Error(kTag, std::string("saved game can't be resumed, playing the fresh deal: ") + e.what());
+    DropUnreadableText();
+    OpenTable();
+    co_return;
+  }
+  dataCardResumes.insert(dataCardResumes.end(), moves.begin(), moves.end());
+  ReplayAll(moves);
+  LockFoundationCards();
+  co_await platform::WaitForSeconds(kAfterReplaySeconds);
+  OpenTable();
+}
+
+}  // namespace table
