@@ -1,26 +1,64 @@
 #include "app/game/Options.h"
 
+#include <charconv>
+
 namespace app {
+namespace {
+
+std::optional<int> ParseDeal(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end || value < 0 || value > kMaxDeal) return std::nullopt;
+  return value;
+}
+
+// The value of "--name VALUE" or "--name=VALUE"; advances i past a separate value. An empty
+// optional with `missing` set when there is none.
+std::optional<std::string> ValueOf(const std::string& name, const std::vector<std::string>& words, std::size_t& i,
+                                   bool& matched) {
+  const std::string& word = words[i];
+  matched = false;
+  if (word == name) {
+    matched = true;
+    if (i + 1 >= words.size() || words[i + 1].empty()) return std::nullopt;
+    return words[++i];
+  }
+  const std::string prefix = name + "=";
+  if (word.rfind(prefix, 0) == 0) {
+    matched = true;
+    if (word.size() == prefix.size()) return std::nullopt;
+    return word.substr(prefix.size());
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 ParsedOptions ParseOptions(const std::vector<std::string>& words) {
   ParsedOptions parsed;
   auto& o = parsed.options;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
+    bool matched = false;
     if (word == "--help" || word == "-h") {
       o.help = true;
     } else if (word == "--version") {
       o.version = true;
     } else if (word == "--phone") {
       o.phone = true;
-    } else if (word == "--data-dir") {
-      if (i + 1 >= words.size() || words[i + 1].empty()) {
+    } else if (auto dir = ValueOf("--data-dir", words, i, matched); matched) {
+      if (!dir) {
         parsed.error = "--data-dir needs a folder";
         return parsed;
       }
-      o.dataDir = words[++i];
-    } else if (word.rfind("--data-dir=", 0) == 0 && word.size() > 11) {
-      o.dataDir = word.substr(11);
+      o.dataDir = *dir;
+    } else if (auto deal = ValueOf("--deal", words, i, matched); matched) {
+      o.deal = deal ? ParseDeal(*deal) : std::nullopt;
+      if (!o.deal) {
+        parsed.error = "--deal needs a deal number from 0 to " + std::to_string(kMaxDeal);
+        return parsed;
+      }
     } else {
       parsed.error = "unknown option '" + word + "'";
       return parsed;
@@ -30,11 +68,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& words) {
 }
 
 const char* Usage() {
-  return "usage: freecell [--phone] [--data-dir DIR]\n"
+  return "usage: freecell [--deal N] [--phone] [--data-dir DIR]\n"
+         "  --deal N         start on deal number N (0 to 1000000) instead of the game in progress\n"
          "  --phone          phone layout: always portrait\n"
          "  --data-dir DIR   keep saved games, settings and logs in DIR\n"
          "  --version        print the version\n"
-         "  --help           this text\n";
+         "  --help           this text\n"
+         "\n"
+         "keys: Ctrl+Z undo, H hint, F2 or Ctrl+N new game, Ctrl+R restart, Escape back or quit\n";
 }
 
 }  // namespace app

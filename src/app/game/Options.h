@@ -12,12 +12,16 @@ struct Options {
   bool version = false;
   bool phone = false;            // phone rules: always portrait
   std::optional<std::string> dataDir;
+  std::optional<int> deal;       // start on this numbered deal instead of resuming
 };
 
 struct ParsedOptions {
   Options options;
   std::string error;  // one line; empty when the words were understood
 };
+
+// The highest deal number there is.
+inline constexpr int kMaxDeal = 1000000;
 
 ParsedOptions ParseOptions(const std::vector<std::string>& words);
 const char* Usage();

@@ -120,11 +120,19 @@ void WindowHost::SyncScreenSize(platform::World& world) {
   const platform::Vec2 pixels = PixelSize();
   const int w = static_cast<int>(pixels.x);
   const int h = static_cast<int>(pixels.y);
-  if (w > 0 && h > 0 && (w != world.ScreenWidth() || h != world.ScreenHeight())) world.SetScreenSize(w, h);
+  if (w <= 0 || h <= 0) return;
+  // Bars keep the width-to-height relation, so the orientation the world reports for its current
+  // screen is the one the whole window has.
+  const StageRect stage = FitStage(w, h, world.GetOrientation());
+  if (stage == stage_ && stage.width == world.ScreenWidth() && stage.height == world.ScreenHeight()) return;
+  stage_ = stage;
+  world.SetScreenSize(stage.width, stage.height);
 }
 
 void WindowHost::Route(PointerRouter::Result result, platform::World& world) {
   auto& events = world.Events();
+  result.pixels.x -= static_cast<float>(stage_.x);
+  result.pixels.y -= static_cast<float>(stage_.y);
   switch (result.action) {
     case PointerRouter::Action::Down:
       events.PointerDown(result.pixels);
@@ -206,21 +214,34 @@ bool WindowHost::PollEvent(SDL_Event& event) {
   return SDL_PollEvent(&event) != 0;
 }
 
+void WindowHost::Measure(double cpuAtStart) {
+  if (!meter_.Enabled()) return;
+  if (meter_.Add(FrameMeter::ThreadCpuSeconds() - cpuAtStart, FrameMeter::WallSeconds())) {
+    platform::Log::Info(kTag, FrameMeter::Describe(meter_.Last()));
+  }
+}
+
 void WindowHost::Run(platform::World& world) {
   running_ = true;
   SyncScreenSize(world);
   while (running_) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
+    const double cpuAtStart = meter_.Enabled() ? FrameMeter::ThreadCpuSeconds() : 0.0;
     SDL_Event event;
     while (PollEvent(event)) Handle(event, world);
     if (!running_) break;
     SyncScreenSize(world);
     world.Tick();
+    // The world may have turned (an orientation option): its screen follows before drawing.
+    SyncScreenSize(world);
+    const SDL_Rect viewport{stage_.x, stage_.y, stage_.width, stage_.height};
+    SDL_RenderSetViewport(sdlRenderer_.get(), &viewport);
     renderer_->Draw(world);
     {
       SystemLeakScope systemLibraries;  // the GL driver's swap
       SDL_RenderPresent(sdlRenderer_.get());
     }
+    Measure(cpuAtStart);
     Pace(world, frameStart);
   }
   world.NotifyApplicationQuit();

@@ -7,7 +7,9 @@
 #include "backends/render/Renderer.h"
 #include "backends/render/SdlHandles.h"
 #include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/FrameMeter.h"
 #include "backends/sdl/SdlInput.h"
+#include "backends/sdl/StageFit.h"
 
 namespace platform {
 class World;
@@ -26,7 +28,8 @@ struct WindowConfig {
 
 // The game's window: runs a world on the real clock, paced by the world's target frame rate and
 // vsync; feeds it mouse, touch and keys; keeps the canvas scaled to the window's pixel size
-// through resizes; owns the audio device.
+// through resizes (with bars where the window's shape would cut the canvas off); owns the audio
+// device.
 class WindowHost {
  public:
   // Opens the window; nullptr with the reason in `error` when there is no display to open it on.
@@ -44,6 +47,8 @@ class WindowHost {
   SDL_Window* Window() const { return window_.get(); }
   // Output pixels of the window (more than its size in points on high-DPI screens).
   platform::Vec2 PixelSize() const;
+  // The part of the window the world's screen covers, in output pixels.
+  const StageRect& Stage() const { return stage_; }
 
  private:
   WindowHost() = default;
@@ -54,12 +59,15 @@ class WindowHost {
   void Route(PointerRouter::Result result, platform::World& world);
   void SyncScreenSize(platform::World& world);
   void Pace(const platform::World& world, Uint64 frameStart);
+  void Measure(double cpuAtStart);
 
   WindowPtr window_;
   RendererPtr sdlRenderer_;
   std::unique_ptr<Renderer> renderer_;
   SdlAudio audio_;
   PointerRouter pointer_;
+  StageRect stage_;
+  FrameMeter meter_{FrameMeter::PeriodFromEnvironment()};
   bool running_ = false;
   bool vsync_ = false;
   bool videoStarted_ = false;

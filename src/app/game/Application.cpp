@@ -1,0 +1,134 @@
+#include "app/game/Application.h"
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <SDL.h>
+
+#include "app/game/AudioBridge.h"
+#include "app/game/BackdropOrder.h"
+#include "app/game/GameStartup.h"
+#include "backends/sdl/SystemLeakScope.h"
+#include "backends/sdl/WindowHost.h"
+#include "game/GameApp.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "platform/world/Clock.h"
+#include "platform/world/World.h"
+#include "storage/GameSettings.h"
+#include "storage/Sound.h"
+#include "storage/SoundSettings.h"
+#include "storage/audio/ClipLibrary.h"
+#include "ui/BackScreen.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kTag = "App";
+constexpr int kTargetFrameRate = 60;
+
+std::optional<platform::Orientation> WorldOrientation(storage::OrientationType option, bool phone) {
+  if (phone) return platform::Orientation::Portrait;
+  switch (option) {
+    case storage::OrientationType::Portrait: return platform::Orientation::Portrait;
+    case storage::OrientationType::LandSpace: return platform::Orientation::Landscape;
+    case storage::OrientationType::Auto: return std::nullopt;
+  }
+  return platform::Orientation::Portrait;
+}
+
+std::vector<std::string> ClipNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, recipe] : storage::SoundSettings::instance().recipes) names.push_back(name);
+  return names;
+}
+
+// The sound player's output for this run; detached again before the device closes.
+class SoundHookup {
+ public:
+  SoundHookup(backends::IAudio& device, float masterVolume)
+      : bridge_(device, storage::ClipLibrary::Shared()) {
+    try {
+      storage::Sound& sound = storage::Sound::instance();
+      bridge_.Preload(ClipNames());
+      bridge_.SetVolume(masterVolume * sound.volume);
+      sound.SetOutput(&bridge_);
+    } catch (const std::exception& e) {
+      platform::Log::Error(kTag, std::string("no sound: ") + e.what());
+    }
+  }
+  ~SoundHookup() {
+    try {
+      if (storage::Sound::instance().Output() == &bridge_) storage::Sound::instance().SetOutput(nullptr);
+    } catch (const std::exception&) {
+      // The sound player never loaded, so nothing points at the bridge.
+    }
+  }
+  SoundHookup(const SoundHookup&) = delete;
+  SoundHookup& operator=(const SoundHookup&) = delete;
+
+ private:
+  AudioBridge bridge_;
+};
+
+std::filesystem::path ResolveDataFolder(const Options& options) {
+  // Everything that stores files finds the folder through this variable.
+  if (options.dataDir) setenv("FREECELL_DATA_DIR", options.dataDir->c_str(), 1);
+  const platform::DataFolder folder = platform::DataFolder::ForProcess(options.dataDir);
+  folder.Ensure();
+  if (!platform::Log::OpenFile(folder.File("freecell.log").string())) {
+    platform::Log::Warning(kTag, "no log file in " + folder.Path().string());
+  }
+  return folder.Path();
+}
+
+int Play(const Options& options, backends::WindowHost& host) {
+  const std::filesystem::path dataFolder = ResolveDataFolder(options);
+  GameStartup startup({dataFolder, options.deal, options.phone});
+  startup.LoadProgress();
+
+  platform::World world(std::make_unique<platform::RealClock>());
+  world.GetTime().targetFrameRate = kTargetFrameRate;
+  world.SetOrientation(WorldOrientation(storage::GameSettings::instance().orientationType, options.phone));
+  SoundHookup sound(host.Audio(), startup.MasterVolume());
+  {
+    game::GameApp game(world, game::GameApp::Options{dataFolder});
+    world.Root().CreateChild("BackdropOrder")->AddComponent<BackdropOrder>();
+    if (ui::BackScreen* back = ui::BackScreen::instance()) back->onQuit = [&host] { host.Quit(); };
+    platform::Log::Info(kTag, "main scene entered");
+    host.Run(world);
+    platform::Log::Info(kTag, "quitting");
+  }
+  startup.Shutdown();
+  return 0;
+}
+
+}  // namespace
+
+int Application::Run(const Options& options) {
+  std::string error;
+  auto host = backends::WindowHost::Open(backends::WindowConfig{}, error);
+  if (!host) {
+    std::cerr << "freecell: no display available (" << error << ")\n";
+    return 1;
+  }
+  host->GetRenderer().SetClearColor(platform::Color::FromHex(0x123a24));
+  int status = 0;
+  try {
+    status = Play(options, *host);
+  } catch (const std::exception& e) {
+    platform::Log::Error(kTag, e.what());
+    std::cerr << "freecell: " << e.what() << "\n";
+    status = 1;
+  }
+  host.reset();
+  backends::SystemLeakScope systemLibraries;
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace app

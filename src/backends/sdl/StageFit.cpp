@@ -1,0 +1,31 @@
+#include "backends/sdl/StageFit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace backends {
+
+StageRect FitStage(int windowWidth, int windowHeight, platform::Orientation orientation) {
+  StageRect stage{0, 0, std::max(windowWidth, 0), std::max(windowHeight, 0)};
+  if (stage.width == 0 || stage.height == 0) return stage;
+  constexpr double kShort = platform::World::kReferenceShort;
+  constexpr double kLong = platform::World::kReferenceLong;
+  if (orientation == platform::Orientation::Portrait) {
+    // Width may be at most height * 9/16.
+    const int widest = static_cast<int>(std::floor(stage.height * kShort / kLong + 0.5));
+    if (stage.width > widest) {
+      stage.x = (stage.width - widest) / 2;
+      stage.width = std::max(1, widest);
+    }
+  } else {
+    // Height may be at most width * 9/16.
+    const int tallest = static_cast<int>(std::floor(stage.width * kShort / kLong + 0.5));
+    if (stage.height > tallest) {
+      stage.y = (stage.height - tallest) / 2;
+      stage.height = std::max(1, tallest);
+    }
+  }
+  return stage;
+}
+
+}  // namespace backends
