@@ -172,10 +172,11 @@ void CalendarLayoutView::ShowRankingPanel(const std::string&, bool, const std::s
   if (progressText) progressText->SetString(progress);
   fillAmount_ = FillOf(progress);
   for (Node* fill : progressFills) {
-    const Vec2 size = fill->Size();
-    fill->SetSize(fillWidth * fillAmount_, size.y);
-    // A rounded fill narrower than its own height would draw as a squashed blob.
-    fill->SetActive(fillWidth * fillAmount_ >= size.y);
+    const float height = fill->Size().y;
+    // A rounded fill narrower than its own height would draw as a squashed blob: a started month
+    // shows at least a round dot.
+    fill->SetSize(fillAmount_ > 0.0f ? std::max(fillWidth * fillAmount_, height) : 0.0f, height);
+    fill->SetActive(fillAmount_ > 0.0f);
   }
 }
 
