@@ -8,9 +8,11 @@
 
 #include "engine/Card.h"
 #include "engine/FreeCellDeals.h"
+#include "platform/MemoryPrefStore.h"
 #include "platform/world/World.h"
 #include "storage/GameSettings.h"
 #include "storage/ImageSettings.h"
+#include "storage/PlayerPrefAPI.h"
 #include "storage/Sound.h"
 #include "storage/audio/IAudioOut.h"
 #include "platform/scene/Image.h"
@@ -57,6 +59,8 @@ class TableFixture : public ::testing::Test {
   static constexpr int kDeck = -100;
 
   void SetUp() override {
+    storage::PlayerPrefAPI::UseStore(&prefs);
+    SolitaireStageViewHelperClass::IsCardAnimationDone = false;
     storage::GameSettings::ResetInstance();
     storage::ImageSettings::ResetInstance();
     storage::Sound::ResetInstance();
@@ -70,6 +74,7 @@ class TableFixture : public ::testing::Test {
   void TearDown() override {
     storage::Sound::instance().SetOutput(nullptr);
     world.reset();
+    storage::PlayerPrefAPI::UseStore(nullptr);
   }
 
   static DealContract StandardContract() {
@@ -102,6 +107,7 @@ class TableFixture : public ::testing::Test {
   // Empties a column by stacking its whole pile onto another column's top card.
   void EmptyColumnOnto(int column, int onto) { Place(Column(column)->childCard(), Top(onto)); }
 
+  platform::MemoryPrefStore prefs;
   std::unique_ptr<platform::World> world;
   SolitaireStageViewHelperClass* view = nullptr;
   RecordingAudio audio;
