@@ -3,9 +3,10 @@
 
 function(fc_target_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
-  # GCC 12 reports false -Wrestrict errors inside libstdc++'s string concatenation at -O2/-O3
-  # (GCC bug 105329); the warning is off until the compiler is fixed.
-  target_compile_options(${target} PRIVATE -Wno-restrict)
+  # GCC 12 reports false -Wrestrict and -Wstringop-overread errors inside libstdc++ (string
+  # concatenation, vector comparison) at -O2/-O3 (GCC bugs 105329, 104165); those two warnings are
+  # off until the compiler is fixed.
+  target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overread)
   if(FREECELL_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
