@@ -6,6 +6,7 @@
 #include "control/commands/TableUndo.h"
 #include "control/stage/StageManager.h"
 #include "game/HudGameActions.h"
+#include "game/SceneOrder.h"
 #include "game/StageHud.h"
 #include "game/StageWindows.h"
 #include "game/TableSession.h"
@@ -100,6 +101,7 @@ void GameApp::Wire() {
   links.hud = stageHud_.get();
   links.hudHint = hud_;
   links.windows = stageWindows_.get();
+  world_.Root().CreateChild("SceneOrder")->AddComponent<SceneOrder>(view_->GetNode().Find("Background"));
   stage_ = world_.Root().CreateChild("StageManager")->AddComponent<control::StageManager>(std::move(links));
   hudGameActions_ = std::make_unique<HudGameActions>(*stage_);
 

@@ -1,6 +1,8 @@
 #include "game/TableSession.h"
 
 #include "platform/Log.h"
+#include "storage/GameSettings.h"
+#include "storage/PlayerPrefAPI.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
 namespace game {
@@ -16,7 +18,13 @@ void Missing(const char* what) { platform::Log::Warning(kTag, std::string("the t
 // calls report what is missing.
 void TableSession::ActiveAutoMoveCard() { Missing("automatic completion"); }
 void TableSession::AddDataCard(int, int, int) {}
-void TableSession::ClearAllDataCard(bool) {}
+void TableSession::ClearAllDataCard(bool resetDailyChallengeGame) {
+  if (resetDailyChallengeGame) storage::PlayerPrefAPI::SaveDailyChallengeGame("");
+  storage::PlayerPrefAPI::SaveMove(0);
+  storage::PlayerPrefAPI::SaveTimer(0);
+  if (!storage::GameSettings::instance().isCalendarGame) storage::PlayerPrefAPI::SaveDataResume("");
+  storage::PlayerPrefAPI::Set();
+}
 void TableSession::LoadResumeTable() {
   view_.prevClickCardBegin = false;
   view_.VisibleSlotFreeCell();

@@ -45,12 +45,13 @@ GameFixture::~GameFixture() {
   storage::GameSettings::ResetInstance();
 }
 
-void GameFixture::Open(int deal) {
+void GameFixture::Open(int deal, const std::function<void()>& beforeFirstFrame) {
   Close();
   world = std::make_unique<platform::World>();
   host = std::make_unique<backends::HeadlessHost>(*world, kWidth, kHeight);
   app = std::make_unique<game::GameApp>(*world, game::GameApp::Options{dataFolder, &sender});
   if (deal >= 0) game::GameDriver::PrepareDeal(deal);
+  if (beforeFirstFrame) beforeFirstFrame();
   driver = std::make_unique<game::GameDriver>(*app, *host);
   ASSERT_TRUE(driver->Settle());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -43,7 +44,8 @@ class GameFixture : public ::testing::Test {
   ~GameFixture() override;
 
   // A new world on the store; with deal >= 0 its first deal is that numbered deal, fresh.
-  void Open(int deal = -1);
+  // beforeFirstFrame runs once the scene is built, before the controller starts play.
+  void Open(int deal = -1, const std::function<void()>& beforeFirstFrame = {});
   // Ends the world and everything in it.
   void Close();
 

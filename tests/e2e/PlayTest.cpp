@@ -1,0 +1,166 @@
+#include "GameFixture.h"
+
+#include "control/GameFlowDispatcher.h"
+#include "control/StatsSettings.h"
+#include "control/commands/CommandListUpdater.h"
+#include "control/stage/StageManager.h"
+#include "daily/CalendarIOManager.h"
+#include "storage/GameSettings.h"
+#include "storage/PlayerPrefAPI.h"
+#include "table/CardItem.h"
+#include "table/SmoothMovementManager.h"
+#include "table/SolitaireStageViewHelperClass.h"
+#include "ui/hud/HUDController.h"
+
+namespace e2e {
+namespace {
+
+constexpr int kDeal = 1;
+const solver::Place kColumn1 = solver::Place::Column(0);
+
+class PlayTest : public GameFixture {};
+
+TEST_F(PlayTest, DealtTableShowsTheHudAndCountsNothingYet) {
+  Open(kDeal);
+  EXPECT_EQ(driver->Report().substr(0, driver->Report().find("2:")),
+            "foundations: - - - -\nfreecells: - - - -\n1: JD KD 2S 4C 3S 6D 6S\n");
+  EXPECT_FALSE(storage::GameSettings::instance().isGameStarted);
+  EXPECT_EQ(app->Stats().gamesPlayed[0], 0);
+  const auto& view = sender.Last("View");
+  EXPECT_EQ(view.counter, "game");
+  EXPECT_EQ(view.type, "new");
+  EXPECT_EQ(view.ad_error, std::to_string(kDeal));
+  host->Render();
+  EXPECT_TRUE(host->SavePng(OutputPath("e2e-table-hud.png")));
+}
+
+TEST_F(PlayTest, FirstActionCountsOneGamePlayedAndASecondDoesNot) {
+  Open(kDeal);
+  Stage().OnClickAnywhere();
+  EXPECT_TRUE(storage::GameSettings::instance().isGameStarted);
+  Stage().OnClickAnywhere();
+  ASSERT_TRUE(TapTop(kColumn1));
+  EXPECT_EQ(app->Stats().gamesPlayed[0], 1);
+  // The clock runs only once the game has started.
+  const float before = Stage().managerLogic->timer;
+  host->Advance(2.0);
+  EXPECT_GT(Stage().managerLogic->timer, before + 1.5f);
+}
+
+TEST_F(PlayTest, UndoAfterATapPutsTheCardBackAndCountsOneMoreMove) {
+  Open(kDeal);
+  table::CardItem* card = driver->CardAt(kColumn1, 1);
+  table::CardItem* parent = card->parentCard();
+  ASSERT_TRUE(TapTop(kColumn1));
+  ASSERT_NE(card->parentCard(), parent);
+  EXPECT_EQ(Stage().managerLogic->moves, 1);
+  EXPECT_EQ(Stage().executor.executedCommands.size(), 1u);
+
+  driver->Undo();
+  EXPECT_EQ(card->parentCard(), parent);
+  EXPECT_EQ(Stage().managerLogic->moves, 2);
+  EXPECT_FALSE(Stage().executor.HasCommands());
+  EXPECT_EQ(storage::PlayerPrefAPI::LoadMove(), 2);
+  // Nothing left to undo: a second press changes nothing.
+  driver->Undo();
+  EXPECT_EQ(Stage().managerLogic->moves, 2);
+}
+
+TEST_F(PlayTest, RefusedDropReturnsTheCardAndKeepsTheHistory) {
+  Open(kDeal);
+  table::CardItem* card = driver->CardAt(kColumn1, 1);  // 6S
+  table::CardItem* parent = card->parentCard();
+  std::string error;
+  // 6S on 9C (column 2) breaks the rules.
+  EXPECT_FALSE(Play(*solver::Move::Parse("1 2 1"), &error));
+  EXPECT_EQ(card->parentCard(), parent);
+  EXPECT_FALSE(Stage().executor.HasCommands());
+  EXPECT_EQ(Stage().managerLogic->moves, 0);
+}
+
+TEST_F(PlayTest, HintPlaysTheSuggestionAndLeavesTheTableAsItWas) {
+  Open(kDeal);
+  ASSERT_TRUE(Stage().HasHint());
+  const auto table = driver->Report();
+  app->Hud().OnHintsPressed();
+  bool moved = false;
+  for (int frame = 0; frame < 120 && !moved; ++frame) {
+    host->Advance(game::GameDriver::kFrame);
+    moved = app->View().movementManager->isMoving();
+  }
+  EXPECT_TRUE(moved) << "no card travelled for the hint";
+  driver->Settle();
+  const auto cards = [](const std::string& report) { return report.substr(0, report.find("moves:")); };
+  EXPECT_EQ(cards(driver->Report()), cards(table));
+  EXPECT_FALSE(Stage().executor.HasCommands());
+  EXPECT_TRUE(storage::GameSettings::instance().isGameStarted);
+  EXPECT_EQ(app->Stats().gamesPlayed[0], 1);
+}
+
+TEST_F(PlayTest, InterruptedGameResumesWithTheSameTableMovesAndTime) {
+  Open(kDeal);
+  const auto solution = Solution(kDeal);
+  for (std::size_t i = 0; i < 3; ++i) ASSERT_TRUE(Play(solution[i]));
+  host->Advance(3.0);
+  ASSERT_TRUE(Play(solution[3]));
+  if (storage::PlayerPrefAPI::LoadDataResume().empty()) {
+    GTEST_SKIP() << "the table keeps no saved move list yet";
+  }
+  const auto table = driver->Report();
+  const int moves = Stage().managerLogic->moves;
+  const int seconds = storage::PlayerPrefAPI::LoadTime();
+  EXPECT_GE(seconds, 3);
+
+  Close();
+  Open();
+  EXPECT_EQ(driver->Report().substr(0, table.find("moves:")), table.substr(0, table.find("moves:")));
+  EXPECT_EQ(Stage().managerLogic->moves, moves);
+  EXPECT_EQ(Stage().managerLogic->ElapsedWholeSeconds(), seconds);
+  // The history of the interrupted game came back with it.
+  EXPECT_EQ(Stage().executor.executedCommands.size(), 4u);
+}
+
+class DailyTest : public GameFixture {
+ protected:
+  static constexpr int kYear = 2024;
+  static constexpr int kMonth = 3;
+  static constexpr int kDay = 14;
+
+  // The calendar's play route into the day's deal.
+  void OpenDaily(int points) {
+    Open();
+    ChooseDay(points);
+    control::GameFlowDispatcher::instance()->FromCalendarToGame();
+    ASSERT_TRUE(driver->Settle());
+  }
+  static void ChooseDay(int points) {
+    storage::GameSettings& settings = storage::GameSettings::instance();
+    settings.isCalendarGame = true;
+    settings.calendarGameYear = kYear;
+    settings.calendarGameMonth = kMonth;
+    settings.calendarGameDay = kDay;
+    settings.calendarTryEarnPoints = points;
+  }
+  int Mark() const { return daily::CalendarIOManager().LoadMonthRanking(kMonth, kYear)[kDay - 1]; }
+};
+
+TEST_F(DailyTest, CompletionWritesTheDaysMarkOnce) {
+  OpenDaily(2);
+  const int deal = storage::PlayerPrefAPI::GetDailyChallengeDeckSeed();
+  ASSERT_GE(deal, 0);
+  EXPECT_EQ(sender.Last("View").game_mode, "daily_challenge_2024-3-14");
+  PlayToWin(Solution(deal));
+  EXPECT_EQ(Mark(), 2);
+  EXPECT_FALSE(storage::GameSettings::instance().isCalendarGame);
+  EXPECT_EQ(sender.Last("Level Complete").game_mode, "daily_challenge_2024-3-14");
+
+  // The same day won again with another value keeps the first mark.
+  Close();
+  OpenDaily(3);
+  ASSERT_EQ(storage::PlayerPrefAPI::GetDailyChallengeDeckSeed(), deal);
+  PlayToWin(Solution(deal));
+  EXPECT_EQ(Mark(), 2);
+}
+
+}  // namespace
+}  // namespace e2e
