@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ui/calendar/CalendarScreen.h"
 #include "ui/windows/CollectionWindowScreen.h"
 #include "ui/windows/DialogWindowScreen.h"
 #include "ui/windows/InputWindowScreen.h"
@@ -34,6 +35,7 @@ void WindowTemplates::RegisterBuiltIn() {
   Register("ResultPref", ResultWindowScreen::BuildTemplate);
   Register("WinPref", WinWindowsScreen::BuildTemplate);
   Register("MenuPref", MenuWindowScreen::BuildTemplate);
+  Register(CalendarScreen::kTemplate, CalendarScreen::BuildTemplate);
 }
 
 }  // namespace ui

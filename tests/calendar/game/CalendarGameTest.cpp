@@ -48,9 +48,7 @@ class CalendarGameTest : public ::testing::Test {
     std::filesystem::create_directories(folder);
     host = std::make_unique<backends::HeadlessHost>(world, 1080, 1920);
     app = std::make_unique<game::GameApp>(world, game::GameApp::Options{folder, nullptr});
-    if (!app->PopUps().templates.Has(CalendarScreen::kTemplate)) {
-      app->PopUps().templates.Register(CalendarScreen::kTemplate, CalendarScreen::BuildTemplate);
-    }
+    ASSERT_TRUE(app->PopUps().templates.Has(CalendarScreen::kTemplate)) << "the game opens the calendar by name";
     auto& s = storage::GameSettings::instance();
     s.startDay = 15;
     s.startMonth = 2;
