@@ -715,15 +715,20 @@ void SolitaireStageViewHelperClass::blinkStack(CardItem* card, bool on) {
 }
 
 void SolitaireStageViewHelperClass::UnblinkAll() {
-  const bool missing = std::any_of(blinkWatches_.begin(), blinkWatches_.end(), [](const auto& w) { return w.expired(); });
-  if (missing) {
-    blinkCards.clear();
-    blinkWatches_.clear();
-    platform::Log::Error(kTag, "Detected null reference in blink cards. List forced cleared!");
-  }
-  const std::vector<CardItem*> cards = std::move(blinkCards);
+  std::vector<CardItem*> cards = std::move(blinkCards);
+  std::vector<platform::Lifetime::Watch> watches = std::move(blinkWatches_);
   blinkCards.clear();
   blinkWatches_.clear();
+  const bool missing = std::any_of(watches.begin(), watches.end(), [](const auto& w) { return w.expired(); });
+  if (missing) {
+    platform::Log::Error(kTag, "Detected null reference in blink cards. List forced cleared!");
+    // The cards still there stop blinking all the same, so none is left blinking for good.
+    std::vector<CardItem*> live;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      if (!watches[i].expired()) live.push_back(cards[i]);
+    }
+    cards = std::move(live);
+  }
   for (CardItem* card : cards) blinkStack(card, false);
 }
 
