@@ -21,6 +21,7 @@
 #include "storage/art/GameArt.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "table/StageView.h"
+#include "table/TableSaveData.h"
 #include "table/TableScene.h"
 #include "ui/AnalyticsHook.h"
 #include "ui/PopUpManager.h"
@@ -80,6 +81,7 @@ void GameApp::BuildScene() {
   stats_->Load();
   listRunner_ = root.CreateChild("CommandListUpdater")->AddComponent<control::CommandListUpdater>();
   view_ = &table::TableScene::Build(root);
+  saveData_ = view_->GetNode().AddComponent<table::TableSaveData>();
   hud_ = &ui::HUDController::Ensure(world_);
   popUps_ = &ui::PopUpManager::Ensure(world_);
 }
@@ -87,7 +89,7 @@ void GameApp::BuildScene() {
 void GameApp::Wire() {
   storage::GameSettings& settings = storage::GameSettings::instance();
   viewer_ = std::make_unique<table::StageView>(*view_, view_->deckContainer);
-  session_ = std::make_unique<TableSession>(*view_);
+  session_ = std::make_unique<TableSession>(*view_, *saveData_);
   undo_ = std::make_unique<control::TableUndo>(*view_, [session = session_.get()] { session->RemoveDataCard(); });
   stageHud_ = std::make_unique<StageHud>(*hud_);
   stageWindows_ = std::make_unique<StageWindows>(*popUps_);
@@ -108,10 +110,13 @@ void GameApp::Wire() {
   view_->manager = stage_;
   view_->managerHUD = stage_;
   view_->hud = hud_;
-  view_->saveData = session_.get();
+  view_->saveData = saveData_;
+  saveData_->view = view_;
+  saveData_->replay = stage_;
+  saveData_->persistentDataPath = options_.dataFolder;
   hud_->SetController(stage_, stage_, hudGameActions_.get());
   popUps_->services.isBestTime = [stage = stage_] { return stage->GetBestTime(); };
-  popUps_->services.tableSave = session_.get();
+  popUps_->services.tableSave = saveData_;
   flow_->stageManager = stage_;
 }
 

@@ -9,6 +9,7 @@ class World;
 namespace table {
 class SolitaireStageViewHelperClass;
 class StageView;
+class TableSaveData;
 }  // namespace table
 namespace ui {
 class HUDController;
@@ -59,7 +60,7 @@ class GameApp {
   ui::PopUpManager& PopUps() const { return *popUps_; }
   control::StatsSettings& Stats() const { return *stats_; }
   control::CommandListUpdater& ListRunner() const { return *listRunner_; }
-  TableSession& Session() const { return *session_; }
+  table::TableSaveData& SaveData() const { return *saveData_; }
 
  private:
   void LoadStores();
@@ -71,6 +72,7 @@ class GameApp {
   control::StatsSettings* stats_ = nullptr;
   control::CommandListUpdater* listRunner_ = nullptr;
   table::SolitaireStageViewHelperClass* view_ = nullptr;
+  table::TableSaveData* saveData_ = nullptr;
   ui::HUDController* hud_ = nullptr;
   ui::PopUpManager* popUps_ = nullptr;
   control::StageManager* stage_ = nullptr;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "control/StatsSettings.h"
-#include "control/stage/DailyChallengeFile.h"
 #include "control/stage/IStageHUD.h"
 #include "control/stage/IStageWindows.h"
 #include "control/stage/StageEvents.h"
@@ -13,6 +12,7 @@
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
 #include "storage/Sound.h"
+#include "table/DailyChallengeSave.h"
 
 namespace control {
 namespace {
@@ -62,7 +62,7 @@ void StageCompletion::OnGameCompleted() {
 
 void StageCompletion::MarkDailyChallenge() {
   const storage::GameSettings& settings = stage_.Settings();
-  DailyChallengeFile(StageManager::DailyChallengeSavePath()).Remove(storage::PlayerPrefAPI::GetDailyChallengeDeckSeed());
+  table::DailyChallengeSave(StageManager::DailyChallengeSavePath()).Remove(storage::PlayerPrefAPI::GetDailyChallengeDeckSeed());
   const int index = settings.calendarGameDay - 1;
   if (index < 0 || index >= daily::CalendarIOManager::kRankingSize) {
     platform::Log::Error(kTag, "daily challenge day out of range: " + std::to_string(settings.calendarGameDay));

@@ -6,7 +6,6 @@
 #include "control/StatsSettings.h"
 #include "control/commands/CommandListUpdater.h"
 #include "control/commands/MoveHintCommand.h"
-#include "control/stage/DailyChallengeFile.h"
 #include "control/stage/IStageHUD.h"
 #include "control/stage/IStageTable.h"
 #include "control/stage/IStageWindows.h"
@@ -19,6 +18,7 @@
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
 #include "storage/Sound.h"
+#include "table/DailyChallengeSave.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
 namespace control {
@@ -55,7 +55,7 @@ table::DealContract StageManager::DefaultDealContract() {
 }
 
 std::filesystem::path StageManager::DailyChallengeSavePath() {
-  return std::filesystem::path(persistentDataPath.string() + "/daily_challenges.json");
+  return table::DailyChallengeSave::InFolder(persistentDataPath).Path();
 }
 
 std::string StageManager::GetDailyChallengeGameMode(const storage::GameSettings& settings) {
@@ -156,7 +156,7 @@ platform::Routine StageManager::SetupRoutine(std::function<void()> onDone) {
 void StageManager::InitSolitaire() {
   const int seed = _levelManager->ChooseDealSeed(difficulty);
   if (settings_.isCalendarGame) {
-    storage::PlayerPrefAPI::SaveDailyChallengeGame(DailyChallengeFile(DailyChallengeSavePath()).Entry(seed));
+    storage::PlayerPrefAPI::SaveDailyChallengeGame(table::DailyChallengeSave(DailyChallengeSavePath()).Entry(seed));
   }
   storage::PlayerPrefAPI::Set();
   // The builder of the old deal must not outlive its engine.
@@ -196,7 +196,7 @@ void StageManager::OnRestartGame() {
   if (!settings_.isCalendarGame) {
     storage::PlayerPrefAPI::SaveDataResume("");
   } else {
-    DailyChallengeFile(DailyChallengeSavePath()).Remove(storage::PlayerPrefAPI::GetDailyChallengeDeckSeed());
+    table::DailyChallengeSave(DailyChallengeSavePath()).Remove(storage::PlayerPrefAPI::GetDailyChallengeDeckSeed());
   }
 }
 

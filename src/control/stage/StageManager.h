@@ -18,6 +18,7 @@
 #include "platform/world/Behaviour.h"
 #include "table/ICardActions.h"
 #include "table/IHUDActions.h"
+#include "table/IResumeReplay.h"
 #include "table/IViewBaseCommands.h"
 #include "table/SmoothMovementManager.h"
 
@@ -64,6 +65,7 @@ class StageManager : public platform::Behaviour,
                      public table::ICardActions,
                      public IManagerBaseCommands,
                      public IStageFlow,
+                     public table::IResumeReplay,
                      public IScoringHost {
  public:
   static constexpr int easy = 0;
@@ -119,7 +121,7 @@ class StageManager : public platform::Behaviour,
   void GeneralOtherGames();
   void GeneralBackToSettings();
   void ResetActivity();
-  void Resume(int id, int best_place_id, int parent_id);
+  void Resume(int id, int best_place_id, int parent_id) override;
   void ButtonAutoComplete();
   void OnAuto();
   // The table after a win hands over to the result window (the win window's closing callback).

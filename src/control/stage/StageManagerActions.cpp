@@ -7,7 +7,6 @@
 #include "control/commands/MoveCardCommand.h"
 #include "control/commands/MoveHintCommand.h"
 #include "control/commands/ShakeCardCommand.h"
-#include "control/stage/CardHasChild.h"
 #include "control/stage/IStageHUD.h"
 #include "control/stage/IStageTable.h"
 #include "control/stage/IStageWindows.h"
@@ -17,6 +16,7 @@
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
 #include "storage/Sound.h"
+#include "table/CardHasChild.h"
 #include "table/CardItem.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
@@ -61,7 +61,7 @@ void StageManager::PlayMove(int id, int dest, int parent_id) {
 bool StageManager::IsDropRefusedByMarker(const table::CardItem* card) const {
   if (!card || !card->childCard()) return false;
   for (const platform::Node* node = &card->GetNode(); node; node = node->Parent()) {
-    if (node->GetComponent<CardHasChild>()) return true;
+    if (node->GetComponent<table::CardHasChild>()) return true;
   }
   return false;
 }
