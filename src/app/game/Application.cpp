@@ -12,6 +12,7 @@
 #include "app/game/AudioBridge.h"
 #include "app/game/BackdropOrder.h"
 #include "app/game/GameStartup.h"
+#include "app/game/TableRestLog.h"
 #include "backends/sdl/SystemLeakScope.h"
 #include "backends/sdl/WindowHost.h"
 #include "game/GameApp.h"
@@ -98,6 +99,7 @@ int Play(const Options& options, backends::WindowHost& host) {
   {
     game::GameApp game(world, game::GameApp::Options{dataFolder});
     world.Root().CreateChild("BackdropOrder")->AddComponent<BackdropOrder>();
+    world.Root().CreateChild("TableRestLog")->AddComponent<TableRestLog>(game.Stage(), game.View());
     if (ui::BackScreen* back = ui::BackScreen::instance()) back->onQuit = [&host] { host.Quit(); };
     platform::Log::Info(kTag, "main scene entered");
     host.Run(world);

@@ -12,14 +12,14 @@ StageRect FitStage(int windowWidth, int windowHeight, platform::Orientation orie
   constexpr double kLong = platform::World::kReferenceLong;
   if (orientation == platform::Orientation::Portrait) {
     // Width may be at most height * 9/16.
-    const int widest = static_cast<int>(std::floor(stage.height * kShort / kLong + 0.5));
+    const int widest = static_cast<int>(std::floor(stage.height * kShort / kLong));
     if (stage.width > widest) {
       stage.x = (stage.width - widest) / 2;
       stage.width = std::max(1, widest);
     }
   } else {
     // Height may be at most width * 9/16.
-    const int tallest = static_cast<int>(std::floor(stage.width * kShort / kLong + 0.5));
+    const int tallest = static_cast<int>(std::floor(stage.width * kShort / kLong));
     if (stage.height > tallest) {
       stage.y = (stage.height - tallest) / 2;
       stage.height = std::max(1, tallest);

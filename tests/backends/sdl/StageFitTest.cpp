@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "backends/sdl/FrameMeter.h"
+#include "backends/sdl/StageFit.h"
+
+namespace backends {
+namespace {
+
+using platform::Orientation;
+
+struct FitCase {
+  const char* name;
+  int width;
+  int height;
+  Orientation orientation;
+  StageRect expected;
+};
+
+class StageFitTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(StageFitTest, TheCanvasShowsWholeAndCentred) {
+  const FitCase& c = GetParam();
+  const StageRect stage = FitStage(c.width, c.height, c.orientation);
+  EXPECT_EQ(stage, c.expected);
+  // Whatever the window, the canvas on the stage is never shorter than the reference canvas.
+  if (stage.width > 0 && stage.height > 0) {
+    platform::World world;
+    world.SetOrientation(c.orientation);
+    world.SetScreenSize(stage.width, stage.height);
+    EXPECT_GE(world.CanvasSize().x + 0.5f, world.ReferenceSize().x);
+    EXPECT_GE(world.CanvasSize().y + 0.5f, world.ReferenceSize().y);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, StageFitTest,
+    ::testing::Values(
+        FitCase{"portrait_exact", 900, 1600, Orientation::Portrait, {0, 0, 900, 1600}},
+        FitCase{"portrait_taller_keeps_all", 500, 1600, Orientation::Portrait, {0, 0, 500, 1600}},
+        FitCase{"portrait_wide_gets_side_bars", 1600, 1600, Orientation::Portrait, {350, 0, 900, 1600}},
+        FitCase{"portrait_on_landscape_window", 1920, 1080, Orientation::Portrait, {656, 0, 607, 1080}},
+        FitCase{"portrait_odd_pixels_round_down", 519, 921, Orientation::Portrait, {0, 0, 518, 921}},
+        FitCase{"landscape_exact", 1600, 900, Orientation::Landscape, {0, 0, 1600, 900}},
+        FitCase{"landscape_wider_keeps_all", 2400, 900, Orientation::Landscape, {0, 0, 2400, 900}},
+        FitCase{"landscape_square_gets_bars_above", 1600, 1600, Orientation::Landscape, {0, 350, 1600, 900}},
+        FitCase{"empty_window", 0, 0, Orientation::Portrait, {0, 0, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FrameMeterTest, OffWithoutAPeriod) {
+  FrameMeter meter(0.0);
+  EXPECT_FALSE(meter.Enabled());
+  EXPECT_FALSE(meter.Add(0.01, 100.0));
+}
+
+TEST(FrameMeterTest, SummarisesEachPeriodAndStartsAfresh) {
+  FrameMeter meter(1.0);
+  EXPECT_FALSE(meter.Add(0.002, 10.0));
+  EXPECT_FALSE(meter.Add(0.004, 10.5));
+  ASSERT_TRUE(meter.Add(0.006, 11.0));
+  EXPECT_EQ(meter.Last().frames, 3);
+  EXPECT_DOUBLE_EQ(meter.Last().seconds, 1.0);
+  EXPECT_NEAR(meter.Last().meanCpuMs, 4.0, 1e-9);
+  EXPECT_NEAR(meter.Last().maxCpuMs, 6.0, 1e-9);
+  EXPECT_FALSE(meter.Add(0.001, 11.5));
+  ASSERT_TRUE(meter.Add(0.003, 12.0));
+  EXPECT_EQ(meter.Last().frames, 2);
+  EXPECT_NEAR(meter.Last().maxCpuMs, 3.0, 1e-9) << "the maximum of the earlier period is forgotten";
+}
+
+TEST(FrameMeterTest, ThePeriodComesFromTheEnvironment) {
+  setenv("FREECELL_FRAME_STATS", "0.5", 1);
+  EXPECT_DOUBLE_EQ(FrameMeter::PeriodFromEnvironment(), 0.5);
+  setenv("FREECELL_FRAME_STATS", "soon", 1);
+  EXPECT_DOUBLE_EQ(FrameMeter::PeriodFromEnvironment(), 0.0);
+  unsetenv("FREECELL_FRAME_STATS");
+  EXPECT_DOUBLE_EQ(FrameMeter::PeriodFromEnvironment(), 0.0);
+}
+
+}  // namespace
+}  // namespace backends
