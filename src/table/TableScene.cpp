@@ -15,7 +15,6 @@
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "table/TableGeometry.h"
-#include "table/TableSaveData.h"
 
 namespace table {
 namespace {
@@ -121,9 +120,6 @@ SolitaireStageViewHelperClass& TableScene::Build(platform::Node& parent) {
   view->sizeCardLandSpace = landscapeRef;
   view->PromptTextObject = prompt;
   view->PromptText = promptText;
-  auto* save = table->AddComponent<TableSaveData>();
-  save->view = view;
-  view->saveData = save;
   view->ApplyOrientationLayout(view->IsPortrait());
   return *view;
 }

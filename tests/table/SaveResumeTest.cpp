@@ -53,7 +53,9 @@ class SaveResumeTest : public TableFixture {
              ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(folder);
     fs::create_directories(folder);
-    save = view->GetNode().GetComponent<TableSaveData>();
+    save = view->GetNode().AddComponent<TableSaveData>();
+    save->view = view;
+    view->saveData = save;
     save->persistentDataPath = folder;
     save->replay = &replay;
   }
