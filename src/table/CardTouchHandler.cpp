@@ -13,6 +13,8 @@ bool CardTouchHandler::Locked() const { return targetCard == nullptr || targetCa
 
 void CardTouchHandler::OnPointerDown(const platform::PointerEvent& /*event*/) {
   ReportActivity();
+  // A press the event system dropped (focus lost) never ended its drag.
+  dragReported_ = false;
   if (unlockHideCard) unlockHideCard(targetCard);
   if (Locked() || view == nullptr) return;
   DebugLog("down");
@@ -34,17 +36,20 @@ void CardTouchHandler::OnBeginDrag(const platform::PointerEvent& /*event*/) {
   if (Locked()) return;
   // The gesture is a drag now, so its release is no tap.
   pressedIn = false;
-  if (draggable && view) view->startDragCard(targetCard);
+  if (!draggable || view == nullptr) return;
+  view->startDragCard(targetCard);
+  dragReported_ = true;
 }
 
 void CardTouchHandler::OnDrag(const platform::PointerEvent& event) {
   ReportActivity();
-  if (Locked() || !draggable || view == nullptr) return;
+  if (!dragReported_ || !draggable || view == nullptr) return;
   view->dragCard({event.screenPosition.x, event.screenPosition.y, 0.0f});
 }
 
 void CardTouchHandler::OnEndDrag(const platform::PointerEvent& /*event*/) {
-  if (Locked() || !draggable || view == nullptr) return;
+  if (!dragReported_ || !draggable || view == nullptr) return;
+  dragReported_ = false;
   view->endDragCard(targetCard);
 }
 

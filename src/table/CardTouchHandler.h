@@ -35,6 +35,9 @@ class CardTouchHandler : public platform::Behaviour, public platform::IPointerHa
  private:
   void ReportActivity() const;
   bool Locked() const;
+  // A drag reported to the view is seen through to its drop, even if the card is locked on the
+  // way (the dimming is re-evaluated as other cards land), so the card is never left in mid-air.
+  bool dragReported_ = false;
   static void DebugLog(const char* /*what*/) {}
 };
 

@@ -215,3 +215,26 @@ TEST_F(TapTest, EveryPointerStepTellsTheFrameRateGovernor) {
 
 }  // namespace
 }  // namespace table::testing
+
+namespace table::testing {
+namespace {
+
+TEST_F(DropTest, ACardLockedWhileCarriedIsStillDroppedAndNotLeftInMidAir) {
+  Deal(617);
+  CardItem* dragged = Top(0);
+  host->PointerDown(Touch(dragged));
+  host->PointerMove(world->CanvasToScreen({0.0f, -300.0f}));
+  world->Advance(0.2);
+  // Another card landing re-evaluates the dimming while the finger is down.
+  dragged->SetHide(true);
+  host->PointerUp(world->CanvasToScreen({0.0f, -300.0f}));
+
+  ASSERT_EQ(actions.drops.size(), 1u);
+  EXPECT_EQ(actions.drops[0].id, dragged->Id());
+  EXPECT_EQ(view->movementManager->followTransform, nullptr);
+  EXPECT_TRUE(dragged->allowClick());
+  EXPECT_FALSE(tableHud.partialShown);
+}
+
+}  // namespace
+}  // namespace table::testing
