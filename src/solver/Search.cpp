@@ -30,7 +30,7 @@ Search::Result Search::Run(const Position& start, int freeCells, std::size_t max
     for (const auto& candidate : moves_) {
       Position next = p;
       next.Apply(candidate.move);
-      AutoPlay::Run(next, freeCells);
+      AutoPlay::AfterMove(next, freeCells, candidate.move);
       const auto [child, added] = store_.Insert(codec_.Encode(next), index, candidate.step);
       if (!added) continue;
       const auto evaluation = heuristic.Evaluate(next, freeCells);

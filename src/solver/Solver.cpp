@@ -30,7 +30,7 @@ namespace {
 // Searches that get stuck on different deals. Short attempts with each, growing four times a
 // round, beat one long search: most deals fall quickly to one of them.
 const std::array<Heuristic, 4> kPortfolio{
-    Heuristic({.cardsOut = 1, .blocking = 2, .buried = 2, .cellsUsed = 4, .emptyColumns = 2, .breaks = 2}),
+    Heuristic({.cardsOut = 2, .blocking = 1, .buried = 1, .cellsUsed = 4, .emptyColumns = 3, .breaks = 1}),
     Heuristic({.cardsOut = 2, .blocking = 3, .buried = 0, .cellsUsed = 5, .emptyColumns = 5, .breaks = 0}),
     Heuristic({.cardsOut = 1, .blocking = 1, .buried = 1, .cellsUsed = 1, .emptyColumns = 1, .breaks = 1}),
     Heuristic({.cardsOut = 5, .blocking = 3, .buried = 1, .cellsUsed = 3, .emptyColumns = 8, .breaks = 0}),

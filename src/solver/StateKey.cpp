@@ -5,20 +5,32 @@
 namespace solver {
 namespace {
 
+// Fills the key's words from the low bit up, keeping the word being filled in a register.
 class BitWriter {
  public:
   explicit BitWriter(StateKey& key) : key_(key) {}
+  ~BitWriter() {
+    if (fill_ != 0) key_.words[word_] = acc_;
+  }
+  BitWriter(const BitWriter&) = delete;
+  BitWriter& operator=(const BitWriter&) = delete;
+
+  // value must fit in bits (at most 32).
   void Put(std::uint64_t value, int bits) {
-    const int word = pos_ >> 6;
-    const int offset = pos_ & 63;
-    key_.words[word] |= value << offset;
-    if (offset + bits > 64) key_.words[word + 1] |= value >> (64 - offset);
-    pos_ += bits;
+    acc_ |= value << fill_;
+    fill_ += bits;
+    if (fill_ >= 64) {
+      key_.words[word_++] = acc_;
+      fill_ -= 64;
+      acc_ = fill_ != 0 ? value >> (bits - fill_) : 0;
+    }
   }
 
  private:
   StateKey& key_;
-  int pos_ = 0;
+  std::uint64_t acc_ = 0;
+  int fill_ = 0;
+  int word_ = 0;
 };
 
 class BitReader {
@@ -54,6 +66,11 @@ void KeyCodec::Reset(const Position& start) {
 
 StateKey KeyCodec::Encode(const Position& p) const {
   StateKey key;
+  Write(p, key);
+  return key;
+}
+
+void KeyCodec::Write(const Position& p, StateKey& key) const {
   BitWriter out(key);
 
   std::array<CardCode, Position::kCells> cells = p.cells;
@@ -92,12 +109,14 @@ StateKey KeyCodec::Encode(const Position& p) const {
       out.Put(cards[0], kHeaderBits);
     }
     out.Put(static_cast<std::uint64_t>(height - kept), kChainBits);
+    // One bit per card above, lowest card first.
+    std::uint64_t suits = 0;
     for (int i = kept; i < height; ++i) {
       assert(Stacks(cards[i], cards[i - 1]));
-      out.Put(static_cast<std::uint64_t>(SuitOf(cards[i]) & 1), 1);
+      suits |= static_cast<std::uint64_t>(SuitOf(cards[i]) & 1) << (i - kept);
     }
+    if (height > kept) out.Put(suits, height - kept);
   }
-  return key;
 }
 
 Position KeyCodec::Decode(const StateKey& key) const {

@@ -35,6 +35,9 @@ class KeyCodec {
   Position Decode(const StateKey& key) const;
 
  private:
+  // Writes into a zeroed key; the writer flushes its last word before Encode returns it.
+  void Write(const Position& p, StateKey& key) const;
+
   static constexpr std::uint8_t kNotDealtBottom = 0xFF;
   static constexpr int kDealtBase = kDeckSize + 1;
 
