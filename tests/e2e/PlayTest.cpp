@@ -103,9 +103,7 @@ TEST_F(PlayTest, InterruptedGameResumesWithTheSameTableMovesAndTime) {
   for (std::size_t i = 0; i < 3; ++i) ASSERT_TRUE(Play(solution[i]));
   host->Advance(3.0);
   ASSERT_TRUE(Play(solution[3]));
-  if (storage::PlayerPrefAPI::LoadDataResume().empty()) {
-    GTEST_SKIP() << "the table keeps no saved move list yet";
-  }
+  ASSERT_FALSE(storage::PlayerPrefAPI::LoadDataResume().empty()) << "every move is saved as it is made";
   const auto table = driver->Report();
   const int moves = Stage().managerLogic->moves;
   const int seconds = storage::PlayerPrefAPI::LoadTime();
