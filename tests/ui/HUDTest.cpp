@@ -170,8 +170,7 @@ TEST_F(HUDTest, MenuEntriesReachTheController) {
 }
 
 TEST_F(HUDTest, TheModeLabelFollowsTheFlags) {
-  // The package's settings start with randomDeal on; a run that chose no difficulty has it off.
-  Settings().randomDeal = false;
+  // A run that chose no difficulty yet plays "winnable" deals.
   host.Advance(0.05);
   EXPECT_EQ(hud.playModes[0]->String(), "WINNING");
   Tap(Button("Play"));
