@@ -33,20 +33,22 @@ class BitWriter {
   int word_ = 0;
 };
 
+// Holds its own copy of the words: the card stores of the decoded position then cannot alias
+// them, and the reader lives in registers.
 class BitReader {
  public:
-  explicit BitReader(const StateKey& key) : key_(key) {}
+  explicit BitReader(const StateKey& key) : words_(key.words) {}
   int Get(int bits) {
     const int word = pos_ >> 6;
     const int offset = pos_ & 63;
-    std::uint64_t value = key_.words[word] >> offset;
-    if (offset + bits > 64) value |= key_.words[word + 1] << (64 - offset);
+    std::uint64_t value = words_[word] >> offset;
+    if (offset + bits > 64) value |= words_[word + 1] << (64 - offset);
     pos_ += bits;
     return static_cast<int>(value & ((1ull << bits) - 1));
   }
 
  private:
-  const StateKey& key_;
+  std::array<std::uint64_t, 3> words_;
   int pos_ = 0;
 };
 
@@ -141,9 +143,10 @@ Position KeyCodec::Decode(const StateKey& key) const {
       cards[height++] = static_cast<CardCode>(header);
     }
     const int chain = in.Get(kChainBits);
+    const int suits = chain != 0 ? in.Get(chain) : 0;
     for (int i = 0; i < chain; ++i) {
       const int below = cards[height - 1];
-      const int suit = (IsRed(below) ? 2 : 0) + in.Get(1);
+      const int suit = (IsRed(below) ? 2 : 0) + (suits >> i & 1);
       cards[height++] = static_cast<CardCode>(MakeCard(suit, RankOf(below) - 1));
     }
     p.heights[c] = static_cast<std::uint8_t>(height);
