@@ -74,8 +74,18 @@ wait_for() {
   local deadline=$((SECONDS + limit))
   until "$@"; do
     [ $SECONDS -ge $deadline ] && return 1
+    game_alive
     sleep 0.2
   done
+}
+
+game_alive() {
+  if [ -n "$GAME_PID" ] && ! kill -0 "$GAME_PID" 2>/dev/null; then
+    wait "$GAME_PID"
+    local status=$?
+    GAME_PID=""
+    fail "the game ended by itself with status $status"
+  fi
 }
 
 pref_is() { [ "$(pref "$1")" = "$2" ]; }
@@ -97,6 +107,7 @@ start_game() {
   "$GAME" "$@" --data-dir "$DATA" >>"$OUT/game.out" 2>&1 &
   GAME_PID=$!
   WIN=$(timeout 60 xdotool search --sync --onlyvisible --name '^FreeCell$' | head -1)
+  game_alive
   [ -n "$WIN" ] || fail "no FreeCell window within 60 s"
   eval "$(xdotool getwindowgeometry --shell "$WIN")"
   WIN_W=$WIDTH
@@ -161,6 +172,7 @@ wait_still() {
   import -window "$WIN" "$OUT/.prev.png" 2>/dev/null
   while [ $calm -lt 2 ]; do
     [ $SECONDS -ge $deadline ] && fail "the table kept moving for $1 s"
+    game_alive
     sleep 0.4
     import -window "$WIN" "$OUT/.now.png" 2>/dev/null || continue
     d=$(differ "$OUT/.prev.png" "$OUT/.now.png")

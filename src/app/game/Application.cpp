@@ -10,7 +10,6 @@
 #include <SDL.h>
 
 #include "app/game/AudioBridge.h"
-#include "app/game/BackdropOrder.h"
 #include "app/game/GameStartup.h"
 #include "app/game/TableRestLog.h"
 #include "backends/sdl/SystemLeakScope.h"
@@ -89,6 +88,7 @@ std::filesystem::path ResolveDataFolder(const Options& options) {
 
 int Play(const Options& options, backends::WindowHost& host) {
   const std::filesystem::path dataFolder = ResolveDataFolder(options);
+  platform::Log::Info(kTag, "window: " + host.Describe());
   GameStartup startup({dataFolder, options.deal, options.phone});
   startup.LoadProgress();
 
@@ -98,8 +98,7 @@ int Play(const Options& options, backends::WindowHost& host) {
   SoundHookup sound(host.Audio(), startup.MasterVolume());
   {
     game::GameApp game(world, game::GameApp::Options{dataFolder});
-    world.Root().CreateChild("BackdropOrder")->AddComponent<BackdropOrder>();
-    world.Root().CreateChild("TableRestLog")->AddComponent<TableRestLog>(game.Stage(), game.View());
+    world.Root().CreateChild("TableRestLog")->AddComponent<TableRestLog>(game.Stage(), game.View(), game.Hud());
     if (ui::BackScreen* back = ui::BackScreen::instance()) back->onQuit = [&host] { host.Quit(); };
     platform::Log::Info(kTag, "main scene entered");
     host.Run(world);

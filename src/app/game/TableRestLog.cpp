@@ -7,11 +7,12 @@
 #include "storage/PlayerPrefAPI.h"
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
+#include "ui/hud/HUDController.h"
 
 namespace app {
 
 bool TableRestLog::AtRest() const {
-  return view_.IsCardAnimationDone && !(view_.movementManager && view_.movementManager->isMoving());
+  return hud_.TableHasFocus() && !(view_.movementManager && view_.movementManager->isMoving());
 }
 
 void TableRestLog::Update() {

@@ -116,6 +116,14 @@ platform::Vec2 WindowHost::PixelSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+std::string WindowHost::Describe() const {
+  SDL_RendererInfo info{};
+  const std::string name = SDL_GetRendererInfo(sdlRenderer_.get(), &info) == 0 ? info.name : "unknown";
+  const platform::Vec2 pixels = PixelSize();
+  return "renderer " + name + (vsync_ ? " with vsync" : " without vsync") + ", " +
+         std::to_string(static_cast<int>(pixels.x)) + " x " + std::to_string(static_cast<int>(pixels.y)) + " pixels";
+}
+
 void WindowHost::SyncScreenSize(platform::World& world) {
   const platform::Vec2 pixels = PixelSize();
   const int w = static_cast<int>(pixels.x);

@@ -47,6 +47,8 @@ class WindowHost {
   SDL_Window* Window() const { return window_.get(); }
   // Output pixels of the window (more than its size in points on high-DPI screens).
   platform::Vec2 PixelSize() const;
+  // "renderer NAME[ with vsync], W x H pixels" for the log.
+  std::string Describe() const;
   // The part of the window the world's screen covers, in output pixels.
   const StageRect& Stage() const { return stage_; }
 
