@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/Log.h"
 
@@ -13,7 +14,11 @@ constexpr const char* kTag = "SolitaireEngine";
 
 }  // namespace
 
-Data::Data(std::vector<Card> deck, const ITableView* table) : table_(table) {
+Data::Data(std::vector<Card> deck, const ITableView* table) : table_(table) { Deal(std::move(deck)); }
+
+Data::Data(const ITableView* table) : table_(table) { Deal(ShuffledDeck()); }
+
+void Data::Deal(std::vector<Card> deck) {
   auto next = deck.begin();
   for (int k = 0; k < COMMUNITY_SLOTS_COUNT; ++k) {
     Conteiner& column = holder[static_cast<std::size_t>(COMMUNITY_MIN_INDEX + k)];
@@ -26,6 +31,16 @@ Data::Data(std::vector<Card> deck, const ITableView* table) : table_(table) {
     holder[static_cast<std::size_t>(THRON_MIN_INDEX + f)].id = THRON_PIVOTS[static_cast<std::size_t>(f)];
   }
   fixHolder = holder;
+}
+
+std::vector<Card> Data::ShuffledDeck() {
+  std::vector<Card> deck;
+  utils.ResetCardIds();
+  for (int suit = 0; suit < 4; ++suit) {
+    for (int rank = Card::ACE; rank <= Card::KING; ++rank) deck.emplace_back(utils.NewCardId(), rank, suit);
+  }
+  utils.Shuffle(deck);
+  return deck;
 }
 
 Data::Data(const std::array<Conteiner, CONTAINER_COUNT>& position, const ITableView* table)
@@ -183,6 +198,42 @@ void Data::SetCommunityCardMove(int id, bool isMoved) {
   if (Card* card = StoredCard(id)) card->isMovedToCommunity = isMoved;
 }
 
+Conteiner Data::GetDeck() const { return holder[DECK_INDEX]; }
+
+std::array<Conteiner, Data::THRON_SLOTS_COUNT> Data::GetThron() const {
+  std::array<Conteiner, THRON_SLOTS_COUNT> thron;
+  std::copy_n(holder.begin() + THRON_MIN_INDEX, THRON_SLOTS_COUNT, thron.begin());
+  return thron;
+}
+
+std::array<Conteiner, Data::COMMUNITY_SLOTS_COUNT> Data::GetCommunity() const {
+  std::array<Conteiner, COMMUNITY_SLOTS_COUNT> columns;
+  std::copy_n(fixHolder.begin() + COMMUNITY_MIN_INDEX, COMMUNITY_SLOTS_COUNT, columns.begin());
+  return columns;
+}
+
+int Data::GetCountElementsInHolder(int index) const {
+  if (index < 0 || index >= CONTAINER_COUNT) return 0;
+  return static_cast<int>(holder[static_cast<std::size_t>(index)].element.size());
+}
+
+Card Data::TakeRandomCard() {
+  auto& stock = Deck().element;
+  if (stock.empty()) return Card();
+  const auto pick = stock.begin() + utils.Range(0, static_cast<int>(stock.size()));
+  const Card card = *pick;
+  stock.erase(pick);
+  return card;
+}
+
+bool Data::ChangeTwoCards(int idA, int idB) {
+  Card* a = StoredCard(idA);
+  Card* b = StoredCard(idB);
+  if (a == nullptr || b == nullptr || a == b) return false;
+  std::swap(*a, *b);
+  return true;
+}
+
 bool Data::IsDeckEmpty() const { return Deck().element.empty(); }
 
 int Data::DeckTotalCardsCount() const { return static_cast<int>(Deck().element.size()); }
@@ -221,5 +272,16 @@ int Data::GetLastClosedCardInDeck() const {
 }
 
 int Data::DeckRestCardsCount() const { return LastClosedDeckIndex() + 1; }
+
+bool Data::IsDeckOpen() const {
+  const auto& stock = Deck().element;
+  return std::any_of(stock.begin(), stock.end(), [](const Card& card) { return card.isOpened; });
+}
+
+bool Data::IsDeckOpenedAllCards() const { return LastClosedDeckIndex() < 0; }
+
+bool Data::IsDeckOneCardFinished() const { return DeckRestCardsCount() == 0; }
+
+bool Data::IsDeckThreeCardsFinished() const { return DeckRestCardsCount() < 3; }
 
 }  // namespace SolitaireEngine

@@ -30,6 +30,9 @@ class Data {
   // Lays the deal out: column k gets the next k + 1 cards, the rest go to the stock. The top
   // card of every column is face up. table may be null, and then no free cell is ever found.
   Data(std::vector<Card> deck, const ITableView* table);
+  // Lays out a deck of its own: the 52 cards made suit by suit, then shuffled by the engine's
+  // generator, which is seeded from the game's shared random source.
+  explicit Data(const ITableView* table = nullptr);
 
   int DeckIndex() const { return DECK_INDEX; }
   int ThronMin() const { return THRON_MIN_INDEX; }
@@ -43,6 +46,19 @@ class Data {
 
   void Restart();
   Data Copy() const;
+
+  Conteiner GetDeck() const;  // a copy of the stock as it is now
+  std::array<Conteiner, THRON_SLOTS_COUNT> GetThron() const;
+  std::array<Conteiner, COMMUNITY_SLOTS_COUNT> GetCommunity() const;  // the columns as dealt
+  // The number of cards in container index, 0 for an index outside the store.
+  int GetCountElementsInHolder(int index) const;
+
+  // Takes a card chosen uniformly from the stock out of it; the empty record when the stock is
+  // empty.
+  Card TakeRandomCard();
+  // The two stored cards trade places, each keeping its own record (face and moved flags);
+  // false, and nothing changes, unless both are distinct cards of the store.
+  bool ChangeTwoCards(int idA, int idB);
 
   // Store lookup: an active free cell, then foundation and column bases, then the cards.
   IdResult IdAnalizator(int id) const;
@@ -69,6 +85,12 @@ class Data {
   void ReverseDeck(bool isOpenCard);
   int GetLastClosedCardInDeck() const;
   int DeckRestCardsCount() const;
+  bool IsDeckOpen() const;            // some stock card is face up
+  bool IsDeckOpenedAllCards() const;  // no stock card is face down (an empty stock included)
+  // No full shift is left before the stock must be turned over: no face-down card for one-card
+  // shifts, fewer than three for three-card shifts.
+  bool IsDeckOneCardFinished() const;
+  bool IsDeckThreeCardsFinished() const;
 
   const std::array<Conteiner, CONTAINER_COUNT>& Holder() const { return holder; }
   const std::array<Conteiner, CONTAINER_COUNT>& FixHolder() const { return fixHolder; }
@@ -81,6 +103,8 @@ class Data {
  private:
   Data(const std::array<Conteiner, CONTAINER_COUNT>& position, const ITableView* table);
 
+  void Deal(std::vector<Card> deck);
+  std::vector<Card> ShuffledDeck();
   Card* StoredCard(int id);
   const Card* StoredCard(int id) const;
   Conteiner& Deck() { return holder[DECK_INDEX]; }
@@ -90,7 +114,7 @@ class Data {
   std::array<Conteiner, CONTAINER_COUNT> holder;
   std::array<Conteiner, CONTAINER_COUNT> fixHolder;
   Utils utils;
-  const ITableView* table_;
+  const ITableView* table_ = nullptr;
 };
 
 }  // namespace SolitaireEngine
