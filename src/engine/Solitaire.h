@@ -65,6 +65,10 @@ class Solitaire {
 
   // The solution list given at construction; absent in this game.
   const std::optional<std::vector<ContractCommand>>& GetSolution() const { return solutionCommands; }
+  // The steps of the solution still ahead of the store: the solution is played from the deal on
+  // a copy of the store until the copy stands where the store stands. Empty without a solution,
+  // at its end, or once play has left its path.
+  std::vector<ContractCommand> GetCurrentSolution() const;
 
   Data data;
   Logic logic;
