@@ -17,6 +17,8 @@ Options With(void (*set)(Options&)) {
   return o;
 }
 
+void PrintTo(const Accepted& c, std::ostream* os) { *os << c.name; }
+
 class AcceptedOptions : public ::testing::TestWithParam<Accepted> {};
 
 TEST_P(AcceptedOptions, AreUnderstood) {
@@ -55,6 +57,8 @@ struct Refused {
   std::vector<std::string> words;
   const char* error;
 };
+
+void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
 
 class RefusedOptions : public ::testing::TestWithParam<Refused> {};
 

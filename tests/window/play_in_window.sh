@@ -157,12 +157,17 @@ table_part() {
   convert "$1" -crop "${WIN_W}x${height}+0+${top}" +repage "$2"
 }
 
-same_table() {
+# Pixels in which the tables of two pictures differ.
+table_difference() {
   table_part "$1" "$OUT/.a.png"
   table_part "$2" "$OUT/.b.png"
+  differ "$OUT/.a.png" "$OUT/.b.png"
+}
+
+same_table() {
   local d
-  d=$(differ "$OUT/.a.png" "$OUT/.b.png")
-  [ "$d" -lt 50 ] || { echo "  $(basename "$1") and $(basename "$2") differ in $d pixels"; return 1; }
+  d=$(table_difference "$1" "$2")
+  [ "$d" -lt 50 ] || { echo "  the tables of $(basename "$1") and $(basename "$2") differ in $d pixels"; return 1; }
 }
 
 # Waits until the window stops moving: two pictures in a row 0.4 s apart that differ only in a
@@ -219,7 +224,7 @@ wait_for 10 moves_saved_are 1 || fail "the tap is not in the saved move list: '$
 wait_still 30
 shot tapped
 TAPPED=$LAST_SHOT
-same_table "$DEALT" "$TAPPED" && fail "the table looks the same after the tap"
+[ "$(table_difference "$DEALT" "$TAPPED")" -ge 1000 ] || fail "the table looks the same after the tap"
 pass "a tap moved the 4 of hearts ($(pref ContinueGame))"
 
 drag_card 4 5 7 5 dragging

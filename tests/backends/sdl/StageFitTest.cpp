@@ -16,6 +16,8 @@ struct FitCase {
   StageRect expected;
 };
 
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+
 class StageFitTest : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(StageFitTest, TheCanvasShowsWholeAndCentred) {
