@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CliRun.h"
+
+namespace cli_test {
+namespace {
+
+// A script file named after the running test, in the system's temporary folder.
+class ScriptFile {
+ public:
+  explicit ScriptFile(const std::string& text) {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name() + ".script";
+    std::replace(name.begin(), name.end(), '/', '_');
+    path_ = std::filesystem::temp_directory_path() / name;
+    std::ofstream(path_) << text;
+  }
+  ~ScriptFile() {
+    std::error_code ec;
+    std::filesystem::remove(path_, ec);
+  }
+  ScriptFile(const ScriptFile&) = delete;
+  ScriptFile& operator=(const ScriptFile&) = delete;
+
+  std::string Path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The report line that begins with start, or "" when there is none.
+std::string Line(const std::string& report, const std::string& start) {
+  const std::string text = "\n" + report;
+  const auto at = text.find("\n" + start);
+  if (at == std::string::npos) return "";
+  const auto end = text.find('\n', at + 1);
+  return text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+}
+
+// The table of deal 1 as dealt, one line per column.
+const std::string kDealOneColumns =
+    "1: JD KD 2S 4C 3S 6D 6S\n"
+    "2: 2D KC KS 5C TD 8S 9C\n"
+    "3: 9H 9S 9D TS 4S 8D 2H\n"
+    "4: JC 5S QD QH TH QS 6H\n"
+    "5: 5D AD JS 4H 8H 6C\n"
+    "6: 7H QC AS AC 2C 3D\n"
+    "7: 7C KH AH 4D JH 8C\n"
+    "8: 5H 3H 3C 7S 7D TC\n";
+
+TEST(PlayCommand, TheSolversSolutionWinsTheDeal) {
+  const CliResult solved = RunCli({"solve", "1"});
+  ASSERT_EQ(solved.status, 0) << solved.err;
+  const auto moves = std::count(solved.out.begin(), solved.out.end(), '\n');
+  ASSERT_GT(moves, 0);
+
+  const ScriptFile script(solved.out);
+  const CliResult played = RunCli({"play", "1", "--script", script.Path()});
+  EXPECT_EQ(played.status, 0);
+  EXPECT_EQ(played.err, "");
+  EXPECT_EQ(Line(played.out, "foundations:"), "foundations: KD KH KC KS");
+  EXPECT_EQ(Line(played.out, "freecells:"), "freecells: - - - -");
+  for (int column = 1; column <= 8; ++column) {
+    EXPECT_EQ(Line(played.out, std::to_string(column) + ":"), std::to_string(column) + ":");
+  }
+  EXPECT_EQ(Line(played.out, "moves:"), "moves: " + std::to_string(moves));
+  EXPECT_EQ(Line(played.out, "won:"), "won: yes");
+}
+
+TEST(PlayCommand, WithoutMovesReportsTheDeal) {
+  const ScriptFile script("# nothing but a comment\n\n");
+  const CliResult played = RunCli({"play", "1", "--script", script.Path()});
+  EXPECT_EQ(played.status, 0);
+  EXPECT_EQ(played.err, "");
+  EXPECT_EQ(played.out, "foundations: - - - -\nfreecells: - - - -\n" + kDealOneColumns +
+                            "moves: 0\nscore: 0\ntime: 0\nwon: no\n");
+}
+
+// Refused and unknown lines are reported with their line number in the file (comments and blank
+// lines count) and the script goes on; a tap sends the ace home, and undo takes it back, with its
+// points, but counts one more move.
+TEST(PlayCommand, ReportsRefusedLinesAndGoesOnWithTapAndUndo) {
+  const ScriptFile script(
+      "# deal 1: free the clubs' ace\n"
+      "\n"
+      "1 2 1\n"  // 6S onto 9C
+      "6 a 1\n"
+      "6 b 1\n"
+      "tap 6\n"
+      "tap h\n"
+      "bogus\n");
+  const CliResult tapped = RunCli({"play", "1", "--script", script.Path()});
+  EXPECT_EQ(tapped.status, 0);
+  EXPECT_EQ(tapped.err,
+            "line 3: refused: 6S onto 2\n"
+            "line 7: tap needs a column or free cell\n"
+            "line 8: unknown command 'bogus'\n");
+  EXPECT_EQ(Line(tapped.out, "foundations:"), "foundations: - - AC -");
+  EXPECT_EQ(Line(tapped.out, "freecells:"), "freecells: 3D 2C - -");
+  EXPECT_EQ(Line(tapped.out, "1:"), "1: JD KD 2S 4C 3S 6D 6S");
+  EXPECT_EQ(Line(tapped.out, "6:"), "6: 7H QC AS");
+  EXPECT_EQ(Line(tapped.out, "moves:"), "moves: 3");
+  EXPECT_EQ(Line(tapped.out, "score:"), "score: 20");
+  EXPECT_EQ(Line(tapped.out, "won:"), "won: no");
+
+  const ScriptFile undone("6 a 1\n6 b 1\ntap 6\nundo\n");
+  const CliResult back = RunCli({"play", "1", "--script", undone.Path()});
+  EXPECT_EQ(back.status, 0);
+  EXPECT_EQ(back.err, "");
+  EXPECT_EQ(Line(back.out, "foundations:"), "foundations: - - - -");
+  EXPECT_EQ(Line(back.out, "freecells:"), "freecells: 3D 2C - -");
+  EXPECT_EQ(Line(back.out, "6:"), "6: 7H QC AS AC");
+  EXPECT_EQ(Line(back.out, "moves:"), "moves: 4");
+  EXPECT_EQ(Line(back.out, "score:"), "score: 10");
+}
+
+class PlayCommandBadArguments : public testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(PlayCommandBadArguments, ExplainOnOneLineAndExitWithStatusTwo) {
+  std::vector<std::string> words{"play"};
+  words.insert(words.end(), GetParam().begin(), GetParam().end());
+  const CliResult result = RunCli(words);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  ASSERT_FALSE(result.err.empty());
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  EXPECT_EQ(result.err.back(), '\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, PlayCommandBadArguments,
+                         testing::Values(std::vector<std::string>{}, std::vector<std::string>{"x"},
+                                         std::vector<std::string>{"-1"}, std::vector<std::string>{"1", "2"},
+                                         std::vector<std::string>{"1", "--script"},
+                                         std::vector<std::string>{"1", "--bogus", "f"},
+                                         std::vector<std::string>{"--script", "f"},
+                                         std::vector<std::string>{"1", "--script", "/nonexistent/freecell.script"}));
+
+}  // namespace
+}  // namespace cli_test
