@@ -12,6 +12,7 @@
 #include "table/IHUDActions.h"
 #include "ui/hud/HUDController.h"
 #include "ui/hud/PopUpButton.h"
+#include "ui/hud/PopUpWindow.h"
 #include "ui/windows/CollectionWindowScreen.h"
 
 namespace ui::testing {
@@ -149,6 +150,16 @@ TEST_F(CalendarWindowTest, PaintsTheMonthAndTheCollection) {
   ASSERT_NE(collection, nullptr);
   EXPECT_EQ(collection->GetComponent<CollectionWindowScreen>()->monthText[5]->String(), "FEB 2024");
   SavePicture("calendar_collection.png");
+}
+
+TEST_F(CalendarWindowTest, TheBottomPanelsCalendarButtonOpensTheCalendarAndClosesThePlayMenu) {
+  platform::Node* panel = world.Root().FindDescendant("BottomPanel");
+  Tap(*panel->FindChild("Play"));
+  ASSERT_TRUE(hud->popUpWindow->isOpened());
+  Tap(*panel->FindChild("Calendar"));
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_FALSE(hud->popUpWindow->isOpened());
+  EXPECT_FALSE(hud->playClicked) << "the next Play tap opens the menu again";
 }
 
 }  // namespace

@@ -281,6 +281,55 @@ TEST_F(HUDTest, ActionButtonsIgnoreTapsWhileCardsAreDealt) {
   EXPECT_EQ(controller.calls, std::vector<std::string>{"Undo"});
 }
 
+// Every shown button of each panel lies inside it, clear of its neighbours and of the handle,
+// at one pitch; the auto-complete button takes a place of its own when it shows.
+TEST_F(HUDTest, BottomPanelButtonsAreEvenlySpacedWithAndWithoutAutoComplete) {
+  struct Case {
+    bool autoComplete;
+    std::vector<std::string> order;
+  };
+  const Case cases[] = {{false, {"Play", "Calendar", "Undo", "Hint", "Manual"}},
+                        {true, {"Play", "Calendar", "Undo", "AutoComplete", "Hint", "Manual"}}};
+  Settings().isAutoCompleteSet = true;
+  for (const Case& c : cases) {
+    hud.VisibleButtonComplete(c.autoComplete);
+    for (const bool portrait : {true, false}) {
+      SCOPED_TRACE(std::string(portrait ? "portrait" : "landscape") + (c.autoComplete ? " with auto" : ""));
+      platform::Node& panel = (portrait ? hud.bottomPanel : hud.bottomPanelLandscape)->GetNode();
+      auto rect = [](const platform::Node& n) {
+        const platform::Vec2 p{n.LocalPosition().x, n.LocalPosition().y};
+        return platform::Rect{p.x - n.Size().x / 2, p.y - n.Size().y / 2, n.Size().x, n.Size().y};
+      };
+      auto overlaps = [](platform::Rect a, platform::Rect b) {
+        return a.Left() < b.Right() && b.Left() < a.Right() && a.Bottom() < b.Top() && b.Bottom() < a.Top();
+      };
+      const platform::Rect handle = rect(*panel.FindChild("Toggle"));
+      std::vector<std::string> shown;
+      std::vector<platform::Vec2> centers;
+      for (const auto& child : panel.Children()) {
+        if (!child->ActiveSelf() || child->Name() == "Toggle") continue;
+        shown.push_back(child->Name());
+        centers.push_back({child->LocalPosition().x, child->LocalPosition().y});
+        const platform::Rect r = rect(*child);
+        EXPECT_FALSE(overlaps(r, handle)) << child->Name();
+        EXPECT_GE(r.Left(), -panel.Size().x / 2) << child->Name();
+        EXPECT_LE(r.Right(), panel.Size().x / 2) << child->Name();
+        EXPECT_GE(r.Bottom(), -panel.Size().y / 2) << child->Name();
+        EXPECT_LE(r.Top(), panel.Size().y / 2) << child->Name();
+      }
+      EXPECT_EQ(shown, c.order);
+      ASSERT_GE(centers.size(), 2u);
+      // A row goes left to right, a column top to bottom.
+      auto step = [portrait](platform::Vec2 a, platform::Vec2 b) { return portrait ? b.x - a.x : a.y - b.y; };
+      const float pitch = step(centers[0], centers[1]);
+      const platform::Vec2 size = panel.FindChild("Play")->Size();
+      const float width = portrait ? size.x : size.y;
+      EXPECT_GT(pitch, width) << "neighbours do not touch";
+      for (std::size_t i = 1; i < centers.size(); ++i) EXPECT_NEAR(step(centers[i - 1], centers[i]), pitch, 0.01f);
+    }
+  }
+}
+
 TEST_F(HUDTest, BottomPanelSlidesAwayAndBackButNotAfterAWin) {
   Tap(Button("Toggle"));
   EXPECT_FALSE(hud.isBottomPanelShown);

@@ -1,6 +1,8 @@
 #include "ui/hud/HUDLayout.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "control/CustomSeedField.h"
 #include "platform/scene/Image.h"
@@ -35,6 +37,12 @@ constexpr float kLandH = 1440.0f;
 constexpr float kBarHeight = table::TableGeometry::kPortraitHudBar;
 constexpr float kPanelHeight = table::TableGeometry::kPortraitButtonPanel;
 constexpr float kStripWidth = 190.0f;
+constexpr const char* kToggleName = "Toggle";
+// Portrait buttons sit low enough in the panel to leave its top edge to the handle.
+constexpr float kPortraitButtonHeight = 170.0f;
+constexpr float kPortraitButtonY = -18.0f;
+// Landscape buttons keep right of the handle on the strip's inner edge.
+constexpr float kLandscapeButtonX = 12.0f;
 
 struct Layout {
   HUDController& hud;
@@ -50,8 +58,9 @@ UiButton* HudButton(Node* parent, const std::string& name, const char* icon, con
   Node* picture = widgets::Box(node, "Icon", {0, size.y * 0.14f}, {size.x * 0.42f, size.x * 0.42f});
   picture->AddComponent<platform::Image>(icon);
   picture->SetTouchable(false);
+  // Narrow landscape buttons get a smaller caption so "Calendar" stays inside.
   widgets::Label(node, "Caption", caption, {0, -size.y * 0.31f}, {size.x, 50},
-                 {34, Color::White(), true});
+                 {std::min(34.0f, size.x * 0.19f), Color::White(), true});
   return node->AddComponent<UiButton>(std::move(onClick));
 }
 
@@ -126,34 +135,28 @@ void BottomPanel(Layout& l) {
   }
   auto* slider = panel->AddComponent<BottomPanelSlider>(shown, hidden);
   (l.portrait ? hud.bottomPanel : hud.bottomPanelLandscape) = slider;
-  const Vec2 buttonSize = l.portrait ? Vec2{210, 190} : Vec2{170, 170};
-  auto place = [&](int slot) -> Vec2 {
-    // Portrait: two buttons each side of the central auto-complete slot; landscape: a column.
-    static constexpr float kPortraitX[] = {-560, -320, 0, 320, 560};
-    if (l.portrait) return {kPortraitX[slot], -8};
-    return {8, 440.0f - 220.0f * static_cast<float>(slot)};
+  const Vec2 buttonSize = l.portrait ? Vec2{200, kPortraitButtonHeight} : Vec2{160, 160};
+  auto add = [&](const char* name, const char* icon, const char* caption, std::function<void()> onClick) {
+    return HudButton(panel, name, icon, caption, {0, 0}, buttonSize, std::move(onClick));
   };
-  hud.buttonsAction.push_back(HudButton(panel, "Play", UiSprites::kIconPlay, "Play", place(0), buttonSize,
-                                        [&hud] { hud.OnNewPressed(); }));
-  hud.buttonsAction.push_back(HudButton(panel, "Undo", UiSprites::kIconUndo, "Undo", place(1), buttonSize,
-                                        [&hud] { hud.OnUndoPressed(); }));
+  hud.buttonsAction.push_back(add("Play", UiSprites::kIconPlay, "Play", [&hud] { hud.OnNewPressed(); }));
+  hud.buttonsAction.push_back(
+      add("Calendar", UiSprites::kIconCalendar, "Calendar", [&hud] { hud.OnCalendarPressed(); }));
+  hud.buttonsAction.push_back(add("Undo", UiSprites::kIconUndo, "Undo", [&hud] { hud.OnUndoPressed(); }));
   hud.buttonsAction.back()->sound.buttonSoundType = storage::ButtonSoundType::Undo;
-  const Vec2 autoAt = l.portrait ? Vec2{0, -30} : place(2);
-  UiButton* autoButton = HudButton(panel, "AutoComplete", UiSprites::kIconAuto, "Auto", autoAt,
-                                   l.portrait ? Vec2{250, 150} : buttonSize, [&hud] { hud.OnPressAutoComplete(); });
+  UiButton* autoButton = add("AutoComplete", UiSprites::kIconAuto, "Auto", [&hud] { hud.OnPressAutoComplete(); });
   autoButton->GetNode().GetComponent<platform::RoundedRect>()->SetColor(Color::FromHex(0x2C9C4B));
   autoButton->GetNode().SetActive(false);
   hud.buttonAutoComplete.push_back(&autoButton->GetNode());
-  hud.buttonsAction.push_back(HudButton(panel, "Hint", UiSprites::kIconHint, "Hint", place(3), buttonSize,
-                                        [&hud] { hud.OnHintsPressed(); }));
+  hud.buttonsAction.push_back(add("Hint", UiSprites::kIconHint, "Hint", [&hud] { hud.OnHintsPressed(); }));
   hud.buttonsAction.back()->sound.buttonSoundType = storage::ButtonSoundType::Hint;
-  hud.buttonsAction.push_back(HudButton(panel, "Manual", UiSprites::kIconManual, "Rules", place(4), buttonSize,
-                                        [&hud] { hud.OnManualPressed(); }));
+  hud.buttonsAction.push_back(add("Manual", UiSprites::kIconManual, "Rules", [&hud] { hud.OnManualPressed(); }));
+  HUDLayout::ArrangeBottomPanel(*panel, l.portrait);
 
   // The handle stays in sight when the panel is away.
-  const Vec2 handlePos = l.portrait ? Vec2{0, kPanelHeight / 2 - 24} : Vec2{-kStripWidth / 2 + 20, 0};
-  const Vec2 handleSize = l.portrait ? Vec2{140, 40} : Vec2{36, 160};
-  Node* handle = widgets::Rounded(panel, "Toggle", handlePos, handleSize, Color::White().WithAlpha(0.22f), 18);
+  const Vec2 handlePos = l.portrait ? Vec2{0, kPanelHeight / 2 - 8} : Vec2{-kStripWidth / 2 + 14, 0};
+  const Vec2 handleSize = l.portrait ? Vec2{140, 30} : Vec2{20, 160};
+  Node* handle = widgets::Rounded(panel, kToggleName, handlePos, handleSize, Color::White().WithAlpha(0.22f), 18);
   handle->AddComponent<UiButton>([&hud] { hud.ToggleBottomPanel(); });
 
   Node* spacer = widgets::Box(l.root, l.portrait ? "AdsOffsetPort" : "AdsOffsetLand", {0, 0}, {0, 0});
@@ -273,6 +276,28 @@ HUDController& HUDLayout::Build(platform::World& world, storage::GameSettings& s
   hud->SetBarsVisibility(settings.isMoveTimeSet, settings.isMoveTimeSet, true);
   PlaceMenus(*hud, world.GetOrientation() == platform::Orientation::Portrait);
   return *hud;
+}
+
+void HUDLayout::ArrangeBottomPanel(Node& panel, bool portrait) {
+  std::vector<Node*> buttons;
+  for (const auto& child : panel.Children()) {
+    if (child->ActiveSelf() && child->Name() != kToggleName && child->GetComponent<UiButton>()) {
+      buttons.push_back(child.get());
+    }
+  }
+  // Equal pitch across the panel's length, less a margin at each end; a landscape column keeps
+  // its buttons close together when there are few.
+  const float length = portrait ? kPortraitW - 80 : kLandH - 110 - 80;
+  const float n = static_cast<float>(buttons.size());
+  const float pitch = portrait ? length / n : std::min(220.0f, length / n);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const float offset = (static_cast<float>(i) - (n - 1) / 2) * pitch;
+    if (portrait) {
+      buttons[i]->SetLocalPosition(offset, kPortraitButtonY);
+    } else {
+      buttons[i]->SetLocalPosition(kLandscapeButtonX, -offset);
+    }
+  }
 }
 
 void HUDLayout::PlaceMenus(HUDController& hud, bool portrait) {

@@ -1,8 +1,9 @@
 #pragma once
 
 namespace platform {
+class Node;
 class World;
-}
+}  // namespace platform
 namespace storage {
 class GameSettings;
 }
@@ -17,6 +18,9 @@ class HUDController;
 class HUDLayout {
  public:
   static HUDController& Build(platform::World& world, storage::GameSettings& settings);
+  // Spaces the bottom panel's shown buttons evenly along it (a row in portrait, a column in
+  // landscape), so the auto-complete button takes a place of its own when it shows.
+  static void ArrangeBottomPanel(platform::Node& panel, bool portrait);
   // Moves the menus, the small catcher and the notices to the orientation's places.
   static void PlaceMenus(HUDController& hud, bool portrait);
 };

@@ -96,6 +96,21 @@ VectorSprite AutoIcon() {
   return s;
 }
 
+// A page of a wall calendar: two rings over a header band and a grid of days.
+VectorSprite CalendarIcon() {
+  auto s = Icon();
+  art::AddRoundedRect(s, {12, 20, 76, 70}, 10, art::Fill(Color::White()));
+  art::AddRoundedRect(s, {12, 20, 76, 18}, 8, art::Fill(style::Gold()));
+  for (const float x : {28.0f, 64.0f}) art::AddRoundedRect(s, {x, 10, 8, 20}, 4, art::Fill(Color::White()));
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 4; ++col) {
+      const Rect day{20.0f + 16.0f * static_cast<float>(col), 46.0f + 14.0f * static_cast<float>(row), 12, 9};
+      art::AddRoundedRect(s, day, 2, art::Fill(style::FeltDark()));
+    }
+  }
+  return s;
+}
+
 VectorSprite ChevronIcon() {
   auto s = Icon();
   art::AddPolygon(s, {{12, 30}, {30, 30}, {50, 52}, {70, 30}, {88, 30}, {50, 72}}, art::Fill(Color::White()));
@@ -153,6 +168,7 @@ void UiSprites::Ensure(platform::World& world) {
   sprites.Register(kIconHint, HintIcon());
   sprites.Register(kIconManual, ManualIcon());
   sprites.Register(kIconAuto, AutoIcon());
+  sprites.Register(kIconCalendar, CalendarIcon());
   sprites.Register(kIconChevron, ChevronIcon());
   sprites.Register(kIconClose, CloseIcon());
   sprites.Register(kCrown, CrownPicture());

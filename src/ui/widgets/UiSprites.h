@@ -23,6 +23,7 @@ class UiSprites {
   static constexpr const char* kIconHint = "ui.icon.hint";
   static constexpr const char* kIconManual = "ui.icon.manual";
   static constexpr const char* kIconAuto = "ui.icon.auto";
+  static constexpr const char* kIconCalendar = "ui.icon.calendar";
   static constexpr const char* kIconChevron = "ui.icon.chevron";
   static constexpr const char* kIconClose = "ui.icon.close";
   static constexpr const char* kCrown = "ui.crown";
