@@ -6,11 +6,11 @@
 #include "control/commands/TableUndo.h"
 #include "control/stage/StageManager.h"
 #include "game/HudGameActions.h"
-#include "game/SceneOrder.h"
 #include "game/StageHud.h"
 #include "game/StageWindows.h"
 #include "game/TableSession.h"
 #include "platform/Log.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
 #include "platform/world/World.h"
 #include "services/analytics/PlayerStat.h"
@@ -60,7 +60,7 @@ GameApp::~GameApp() {
   // The scene goes before the objects its behaviours call into; the controller first, the stores
   // last.
   for (platform::Node* node : {&stage_->GetNode(), &hud_->GetNode(), &popUps_->GetNode(), &view_->GetNode(),
-                               &listRunner_->GetNode(), &stats_->GetNode()}) {
+                               &view_->bg->GetNode(), &listRunner_->GetNode(), &stats_->GetNode()}) {
     node->Destroy();
   }
   ui::AnalyticsHook::Install({});
@@ -80,9 +80,12 @@ void GameApp::BuildScene() {
   // Loaded now rather than on its first frame: the controller reads it while the first deal is set up.
   stats_->Load();
   listRunner_ = root.CreateChild("CommandListUpdater")->AddComponent<control::CommandListUpdater>();
-  view_ = &table::TableScene::Build(root);
-  saveData_ = view_->GetNode().AddComponent<table::TableSaveData>();
+  // Back to front: the felt, the HUD's bars and slot frames, the piles and cards. The HUD's
+  // overlay and the window stack lift themselves to the front on the HUD's first frame.
+  platform::Image& felt = table::TableScene::BuildFelt(root);
   hud_ = &ui::HUDController::Ensure(world_);
+  view_ = &table::TableScene::Build(root, &felt);
+  saveData_ = view_->GetNode().AddComponent<table::TableSaveData>();
   popUps_ = &ui::PopUpManager::Ensure(world_);
 }
 
@@ -103,7 +106,6 @@ void GameApp::Wire() {
   links.hud = stageHud_.get();
   links.hudHint = hud_;
   links.windows = stageWindows_.get();
-  world_.Root().CreateChild("SceneOrder")->AddComponent<SceneOrder>(view_->GetNode().Find("Background"));
   stage_ = world_.Root().CreateChild("StageManager")->AddComponent<control::StageManager>(std::move(links));
   hudGameActions_ = std::make_unique<HudGameActions>(*stage_);
 

@@ -45,13 +45,17 @@ CardItem* AddSlot(platform::Node& parent, const std::string& name, bool drawn) {
 
 }  // namespace
 
-SolitaireStageViewHelperClass& TableScene::Build(platform::Node& parent) {
-  platform::Node* table = parent.CreateChild("Stage");
+platform::Image& TableScene::BuildFelt(platform::Node& parent) {
+  platform::Node* felt = parent.CreateChild("Felt");
+  // Square on the long side: it covers the canvas in either orientation.
+  felt->SetSize(platform::World::kReferenceLong, platform::World::kReferenceLong);
+  felt->SetTouchable(false);
+  return *felt->AddComponent<platform::Image>();
+}
 
-  platform::Node* background = table->CreateChild("Background");
-  background->SetSize(platform::World::kReferenceLong, platform::World::kReferenceLong);
-  auto* bg = background->AddComponent<platform::Image>();
-  background->SetTouchable(false);
+SolitaireStageViewHelperClass& TableScene::Build(platform::Node& parent, platform::Image* felt) {
+  platform::Image* bg = felt ? felt : &BuildFelt(parent);
+  platform::Node* table = parent.CreateChild("Stage");
 
   platform::Node* piles = table->CreateChild("Piles");
   std::vector<CardItem*> foundations;

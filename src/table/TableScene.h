@@ -1,20 +1,25 @@
 #pragma once
 
 namespace platform {
+class Image;
 class Node;
-}
+}  // namespace platform
 
 namespace table {
 
 class SolitaireStageViewHelperClass;
 
-// Builds the table's part of the game scene under a parent: background, the sixteen pile bases,
+// Builds the table's part of the game scene under a parent: the felt, the sixteen pile bases,
 // the deck containers, the card template, the drag point and the warning prompt, and the table
 // view with its movement manager, laid out for the world's orientation. The saved game
 // (TableSaveData) is the assembly's to add, on the view's node, with its links.
 class TableScene {
  public:
-  static SolitaireStageViewHelperClass& Build(platform::Node& parent);
+  // The felt on its own, for an assembly that puts a layer (the HUD) between it and the piles.
+  // Siblings draw in order, so it must be built before that layer.
+  static platform::Image& BuildFelt(platform::Node& parent);
+  // The table over `felt`; without one, its own felt is built first.
+  static SolitaireStageViewHelperClass& Build(platform::Node& parent, platform::Image* felt = nullptr);
 };
 
 }  // namespace table

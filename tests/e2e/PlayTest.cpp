@@ -34,6 +34,24 @@ TEST_F(PlayTest, DealtTableShowsTheHudAndCountsNothingYet) {
   EXPECT_TRUE(host->SavePng(OutputPath("e2e-table-hud.png")));
 }
 
+TEST_F(PlayTest, FeltHudTableAndWindowsDrawBackToFront) {
+  Open(kDeal);
+  std::vector<std::string> layers;
+  for (const auto& child : world->Root().Children()) {
+    const std::string& name = child->Name();
+    if (name == "Felt" || name == "HUD" || name == "Stage" || name == "HUDOverlay" || name == "PopUpWindow") {
+      layers.push_back(name);
+    }
+  }
+  EXPECT_EQ(layers, (std::vector<std::string>{"Felt", "HUD", "Stage", "HUDOverlay", "PopUpWindow"}));
+  // The top bar darkens the felt: a pixel of it, between the mode pill and the moves, against
+  // the bare felt in the middle of the screen.
+  host->Render();
+  const backends::Rgba8 bar = host->PixelAt(215, 12);
+  const backends::Rgba8 felt = host->PixelAt(215, kHeight * 2 / 3);
+  EXPECT_LT(bar.g + 30, felt.g) << "bar g " << int{bar.g} << ", felt g " << int{felt.g};
+}
+
 TEST_F(PlayTest, FirstActionCountsOneGamePlayedAndASecondDoesNot) {
   Open(kDeal);
   Stage().OnClickAnywhere();

@@ -63,8 +63,8 @@ void HUDController::Awake() {
 }
 
 void HUDController::Start() {
-  // Behind the table and the windows; the overlay with the menus goes above the table.
-  GetNode().SetAsFirstSibling();
+  // The bars stay where the assembly built them, over the felt and under the cards; the overlay
+  // with the menus and the window stack go above everything built after them.
   if (overlay) overlay->SetAsLastSibling();
   if (PopUpManager* manager = PopUpManager::instance()) manager->GetNode().SetAsLastSibling();
   if (BackScreen* back = BackScreen::instance()) back->interceptor = [this] { return OnBackKey(); };
@@ -334,6 +334,8 @@ void HUDController::VisibleLayout(bool visible) {
 void HUDController::VisibleButtonComplete(bool visible) {
   const bool show = visible && settings_.isAutoCompleteSet;
   for (platform::Node* button : buttonAutoComplete) SetActive(button, show);
+  if (bottomPanel) HUDLayout::ArrangeBottomPanel(bottomPanel->GetNode(), true);
+  if (bottomPanelLandscape) HUDLayout::ArrangeBottomPanel(bottomPanelLandscape->GetNode(), false);
 }
 
 void HUDController::setTrigger(bool isFull, std::function<void()> action) {
