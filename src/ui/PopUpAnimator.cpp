@@ -39,7 +39,14 @@ void PopUpAnimator::Show(platform::Node* obj, Direction direction, std::function
 
 void PopUpAnimator::CloseLastWindow() {
   if (window.empty()) return;
+  if (isAnimating && isForvard) {
+    // The top window is still coming in: it turns back from where it is, and only it goes.
+    animationTime = 1.0f - animationTime;
+    isForvard = false;
+    return;
+  }
   if (isAnimating) {
+    // A second close while the top one slides out: that one goes now, the next one slides out.
     DestroyLastWindow();
     isAnimating = false;
   }

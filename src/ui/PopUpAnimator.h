@@ -26,6 +26,7 @@ class PopUpAnimator : public platform::Behaviour {
   // Pushes a window that already hangs under the holder. A slide still running is ended first
   // by destroying the window it moves.
   void Show(platform::Node* obj, Direction direction, std::function<void()> callback);
+  // Slides the top window out, or turns it back when it is still coming in.
   void CloseLastWindow();
   void DestroyLastWindow();
   static platform::Vec2 StartPosition(Direction direction);

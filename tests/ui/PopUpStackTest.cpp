@@ -74,17 +74,21 @@ TEST_F(PopUpStackTest, TwoQuickClosesRemoveTwoWindows) {
   EXPECT_TRUE(manager->OpenWindows().empty());
 }
 
-TEST_F(PopUpStackTest, CloseDuringSlideInRemovesThatWindowAndClosesTheOneBeneath) {
+TEST_F(PopUpStackTest, CloseDuringSlideInTurnsThatWindowBackAndKeepsTheOneBeneath) {
   Push("Bottom", Direction::FromDown);
   host.Advance(0.5);
-  Push("Top", Direction::FromRight);
+  platform::Node* top = Push("Top", Direction::FromRight);
   host.Advance(0.1);
+  const float reached = top->LocalPosition().x;
+  ASSERT_LT(reached, 2000.0f);
   manager->Close();
-  EXPECT_EQ(destroyed, std::vector<std::string>{"Top"});
-  EXPECT_TRUE(manager->animator->isAnimating);
-  EXPECT_FALSE(manager->animator->isForvard);
+  EXPECT_TRUE(destroyed.empty());
+  host.Advance(0.05);
+  EXPECT_GT(top->LocalPosition().x, reached) << "it slides back out from where it had come to";
   host.Advance(0.5);
-  EXPECT_EQ(destroyed, (std::vector<std::string>{"Top", "Bottom"}));
+  EXPECT_EQ(destroyed, std::vector<std::string>{"Top"});
+  EXPECT_EQ(manager->OpenWindows(), std::vector<std::string>{"Bottom"});
+  EXPECT_FALSE(manager->animator->isAnimating);
 }
 
 TEST_F(PopUpStackTest, PushingDuringASlideEndsItByDestroyingTheSlidingWindow) {
