@@ -1,5 +1,7 @@
 #include "solver/SolutionShortener.h"
 
+#include <algorithm>
+
 #include "solver/AutoPlay.h"
 #include "solver/Replay.h"
 
@@ -44,6 +46,44 @@ struct Prefix {
   }
 };
 
+// The parts of two tables that the rules see: the cards above a column's height are left-overs.
+bool SameTable(const Position& a, const Position& b) {
+  if (a.heights != b.heights || a.cells != b.cells || a.home != b.home) return false;
+  for (int c = 0; c < Position::kColumns; ++c) {
+    if (!std::equal(a.columns[c].begin(), a.columns[c].begin() + a.heights[c], b.columns[c].begin())) return false;
+  }
+  return true;
+}
+
+// A trial edit of steps: from trial index resumeAt on it is steps shifted by dropped places.
+struct Edit {
+  std::size_t from;
+  std::size_t resumeAt;
+  std::size_t dropped;
+};
+
+// The length of trial as Replay::CountFrom gives it, but once the trial table is the one the
+// current solution has before the same remaining steps, the rest plays the same and is not replayed.
+std::size_t CountTrial(const Prefix& prefix, int freeCells, const std::vector<Step>& trial, Edit edit, std::size_t best) {
+  Position p = prefix.before[edit.from];
+  std::size_t count = prefix.movesBefore[edit.from];
+  std::vector<Move> played;
+  for (std::size_t t = edit.from; t < trial.size(); ++t) {
+    const std::size_t same = t + edit.dropped;
+    if (t >= edit.resumeAt && SameTable(p, prefix.before[same])) {
+      const std::size_t length = count + (best - prefix.movesBefore[same]);
+      return length < best ? length : SIZE_MAX;
+    }
+    const auto move = Replay::Locate(p, freeCells, trial[t]);
+    if (!move || !p.TryApply(*move, freeCells)) return SIZE_MAX;
+    played.clear();
+    AutoPlay::Run(p, freeCells, &played);
+    count += 1 + played.size();
+    if (count >= best) return SIZE_MAX;
+  }
+  return Replay::CountFrom(p, freeCells, trial, trial.size(), count, best);
+}
+
 }  // namespace
 
 std::vector<Step> SolutionShortener::Shorten(const Position& start, int freeCells, std::vector<Step> steps) {
@@ -51,13 +91,12 @@ std::vector<Step> SolutionShortener::Shorten(const Position& start, int freeCell
   prefix.Rebuild(start, freeCells, steps, 0);
   std::size_t best = Replay::CountFrom(prefix.before[0], freeCells, steps, 0, prefix.movesBefore[0], SIZE_MAX);
   if (best == SIZE_MAX) return steps;
-  // trial differs from steps from index i on.
-  auto keepIfShorter = [&](std::vector<Step>& trial, std::size_t i) {
-    const std::size_t length = Replay::CountFrom(prefix.before[i], freeCells, trial, i, prefix.movesBefore[i], best);
+  auto keepIfShorter = [&](std::vector<Step>& trial, Edit edit) {
+    const std::size_t length = CountTrial(prefix, freeCells, trial, edit, best);
     if (length >= best) return false;
     best = length;
     steps.swap(trial);
-    prefix.Rebuild(start, freeCells, steps, i);
+    prefix.Rebuild(start, freeCells, steps, edit.from);
     return true;
   };
   bool improved = true;
@@ -70,21 +109,21 @@ std::vector<Step> SolutionShortener::Shorten(const Position& start, int freeCell
         trial = steps;
         trial.erase(trial.begin() + static_cast<std::ptrdiff_t>(j));
         trial.erase(trial.begin() + static_cast<std::ptrdiff_t>(i));
-        if (keepIfShorter(trial, i)) {
+        if (keepIfShorter(trial, {i, j - 1, 2})) {
           improved = true;
           continue;
         }
         trial = steps;
         trial[i].target = steps[j].target;
         trial.erase(trial.begin() + static_cast<std::ptrdiff_t>(j));
-        if (keepIfShorter(trial, i)) {
+        if (keepIfShorter(trial, {i, j, 1})) {
           improved = true;
           continue;
         }
       }
       trial = steps;
       trial.erase(trial.begin() + static_cast<std::ptrdiff_t>(i));
-      if (keepIfShorter(trial, i)) improved = true;
+      if (keepIfShorter(trial, {i, i, 1})) improved = true;
     }
   }
   return steps;

@@ -22,7 +22,7 @@ std::string_view OutcomeName(Outcome outcome) {
   return "gave-up";
 }
 
-Solver::Solver() : search_(std::make_unique<Search>()) {}
+Solver::Solver() : search_(std::make_unique<Search>()), quickSearch_(std::make_unique<QuickSearch>()) {}
 Solver::~Solver() = default;
 
 namespace {
@@ -37,26 +37,38 @@ const std::array<Heuristic, 4> kPortfolio{
 };
 constexpr std::size_t kFirstBudget = 4000;
 constexpr std::size_t kBudgetGrowth = 4;
+// Short attempts up to this many positions use the hashed search, whose memory per position is
+// ten times the exact one's.
+constexpr std::size_t kQuickLimit = 64000;
 
 }  // namespace
 
 Search::Result Solver::RunPortfolio(const Position& start, int freeCells, std::size_t maxStates, bool restarts) {
   Search::Result last;
   std::size_t total = 0;
-  for (std::size_t budget = restarts ? std::min(kFirstBudget, maxStates) : maxStates;; budget = std::min(budget * kBudgetGrowth, maxStates)) {
-    // At the full limit one search is enough: it either finds a line or exhausts the deal.
-    const std::size_t searches = budget == maxStates ? 1 : kPortfolio.size();
-    for (std::size_t i = 0; i < searches; ++i) {
-      last = search_->Run(start, freeCells, budget, kPortfolio[i]);
+  bool exhausted = false;
+  for (std::size_t budget = std::min(kFirstBudget, maxStates); restarts && !exhausted && budget < maxStates;
+       budget *= kBudgetGrowth) {
+    for (const auto& heuristic : kPortfolio) {
+      if (budget <= kQuickLimit) {
+        const auto quick = quickSearch_->Run(start, freeCells, budget, heuristic);
+        last = quick.found;
+        // Other weights would find no more: only the exact search can tell the deal is lost.
+        exhausted = quick.exhausted;
+      } else {
+        last = search_->Run(start, freeCells, budget, heuristic);
+      }
       total += last.states;
-      if (last.outcome != Outcome::GaveUp) {
+      if (last.outcome != Outcome::GaveUp && !exhausted) {
         last.states = total;
         return last;
       }
+      if (exhausted) break;
     }
-    if (budget == maxStates) break;
   }
-  last.states = total;
+  // At the full limit one search is enough: it either finds a line or exhausts the deal.
+  last = search_->Run(start, freeCells, maxStates, kPortfolio[0]);
+  last.states += total;
   return last;
 }
 

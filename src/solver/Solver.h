@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "solver/Position.h"
+#include "solver/QuickSearch.h"
 #include "solver/Search.h"
 #include "solver/SolveResult.h"
 
@@ -38,6 +39,7 @@ class Solver {
   Search::Result RunPortfolio(const Position& start, int freeCells, std::size_t maxStates, bool restarts);
 
   std::unique_ptr<Search> search_;
+  std::unique_ptr<QuickSearch> quickSearch_;
 };
 
 }  // namespace solver

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "solver/QuickSearch.h"
+#include "solver/Replay.h"
+#include "solver/Search.h"
+
+namespace {
+
+using solver::Outcome;
+using solver::Position;
+
+TEST(QuickSearchTest, FoundLinesPlayToAWin) {
+  struct Case {
+    int deal;
+    int freeCells;
+  };
+  const Case cases[] = {{1, 4}, {617, 4}, {11981, 4}, {3, 2}, {164, 1}};
+  solver::QuickSearch search;
+  for (const auto& c : cases) {
+    const auto start = Position::FromDealNumber(c.deal);
+    const auto result = search.Run(start, c.freeCells, 200'000, solver::Heuristic());
+    ASSERT_EQ(result.found.outcome, Outcome::Solved) << c.deal;
+    const auto moves = solver::Replay::Build(start, c.freeCells, result.found.steps);
+    ASSERT_TRUE(moves.has_value()) << c.deal;
+    EXPECT_TRUE(solver::Replay::Verify(start, c.freeCells, *moves)) << c.deal;
+  }
+}
+
+// Running dry is never a proof, but it must reach exactly the positions the exact search does:
+// a hash that missed a changed column would merge or split positions and change the count.
+TEST(QuickSearchTest, RunningDryReachesThePositionsOfTheExactSearchAndClaimsNoProof) {
+  struct Case {
+    int deal;
+    int freeCells;
+  };
+  const Case cases[] = {{169, 3}, {575, 3}, {11982, 4}};
+  solver::QuickSearch quick;
+  solver::Search exact;
+  for (const auto& c : cases) {
+    const auto start = Position::FromDealNumber(c.deal);
+    const auto proof = exact.Run(start, c.freeCells, 10'000'000, solver::Heuristic());
+    ASSERT_EQ(proof.outcome, Outcome::Unsolvable) << c.deal;
+    const auto result = quick.Run(start, c.freeCells, 10'000'000, solver::Heuristic());
+    EXPECT_TRUE(result.exhausted) << c.deal;
+    EXPECT_EQ(result.found.outcome, Outcome::GaveUp) << c.deal;
+    EXPECT_EQ(result.found.states, proof.states) << c.deal;
+  }
+}
+
+TEST(QuickSearchTest, StopsAtTheWorkLimit) {
+  solver::QuickSearch search;
+  const auto result = search.Run(Position::FromDealNumber(11982), 4, 100, solver::Heuristic());
+  EXPECT_FALSE(result.exhausted);
+  EXPECT_EQ(result.found.outcome, Outcome::GaveUp);
+  EXPECT_EQ(result.found.states, 100u);
+}
+
+}  // namespace
