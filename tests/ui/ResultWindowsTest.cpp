@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "UiFixture.h"
@@ -159,6 +162,69 @@ TEST_F(ResultWindowsTest, DialogShowsItsTextsAndButtonsInOrder) {
   EXPECT_LT(first->GetNode().LocalPosition().x, second->GetNode().LocalPosition().x);
   Tap(first->GetNode());
   EXPECT_EQ(ok, 1);
+}
+
+// Generated windows keep their buttons inside the panel, apart, and each caption inside its
+// button: the pixels just past a button's ends, at its caption's height, are the panel's own.
+TEST_F(ResultWindowsTest, ButtonsAndTheirCaptionsFitTheirWindows) {
+  struct Case {
+    const char* name;
+    const char* templateName;
+    const char* file;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"collection", "CollectionPref", "collection",
+       [this] {
+         manager->ShowCollection("Collection", std::vector<CollectionData>(6, {UiSprites::kStar, "MAR 2024"}),
+                                 {{"Return to Callendar", 1, {}}});
+       }},
+      {"review prompt", "DialogPref", "review",
+       [this] {
+         manager->ShowDialog("REVIEW THIS GAME", "Thanks for playing",
+                             {{"Rate Us", 1, {}}, {"Later", 0, {}}, {"No, thanks", 2, {}}});
+       }},
+      {"exit from solution", "DialogPref", "exit_solution",
+       [this] { manager->ShowDialog("EXIT FROM SOLUTION", "Retry?", {{"New Game", 2, {}}, {"Restart", 0, {}}}); }},
+  };
+  auto inside = [](platform::Rect inner, platform::Rect outer) {
+    return inner.Left() >= outer.Left() && inner.Right() <= outer.Right() && inner.Bottom() >= outer.Bottom() &&
+           inner.Top() <= outer.Top();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.open();
+    host.Advance(0.6);
+    host.Render();
+    platform::Node* window = Find(c.templateName);
+    ASSERT_NE(window, nullptr);
+    const platform::Rect panel = window->FindDescendant("Content")->WorldRect();
+    const float panelLeft = world.CanvasToScreen({panel.Left(), 0}).x;
+    float previousRight = panel.Left();
+    for (const auto& child : window->FindDescendant("Buttons")->Children()) {
+      const platform::Rect button = child->WorldRect();
+      EXPECT_TRUE(inside(button, panel)) << child->GetComponent<ResultButtonIniter>()->data.name;
+      EXPECT_GE(button.Left(), previousRight) << "buttons apart";
+      previousRight = button.Right();
+      const platform::Vec2 bottomLeft = world.CanvasToScreen({button.Left(), button.Bottom()});
+      const platform::Vec2 topRight = world.CanvasToScreen({button.Right(), button.Top()});
+      const int middle = static_cast<int>((bottomLeft.y + topRight.y) / 2);
+      for (int y = middle - 8; y <= middle + 8; y += 4) {
+        const backends::Rgba8 clear = host.PixelAt(static_cast<int>(panelLeft) + 24, y);
+        for (int d = 3; d <= 12; ++d) {
+          for (const int x : {static_cast<int>(bottomLeft.x) - d, static_cast<int>(topRight.x) + d}) {
+            const backends::Rgba8 p = host.PixelAt(x, y);
+            const int diff = std::max({std::abs(p.r - clear.r), std::abs(p.g - clear.g), std::abs(p.b - clear.b)});
+            EXPECT_LE(diff, 12) << child->GetComponent<ResultButtonIniter>()->data.name << " spills at " << x << ","
+                                << y;
+          }
+        }
+      }
+    }
+    EXPECT_TRUE(host.SavePng(OutputPath(std::string("ui_buttons_") + c.file + ".png")));
+    manager->Close();
+    host.Advance(0.6);
+  }
 }
 
 TEST_F(ResultWindowsTest, CollectionNeedsExactlySixMonths) {

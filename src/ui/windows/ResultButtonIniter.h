@@ -32,8 +32,23 @@ class ResultButtonIniter : public platform::Component, public platform::IPointer
 
   // The button template: a new button under the row.
   static ResultButtonIniter* Make(platform::Node* row);
-  // Lays the row's buttons out side by side, or one above the other when they don't fit.
+  // Lays the row's buttons out side by side, narrowed down to kMinWidth when that makes them
+  // fit, else one above the other.
   static void LayoutRow(platform::Node* row, float width);
+
+  // Bounds of a button's width: a long caption widens it up to kMaxWidth, a crowded row narrows
+  // it down to kMinWidth; past either the caption's font shrinks instead.
+  static constexpr float kMinWidth = 300.0f;
+  static constexpr float kMaxWidth = 640.0f;
+  // Room kept clear of the caption at each side, over the picture's rounded ends.
+  static constexpr float kCaptionMargin = 36.0f;
+  // A caption's width at a font size. The game can't measure text (the renderer does), so it
+  // is estimated with a glyph width on the wide side for the bold default font.
+  static float CaptionWidth(const std::string& caption, float fontSize);
+  // Resizes the button and its captions; the caption's font shrinks if it can't fit.
+  void SetWidth(float width);
+  // The width the caption asks for, within the bounds above.
+  float PreferredWidth() const;
 
   platform::Text* text;
   platform::Image* image;
