@@ -116,6 +116,14 @@ void SlotFrames(Layout& l) {
     frame->GetComponent<platform::RoundedRect>()->SetOutline(
         platform::RoundedRect::Outline{Color::White().WithAlpha(0.14f), 3});
     frame->SetTouchable(false);
+    if (cells) continue;
+    // A faint ace in each foundation slot tells them from the plain free cells.
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 slot = at(i);
+      platform::Text* ace = widgets::Label(l.root, "FoundationMark" + std::to_string(i), "A", slot, card,
+                                           {card.y * 0.42f, Color::White().WithAlpha(0.22f), true});
+      ace->GetNode().SetTouchable(false);
+    }
   }
 }
 
