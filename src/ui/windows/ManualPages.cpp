@@ -31,7 +31,7 @@ const std::vector<ManualPage>& ManualPages::All() {
       {"ScoringPref", "SCORING",
        "- A card that reaches a foundation for the first time: +10\n"
        "- A card placed on a column for the first time: +5\n"
-       "- A move to a free cell: 0\n"
+       "- A card's first move to a free cell: +5 (once per card)\n"
        "- Every 10 seconds of play: -2\n"
        "- Undo takes back the points of the move.\n\n"
        "Winning adds a time bonus of 10000 divided by your time in seconds: win in 40 seconds and "
