@@ -790,6 +790,9 @@ platform::Routine SolitaireStageViewHelperClass::DealCards(std::function<void()>
   if (hud) hud->HideTriggers();
   if (action) action();
   co_await platform::WaitForSeconds(0.1);
+  // The deal is over when its cards have landed: a resumed move placed on a card still
+  // gliding would be put back at the deal's spot by that glide's arrival.
+  while (movementManager->isMoving()) co_await platform::NextFrame();
   if (hud) hud->VisibleButtonsAction(true);
   IsCardAnimationDone = true;
 }

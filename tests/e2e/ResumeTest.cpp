@@ -1,0 +1,119 @@
+#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "GameFixture.h"
+#include "control/stage/StageManager.h"
+#include "game/driver/GameDriver.h"
+#include "platform/scene/Node.h"
+#include "table/CardItem.h"
+#include "table/SolitaireStageViewHelperClass.h"
+#include "ui/hud/HUDController.h"
+
+namespace e2e {
+namespace {
+
+constexpr int kDeal = 1;
+// Far below one column spacing (100); a little rounding of the interrupted game's glide is
+// forgiven.
+constexpr float kTolerance = 0.5f;
+
+using Positions = std::map<int, platform::Vec3>;
+
+// One move of the interrupted game as the case sees it.
+struct Played {
+  std::size_t count;  // moves made so far, this one included
+  const solver::Move& move;
+  bool fromBottom;  // the card moved was dealt to the bottom of a column
+};
+
+class ResumeTest : public GameFixture {
+ protected:
+  Positions CardPositions() const {
+    Positions at;
+    for (const auto& [id, card] : app->View().cardsOnStage) {
+      if (!card->isRoot()) at[id] = card->GetNode().WorldPosition();
+    }
+    return at;
+  }
+
+  // The cards whose place differs, with both places, one line each.
+  static std::string Misplaced(const Positions& before, const Positions& after) {
+    std::ostringstream out;
+    for (const auto& [id, was] : before) {
+      const auto it = after.find(id);
+      if (it == after.end()) {
+        out << game::GameDriver::CardName(id) << " is gone\n";
+        continue;
+      }
+      const platform::Vec3 now = it->second;
+      if (std::abs(now.x - was.x) > kTolerance || std::abs(now.y - was.y) > kTolerance) {
+        out << game::GameDriver::CardName(id) << " was at (" << was.x << ", " << was.y << "), is at (" << now.x
+            << ", " << now.y << ")\n";
+      }
+    }
+    return out.str();
+  }
+};
+
+// The bottom cards of the columns are the last of the deal to land, so a replay that starts
+// before the deal has ended meets their motions.
+TEST_F(ResumeTest, ResumedCardsLieWhereTheyLayAndTakeInputAgain) {
+  const std::vector<solver::Move> solution = Solution(kDeal);
+  const struct {
+    const char* name;
+    // True once the interrupted game has gone far enough.
+    std::function<bool(const Played&)> done;
+  } cases[] = {
+      {"a bottom card in a free cell",
+       [](const Played& p) { return p.fromBottom && p.move.to.kind == solver::PlaceKind::FreeCell; }},
+      {"a bottom card on a foundation",
+       [](const Played& p) { return p.fromBottom && p.move.to.kind == solver::PlaceKind::Foundation; }},
+      {"a long game", [](const Played& p) { return p.count == 45; }},
+      {"a game a few moves from the end", [&solution](const Played& p) { return p.count + 5 == solution.size(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(kDeal);
+    std::set<int> bottom;
+    for (const table::CardItem* column : app->View().tableuStacks) bottom.insert(column->childCard()->Id());
+    std::size_t played = 0;
+    bool done = false;
+    while (!done && played + 1 < solution.size()) {
+      const solver::Move& move = solution[played];
+      const table::CardItem* card = driver->CardAt(move.from, move.count);
+      ASSERT_NE(card, nullptr) << "move " << played + 1;
+      const bool fromBottom = bottom.contains(card->Id());
+      std::string error;
+      ASSERT_TRUE(Play(move, &error)) << "move " << played + 1 << " (" << move.ToString() << "): " << error;
+      ++played;
+      done = c.done({played, move, fromBottom});
+    }
+    ASSERT_TRUE(done) << "the solution never gets there";
+    const Positions before = CardPositions();
+    const std::string table = driver->Report();
+
+    Close();
+    Open();
+    ASSERT_EQ(driver->Report().substr(0, table.find("moves:")), table.substr(0, table.find("moves:")));
+    EXPECT_EQ(Misplaced(before, CardPositions()), "");
+
+    // The resumed table plays on: a drag of the next move lands, and the HUD's undo button,
+    // pressed with the pointer, takes it back.
+    ASSERT_TRUE(driver->HasCardInput());
+    std::string error;
+    ASSERT_TRUE(Play(solution[played], &error)) << "the move after the resume: " << error;
+    EXPECT_EQ(Stage().executor.executedCommands.size(), played + 1);
+    platform::Node* undo = app->Hud().portraitLayout->FindDescendant("Undo");
+    ASSERT_NE(undo, nullptr);
+    host->Tap(host->ScreenCenterOf(*undo));
+    driver->Settle();
+    EXPECT_EQ(Stage().executor.executedCommands.size(), played);
+    EXPECT_EQ(Misplaced(before, CardPositions()), "");
+  }
+}
+
+}  // namespace
+}  // namespace e2e
