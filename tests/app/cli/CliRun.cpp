@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -54,6 +55,14 @@ CliResult RunCli(const std::vector<std::string>& words) {
   result.out = ReadFile(outPath);
   result.err = ReadFile(errPath);
   return result;
+}
+
+void ExpectUsageError(const CliResult& result) {
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  ASSERT_FALSE(result.err.empty());
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  EXPECT_EQ(result.err.back(), '\n');
 }
 
 }  // namespace cli_test

@@ -14,4 +14,7 @@ struct CliResult {
 // Runs the built freecell-cli with these words (each passed as one argument).
 CliResult RunCli(const std::vector<std::string>& words);
 
+// Checks the answer to bad arguments: status 2, nothing on stdout, one line on stderr.
+void ExpectUsageError(const CliResult& result);
+
 }  // namespace cli_test

@@ -58,12 +58,7 @@ class DealCommandBadArguments : public testing::TestWithParam<std::vector<std::s
 TEST_P(DealCommandBadArguments, ExplainOnOneLineAndExitWithStatusTwo) {
   std::vector<std::string> words{"deal"};
   words.insert(words.end(), GetParam().begin(), GetParam().end());
-  const CliResult result = RunCli(words);
-  EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.out, "");
-  ASSERT_FALSE(result.err.empty());
-  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
-  EXPECT_EQ(result.err.back(), '\n');
+  ExpectUsageError(RunCli(words));
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, DealCommandBadArguments,
