@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "solver/Position.h"
 
 namespace solver {
@@ -26,8 +28,18 @@ class Heuristic {
     bool finished = false;
   };
 
+  // What a column adds to the score on its own, whatever the foundations hold: a search that
+  // keeps these for unchanged columns need not count them again.
+  struct ColumnCounts {
+    std::uint8_t blocking = 0;
+    std::uint8_t breaks = 0;
+  };
+
   explicit Heuristic(Weights weights = {}) : weights_(weights) {}
   Evaluation Evaluate(const Position& p, int freeCells) const;
+  // Evaluate, with the columns' counts given (one per column, from CountColumn).
+  Evaluation Evaluate(const Position& p, int freeCells, const ColumnCounts* columns) const;
+  static ColumnCounts CountColumn(const Position& p, int column);
 
  private:
   Weights weights_;

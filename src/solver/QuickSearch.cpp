@@ -80,23 +80,26 @@ QuickSearch::Result QuickSearch::Run(const Position& start, int freeCells, std::
   ClearSeen();
   Result result;
 
-  Node root{start, {}, StateStore::kNoParent, {}};
+  Node root{start, {}, {}, StateStore::kNoParent, {}};
   AutoPlay::Run(root.position, freeCells);
   if (heuristic.Evaluate(root.position, freeCells).finished) {
     result.found.outcome = Outcome::Solved;
     return result;
   }
-  for (int c = 0; c < Position::kColumns; ++c) root.columns[c] = ColumnHash(root.position, c);
+  for (int c = 0; c < Position::kColumns; ++c) {
+    root.columns[c] = ColumnHash(root.position, c);
+    root.counts[c] = Heuristic::CountColumn(root.position, c);
+  }
   See(Combine(root.position, root.columns, freeCells));
   nodes_.push_back(root);
-  queue_.Push(heuristic.Evaluate(root.position, freeCells).score, 0);
+  queue_.Push(heuristic.Evaluate(root.position, freeCells, root.counts.data()).score, 0);
 
   while (!queue_.Empty()) {
     const std::uint32_t index = queue_.Pop();
     const Node parent = nodes_[index];
     MoveGenerator::Generate(parent.position, freeCells, moves_);
     for (const auto& candidate : moves_) {
-      Node next{parent.position, parent.columns, index, candidate.step};
+      Node next{parent.position, parent.columns, parent.counts, index, candidate.step};
       next.position.Apply(candidate.move);
       AutoPlay::AfterMove(next.position, freeCells, candidate.move);
       // A column's cards only change by its height changing: a move never takes and puts on one column.
@@ -104,7 +107,10 @@ QuickSearch::Result QuickSearch::Run(const Position& start, int freeCells, std::
         if (next.position.heights[c] != parent.position.heights[c]) next.columns[c] = ColumnHash(next.position, c);
       }
       if (!See(Combine(next.position, next.columns, freeCells))) continue;
-      const auto evaluation = heuristic.Evaluate(next.position, freeCells);
+      for (int c = 0; c < Position::kColumns; ++c) {
+        if (next.position.heights[c] != parent.position.heights[c]) next.counts[c] = Heuristic::CountColumn(next.position, c);
+      }
+      const auto evaluation = heuristic.Evaluate(next.position, freeCells, next.counts.data());
       const auto child = static_cast<std::uint32_t>(nodes_.size());
       nodes_.push_back(next);
       if (evaluation.finished) {

@@ -32,6 +32,7 @@ class QuickSearch {
   struct Node {
     Position position;
     ColumnHashes columns;
+    std::array<Heuristic::ColumnCounts, Position::kColumns> counts;
     std::uint32_t parent;
     Step step;
   };
