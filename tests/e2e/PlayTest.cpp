@@ -52,6 +52,51 @@ TEST_F(PlayTest, FeltHudTableAndWindowsDrawBackToFront) {
   EXPECT_LT(bar.g + 30, felt.g) << "bar g " << int{bar.g} << ", felt g " << int{felt.g};
 }
 
+// Left-handed play swaps the two slot groups; the HUD's foundation marks and frames go along
+// with the table's foundation slots, in both orientations.
+TEST_F(PlayTest, FoundationMarksSitOnTheFoundationSlotsOfEitherHand) {
+  struct Case {
+    const char* name;
+    bool leftHanded;
+    bool portrait;
+    const char* file;
+  };
+  const Case cases[] = {{"right portrait", false, true, nullptr},
+                        {"left portrait", true, true, "e2e-hud-left-portrait.png"},
+                        {"left landscape", true, false, "e2e-hud-left-landscape.png"},
+                        {"right landscape", false, false, nullptr}};
+  Open(kDeal);
+  table::SolitaireStageViewHelperClass& view = *table::SolitaireStageViewHelperClass::instance;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    storage::GameSettings::instance().isHandSet = c.leftHanded;
+    host->Resize(c.portrait ? kWidth : kHeight, c.portrait ? kHeight : kWidth);
+    host->Advance(0.5);
+    view.UpdateViewSettings();
+    view.VisibleSlotFreeCell();
+    platform::Node* layout = world->Root().Find(c.portrait ? "HUD/Portrait" : "HUD/Landscape");
+    ASSERT_NE(layout, nullptr);
+    ASSERT_TRUE(layout->ActiveInHierarchy());
+    const platform::Rect frame = layout->FindChild("FoundationsFrame")->WorldRect();
+    const platform::Rect cellsFrame = layout->FindChild("FreeCellsFrame")->WorldRect();
+    for (std::size_t i = 0; i < view.foundationStacks.size(); ++i) {
+      const platform::Vec2 slot = view.foundationStacks[i]->GetNode().WorldPosition().XY();
+      const platform::Vec2 mark = layout->FindChild("FoundationMark" + std::to_string(i))->WorldPosition().XY();
+      EXPECT_NEAR(mark.x, slot.x, 0.5f) << "foundation " << i;
+      EXPECT_NEAR(mark.y, slot.y, 0.5f) << "foundation " << i;
+      EXPECT_TRUE(frame.Contains(slot)) << "foundation " << i;
+      EXPECT_FALSE(cellsFrame.Contains(slot)) << "foundation " << i;
+      const platform::Vec2 cell = view.freeCellStacks[i]->GetNode().WorldPosition().XY();
+      EXPECT_TRUE(cellsFrame.Contains(cell)) << "free cell " << i;
+      EXPECT_FALSE(frame.Contains(cell)) << "free cell " << i;
+    }
+    if (c.file) {
+      host->Render();
+      EXPECT_TRUE(host->SavePng(OutputPath(c.file)));
+    }
+  }
+}
+
 TEST_F(PlayTest, FirstActionCountsOneGamePlayedAndASecondDoesNot) {
   Open(kDeal);
   Stage().OnClickAnywhere();

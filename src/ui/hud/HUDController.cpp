@@ -87,6 +87,8 @@ bool HUDController::Portrait() const {
 void HUDController::ApplyOrientation() {
   VisibleLayout(!WinGame);
   const bool portrait = Portrait();
+  // The hand setting may have changed with the table's layout.
+  HUDLayout::PlaceSlotFrames(*this, settings_.isHandSet);
   HUDLayout::PlaceMenus(*this, portrait);
   if (popUpWindow) popUpWindow->ChangeOffsetY(portrait);
   if (numberedDealWindow) numberedDealWindow->ChangeOffsetY(portrait);

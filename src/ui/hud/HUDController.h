@@ -77,6 +77,14 @@ class HUDController : public platform::Behaviour, public table::ITableHUD, publi
   platform::Node* adsOffsetLand = nullptr;
   std::vector<platform::Text*> playModes;
   std::vector<platform::Node*> buttonAutoComplete;
+  // The felt recesses of the two slot groups and the marks of the foundation slots, per layout.
+  struct SlotMarks {
+    bool portrait = true;
+    platform::Node* foundationsFrame = nullptr;
+    platform::Node* freeCellsFrame = nullptr;
+    std::vector<platform::Node*> aces;
+  };
+  std::vector<SlotMarks> slotMarks;
   platform::Node* portraitLayout = nullptr;
   platform::Node* landSpaceLayout = nullptr;
   platform::Node* triggerLess = nullptr;

@@ -97,34 +97,27 @@ void TopBar(Layout& l) {
 }
 
 // The frames of the free cells and the foundations: the table owns the slots, the HUD only
-// draws the felt recess they sit in.
+// draws the felt recess they sit in. They are placed by PlaceSlotFrames, as the hand setting has it.
 void SlotFrames(Layout& l) {
-  using table::TableGeometry;
-  const Vec2 card = l.portrait ? TableGeometry::kSizeCardPortrait : TableGeometry::kSizeCardLandSpace;
-  for (int group = 0; group < 2; ++group) {
-    const bool cells = group == 1;
-    auto at = [&](int i) {
-      return cells ? TableGeometry::FreeCellPosition(i, l.portrait, false)
-                   : TableGeometry::FoundationPosition(i, l.portrait, false);
-    };
-    const Vec2 first = at(0);
-    const Vec2 last = at(3);
-    const Vec2 center{(first.x + last.x) / 2, (first.y + last.y) / 2};
-    const Vec2 size{std::abs(last.x - first.x) + card.x + 28, std::abs(last.y - first.y) + card.y + 20};
-    Node* frame = widgets::Rounded(l.root, cells ? "FreeCellsFrame" : "FoundationsFrame", center, size,
+  HUDController::SlotMarks marks;
+  marks.portrait = l.portrait;
+  const Vec2 card = l.portrait ? table::TableGeometry::kSizeCardPortrait : table::TableGeometry::kSizeCardLandSpace;
+  for (const bool cells : {false, true}) {
+    Node* frame = widgets::Rounded(l.root, cells ? "FreeCellsFrame" : "FoundationsFrame", {0, 0}, {0, 0},
                                    Color::Black().WithAlpha(0.16f), 26);
     frame->GetComponent<platform::RoundedRect>()->SetOutline(
         platform::RoundedRect::Outline{Color::White().WithAlpha(0.14f), 3});
     frame->SetTouchable(false);
-    if (cells) continue;
-    // A faint ace in each foundation slot tells them from the plain free cells.
-    for (int i = 0; i < 4; ++i) {
-      const Vec2 slot = at(i);
-      platform::Text* ace = widgets::Label(l.root, "FoundationMark" + std::to_string(i), "A", slot, card,
-                                           {card.y * 0.42f, Color::White().WithAlpha(0.22f), true});
-      ace->GetNode().SetTouchable(false);
-    }
+    (cells ? marks.freeCellsFrame : marks.foundationsFrame) = frame;
   }
+  // A faint ace in each foundation slot tells them from the plain free cells.
+  for (int i = 0; i < 4; ++i) {
+    platform::Text* ace = widgets::Label(l.root, "FoundationMark" + std::to_string(i), "A", {0, 0}, card,
+                                         {card.y * 0.42f, Color::White().WithAlpha(0.22f), true});
+    ace->GetNode().SetTouchable(false);
+    marks.aces.push_back(&ace->GetNode());
+  }
+  l.hud.slotMarks.push_back(marks);
 }
 
 void BottomPanel(Layout& l) {
@@ -280,6 +273,7 @@ HUDController& HUDLayout::Build(platform::World& world, storage::GameSettings& s
   hud->portraitLayout = BuildLayout(*hud, world, root, true);
   hud->landSpaceLayout = BuildLayout(*hud, world, root, false);
   Overlay(*hud, world);
+  PlaceSlotFrames(*hud, settings.isHandSet);
   hud->VisibleLayout(true);
   hud->SetBarsVisibility(settings.isMoveTimeSet, settings.isMoveTimeSet, true);
   PlaceMenus(*hud, world.GetOrientation() == platform::Orientation::Portrait);
@@ -304,6 +298,30 @@ void HUDLayout::ArrangeBottomPanel(Node& panel, bool portrait) {
       buttons[i]->SetLocalPosition(offset, kPortraitButtonY);
     } else {
       buttons[i]->SetLocalPosition(kLandscapeButtonX, -offset);
+    }
+  }
+}
+
+void HUDLayout::PlaceSlotFrames(HUDController& hud, bool leftHanded) {
+  using table::TableGeometry;
+  for (const HUDController::SlotMarks& marks : hud.slotMarks) {
+    const Vec2 card = marks.portrait ? TableGeometry::kSizeCardPortrait : TableGeometry::kSizeCardLandSpace;
+    for (const bool cells : {false, true}) {
+      auto at = [&](int i) {
+        return cells ? TableGeometry::FreeCellPosition(i, marks.portrait, leftHanded)
+                     : TableGeometry::FoundationPosition(i, marks.portrait, leftHanded);
+      };
+      Node* frame = cells ? marks.freeCellsFrame : marks.foundationsFrame;
+      if (frame == nullptr) continue;
+      const Vec2 first = at(0);
+      const Vec2 last = at(3);
+      frame->SetLocalPosition((first.x + last.x) / 2, (first.y + last.y) / 2);
+      frame->SetSize({std::abs(last.x - first.x) + card.x + 28, std::abs(last.y - first.y) + card.y + 20});
+      if (cells) continue;
+      for (std::size_t i = 0; i < marks.aces.size(); ++i) {
+        const Vec2 slot = at(static_cast<int>(i));
+        marks.aces[i]->SetLocalPosition(slot.x, slot.y);
+      }
     }
   }
 }

@@ -21,6 +21,9 @@ class HUDLayout {
   // Spaces the bottom panel's shown buttons evenly along it (a row in portrait, a column in
   // landscape), so the auto-complete button takes a place of its own when it shows.
   static void ArrangeBottomPanel(platform::Node& panel, bool portrait);
+  // Puts the slot frames and the foundation marks over the table's slots: right-handed play has
+  // the foundations on the left, left-handed play mirrors them with the free cells.
+  static void PlaceSlotFrames(HUDController& hud, bool leftHanded);
   // Moves the menus, the small catcher and the notices to the orientation's places.
   static void PlaceMenus(HUDController& hud, bool portrait);
 };
