@@ -75,6 +75,11 @@ void CardGestures::startDragCard(CardItem* card) {
   card->setAllowClick(false);
   view_.lastParent = card->parentCard();
   view_.clickedLast = card;
+  // The card the run leaves is about to be its column's top, so it looks clear at once. Only the
+  // look: the run still hangs from it until the drop, which settles its lock either way.
+  if (CardItem* uncovered = view_.lastParent; uncovered != nullptr && !uncovered->isRoot()) {
+    uncovered->SetDimLevel(1.0f);
+  }
   if (view_.movementManager) view_.movementManager->Follow(&card->GetNode());
   if (view_.hud) view_.hud->setTrigger(false, {});
 }

@@ -219,6 +219,38 @@ TEST_F(TapTest, EveryPointerStepTellsTheFrameRateGovernor) {
 namespace table::testing {
 namespace {
 
+// Column 0 is, bottom to top, A♦ 2♦ K♠ Q♥ J♠ 10♥ 9♠. Carrying the run from the king off the 2♦
+// shows the 2♦ clear; its lock, and the ace's dimming under it, wait for the drop. A refused drop
+// puts the run back and the 2♦ dims again.
+TEST_F(DropTest, TheCardADragUncoversShowsClearWhileTheRunIsCarried) {
+  Deal(DeckWithColumn0({CardId(0, 1), CardId(0, 2), CardId(3, 13), CardId(1, 12), CardId(3, 11), CardId(1, 10),
+                        CardId(3, 9)}));
+  CardItem* king = Card(CardId(3, 13));
+  CardItem* two = Card(CardId(0, 2));
+  CardItem* ace = Card(CardId(0, 1));
+  ASSERT_TRUE(two->Hide());
+  ASSERT_FLOAT_EQ(two->DimLevel(), 0.7f);
+
+  const platform::Vec2 away = world->CanvasToScreen({0.0f, -300.0f});
+  host->PointerDown(Touch(king));
+  host->PointerMove(away);
+  world->Advance(0.2);
+  ASSERT_EQ(view->clickedLast, king);
+  EXPECT_FLOAT_EQ(two->DimLevel(), 1.0f);
+  EXPECT_TRUE(two->Hide());
+  EXPECT_TRUE(ace->Hide());
+  EXPECT_FLOAT_EQ(ace->DimLevel(), 0.7f);
+
+  host->PointerUp(away);
+  ASSERT_EQ(actions.drops.size(), 1u);
+  EXPECT_EQ(actions.drops[0].parent, two->Id());
+  Place(king, two);
+  world->Advance(0.2);
+  EXPECT_TRUE(two->Hide());
+  EXPECT_FLOAT_EQ(two->DimLevel(), 0.7f);
+  EXPECT_FALSE(king->Hide());
+}
+
 TEST_F(DropTest, ACardLockedWhileCarriedIsStillDroppedAndNotLeftInMidAir) {
   Deal(617);
   CardItem* dragged = Top(0);
