@@ -85,6 +85,39 @@ TEST_F(ResultWindowsTest, ANewBestTimeShowsItsEffectHalfASecondInThenSaves) {
   EXPECT_TRUE(host.SavePng(OutputPath("ui_result_best_time.png")));
 }
 
+// The panel ends just below the button, and the button follows the badge's slot closely, in
+// either orientation.
+TEST_F(ResultWindowsTest, ThePanelFitsTheRowsTheBadgeAndTheButton) {
+  struct Case {
+    const char* name;
+    int width;
+    int height;
+  };
+  const Case cases[] = {{"portrait", kWidth, kHeight}, {"landscape", kHeight, kWidth}};
+  bestTime = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.Resize(c.width, c.height);
+    ShowWonResult();
+    host.Advance(1.2);
+    const platform::Rect panel = Find("ResultPref")->FindDescendant("Panel")->WorldRect();
+    const platform::Rect moves = Find("MovesRow")->WorldRect();
+    const platform::Rect badge = Screen()->eff_HighScrore->WorldRect();
+    ASSERT_EQ(Screen()->buttons.size(), 1u);
+    const platform::Rect button = Screen()->buttons[0]->GetNode().WorldRect();
+    ASSERT_TRUE(Screen()->eff_HighScrore->ActiveSelf());
+    EXPECT_LT(badge.Top(), moves.Bottom());
+    EXPECT_LT(button.Top(), badge.Bottom());
+    EXPECT_LE(badge.Bottom() - button.Top(), button.height * 0.5f) << "gap above the button";
+    EXPECT_GT(button.Bottom(), panel.Bottom());
+    EXPECT_LE(button.Bottom() - panel.Bottom(), button.height * 0.75f) << "margin under the button";
+    host.Render();
+    EXPECT_TRUE(host.SavePng(OutputPath(std::string("ui_result_fit_") + c.name + ".png")));
+    manager->Close();
+    host.Advance(0.6);
+  }
+}
+
 TEST_F(ResultWindowsTest, ABestTimeWithoutAnEffectStopsWithoutSaving) {
   manager->templates.Register("ResultPref", [](platform::Node& window) {
     ResultWindowScreen::BuildTemplate(window);

@@ -103,7 +103,21 @@ void ResultWindowScreen::PlayHighScore() {
 void ResultWindowScreen::BuildTemplate(platform::Node& window) {
   using platform::Vec2;
   platform::World& world = *window.GetWorld();
-  const Vec2 size{1200, 1340};
+  // The panel is as tall as its content, laid from the header down: the column heads, the three
+  // rows, the slot the best-time badge pops into, the buttons and a bottom margin.
+  constexpr float kHeadsDrop = 80.0f;
+  constexpr float kRowHeight = 150.0f;
+  constexpr float kRowPitch = kRowHeight + 30.0f;
+  constexpr float kFirstRowDrop = 130.0f;
+  constexpr float kBadgeHeight = 74.0f;
+  constexpr float kBadgeGap = 30.0f;
+  constexpr float kButtonsGap = 44.0f;
+  constexpr float kBottomMargin = 64.0f;
+  const float headsFromTop = style::kHeaderHeight + kHeadsDrop;
+  const float lastRowBottom = headsFromTop + kFirstRowDrop + 2 * kRowPitch + kRowHeight / 2;
+  const float badgeFromTop = lastRowBottom + kBadgeGap + kBadgeHeight / 2;
+  const float buttonsFromTop = badgeFromTop + kBadgeHeight / 2 + kButtonsGap + style::kButtonHeight / 2;
+  const Vec2 size{1200, buttonsFromTop + style::kButtonHeight / 2 + kBottomMargin};
   widgets::Backdrop(&window, world);
   platform::Node* panel = widgets::Panel(&window, world, size, "");
   auto* screen = window.AddComponent<ResultWindowScreen>();
@@ -119,7 +133,7 @@ void ResultWindowScreen::BuildTemplate(platform::Node& window) {
     star->SetTouchable(false);
   }
 
-  const float top = size.y / 2 - style::kHeaderHeight - 90;
+  const float top = size.y / 2 - headsFromTop;
   const float colCurrent = 40.0f;
   const float colBest = 360.0f;
   const widgets::LabelStyle head{style::kSmallSize, style::InkSoft(), true};
@@ -137,27 +151,26 @@ void ResultWindowScreen::BuildTemplate(platform::Node& window) {
       {"Time", "Time", &screen->currentTimeText, &screen->bestTimeText},
       {"Moves", "Moves", &screen->currentMovesText, &screen->bestMovesText},
   };
-  const float rowHeight = 150.0f;
   for (int i = 0; i < 3; ++i) {
-    const float y = top - 130.0f - static_cast<float>(i) * (rowHeight + 30.0f);
+    const float y = top - kFirstRowDrop - static_cast<float>(i) * kRowPitch;
     platform::Node* row = widgets::Rounded(panel, std::string(rows[i].name) + "Row", {0, y},
-                                           {size.x - 120, rowHeight}, style::Row(), 32);
-    widgets::Label(row, "Caption", rows[i].caption, {-330, 0}, {360, rowHeight},
+                                           {size.x - 120, kRowHeight}, style::Row(), 32);
+    widgets::Label(row, "Caption", rows[i].caption, {-330, 0}, {360, kRowHeight},
                    {style::kBodySize, style::InkSoft(), true, platform::HAlign::Left});
-    *rows[i].current = widgets::Label(row, "Current", "", {colCurrent, 0}, {320, rowHeight},
+    *rows[i].current = widgets::Label(row, "Current", "", {colCurrent, 0}, {320, kRowHeight},
                                       {style::kTitleSize, style::Ink(), true});
-    *rows[i].best = widgets::Label(row, "Best", "", {colBest, 0}, {280, rowHeight},
+    *rows[i].best = widgets::Label(row, "Best", "", {colBest, 0}, {280, kRowHeight},
                                    {style::kBodySize + 4, style::Felt(), true});
   }
 
-  // The new-best-time badge beside the time row.
-  platform::Node* badge = widgets::Rounded(panel, "HighScoreEffect", {0, top - 130.0f - 2 * (rowHeight + 30.0f) - rowHeight / 2 - 80},
-                                           {560, 74}, style::Gold(), 37);
-  widgets::Label(badge, "Text", "NEW BEST TIME!", {0, 2}, {540, 74}, {style::kSmallSize, style::Ink(), true});
+  // The new-best-time badge under the rows; its slot stays so the button keeps its place.
+  platform::Node* badge = widgets::Rounded(panel, "HighScoreEffect", {0, size.y / 2 - badgeFromTop},
+                                           {560, kBadgeHeight}, style::Gold(), kBadgeHeight / 2);
+  widgets::Label(badge, "Text", "NEW BEST TIME!", {0, 2}, {540, kBadgeHeight}, {style::kSmallSize, style::Ink(), true});
   badge->SetActive(false);
   screen->eff_HighScrore = badge;
 
-  screen->buttonsRT = widgets::Box(panel, "Buttons", {0, -size.y / 2 + 150}, {size.x - 80, 200});
+  screen->buttonsRT = widgets::Box(panel, "Buttons", {0, size.y / 2 - buttonsFromTop}, {size.x - 80, style::kButtonHeight});
   screen->rowWidth = size.x - 80;
 }
 
