@@ -34,12 +34,19 @@ class Heuristic {
     std::uint8_t blocking = 0;
     std::uint8_t breaks = 0;
   };
+  // Where a card lies in the columns, packed in a byte: column * 32 + height in it.
+  static constexpr std::uint8_t kNotInColumn = 0xFF;
+  static constexpr std::uint8_t PlaceOf(int column, int index) { return static_cast<std::uint8_t>(column << 5 | index); }
 
   explicit Heuristic(Weights weights = {}) : weights_(weights) {}
   Evaluation Evaluate(const Position& p, int freeCells) const;
-  // Evaluate, with the columns' counts given (one per column, from CountColumn).
-  Evaluation Evaluate(const Position& p, int freeCells, const ColumnCounts* columns) const;
+  // Evaluate, with the columns' counts given (one per column, from CountColumn on p) and the
+  // buried count (from Buried).
+  Evaluation Evaluate(const Position& p, int freeCells, const ColumnCounts* columns, int buried) const;
   static ColumnCounts CountColumn(const Position& p, int column);
+  // Cards lying above a card that could go home, given every card's PlaceOf (kNotInColumn for
+  // those in a free cell or home), so only the at most four such cards are looked at.
+  static int Buried(const Position& p, const std::uint8_t* placeOf);
 
  private:
   Weights weights_;

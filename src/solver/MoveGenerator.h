@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "solver/Position.h"
 #include "solver/StateStore.h"
@@ -14,12 +14,32 @@ struct Candidate {
   Step step;
 };
 
+// The moves of one position, kept in place: the search makes one per position it expands.
+class MoveList {
+ public:
+  // 8 to a free cell, 2 cards onto each of 8 columns from a column and from a cell, up to 12
+  // part-runs of 8 columns and 4 cells into an empty column, 12 cards home.
+  static constexpr int kCapacity = 8 + 8 * 2 * 2 + 8 * 12 + 4 + 12;
+
+  void Clear() { size_ = 0; }
+  void Add(Move move, Step step) { items_[size_++] = {move, step}; }
+  int Size() const { return size_; }
+  bool Empty() const { return size_ == 0; }
+  const Candidate& operator[](int i) const { return items_[i]; }
+  const Candidate* begin() const { return items_.data(); }
+  const Candidate* end() const { return items_.data() + size_; }
+
+ private:
+  std::array<Candidate, kCapacity> items_;
+  int size_ = 0;
+};
+
 // Every legal move: single cards and whole or partial runs within the capacity. Empty columns
 // and free cells are interchangeable, so only the first empty one is offered as a target; a
 // whole column is never moved to an empty one (the same position).
 class MoveGenerator {
  public:
-  static void Generate(const Position& p, int freeCells, std::vector<Candidate>& out);
+  static void Generate(const Position& p, int freeCells, MoveList& out);
 };
 
 }  // namespace solver

@@ -79,33 +79,6 @@ bool Position::IsLegal(const Move& move, int freeCells) const {
   return false;
 }
 
-void Position::Apply(const Move& move) {
-  std::array<CardCode, kMaxHeight> moving{};
-  const int count = move.count;
-  if (move.from.kind == PlaceKind::Column) {
-    auto& h = heights[move.from.index];
-    for (int i = 0; i < count; ++i) moving[i] = columns[move.from.index][h - count + i];
-    h = static_cast<std::uint8_t>(h - count);
-  } else {
-    moving[0] = cells[move.from.index];
-    cells[move.from.index] = 0;
-  }
-  switch (move.to.kind) {
-    case PlaceKind::Foundation:
-      ++home[SuitOf(moving[0])];
-      break;
-    case PlaceKind::FreeCell:
-      cells[move.to.index] = moving[0];
-      break;
-    case PlaceKind::Column: {
-      auto& h = heights[move.to.index];
-      for (int i = 0; i < count; ++i) columns[move.to.index][h + i] = moving[i];
-      h = static_cast<std::uint8_t>(h + count);
-      break;
-    }
-  }
-}
-
 bool Position::TryApply(const Move& move, int freeCells) {
   if (!IsLegal(move, freeCells)) return false;
   Apply(move);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/Card.h"
@@ -41,8 +42,33 @@ struct Position {
 
   // Checks a move against the rules with freeCells usable cells; never changes the position.
   bool IsLegal(const Move& move, int freeCells) const;
-  // Applies a move known to be legal.
-  void Apply(const Move& move);
+  // Applies a move known to be legal. Inline: the searches apply one per position they reach.
+  void Apply(const Move& move) {
+    CardCode moving[kMaxHeight];
+    const int count = move.count;
+    if (move.from.kind == PlaceKind::Column) {
+      auto& h = heights[move.from.index];
+      h = static_cast<std::uint8_t>(h - count);
+      std::memcpy(moving, &columns[move.from.index][h], static_cast<std::size_t>(count));
+    } else {
+      moving[0] = cells[move.from.index];
+      cells[move.from.index] = 0;
+    }
+    switch (move.to.kind) {
+      case PlaceKind::Foundation:
+        ++home[SuitOf(moving[0])];
+        break;
+      case PlaceKind::FreeCell:
+        cells[move.to.index] = moving[0];
+        break;
+      case PlaceKind::Column: {
+        auto& h = heights[move.to.index];
+        std::memcpy(&columns[move.to.index][h], moving, static_cast<std::size_t>(count));
+        h = static_cast<std::uint8_t>(h + count);
+        break;
+      }
+    }
+  }
   // IsLegal, then Apply; false (and no change) when illegal.
   bool TryApply(const Move& move, int freeCells);
 

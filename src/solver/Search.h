@@ -32,7 +32,7 @@ class Search {
   KeyCodec codec_;
   StateStore store_;
   BucketQueue queue_;
-  std::vector<Candidate> moves_;
+  MoveList moves_;
 };
 
 }  // namespace solver

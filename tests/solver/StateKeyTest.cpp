@@ -36,7 +36,7 @@ std::string SetForm(const Position& p) {
 // positions share a key exactly when they are the same set.
 TEST(StateKeyTest, KeysAreCanonicalAndDecodeToTheSamePosition) {
   std::mt19937 random(7);
-  std::vector<solver::Candidate> moves;
+  solver::MoveList moves;
   for (int deal = 1; deal <= 12; ++deal) {
     const Position start = Position::FromDealNumber(deal);
     solver::KeyCodec codec;
@@ -45,8 +45,8 @@ TEST(StateKeyTest, KeysAreCanonicalAndDecodeToTheSamePosition) {
     Position p = start;
     for (int step = 0; step < 400; ++step) {
       solver::MoveGenerator::Generate(p, 4, moves);
-      if (moves.empty()) break;
-      p.Apply(moves[random() % moves.size()].move);
+      if (moves.Empty()) break;
+      p.Apply(moves[static_cast<int>(random() % static_cast<unsigned>(moves.Size()))].move);
       if (step % 3 == 0) solver::AutoPlay::Run(p, 4);
 
       const auto key = codec.Encode(p);

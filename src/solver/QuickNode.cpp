@@ -1,0 +1,132 @@
+#include "solver/QuickNode.h"
+
+#include <bit>
+#include <cstring>
+
+#include "solver/AutoPlay.h"
+
+namespace solver {
+namespace {
+
+std::uint64_t Mix(std::uint64_t h) {
+  h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+  h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+  return h ^ (h >> 31);
+}
+
+// A column's hash is a sum over its cards of a random number per (height, card), so cards
+// taken off or put on change it by their own terms alone. Columns are mixed before they are
+// summed (which makes their order not matter, as in the canonical key), free cells likewise.
+struct ZobristTable {
+  std::uint64_t at[Position::kMaxHeight][kDeckSize + 1]{};
+  std::uint64_t cell[kDeckSize + 1]{};  // 0 for an empty cell
+  constexpr ZobristTable() {
+    std::uint64_t state = 0x2545F4914F6CDD1Dull;
+    for (auto& row : at) {
+      for (auto& term : row) {
+        state += 0x9E3779B97F4A7C15ull;
+        std::uint64_t z = state;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        term = z ^ (z >> 31);
+      }
+    }
+    for (int card = 1; card <= kDeckSize; ++card) cell[card] = at[0][card] ^ 0xD6E8FEB86659FD93ull;
+  }
+};
+constexpr ZobristTable kZobrist{};
+
+std::uint64_t MixedColumn(std::uint64_t columnHash) { return columnHash != 0 ? Mix(columnHash) : 0; }
+
+}  // namespace
+
+QuickNode QuickNode::Root(const Position& position) {
+  QuickNode node;
+  node.position_ = position;
+  node.placeOf_.fill(Heuristic::kNotInColumn);
+  for (int c = 0; c < Position::kColumns; ++c) {
+    std::uint64_t h = 0;
+    for (int i = 0; i < position.heights[c]; ++i) {
+      const int card = position.columns[c][i];
+      h += kZobrist.at[i][card];
+      node.placeOf_[card] = Heuristic::PlaceOf(c, i);
+    }
+    node.columns_[c] = h;
+    node.columnSum_ += MixedColumn(h);
+    node.counts_[c] = Heuristic::CountColumn(position, c);
+  }
+  return node;
+}
+
+std::uint64_t QuickNode::ChangedColumns(const Position& a, const Position& b) {
+  static_assert(Position::kColumns == 8);
+  std::uint64_t x = 0;
+  std::uint64_t y = 0;
+  std::memcpy(&x, a.heights.data(), sizeof x);
+  std::memcpy(&y, b.heights.data(), sizeof y);
+  return x ^ y;
+}
+
+void QuickNode::DeriveFrom(const QuickNode& parent, const Move& move, int freeCells) {
+  position_ = parent.position_;
+  columns_ = parent.columns_;
+  columnSum_ = parent.columnSum_;
+  placeOf_ = parent.placeOf_;
+  position_.Apply(move);
+  AutoPlay::AfterMove(position_, freeCells, move);
+  // A column only loses cards from its top or gains them there (a move never takes and puts on
+  // one column, and the foundation moves after it only take), so below the lower of the two
+  // heights it is the parent's column. Cards taken are marked before cards put, as a card may
+  // leave one column for another.
+  const auto& before = parent.position_.heights;
+  const auto& after = position_.heights;
+  std::array<int, Position::kColumns> grown;
+  int grownCount = 0;
+  for (std::uint64_t changed = ChangedColumns(parent.position_, position_); changed != 0;) {
+    const int c = std::countr_zero(changed) >> 3;
+    changed &= ~(std::uint64_t{0xFF} << (c * 8));
+    if (after[c] > before[c]) {
+      grown[grownCount++] = c;
+      continue;
+    }
+    auto& h = columns_[c];
+    columnSum_ -= MixedColumn(h);
+    for (int i = after[c]; i < before[c]; ++i) {
+      const int card = parent.position_.columns[c][i];
+      h -= kZobrist.at[i][card];
+      placeOf_[card] = Heuristic::kNotInColumn;
+    }
+    columnSum_ += MixedColumn(h);
+  }
+  for (int k = 0; k < grownCount; ++k) {
+    const int c = grown[k];
+    auto& h = columns_[c];
+    columnSum_ -= MixedColumn(h);
+    for (int i = before[c]; i < after[c]; ++i) {
+      const int card = position_.columns[c][i];
+      h += kZobrist.at[i][card];
+      placeOf_[card] = Heuristic::PlaceOf(c, i);
+    }
+    columnSum_ += MixedColumn(h);
+  }
+}
+
+void QuickNode::RecountFrom(const QuickNode& parent) {
+  counts_ = parent.counts_;
+  for (std::uint64_t changed = ChangedColumns(parent.position_, position_); changed != 0;) {
+    const int c = std::countr_zero(changed) >> 3;
+    changed &= ~(std::uint64_t{0xFF} << (c * 8));
+    counts_[c] = Heuristic::CountColumn(position_, c);
+  }
+}
+
+// The foundations follow from the cards left, so they need no term. Never 0, which the seen
+// table keeps for an empty slot.
+std::uint64_t QuickNode::Hash(int freeCells) const {
+  std::uint64_t h = columnSum_;
+  for (int i = 0; i < freeCells; ++i) h += kZobrist.cell[position_.cells[i]];
+  const std::uint64_t mixed = Mix(h);
+  return mixed == 0 ? 1 : mixed;
+}
+
+}  // namespace solver

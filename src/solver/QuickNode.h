@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "solver/Heuristic.h"
+#include "solver/Position.h"
+
+namespace solver {
+
+// A position with what the hashed search keeps up to date move by move instead of counting
+// again: each column's hash, the columns' hashes summed, the heuristic's column counts and the
+// place of every card. A child is made from its parent and a move; only the columns the move
+// and the foundation moves after it changed are looked at.
+class QuickNode {
+ public:
+  // Everything counted from scratch; position is taken as it is (no foundation moves played).
+  static QuickNode Root(const Position& position);
+
+  // This node becomes parent with move and then the safe foundation moves played; the counts
+  // are left as the parent's until RecountFrom, which a search only needs for new positions.
+  void DeriveFrom(const QuickNode& parent, const Move& move, int freeCells);
+  void RecountFrom(const QuickNode& parent);
+
+  // 64 bits of the canonical form: the same for columns or free cells in another order.
+  std::uint64_t Hash(int freeCells) const;
+  Heuristic::Evaluation Evaluate(const Heuristic& heuristic, int freeCells) const {
+    return heuristic.Evaluate(position_, freeCells, counts_.data(), Heuristic::Buried(position_, placeOf_.data()));
+  }
+  const Position& position() const { return position_; }
+
+ private:
+  // One byte per column, non-zero where the two heights differ.
+  static std::uint64_t ChangedColumns(const Position& a, const Position& b);
+
+  Position position_;
+  std::array<std::uint64_t, Position::kColumns> columns_{};
+  std::uint64_t columnSum_ = 0;  // the columns' mixed hashes added up
+  std::array<Heuristic::ColumnCounts, Position::kColumns> counts_{};
+  std::array<std::uint8_t, kDeckSize + 1> placeOf_{};  // Heuristic::PlaceOf of every card
+};
+
+}  // namespace solver
