@@ -10,11 +10,11 @@ bool AutoPlay::IsSafe(const Position& p, int card) {
   return p.home[first] >= rank - 1 && p.home[first + 1] >= rank - 1;
 }
 
-void AutoPlay::AfterMove(Position& p, int freeCells, const Move& move) {
+void AutoPlay::AfterMove(Position& p, int freeCells, const Move& move, std::vector<Move>* played) {
   const bool grew = move.to.kind == PlaceKind::Foundation;
   const bool bared = move.from.kind == PlaceKind::Column && p.heights[move.from.index] != 0 &&
                      IsSafe(p, p.Top(move.from.index));
-  if (grew || bared) Run(p, freeCells);
+  if (grew || bared) Run(p, freeCells, played);
 }
 
 void AutoPlay::Run(Position& p, int freeCells, std::vector<Move>* played) {

@@ -15,7 +15,7 @@ class AutoPlay {
   static void Run(Position& p, int freeCells, std::vector<Move>* played = nullptr);
   // Run for a position that had nothing safe left before move: only a foundation that grew or
   // the card the move bared can start a chain, so most moves need no scan at all.
-  static void AfterMove(Position& p, int freeCells, const Move& move);
+  static void AfterMove(Position& p, int freeCells, const Move& move, std::vector<Move>* played = nullptr);
 };
 
 }  // namespace solver

@@ -49,11 +49,17 @@ std::optional<Move> Replay::Locate(const Position& p, int freeCells, Step step) 
   for (int i = 0; i < freeCells && !from; ++i) {
     if (p.cells[i] == step.card) from = Place::Cell(i);
   }
+  // Most moves take a top card; else only a card of a column's top run can move, so the search
+  // looks no deeper.
   for (int c = 0; c < Position::kColumns && !from; ++c) {
-    for (int i = 0; i < p.heights[c]; ++i) {
-      if (p.columns[c][i] == step.card) {
+    if (p.heights[c] != 0 && p.Top(c) == step.card) from = Place::Column(c);
+  }
+  for (int c = 0; c < Position::kColumns && !from; ++c) {
+    const auto& cards = p.columns[c];
+    for (int i = p.heights[c] - 1; i > 0 && Stacks(cards[i], cards[i - 1]); --i) {
+      if (cards[i - 1] == step.card) {
         from = Place::Column(c);
-        count = p.heights[c] - i;
+        count = p.heights[c] - i + 1;
         break;
       }
     }
@@ -72,7 +78,7 @@ std::optional<std::vector<Move>> Replay::Build(const Position& start, int freeCe
     const auto move = Locate(p, freeCells, step);
     if (!move || !p.TryApply(*move, freeCells)) return std::nullopt;
     moves.push_back(*move);
-    AutoPlay::Run(p, freeCells, &moves);
+    AutoPlay::AfterMove(p, freeCells, *move, &moves);
   }
   PlayHome(p, freeCells, moves);
   if (!p.IsWon()) return std::nullopt;
@@ -87,7 +93,7 @@ std::size_t Replay::CountFrom(Position p, int freeCells, const std::vector<Step>
     const auto move = Locate(p, freeCells, steps[i]);
     if (!move || !p.TryApply(*move, freeCells)) return SIZE_MAX;
     moves.clear();
-    AutoPlay::Run(p, freeCells, &moves);
+    AutoPlay::AfterMove(p, freeCells, *move, &moves);
     count += 1 + moves.size();
     if (count >= limit) return SIZE_MAX;
   }

@@ -17,8 +17,8 @@ class Replay {
   // Plays the automatic foundation moves, each step, and finally every card home; nothing when
   // a step does not fit or the game is not won at the end.
   static std::optional<std::vector<Move>> Build(const Position& start, int freeCells, const std::vector<Step>& steps);
-  // The length Build would give, playing steps[from..] on p (the position before steps[from])
-  // after already moves; SIZE_MAX when it fails or reaches limit.
+  // The length Build would give, playing steps[from..] on p (the position before steps[from],
+  // its safe foundation moves played) after already moves; SIZE_MAX when it fails or reaches limit.
   static std::size_t CountFrom(Position p, int freeCells, const std::vector<Step>& steps, std::size_t from,
                                std::size_t already, std::size_t limit);
   // True when every move is legal in turn and all 52 cards end home.

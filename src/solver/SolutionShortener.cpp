@@ -39,7 +39,7 @@ struct Prefix {
       played.clear();
       const auto move = Replay::Locate(p, freeCells, steps[i]);
       p.Apply(*move);
-      AutoPlay::Run(p, freeCells, &played);
+      AutoPlay::AfterMove(p, freeCells, *move, &played);
       before[i + 1] = p;
       movesBefore[i + 1] = movesBefore[i] + 1 + played.size();
     }
@@ -77,7 +77,7 @@ std::size_t CountTrial(const Prefix& prefix, int freeCells, const std::vector<St
     const auto move = Replay::Locate(p, freeCells, trial[t]);
     if (!move || !p.TryApply(*move, freeCells)) return SIZE_MAX;
     played.clear();
-    AutoPlay::Run(p, freeCells, &played);
+    AutoPlay::AfterMove(p, freeCells, *move, &played);
     count += 1 + played.size();
     if (count >= best) return SIZE_MAX;
   }
@@ -121,6 +121,8 @@ std::vector<Step> SolutionShortener::Shorten(const Position& start, int freeCell
           continue;
         }
       }
+      // Without a step that takes its card home the card still goes home later: no shorter.
+      if (steps[i].target == Step::kToHome) continue;
       trial = steps;
       trial.erase(trial.begin() + static_cast<std::ptrdiff_t>(i));
       if (keepIfShorter(trial, {i, i, 1})) improved = true;

@@ -39,7 +39,7 @@ constexpr std::size_t kFirstBudget = 4000;
 constexpr std::size_t kBudgetGrowth = 4;
 // Short attempts up to this many positions use the hashed search, whose memory per position is
 // ten times the exact one's.
-constexpr std::size_t kQuickLimit = 64000;
+constexpr std::size_t kQuickLimit = 1000000;
 
 }  // namespace
 
