@@ -8,25 +8,31 @@ namespace {
 
 std::uint8_t Code(int card) { return static_cast<std::uint8_t>(card); }
 
-// The two cards that may be put on each card: one rank lower, of the other colour.
-struct LowerTables {
+// The two cards that may be put on each card (one rank lower, of the other colour), and the
+// two each card may be put on.
+struct NeighbourTables {
   std::uint8_t lower[kDeckSize + 1][2]{};
-  constexpr LowerTables() {
+  std::uint64_t higher[kDeckSize + 1]{};  // as bits by code
+  constexpr NeighbourTables() {
     for (int card = 1; card <= kDeckSize; ++card) {
-      if (RankOf(card) == 1) continue;
-      const int first = IsRed(card) ? 2 : 0;
-      lower[card][0] = static_cast<std::uint8_t>(MakeCard(first, RankOf(card) - 1));
-      lower[card][1] = static_cast<std::uint8_t>(MakeCard(first + 1, RankOf(card) - 1));
+      const int first = IsRed(card) ? 2 : 0;  // the other colour's suits
+      if (RankOf(card) > 1) {
+        lower[card][0] = static_cast<std::uint8_t>(MakeCard(first, RankOf(card) - 1));
+        lower[card][1] = static_cast<std::uint8_t>(MakeCard(first + 1, RankOf(card) - 1));
+      }
+      if (RankOf(card) < kRanks) {
+        higher[card] = std::uint64_t{1} << MakeCard(first, RankOf(card) + 1) | std::uint64_t{1} << MakeCard(first + 1, RankOf(card) + 1);
+      }
     }
   }
 };
-constexpr LowerTables kLower{};
+constexpr NeighbourTables kNeighbours{};
 
 constexpr std::uint8_t kNowhere = 0xFF;
 
 }  // namespace
 
-void MoveGenerator::Generate(const Position& p, int freeCells, MoveList& out) {
+void MoveGenerator::Generate(const Position& p, int freeCells, MoveList& out, MoveSet set) {
   out.Clear();
   // Where each card that could move lies: the column whose top run holds it and how many cards
   // move with it, or the free cell that holds it.
@@ -49,6 +55,7 @@ void MoveGenerator::Generate(const Position& p, int freeCells, MoveList& out) {
   int firstEmptyColumn = -1;
   int emptyColumns = 0;
   std::uint8_t runs[Position::kColumns];
+  std::uint64_t tops = 0;
   for (int c = 0; c < Position::kColumns; ++c) {
     const int height = p.heights[c];
     runs[c] = 0;
@@ -61,6 +68,7 @@ void MoveGenerator::Generate(const Position& p, int freeCells, MoveList& out) {
     int n = 1;
     runColumn[cards[height - 1]] = static_cast<std::uint8_t>(c);
     runCount[cards[height - 1]] = 1;
+    tops |= std::uint64_t{1} << cards[height - 1];
     while (n < height && Stacks(cards[height - n], cards[height - n - 1])) {
       ++n;
       runColumn[cards[height - n]] = static_cast<std::uint8_t>(c);
@@ -74,8 +82,16 @@ void MoveGenerator::Generate(const Position& p, int freeCells, MoveList& out) {
   // Column to free cell.
   if (firstEmptyCell >= 0) {
     for (int s = 0; s < Position::kColumns; ++s) {
-      if (p.heights[s] == 0) continue;
-      out.Add({Place::Column(s), Place::Cell(firstEmptyCell), 1}, {p.Top(s), Step::kToCell});
+      const int height = p.heights[s];
+      if (height == 0) continue;
+      const int card = p.columns[s][height - 1];
+      if (set == MoveSet::Likely) {
+        // A card lying in sequence rarely needs a cell, unless it covers one that can go home;
+        // nor does one that fits on another column.
+        if (runs[s] >= 2 && !p.CanGoHome(p.columns[s][height - 2])) continue;
+        if ((tops & kNeighbours.higher[card]) != 0) continue;
+      }
+      out.Add({Place::Column(s), Place::Cell(firstEmptyCell), 1}, {Code(card), Step::kToCell});
     }
   }
 
@@ -83,7 +99,7 @@ void MoveGenerator::Generate(const Position& p, int freeCells, MoveList& out) {
   for (int d = 0; d < Position::kColumns; ++d) {
     if (p.heights[d] == 0) continue;
     const int target = p.Top(d);
-    for (const int card : kLower.lower[target]) {
+    for (const int card : kNeighbours.lower[target]) {
       if (card == 0) continue;
       const int s = runColumn[card];
       if (s != kNowhere && s != d && runCount[card] <= capacity) {
@@ -101,6 +117,8 @@ void MoveGenerator::Generate(const Position& p, int freeCells, MoveList& out) {
       const int height = p.heights[s];
       const int most = std::min<int>(runs[s], capacityToEmpty);
       for (int count = 1; count <= most && count < height; ++count) {
+        // Splitting a run rarely helps, unless the card it bares can go home.
+        if (set == MoveSet::Likely && count < runs[s] && !p.CanGoHome(p.columns[s][height - count - 1])) continue;
         out.Add({Place::Column(s), Place::Column(firstEmptyColumn), Code(count)},
                        {p.columns[s][height - count], Step::kToEmptyColumn});
       }

@@ -34,12 +34,19 @@ class MoveList {
   int size_ = 0;
 };
 
+enum class MoveSet {
+  All,
+  // All but moves that seldom lead anywhere: a search that needs no proof tries far fewer
+  // positions with it, and one that runs dry with it proves nothing.
+  Likely,
+};
+
 // Every legal move: single cards and whole or partial runs within the capacity. Empty columns
 // and free cells are interchangeable, so only the first empty one is offered as a target; a
 // whole column is never moved to an empty one (the same position).
 class MoveGenerator {
  public:
-  static void Generate(const Position& p, int freeCells, MoveList& out);
+  static void Generate(const Position& p, int freeCells, MoveList& out, MoveSet set = MoveSet::All);
 };
 
 }  // namespace solver

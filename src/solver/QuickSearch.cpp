@@ -12,7 +12,7 @@ constexpr std::uint64_t kEmptySlot = 0;
 
 }  // namespace
 
-QuickSearch::QuickSearch() : queue_(Heuristic::kMaxScore) { ClearSeen(); }
+QuickSearch::QuickSearch(MoveSet moves) : queue_(Heuristic::kMaxScore), moveSet_(moves) { ClearSeen(); }
 
 void QuickSearch::ClearSeen() {
   if (seen_.size() != kInitialSeen) {
@@ -67,7 +67,7 @@ QuickSearch::Result QuickSearch::Run(const Position& start, int freeCells, std::
   QuickNode child;
   for (std::uint32_t index = 0;;) {
     const QuickNode& parent = expanded_[index].node;
-    MoveGenerator::Generate(parent.position(), freeCells, moves_);
+    MoveGenerator::Generate(parent.position(), freeCells, moves_, moveSet_);
     for (const auto& candidate : moves_) {
       child.DeriveFrom(parent, candidate.move, freeCells);
       if (!See(child.Hash(freeCells))) continue;

@@ -15,8 +15,8 @@ namespace solver {
 // The same best-first search as Search, made cheap: seen positions are told apart by a 64-bit
 // hash of their canonical form (QuickNode keeps it up to date move by move), and a child waits
 // in the queue as its parent and a move; it is only built whole when taken out. Two positions
-// with one hash would hide one of them, so this search never proves a deal has no solution:
-// running dry is only a hint.
+// with one hash would hide one of them, and it may leave out unlikely moves, so this search
+// never proves a deal has no solution: running dry is only a hint.
 class QuickSearch {
  public:
   struct Result {
@@ -25,7 +25,7 @@ class QuickSearch {
     bool exhausted = false;
   };
 
-  QuickSearch();
+  explicit QuickSearch(MoveSet moves = MoveSet::Likely);
   Result Run(const Position& start, int freeCells, std::size_t maxStates, const Heuristic& heuristic);
 
  private:
@@ -52,6 +52,7 @@ class QuickSearch {
   std::vector<std::uint64_t> seen_;
   std::size_t seenCount_ = 0;
   BucketQueue queue_;
+  MoveSet moveSet_;
   MoveList moves_;
 };
 

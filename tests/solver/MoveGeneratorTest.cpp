@@ -49,9 +49,9 @@ std::set<std::string> LegalMovesByTrying(const Position& p, int freeCells) {
   return moves;
 }
 
-std::set<std::string> Generated(const Position& p, int freeCells) {
+std::set<std::string> Generated(const Position& p, int freeCells, solver::MoveSet set = solver::MoveSet::All) {
   solver::MoveList list;
-  solver::MoveGenerator::Generate(p, freeCells, list);
+  solver::MoveGenerator::Generate(p, freeCells, list, set);
   std::set<std::string> moves;
   for (const auto& candidate : list) {
     EXPECT_TRUE(moves.insert(candidate.move.ToString()).second) << "offered twice: " << candidate.move.ToString();
@@ -66,8 +66,12 @@ TEST(MoveGeneratorTest, OffersExactlyTheLegalMovesOfPositionsFromPlay) {
       PlayRandomly(deal, freeCells, 250, static_cast<unsigned>(deal * 31 + freeCells),
                    [&](const Position&, const Move&, const Position& after) {
                      if (!agreed) return;
-                     EXPECT_EQ(Generated(after, freeCells), LegalMovesByTrying(after, freeCells))
+                     const auto all = Generated(after, freeCells);
+                     EXPECT_EQ(all, LegalMovesByTrying(after, freeCells))
                          << "deal " << deal << " with " << freeCells << " cells";
+                     for (const auto& move : Generated(after, freeCells, solver::MoveSet::Likely)) {
+                       EXPECT_TRUE(all.count(move)) << "likely but not legal: " << move;
+                     }
                      agreed = !::testing::Test::HasFailure();
                    });
     }
@@ -96,6 +100,33 @@ TEST(MoveGeneratorTest, RunsAndTheirCardsInASmallPosition) {
     }
   }
   EXPECT_TRUE(sawRunOntoTen);
+}
+
+// The likely moves leave out a card that lies in sequence going to a cell, a card that fits on
+// another column going to a cell, and part of a run going into an empty column; unless the card
+// bared could go home.
+TEST(MoveGeneratorTest, LikelyMovesLeaveOutMovesThatSeldomHelp) {
+  struct Case {
+    const char* what;
+    Position position;
+    const char* move;
+    bool likely;
+  };
+  const std::array<int, 4> diamondsToFour{4, 0, 0, 0};
+  const Case cases[] = {
+      {"a card in sequence to a cell", MakePosition({"KC 9H 8S", "2C"}), "1 a 1", false},
+      {"a card out of sequence to a cell", MakePosition({"KC 9H 8D", "2C"}), "1 a 1", true},
+      {"a card in sequence on one that can go home", MakePosition({"KC 5D 4C", "2C"}, {}, diamondsToFour), "1 a 1", true},
+      {"a card that fits on another column to a cell", MakePosition({"KC 7C", "QS 8H"}), "1 a 1", false},
+      {"the same card onto that column", MakePosition({"KC 7C", "QS 8H"}), "1 2 1", true},
+      {"part of a run into an empty column", MakePosition({"KC 9H 8S 7D", "2C"}), "1 3 1", false},
+      {"the whole run into an empty column", MakePosition({"KC 9H 8S 7D", "2C"}), "1 3 3", true},
+      {"part of a run baring a card that can go home", MakePosition({"KC 5D 4C 3H", "2C"}, {}, diamondsToFour), "1 3 2", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(Generated(c.position, 4).count(c.move)) << c.what << ": not even legal";
+    EXPECT_EQ(Generated(c.position, 4, solver::MoveSet::Likely).count(c.move) == 1, c.likely) << c.what;
+  }
 }
 
 }  // namespace

@@ -26,15 +26,15 @@ TEST(QuickSearchTest, FoundLinesPlayToAWin) {
   }
 }
 
-// Running dry is never a proof, but it must reach exactly the positions the exact search does:
-// a hash that missed a changed column would merge or split positions and change the count.
+// Running dry is never a proof, but with every move it must reach exactly the positions the exact
+// search does: a hash that missed a changed column would merge or split positions and change the count.
 TEST(QuickSearchTest, RunningDryReachesThePositionsOfTheExactSearchAndClaimsNoProof) {
   struct Case {
     int deal;
     int freeCells;
   };
   const Case cases[] = {{169, 3}, {575, 3}, {11982, 4}};
-  solver::QuickSearch quick;
+  solver::QuickSearch quick(solver::MoveSet::All);
   solver::Search exact;
   for (const auto& c : cases) {
     const auto start = Position::FromDealNumber(c.deal);
