@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace solver {
 namespace {
@@ -9,53 +10,53 @@ namespace {
 std::uint8_t Code(int card) { return static_cast<std::uint8_t>(card); }
 
 // The two cards that may be put on each card (one rank lower, of the other colour), and the
-// two each card may be put on.
+// two each card may be put on, as bits by code.
 struct NeighbourTables {
-  std::uint8_t lower[kDeckSize + 1][2]{};
-  std::uint64_t higher[kDeckSize + 1]{};  // as bits by code
+  std::uint64_t lower[kDeckSize + 1]{};
+  std::uint64_t higher[kDeckSize + 1]{};
   constexpr NeighbourTables() {
     for (int card = 1; card <= kDeckSize; ++card) {
       const int first = IsRed(card) ? 2 : 0;  // the other colour's suits
-      if (RankOf(card) > 1) {
-        lower[card][0] = static_cast<std::uint8_t>(MakeCard(first, RankOf(card) - 1));
-        lower[card][1] = static_cast<std::uint8_t>(MakeCard(first + 1, RankOf(card) - 1));
-      }
-      if (RankOf(card) < kRanks) {
-        higher[card] = std::uint64_t{1} << MakeCard(first, RankOf(card) + 1) | std::uint64_t{1} << MakeCard(first + 1, RankOf(card) + 1);
+      for (int suit = first; suit < first + 2; ++suit) {
+        if (RankOf(card) > 1) lower[card] |= std::uint64_t{1} << MakeCard(suit, RankOf(card) - 1);
+        if (RankOf(card) < kRanks) higher[card] |= std::uint64_t{1} << MakeCard(suit, RankOf(card) + 1);
       }
     }
   }
 };
 constexpr NeighbourTables kNeighbours{};
 
-constexpr std::uint8_t kNowhere = 0xFF;
+std::uint64_t Bit(int card) { return std::uint64_t{1} << card; }
 
 }  // namespace
 
 void MoveGenerator::Generate(const Position& p, int freeCells, MoveList& out, MoveSet set) {
   out.Clear();
-  // Where each card that could move lies: the column whose top run holds it and how many cards
-  // move with it, or the free cell that holds it.
+  // The cards that could move, as bits, and where each lies: the column whose top run holds it
+  // and how many cards move with it, or the free cell that holds it. Entries are only read for
+  // cards whose bit is set, so the tables need no clearing.
+  std::uint64_t inRuns = 0;
+  std::uint64_t inCells = 0;
+  std::uint64_t tops = 0;
   std::array<std::uint8_t, kDeckSize + 1> runColumn;
   std::array<std::uint8_t, kDeckSize + 1> runCount;
   std::array<std::uint8_t, kDeckSize + 1> cellOf;
-  runColumn.fill(kNowhere);
-  cellOf.fill(kNowhere);
 
   int firstEmptyCell = -1;
   int emptyCells = 0;
   for (int i = 0; i < freeCells; ++i) {
-    if (p.cells[i] == 0) {
+    const int card = p.cells[i];
+    if (card == 0) {
       if (firstEmptyCell < 0) firstEmptyCell = i;
       ++emptyCells;
     } else {
-      cellOf[p.cells[i]] = static_cast<std::uint8_t>(i);
+      inCells |= Bit(card);
+      cellOf[card] = static_cast<std::uint8_t>(i);
     }
   }
   int firstEmptyColumn = -1;
   int emptyColumns = 0;
-  std::uint8_t runs[Position::kColumns];
-  std::uint64_t tops = 0;
+  std::array<std::uint8_t, Position::kColumns> runs;
   for (int c = 0; c < Position::kColumns; ++c) {
     const int height = p.heights[c];
     runs[c] = 0;
@@ -66,11 +67,13 @@ void MoveGenerator::Generate(const Position& p, int freeCells, MoveList& out, Mo
     }
     const auto& cards = p.columns[c];
     int n = 1;
+    tops |= Bit(cards[height - 1]);
+    inRuns |= Bit(cards[height - 1]);
     runColumn[cards[height - 1]] = static_cast<std::uint8_t>(c);
     runCount[cards[height - 1]] = 1;
-    tops |= std::uint64_t{1} << cards[height - 1];
     while (n < height && Stacks(cards[height - n], cards[height - n - 1])) {
       ++n;
+      inRuns |= Bit(cards[height - n]);
       runColumn[cards[height - n]] = static_cast<std::uint8_t>(c);
       runCount[cards[height - n]] = static_cast<std::uint8_t>(n);
     }
@@ -96,17 +99,20 @@ void MoveGenerator::Generate(const Position& p, int freeCells, MoveList& out, Mo
   }
 
   // Onto a column's top card: the run that ends in a card fitting it, or a card from a free cell.
+  const std::uint64_t movable = inRuns | inCells;
   for (int d = 0; d < Position::kColumns; ++d) {
     if (p.heights[d] == 0) continue;
     const int target = p.Top(d);
-    for (const int card : kNeighbours.lower[target]) {
-      if (card == 0) continue;
+    for (std::uint64_t fitting = kNeighbours.lower[target] & movable; fitting != 0; fitting &= fitting - 1) {
+      const int card = std::countr_zero(fitting);
+      if (inCells & Bit(card)) {
+        out.Add({Place::Cell(cellOf[card]), Place::Column(d), 1}, {Code(card), Code(target)});
+        continue;
+      }
       const int s = runColumn[card];
-      if (s != kNowhere && s != d && runCount[card] <= capacity) {
+      if (s != d && runCount[card] <= capacity) {
         out.Add({Place::Column(s), Place::Column(d), runCount[card]}, {Code(card), Code(target)});
       }
-      const int cell = cellOf[card];
-      if (cell != kNowhere) out.Add({Place::Cell(cell), Place::Column(d), 1}, {Code(card), Code(target)});
     }
   }
 
@@ -120,7 +126,7 @@ void MoveGenerator::Generate(const Position& p, int freeCells, MoveList& out, Mo
         // Splitting a run rarely helps, unless the card it bares can go home.
         if (set == MoveSet::Likely && count < runs[s] && !p.CanGoHome(p.columns[s][height - count - 1])) continue;
         out.Add({Place::Column(s), Place::Column(firstEmptyColumn), Code(count)},
-                       {p.columns[s][height - count], Step::kToEmptyColumn});
+                {p.columns[s][height - count], Step::kToEmptyColumn});
       }
     }
     for (int i = 0; i < freeCells; ++i) {
@@ -132,13 +138,20 @@ void MoveGenerator::Generate(const Position& p, int freeCells, MoveList& out, Mo
   }
 
   // To the foundations (the safe ones were played already).
-  for (int i = 0; i < freeCells; ++i) {
-    const int card = p.cells[i];
-    if (card != 0 && p.CanGoHome(card)) out.Add({Place::Cell(i), Place::Home(), 1}, {Code(card), Step::kToHome});
+  std::uint64_t needed = 0;
+  for (int suit = 0; suit < kSuits; ++suit) {
+    if (p.home[suit] < kRanks) needed |= Bit(MakeCard(suit, p.home[suit] + 1));
   }
-  for (int s = 0; s < Position::kColumns; ++s) {
-    const int card = p.Top(s);
-    if (card != 0 && p.CanGoHome(card)) out.Add({Place::Column(s), Place::Home(), 1}, {Code(card), Step::kToHome});
+  if ((needed & inCells) != 0) {
+    for (int i = 0; i < freeCells; ++i) {
+      if (p.cells[i] != 0 && (needed & Bit(p.cells[i]))) out.Add({Place::Cell(i), Place::Home(), 1}, {p.cells[i], Step::kToHome});
+    }
+  }
+  if ((needed & tops) != 0) {
+    for (int s = 0; s < Position::kColumns; ++s) {
+      const int card = p.Top(s);
+      if (card != 0 && (needed & Bit(card))) out.Add({Place::Column(s), Place::Home(), 1}, {Code(card), Step::kToHome});
+    }
   }
 }
 
