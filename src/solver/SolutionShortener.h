@@ -14,9 +14,6 @@ class SolutionShortener {
   // Drops a card's move when its next move undoes it, sends a card straight to where its next
   // move takes it, and drops moves that are not needed.
   static std::vector<Step> Shorten(const Position& start, int freeCells, std::vector<Step> steps);
-  // Replaces single-card shuffles through free cells and empty columns that carry a run from
-  // one column to another by the one run move, where the run fits the capacity.
-  static std::vector<Move> CollapseRuns(const Position& start, int freeCells, std::vector<Move> moves);
 };
 
 }  // namespace solver

@@ -82,7 +82,6 @@ SolveResult Solver::Solve(const Position& start, const SolverOptions& options) {
 
   if (options.shorten) found.steps = SolutionShortener::Shorten(start, freeCells, std::move(found.steps));
   auto moves = Replay::Build(start, freeCells, found.steps);
-  if (moves && options.shorten) moves = SolutionShortener::CollapseRuns(start, freeCells, std::move(*moves));
   // A solution is only ever given out after it played through.
   if (!moves || !Replay::Verify(start, freeCells, *moves)) {
     platform::Log::Error("Solver", "found line did not replay; reporting no answer");
