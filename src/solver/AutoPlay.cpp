@@ -1,5 +1,7 @@
 #include "solver/AutoPlay.h"
 
+#include <optional>
+
 namespace solver {
 
 bool AutoPlay::IsSafe(const Position& p, int card) {
@@ -18,25 +20,27 @@ void AutoPlay::AfterMove(Position& p, int freeCells, const Move& move, std::vect
 }
 
 void AutoPlay::Run(Position& p, int freeCells, std::vector<Move>* played) {
+  // Only each suit's next card can go home, and whether it is safe hangs on the foundations
+  // alone: most calls end after four looks.
   bool moved = true;
   while (moved) {
     moved = false;
-    for (int i = 0; i < freeCells; ++i) {
-      const int card = p.cells[i];
-      if (card != 0 && IsSafe(p, card)) {
-        p.cells[i] = 0;
-        ++p.home[SuitOf(card)];
-        if (played) played->push_back({Place::Cell(i), Place::Home(), 1});
-        moved = true;
+    for (int suit = 0; suit < kSuits; ++suit) {
+      if (p.home[suit] == kRanks) continue;
+      const int card = MakeCard(suit, p.home[suit] + 1);
+      if (!IsSafe(p, card)) continue;
+      std::optional<Place> from;
+      for (int i = 0; i < freeCells && !from; ++i) {
+        if (p.cells[i] == card) from = Place::Cell(i);
       }
-    }
-    for (int c = 0; c < Position::kColumns; ++c) {
-      while (p.heights[c] != 0 && IsSafe(p, p.Top(c))) {
-        ++p.home[SuitOf(p.Top(c))];
-        --p.heights[c];
-        if (played) played->push_back({Place::Column(c), Place::Home(), 1});
-        moved = true;
+      for (int c = 0; c < Position::kColumns && !from; ++c) {
+        if (p.heights[c] != 0 && p.Top(c) == card) from = Place::Column(c);
       }
+      if (!from) continue;
+      const Move move{*from, Place::Home(), 1};
+      p.Apply(move);
+      if (played) played->push_back(move);
+      moved = true;
     }
   }
 }

@@ -8,12 +8,6 @@
 namespace solver {
 namespace {
 
-std::uint64_t Mix(std::uint64_t h) {
-  h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
-  h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
-  return h ^ (h >> 31);
-}
-
 // A column's hash is a sum over its cards of a random number per (height, card), so cards
 // taken off or put on change it by their own terms alone. Columns are mixed before they are
 // summed (which makes their order not matter, as in the canonical key), free cells likewise.
@@ -36,7 +30,13 @@ struct ZobristTable {
 };
 constexpr ZobristTable kZobrist{};
 
-std::uint64_t MixedColumn(std::uint64_t columnHash) { return columnHash != 0 ? Mix(columnHash) : 0; }
+// A column's terms summed are linear in its cards; what the columns add up to must not be, or
+// two columns could trade cards at equal heights unseen. One xor-shift-multiply round does;
+// an empty column adds nothing.
+std::uint64_t MixedColumn(std::uint64_t h) {
+  h = (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ull;
+  return h ^ (h >> 29);
+}
 
 }  // namespace
 
@@ -120,13 +120,13 @@ void QuickNode::RecountFrom(const QuickNode& parent) {
   }
 }
 
-// The foundations follow from the cards left, so they need no term. Never 0, which the seen
-// table keeps for an empty slot.
+// The foundations follow from the cards left, so they need no term. The sum of random terms
+// needs no mixing of its own to spread over the seen table. Never 0, which the table keeps
+// for an empty slot.
 std::uint64_t QuickNode::Hash(int freeCells) const {
   std::uint64_t h = columnSum_;
   for (int i = 0; i < freeCells; ++i) h += kZobrist.cell[position_.cells[i]];
-  const std::uint64_t mixed = Mix(h);
-  return mixed == 0 ? 1 : mixed;
+  return h == 0 ? 1 : h;
 }
 
 }  // namespace solver
