@@ -11,13 +11,23 @@ Heuristic::ColumnCounts Heuristic::CountColumn(const Position& p, int column) {
   if (height == 0) return counts;
   const auto& cards = p.columns[column];
   int lowest = RankOf(cards[0]);
+  int lowestAt = 0;
+  // A run from a king at the bottom never has to move again.
+  int sorted = RankOf(cards[0]) == kRanks ? 1 : 0;
   for (int i = 1; i < height; ++i) {
     const int card = cards[i];
     const int rank = RankOf(card);
     counts.blocking += rank > lowest;
-    lowest = std::min(lowest, rank);
-    counts.breaks += !Stacks(card, cards[i - 1]);
+    if (rank < lowest) {
+      lowest = rank;
+      lowestAt = i;
+    }
+    const bool stacks = Stacks(card, cards[i - 1]);
+    counts.breaks += !stacks;
+    if (sorted == i && stacks) ++sorted;
   }
+  counts.aboveLowest = static_cast<std::uint8_t>(height - 1 - lowestAt);
+  counts.unsorted = static_cast<std::uint8_t>(height - sorted);
   return counts;
 }
 
@@ -32,35 +42,45 @@ Heuristic::Evaluation Heuristic::Evaluate(const Position& p, int freeCells) cons
   return Evaluate(p, freeCells, columns.data(), Buried(p, placeOf.data()));
 }
 
-int Heuristic::Buried(const Position& p, const std::uint8_t* placeOf) {
-  int buried = 0;
+Heuristic::BuriedCounts Heuristic::Buried(const Position& p, const std::uint8_t* placeOf) {
+  const auto above = [&](int card) {
+    const int place = placeOf[card];
+    return place == kNotInColumn ? 0 : p.heights[place >> 5] - 1 - (place & 31);
+  };
+  BuriedCounts buried;
   for (int suit = 0; suit < kSuits; ++suit) {
-    if (p.home[suit] == kRanks) continue;
-    const int place = placeOf[MakeCard(suit, p.home[suit] + 1)];
-    if (place != kNotInColumn) buried += p.heights[place >> 5] - 1 - (place & 31);
+    const int home = p.home[suit];
+    if (home < kRanks) buried.next += above(MakeCard(suit, home + 1));
+    if (home + 1 < kRanks) buried.afterNext += above(MakeCard(suit, home + 2));
   }
   return buried;
 }
 
 Heuristic::Evaluation Heuristic::Evaluate(const Position& p, int freeCells, const ColumnCounts* columns,
-                                          int buried) const {
+                                          BuriedCounts buried) const {
   int blocking = 0;
   int breaks = 0;
+  int aboveLowest = 0;
+  int unsorted = 0;
   int emptyColumns = 0;
   for (int c = 0; c < Position::kColumns; ++c) {
     blocking += columns[c].blocking;
     breaks += columns[c].breaks;
+    aboveLowest += columns[c].aboveLowest;
+    unsorted += columns[c].unsorted;
     emptyColumns += p.heights[c] == 0;
   }
   int cellsUsed = 0;
   for (int i = 0; i < freeCells; ++i) cellsUsed += p.cells[i] != 0;
   const int out = kDeckSize - p.CardsHome();
+  const auto [low, high] = std::minmax({p.home[0], p.home[1], p.home[2], p.home[3]});
   const Weights& w = weights_;
   Evaluation e;
   e.finished = blocking == 0;
   // The constant keeps the empty-column bonus from going below zero.
-  const int score = 64 + w.cardsOut * out + w.blocking * blocking + w.buried * buried + w.cellsUsed * cellsUsed -
-                    w.emptyColumns * emptyColumns + w.breaks * breaks;
+  const int score = 64 + w.cardsOut * out + w.blocking * blocking + w.buried * buried.next + w.cellsUsed * cellsUsed -
+                    w.emptyColumns * emptyColumns + w.breaks * breaks + w.aboveLowest * aboveLowest +
+                    w.unsorted * unsorted + w.spread * (high - low) + w.buriedNext * buried.afterNext;
   e.score = std::clamp(score, 0, kMaxScore);
   return e;
 }

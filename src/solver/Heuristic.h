@@ -15,6 +15,10 @@ struct HeuristicWeights {
   int cellsUsed = 1;  // occupied free cells
   int emptyColumns = 0;
   int breaks = 0;  // places in a column where the cards are not in sequence
+  int aboveLowest = 0;  // cards above the lowest card of their column
+  int unsorted = 0;     // cards not in a run that starts from a king at a column's bottom
+  int spread = 0;       // how far the highest foundation is ahead of the lowest
+  int buriedNext = 0;   // cards above the card each suit needs after the next one
 };
 
 class Heuristic {
@@ -33,6 +37,8 @@ class Heuristic {
   struct ColumnCounts {
     std::uint8_t blocking = 0;
     std::uint8_t breaks = 0;
+    std::uint8_t aboveLowest = 0;
+    std::uint8_t unsorted = 0;
   };
   // Where a card lies in the columns, packed in a byte: column * 32 + height in it.
   static constexpr std::uint8_t kNotInColumn = 0xFF;
@@ -40,13 +46,19 @@ class Heuristic {
 
   explicit Heuristic(Weights weights = {}) : weights_(weights) {}
   Evaluation Evaluate(const Position& p, int freeCells) const;
+  // Cards lying above the card each suit needs next, and above the one it needs after that.
+  struct BuriedCounts {
+    int next = 0;
+    int afterNext = 0;
+  };
+
   // Evaluate, with the columns' counts given (one per column, from CountColumn on p) and the
-  // buried count (from Buried).
-  Evaluation Evaluate(const Position& p, int freeCells, const ColumnCounts* columns, int buried) const;
+  // buried counts (from Buried).
+  Evaluation Evaluate(const Position& p, int freeCells, const ColumnCounts* columns, BuriedCounts buried) const;
   static ColumnCounts CountColumn(const Position& p, int column);
-  // Cards lying above a card that could go home, given every card's PlaceOf (kNotInColumn for
-  // those in a free cell or home), so only the at most four such cards are looked at.
-  static int Buried(const Position& p, const std::uint8_t* placeOf);
+  // The buried counts, given every card's PlaceOf (kNotInColumn for those in a free cell or
+  // home), so only the at most eight such cards are looked at.
+  static BuriedCounts Buried(const Position& p, const std::uint8_t* placeOf);
 
  private:
   Weights weights_;

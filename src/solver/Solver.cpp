@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "platform/Log.h"
 #include "solver/Replay.h"
@@ -27,19 +28,46 @@ Solver::~Solver() = default;
 
 namespace {
 
-// Searches that get stuck on different deals. Short attempts with each, growing four times a
-// round, beat one long search: most deals fall quickly to one of them.
-const std::array<Heuristic, 4> kPortfolio{
+// Searches that get stuck on different deals: most deals that drown one fall quickly to another.
+// The first is the best alone; the first kLongHeuristics also serve the long rounds.
+const std::array<Heuristic, 9> kHeuristics{
+    Heuristic({.cardsOut = 2, .blocking = 3, .buried = 2, .cellsUsed = 11, .emptyColumns = 8, .breaks = 2,
+               .unsorted = 3, .spread = 1}),
+    Heuristic({.cardsOut = 4, .blocking = 0, .buried = 1, .cellsUsed = 7, .emptyColumns = 6, .breaks = 2, .unsorted = 3,
+               .spread = 2, .buriedNext = 1}),
+    Heuristic({.cardsOut = 1, .blocking = 1, .buried = 1, .cellsUsed = 1, .emptyColumns = 1, .breaks = 1,
+               .unsorted = 2}),
+    Heuristic({.cardsOut = 4, .blocking = 3, .buried = 0, .cellsUsed = 7, .emptyColumns = 10, .breaks = 3,
+               .unsorted = 1}),
+    Heuristic({.cardsOut = 4, .blocking = 0, .buried = 1, .cellsUsed = 2, .emptyColumns = 2, .unsorted = 2}),
+    Heuristic({.cardsOut = 2, .blocking = 3, .buried = 0, .cellsUsed = 5, .emptyColumns = 4, .unsorted = 1}),
+    Heuristic({.cardsOut = 3, .blocking = 2, .buried = 2, .cellsUsed = 7, .emptyColumns = 1, .aboveLowest = 1,
+               .unsorted = 3, .spread = 1, .buriedNext = 1}),
+    Heuristic({.cardsOut = 6, .blocking = 0, .buried = 0, .cellsUsed = 4, .emptyColumns = 7, .breaks = 2, .unsorted = 4,
+               .spread = 1, .buriedNext = 1}),
     Heuristic({.cardsOut = 2, .blocking = 1, .buried = 1, .cellsUsed = 4, .emptyColumns = 3, .breaks = 1}),
-    Heuristic({.cardsOut = 2, .blocking = 3, .buried = 0, .cellsUsed = 5, .emptyColumns = 5, .breaks = 0}),
-    Heuristic({.cardsOut = 1, .blocking = 1, .buried = 1, .cellsUsed = 1, .emptyColumns = 1, .breaks = 1}),
-    Heuristic({.cardsOut = 5, .blocking = 3, .buried = 1, .cellsUsed = 3, .emptyColumns = 8, .breaks = 0}),
 };
-constexpr std::size_t kFirstBudget = 4000;
-constexpr std::size_t kBudgetGrowth = 4;
-// Short attempts up to this many positions use the hashed search, whose memory per position is
-// ten times the exact one's.
+
+struct Attempt {
+  std::uint8_t heuristic;  // index into kHeuristics
+  std::uint32_t budget;    // stored positions
+};
+// Short fresh attempts, in the order that solved the most of deals 1..32000 per position spent
+// on the deals the earlier attempts missed. Cheap tries with other weights come before a long one
+// with the same: a deal one search drowns in is usually easy for another.
+constexpr std::array kSchedule{
+    Attempt{0, 4000}, Attempt{1, 1500}, Attempt{2, 1500}, Attempt{3, 2000}, Attempt{4, 2000},
+    Attempt{5, 4000}, Attempt{6, 4000}, Attempt{7, 4000}, Attempt{8, 16000}, Attempt{6, 16000},
+    Attempt{2, 4000}, Attempt{1, 8000}, Attempt{4, 8000}, Attempt{7, 32000}, Attempt{4, 64000},
+    Attempt{6, 64000},
+};
+// Attempts up to this many positions use the hashed search, whose memory per position is ten
+// times the exact one's.
 constexpr std::size_t kQuickLimit = 1000000;
+// Past the table, rounds of longer searches, growing this many times a round.
+constexpr std::size_t kLongFirst = 256000;
+constexpr std::size_t kBudgetGrowth = 4;
+constexpr std::size_t kLongHeuristics = 4;
 
 }  // namespace
 
@@ -47,27 +75,39 @@ Search::Result Solver::RunPortfolio(const Position& start, int freeCells, std::s
   Search::Result last;
   std::size_t total = 0;
   bool exhausted = false;
-  for (std::size_t budget = std::min(kFirstBudget, maxStates); restarts && !exhausted && budget < maxStates;
-       budget *= kBudgetGrowth) {
-    for (const auto& heuristic : kPortfolio) {
-      if (budget <= kQuickLimit) {
-        const auto quick = quickSearch_->Run(start, freeCells, budget, heuristic);
-        last = quick.found;
-        // Other weights would find no more: only the exact search can tell the deal is lost.
-        exhausted = quick.exhausted;
-      } else {
-        last = search_->Run(start, freeCells, budget, heuristic);
-      }
-      total += last.states;
-      if (last.outcome != Outcome::GaveUp && !exhausted) {
+  // True when the attempt settled the deal.
+  const auto attempt = [&](const Heuristic& heuristic, std::size_t budget) {
+    if (budget <= kQuickLimit) {
+      const auto quick = quickSearch_->Run(start, freeCells, budget, heuristic);
+      last = quick.found;
+      // Other weights would find no more: only the exact search can tell the deal is lost.
+      exhausted = quick.exhausted;
+    } else {
+      last = search_->Run(start, freeCells, budget, heuristic);
+    }
+    total += last.states;
+    return last.outcome != Outcome::GaveUp && !exhausted;
+  };
+  if (restarts) {
+    for (const auto& a : kSchedule) {
+      if (exhausted) break;
+      if (a.budget >= maxStates) continue;
+      if (attempt(kHeuristics[a.heuristic], a.budget)) {
         last.states = total;
         return last;
       }
-      if (exhausted) break;
+    }
+    for (std::size_t budget = kLongFirst; !exhausted && budget < maxStates; budget *= kBudgetGrowth) {
+      for (std::size_t h = 0; h < kLongHeuristics && !exhausted; ++h) {
+        if (attempt(kHeuristics[h], budget)) {
+          last.states = total;
+          return last;
+        }
+      }
     }
   }
   // At the full limit one search is enough: it either finds a line or exhausts the deal.
-  last = search_->Run(start, freeCells, maxStates, kPortfolio[0]);
+  last = search_->Run(start, freeCells, maxStates, kHeuristics[0]);
   last.states += total;
   return last;
 }
