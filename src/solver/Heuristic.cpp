@@ -14,6 +14,7 @@ Heuristic::ColumnCounts Heuristic::CountColumn(const Position& p, int column) {
   int lowestAt = 0;
   // A run from a king at the bottom never has to move again.
   int sorted = RankOf(cards[0]) == kRanks ? 1 : 0;
+  int lastBreak = 0;
   for (int i = 1; i < height; ++i) {
     const int card = cards[i];
     const int rank = RankOf(card);
@@ -24,8 +25,10 @@ Heuristic::ColumnCounts Heuristic::CountColumn(const Position& p, int column) {
     }
     const bool stacks = Stacks(card, cards[i - 1]);
     counts.breaks += !stacks;
+    if (!stacks) lastBreak = i;
     if (sorted == i && stacks) ++sorted;
   }
+  counts.topRun = static_cast<std::uint8_t>(height - lastBreak);
   counts.aboveLowest = static_cast<std::uint8_t>(height - 1 - lowestAt);
   counts.unsorted = static_cast<std::uint8_t>(height - sorted);
   return counts;

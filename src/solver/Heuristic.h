@@ -39,6 +39,8 @@ class Heuristic {
     std::uint8_t breaks = 0;
     std::uint8_t aboveLowest = 0;
     std::uint8_t unsorted = 0;
+    // Not scored: the cards in sequence at the top, which the move generator needs too.
+    std::uint8_t topRun = 0;
   };
   // Where a card lies in the columns, packed in a byte: column * 32 + height in it.
   static constexpr std::uint8_t kNotInColumn = 0xFF;

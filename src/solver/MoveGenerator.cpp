@@ -30,7 +30,8 @@ std::uint64_t Bit(int card) { return std::uint64_t{1} << card; }
 
 }  // namespace
 
-void MoveGenerator::Generate(const Position& p, int freeCells, MoveList& out, MoveSet set) {
+void MoveGenerator::Generate(const Position& p, int freeCells, MoveList& out, MoveSet set,
+                             const Heuristic::ColumnCounts* columns) {
   out.Clear();
   // The cards that could move, as bits, and where each lies: the column whose top run holds it
   // and how many cards move with it, or the free cell that holds it. Entries are only read for
@@ -66,18 +67,20 @@ void MoveGenerator::Generate(const Position& p, int freeCells, MoveList& out, Mo
       continue;
     }
     const auto& cards = p.columns[c];
-    int n = 1;
-    tops |= Bit(cards[height - 1]);
-    inRuns |= Bit(cards[height - 1]);
-    runColumn[cards[height - 1]] = static_cast<std::uint8_t>(c);
-    runCount[cards[height - 1]] = 1;
-    while (n < height && Stacks(cards[height - n], cards[height - n - 1])) {
-      ++n;
-      inRuns |= Bit(cards[height - n]);
-      runColumn[cards[height - n]] = static_cast<std::uint8_t>(c);
-      runCount[cards[height - n]] = static_cast<std::uint8_t>(n);
+    int run = 1;
+    if (columns) {
+      run = columns[c].topRun;
+    } else {
+      while (run < height && Stacks(cards[height - run], cards[height - run - 1])) ++run;
     }
-    runs[c] = static_cast<std::uint8_t>(n);
+    tops |= Bit(cards[height - 1]);
+    for (int n = 1; n <= run; ++n) {
+      const int card = cards[height - n];
+      inRuns |= Bit(card);
+      runColumn[card] = static_cast<std::uint8_t>(c);
+      runCount[card] = static_cast<std::uint8_t>(n);
+    }
+    runs[c] = static_cast<std::uint8_t>(run);
   }
   const int capacity = Position::Capacity(emptyCells, emptyColumns, false);
   const int capacityToEmpty = emptyColumns ? Position::Capacity(emptyCells, emptyColumns, true) : 0;

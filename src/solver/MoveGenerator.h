@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "solver/Heuristic.h"
 #include "solver/Position.h"
 #include "solver/StateStore.h"
 
@@ -46,7 +47,9 @@ enum class MoveSet {
 // whole column is never moved to an empty one (the same position).
 class MoveGenerator {
  public:
-  static void Generate(const Position& p, int freeCells, MoveList& out, MoveSet set = MoveSet::All);
+  // columns, when given, are the position's column counts: their top runs need no counting.
+  static void Generate(const Position& p, int freeCells, MoveList& out, MoveSet set = MoveSet::All,
+                       const Heuristic::ColumnCounts* columns = nullptr);
 };
 
 }  // namespace solver

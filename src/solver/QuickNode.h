@@ -28,6 +28,8 @@ class QuickNode {
     return heuristic.Evaluate(position_, freeCells, counts_.data(), Heuristic::Buried(position_, placeOf_.data()));
   }
   const Position& position() const { return position_; }
+  // Valid after Root or RecountFrom.
+  const Heuristic::ColumnCounts* counts() const { return counts_.data(); }
 
  private:
   // One byte per column, non-zero where the two heights differ.

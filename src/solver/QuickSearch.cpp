@@ -67,7 +67,7 @@ QuickSearch::Result QuickSearch::Run(const Position& start, int freeCells, std::
   QuickNode child;
   for (std::uint32_t index = 0;;) {
     const QuickNode& parent = expanded_[index].node;
-    MoveGenerator::Generate(parent.position(), freeCells, moves_, moveSet_);
+    MoveGenerator::Generate(parent.position(), freeCells, moves_, moveSet_, parent.counts());
     for (const auto& candidate : moves_) {
       child.DeriveFrom(parent, candidate.move, freeCells);
       if (!See(child.Hash(freeCells))) continue;

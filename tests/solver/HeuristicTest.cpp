@@ -55,16 +55,17 @@ TEST_F(HeuristicTermTest, EachTermCountsItsOwnCards) {
 TEST_F(HeuristicTermTest, ColumnCountsAreTheColumnsShare) {
   struct Case {
     int column;
-    int blocking, breaks, aboveLowest, unsorted;
+    int blocking, breaks, aboveLowest, unsorted, topRun;
   };
-  const Case cases[] = {{0, 1, 3, 0, 3}, {1, 2, 2, 0, 4}, {2, 2, 1, 2, 3},
-                        {3, 1, 1, 1, 2}, {4, 0, 0, 0, 0}, {5, 0, 0, 0, 0}};
+  const Case cases[] = {{0, 1, 3, 0, 3, 1}, {1, 2, 2, 0, 4, 1}, {2, 2, 1, 2, 3, 2},
+                        {3, 1, 1, 1, 2, 1}, {4, 0, 0, 0, 0, 1}, {5, 0, 0, 0, 0, 0}};
   for (const auto& c : cases) {
     const auto counts = Heuristic::CountColumn(p, c.column);
     EXPECT_EQ(int{counts.blocking}, c.blocking) << c.column;
     EXPECT_EQ(int{counts.breaks}, c.breaks) << c.column;
     EXPECT_EQ(int{counts.aboveLowest}, c.aboveLowest) << c.column;
     EXPECT_EQ(int{counts.unsorted}, c.unsorted) << c.column;
+    EXPECT_EQ(int{counts.topRun}, c.topRun) << c.column;
   }
 }
 

@@ -49,13 +49,22 @@ std::set<std::string> LegalMovesByTrying(const Position& p, int freeCells) {
   return moves;
 }
 
+// The generated moves as text; the same whether the generator counts the runs itself or is given
+// the column counts.
 std::set<std::string> Generated(const Position& p, int freeCells, solver::MoveSet set = solver::MoveSet::All) {
+  std::array<solver::Heuristic::ColumnCounts, Position::kColumns> counts;
+  for (int c = 0; c < Position::kColumns; ++c) counts[c] = solver::Heuristic::CountColumn(p, c);
   solver::MoveList list;
+  solver::MoveList withCounts;
   solver::MoveGenerator::Generate(p, freeCells, list, set);
+  solver::MoveGenerator::Generate(p, freeCells, withCounts, set, counts.data());
   std::set<std::string> moves;
   for (const auto& candidate : list) {
     EXPECT_TRUE(moves.insert(candidate.move.ToString()).second) << "offered twice: " << candidate.move.ToString();
   }
+  std::set<std::string> movesWithCounts;
+  for (const auto& candidate : withCounts) movesWithCounts.insert(candidate.move.ToString());
+  EXPECT_EQ(movesWithCounts, moves);
   return moves;
 }
 
