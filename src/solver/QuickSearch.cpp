@@ -7,7 +7,7 @@
 namespace solver {
 namespace {
 
-constexpr std::size_t kInitialSeen = std::size_t{1} << 13;
+constexpr std::size_t kInitialSeen = std::size_t{1} << 11;
 constexpr std::uint64_t kEmptySlot = 0;
 
 }  // namespace

@@ -70,6 +70,27 @@ std::optional<Move> Replay::Locate(const Position& p, int freeCells, Step step) 
   return Move{*from, *to, static_cast<std::uint8_t>(count)};
 }
 
+std::optional<Move> Replay::Locate(const Position& p, int freeCells, Step step, const Move& hint) {
+  bool found = false;
+  if (hint.from.kind == PlaceKind::FreeCell) {
+    found = hint.from.index < freeCells && p.cells[hint.from.index] == step.card;
+  } else if (hint.from.kind == PlaceKind::Column) {
+    const int height = p.heights[hint.from.index];
+    found = hint.count <= height && p.columns[hint.from.index][height - hint.count] == step.card;
+  }
+  if (!found) return Locate(p, freeCells, step);
+  Move move = hint;
+  const bool sameTarget = hint.to.kind == PlaceKind::Column && step.target != Step::kToEmptyColumn &&
+                          step.target != Step::kToCell && step.target != Step::kToHome &&
+                          p.Top(hint.to.index) == step.target;
+  if (!sameTarget) {
+    const auto to = Destination(p, freeCells, step.target);
+    if (!to) return std::nullopt;
+    move.to = *to;
+  }
+  return move;
+}
+
 std::optional<std::vector<Move>> Replay::Build(const Position& start, int freeCells, const std::vector<Step>& steps) {
   std::vector<Move> moves;
   Position p = start;

@@ -14,6 +14,9 @@ class Replay {
   // The move that plays step on p (first empty cell or column when the target is one), or
   // nothing when the step does not fit p.
   static std::optional<Move> Locate(const Position& p, int freeCells, Step step);
+  // Locate, trying first the move that played the same step on a similar table: when its cards
+  // are still where it took them from, nothing needs looking for.
+  static std::optional<Move> Locate(const Position& p, int freeCells, Step step, const Move& hint);
   // Plays the automatic foundation moves, each step, and finally every card home; nothing when
   // a step does not fit or the game is not won at the end.
   static std::optional<std::vector<Move>> Build(const Position& start, int freeCells, const std::vector<Step>& steps);

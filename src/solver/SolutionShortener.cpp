@@ -19,15 +19,17 @@ std::size_t NextMoveOfCard(const std::vector<Step>& steps, std::size_t i) {
 
 namespace {
 
-// The positions before each step and the moves played before it, so that a trial edit at step i
-// replays only from there.
+// The positions before each step, the moves played before it and the move that plays it, so
+// that a trial edit at step i replays only from there, mostly with the same moves.
 struct Prefix {
   std::vector<Position> before;
   std::vector<std::size_t> movesBefore;
+  std::vector<Move> moves;
 
   void Rebuild(const Position& start, int freeCells, const std::vector<Step>& steps, std::size_t from) {
     before.resize(steps.size() + 1);
     movesBefore.resize(steps.size() + 1);
+    moves.resize(steps.size());
     std::vector<Move> played;
     if (from == 0) {
       before[0] = start;
@@ -38,6 +40,7 @@ struct Prefix {
       Position p = before[i];
       played.clear();
       const auto move = Replay::Locate(p, freeCells, steps[i]);
+      moves[i] = *move;
       p.Apply(*move);
       AutoPlay::AfterMove(p, freeCells, *move, &played);
       before[i + 1] = p;
@@ -55,7 +58,8 @@ bool SameTable(const Position& a, const Position& b) {
   return true;
 }
 
-// A trial edit of steps: from trial index resumeAt on it is steps shifted by dropped places.
+// A trial edit of steps: from trial index resumeAt on it is steps shifted by dropped places;
+// between from and resumeAt, by one place less.
 struct Edit {
   std::size_t from;
   std::size_t resumeAt;
@@ -74,7 +78,8 @@ std::size_t CountTrial(const Prefix& prefix, int freeCells, const std::vector<St
       const std::size_t length = count + (best - prefix.movesBefore[same]);
       return length < best ? length : SIZE_MAX;
     }
-    const auto move = Replay::Locate(p, freeCells, trial[t]);
+    const std::size_t original = t >= edit.resumeAt ? same : t + edit.dropped - 1;
+    const auto move = Replay::Locate(p, freeCells, trial[t], prefix.moves[original]);
     if (!move || !p.TryApply(*move, freeCells)) return SIZE_MAX;
     played.clear();
     AutoPlay::AfterMove(p, freeCells, *move, &played);
