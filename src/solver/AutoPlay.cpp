@@ -12,16 +12,17 @@ bool AutoPlay::IsSafe(const Position& p, int card) {
   return p.home[first] >= rank - 1 && p.home[first + 1] >= rank - 1;
 }
 
-void AutoPlay::AfterMove(Position& p, int freeCells, const Move& move, std::vector<Move>* played) {
+int AutoPlay::AfterMove(Position& p, int freeCells, const Move& move, std::vector<Move>* played) {
   const bool grew = move.to.kind == PlaceKind::Foundation;
   const bool bared = move.from.kind == PlaceKind::Column && p.heights[move.from.index] != 0 &&
                      IsSafe(p, p.Top(move.from.index));
-  if (grew || bared) Run(p, freeCells, played);
+  return grew || bared ? Run(p, freeCells, played) : 0;
 }
 
-void AutoPlay::Run(Position& p, int freeCells, std::vector<Move>* played) {
+int AutoPlay::Run(Position& p, int freeCells, std::vector<Move>* played) {
   // Only each suit's next card can go home, and whether it is safe hangs on the foundations
   // alone: most calls end after four looks.
+  int count = 0;
   bool moved = true;
   while (moved) {
     moved = false;
@@ -40,9 +41,11 @@ void AutoPlay::Run(Position& p, int freeCells, std::vector<Move>* played) {
       const Move move{*from, Place::Home(), 1};
       p.Apply(move);
       if (played) played->push_back(move);
+      ++count;
       moved = true;
     }
   }
+  return count;
 }
 
 }  // namespace solver

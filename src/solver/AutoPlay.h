@@ -12,10 +12,11 @@ class AutoPlay {
  public:
   static bool IsSafe(const Position& p, int card);
   // Plays every safe card home until none is left; appends the moves to played when given.
-  static void Run(Position& p, int freeCells, std::vector<Move>* played = nullptr);
+  // Gives the number of cards played.
+  static int Run(Position& p, int freeCells, std::vector<Move>* played = nullptr);
   // Run for a position that had nothing safe left before move: only a foundation that grew or
   // the card the move bared can start a chain, so most moves need no scan at all.
-  static void AfterMove(Position& p, int freeCells, const Move& move, std::vector<Move>* played = nullptr);
+  static int AfterMove(Position& p, int freeCells, const Move& move, std::vector<Move>* played = nullptr);
 };
 
 }  // namespace solver

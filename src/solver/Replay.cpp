@@ -108,17 +108,14 @@ std::optional<std::vector<Move>> Replay::Build(const Position& start, int freeCe
 
 std::size_t Replay::CountFrom(Position p, int freeCells, const std::vector<Step>& steps, std::size_t from,
                               std::size_t already, std::size_t limit) {
-  std::vector<Move> moves;
   std::size_t count = already;
   for (std::size_t i = from; i < steps.size(); ++i) {
     const auto move = Locate(p, freeCells, steps[i]);
     if (!move || !p.TryApply(*move, freeCells)) return SIZE_MAX;
-    moves.clear();
-    AutoPlay::AfterMove(p, freeCells, *move, &moves);
-    count += 1 + moves.size();
+    count += 1 + static_cast<std::size_t>(AutoPlay::AfterMove(p, freeCells, *move));
     if (count >= limit) return SIZE_MAX;
   }
-  moves.clear();
+  std::vector<Move> moves;
   PlayHome(p, freeCells, moves);
   count += moves.size();
   return p.IsWon() && count < limit ? count : SIZE_MAX;

@@ -21,30 +21,53 @@ namespace {
 
 // The positions before each step, the moves played before it and the move that plays it, so
 // that a trial edit at step i replays only from there, mostly with the same moves.
-struct Prefix {
+class Prefix {
+ public:
   std::vector<Position> before;
   std::vector<std::size_t> movesBefore;
   std::vector<Move> moves;
 
-  void Rebuild(const Position& start, int freeCells, const std::vector<Step>& steps, std::size_t from) {
+  void Build(const Position& start, int freeCells, const std::vector<Step>& steps) {
     before.resize(steps.size() + 1);
     movesBefore.resize(steps.size() + 1);
     moves.resize(steps.size());
-    std::vector<Move> played;
-    if (from == 0) {
-      before[0] = start;
-      AutoPlay::Run(before[0], freeCells, &played);
-      movesBefore[0] = played.size();
+    before[0] = start;
+    movesBefore[0] = static_cast<std::size_t>(AutoPlay::Run(before[0], freeCells));
+    PlaySteps(freeCells, steps, 0, steps.size());
+  }
+
+  // After steps lost dropped steps by an edit at index from. When they play as before from
+  // index same on (the table there being the old one at same + dropped, saved moves sooner),
+  // only the part between is played again.
+  void Update(int freeCells, const std::vector<Step>& steps, std::size_t from, std::size_t dropped, std::size_t same,
+              std::size_t saved) {
+    if (same == SIZE_MAX) {
+      before.resize(steps.size() + 1);
+      movesBefore.resize(steps.size() + 1);
+      moves.resize(steps.size());
+      PlaySteps(freeCells, steps, from, steps.size());
+      return;
     }
-    for (std::size_t i = from; i < steps.size(); ++i) {
+    const auto at = static_cast<std::ptrdiff_t>(same);
+    const auto gone = static_cast<std::ptrdiff_t>(dropped);
+    before.erase(before.begin() + at, before.begin() + at + gone);
+    movesBefore.erase(movesBefore.begin() + at, movesBefore.begin() + at + gone);
+    moves.erase(moves.begin() + at, moves.begin() + at + gone);
+    for (std::size_t i = same; i < movesBefore.size(); ++i) movesBefore[i] -= saved;
+    PlaySteps(freeCells, steps, from, same);
+  }
+
+ private:
+  // Steps [from, until), filling in what follows from the table before[from].
+  void PlaySteps(int freeCells, const std::vector<Step>& steps, std::size_t from, std::size_t until) {
+    for (std::size_t i = from; i < until; ++i) {
       Position p = before[i];
-      played.clear();
       const auto move = Replay::Locate(p, freeCells, steps[i]);
       moves[i] = *move;
       p.Apply(*move);
-      AutoPlay::AfterMove(p, freeCells, *move, &played);
+      const auto home = static_cast<std::size_t>(AutoPlay::AfterMove(p, freeCells, *move));
       before[i + 1] = p;
-      movesBefore[i + 1] = movesBefore[i] + 1 + played.size();
+      movesBefore[i + 1] = movesBefore[i] + 1 + home;
     }
   }
 };
@@ -66,42 +89,46 @@ struct Edit {
   std::size_t dropped;
 };
 
+struct TrialResult {
+  std::size_t length = SIZE_MAX;
+  // The trial index from which it plays as the current line does, or SIZE_MAX.
+  std::size_t same = SIZE_MAX;
+};
+
 // The length of trial as Replay::CountFrom gives it, but once the trial table is the one the
 // current solution has before the same remaining steps, the rest plays the same and is not replayed.
-std::size_t CountTrial(const Prefix& prefix, int freeCells, const std::vector<Step>& trial, Edit edit, std::size_t best) {
+TrialResult CountTrial(const Prefix& prefix, int freeCells, const std::vector<Step>& trial, Edit edit, std::size_t best) {
   Position p = prefix.before[edit.from];
   std::size_t count = prefix.movesBefore[edit.from];
-  std::vector<Move> played;
   for (std::size_t t = edit.from; t < trial.size(); ++t) {
     const std::size_t same = t + edit.dropped;
     if (t >= edit.resumeAt && SameTable(p, prefix.before[same])) {
       const std::size_t length = count + (best - prefix.movesBefore[same]);
-      return length < best ? length : SIZE_MAX;
+      return length < best ? TrialResult{length, t} : TrialResult{};
     }
     const std::size_t original = t >= edit.resumeAt ? same : t + edit.dropped - 1;
     const auto move = Replay::Locate(p, freeCells, trial[t], prefix.moves[original]);
-    if (!move || !p.TryApply(*move, freeCells)) return SIZE_MAX;
-    played.clear();
-    AutoPlay::AfterMove(p, freeCells, *move, &played);
-    count += 1 + played.size();
-    if (count >= best) return SIZE_MAX;
+    if (!move || !p.TryApply(*move, freeCells)) return {};
+    count += 1 + static_cast<std::size_t>(AutoPlay::AfterMove(p, freeCells, *move));
+    if (count >= best) return {};
   }
-  return Replay::CountFrom(p, freeCells, trial, trial.size(), count, best);
+  return {Replay::CountFrom(p, freeCells, trial, trial.size(), count, best), SIZE_MAX};
 }
 
 }  // namespace
 
 std::vector<Step> SolutionShortener::Shorten(const Position& start, int freeCells, std::vector<Step> steps) {
   Prefix prefix;
-  prefix.Rebuild(start, freeCells, steps, 0);
+  prefix.Build(start, freeCells, steps);
   std::size_t best = Replay::CountFrom(prefix.before[0], freeCells, steps, 0, prefix.movesBefore[0], SIZE_MAX);
   if (best == SIZE_MAX) return steps;
   auto keepIfShorter = [&](std::vector<Step>& trial, Edit edit) {
-    const std::size_t length = CountTrial(prefix, freeCells, trial, edit, best);
-    if (length >= best) return false;
-    best = length;
+    const auto tried = CountTrial(prefix, freeCells, trial, edit, best);
+    if (tried.length >= best) return false;
+    const std::size_t saved = best - tried.length;
+    best = tried.length;
     steps.swap(trial);
-    prefix.Rebuild(start, freeCells, steps, edit.from);
+    prefix.Update(freeCells, steps, edit.from, edit.dropped, tried.same, saved);
     return true;
   };
   // Passes after the second shorten the first 32000 deals by 0.3 moves on average, for about a
