@@ -30,22 +30,28 @@ namespace {
 
 // Searches that get stuck on different deals: most deals that drown one fall quickly to another.
 // The first is the best alone; the first kLongHeuristics also serve the long rounds.
-const std::array<Heuristic, 9> kHeuristics{
+const std::array<Heuristic, 12> kHeuristics{
     Heuristic({.cardsOut = 2, .blocking = 3, .buried = 2, .cellsUsed = 11, .emptyColumns = 8, .breaks = 2,
                .unsorted = 3, .spread = 1}),
-    Heuristic({.cardsOut = 4, .blocking = 0, .buried = 1, .cellsUsed = 7, .emptyColumns = 6, .breaks = 2, .unsorted = 3,
-               .spread = 2, .buriedNext = 1}),
-    Heuristic({.cardsOut = 1, .blocking = 1, .buried = 1, .cellsUsed = 1, .emptyColumns = 1, .breaks = 1,
-               .unsorted = 2}),
-    Heuristic({.cardsOut = 4, .blocking = 3, .buried = 0, .cellsUsed = 7, .emptyColumns = 10, .breaks = 3,
+    Heuristic({.cardsOut = 3, .blocking = 2, .buried = 2, .cellsUsed = 7, .emptyColumns = 1, .breaks = 2,
+               .aboveLowest = 1, .unsorted = 3, .spread = 1, .buriedNext = 1}),
+    Heuristic({.cardsOut = 4, .blocking = 3, .buried = 0, .cellsUsed = 7, .emptyColumns = 10, .breaks = 4,
                .unsorted = 1}),
+    Heuristic({.cardsOut = 4, .blocking = 0, .buried = 1, .cellsUsed = 7, .emptyColumns = 6, .breaks = 2, .unsorted = 3,
+               .spread = 2, .buriedNext = 2}),
     Heuristic({.cardsOut = 4, .blocking = 0, .buried = 1, .cellsUsed = 2, .emptyColumns = 2, .unsorted = 2}),
-    Heuristic({.cardsOut = 2, .blocking = 3, .buried = 0, .cellsUsed = 5, .emptyColumns = 4, .unsorted = 1}),
-    Heuristic({.cardsOut = 3, .blocking = 2, .buried = 2, .cellsUsed = 7, .emptyColumns = 1, .aboveLowest = 1,
-               .unsorted = 3, .spread = 1, .buriedNext = 1}),
-    Heuristic({.cardsOut = 6, .blocking = 0, .buried = 0, .cellsUsed = 4, .emptyColumns = 7, .breaks = 2, .unsorted = 4,
-               .spread = 1, .buriedNext = 1}),
-    Heuristic({.cardsOut = 2, .blocking = 1, .buried = 1, .cellsUsed = 4, .emptyColumns = 3, .breaks = 1}),
+    Heuristic({.cardsOut = 4, .blocking = 0, .buried = 1, .cellsUsed = 9, .emptyColumns = 6, .breaks = 2, .unsorted = 3,
+               .spread = 2, .buriedNext = 1}),
+    Heuristic({.cardsOut = 2, .blocking = 1, .buried = 0, .cellsUsed = 1, .emptyColumns = 1, .breaks = 1,
+               .unsorted = 2}),
+    Heuristic({.cardsOut = 1, .blocking = 1, .buried = 1, .cellsUsed = 1, .emptyColumns = 1, .breaks = 1}),
+    Heuristic({.cardsOut = 4, .blocking = 3, .buried = 0, .cellsUsed = 8, .emptyColumns = 10, .breaks = 3,
+               .unsorted = 1}),
+    Heuristic({.cardsOut = 2, .blocking = 1, .buried = 1, .cellsUsed = 4, .emptyColumns = 3, .breaks = 1,
+               .aboveLowest = 2}),
+    Heuristic({.cardsOut = 2, .blocking = 1, .buried = 1, .cellsUsed = 4, .emptyColumns = 2, .breaks = 1, .spread = 1}),
+    Heuristic({.cardsOut = 5, .blocking = 3, .buried = 0, .cellsUsed = 7, .emptyColumns = 10, .breaks = 3,
+               .unsorted = 1, .buriedNext = 2}),
 };
 
 struct Attempt {
@@ -56,10 +62,10 @@ struct Attempt {
 // on the deals the earlier attempts missed. Cheap tries with other weights come before a long one
 // with the same: a deal one search drowns in is usually easy for another.
 constexpr std::array kSchedule{
-    Attempt{0, 4000}, Attempt{1, 1500}, Attempt{2, 1500}, Attempt{3, 2000}, Attempt{4, 2000},
-    Attempt{5, 4000}, Attempt{6, 4000}, Attempt{7, 4000}, Attempt{8, 16000}, Attempt{6, 16000},
-    Attempt{2, 4000}, Attempt{1, 8000}, Attempt{4, 8000}, Attempt{7, 32000}, Attempt{4, 64000},
-    Attempt{6, 64000},
+    Attempt{0, 3000}, Attempt{1, 1000}, Attempt{2, 1500}, Attempt{3, 2000}, Attempt{4, 2000},
+    Attempt{5, 4000}, Attempt{6, 2000}, Attempt{7, 1000}, Attempt{8, 4000}, Attempt{9, 2000},
+    Attempt{10, 8000}, Attempt{11, 1000}, Attempt{1, 8000}, Attempt{3, 6000}, Attempt{11, 4000},
+    Attempt{9, 32000}, Attempt{1, 32000}, Attempt{6, 6000}, Attempt{2, 16000},
 };
 // Attempts up to this many positions use the hashed search, whose memory per position is ten
 // times the exact one's.
