@@ -19,6 +19,9 @@ struct HeuristicWeights {
   int unsorted = 0;     // cards not in a run that starts from a king at a column's bottom
   int spread = 0;       // how far the highest foundation is ahead of the lowest
   int buriedNext = 0;   // cards above the card each suit needs after the next one
+  // Moves from the start, for searches that know them (the hashed one): a little of it keeps
+  // lines short and a drowning search from wandering deeper.
+  int depth = 1;
 };
 
 class Heuristic {
@@ -61,6 +64,11 @@ class Heuristic {
   // The buried counts, given every card's PlaceOf (kNotInColumn for those in a free cell or
   // home), so only the at most eight such cards are looked at.
   static BuriedCounts Buried(const Position& p, const std::uint8_t* placeOf);
+  // The queue's key for a position evaluated so, depth moves from the start.
+  int Rank(Evaluation evaluation, int depth) const {
+    const int rank = evaluation.score + weights_.depth * depth;
+    return rank < kMaxScore ? rank : kMaxScore;
+  }
 
  private:
   Weights weights_;

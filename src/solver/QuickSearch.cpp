@@ -60,13 +60,14 @@ QuickSearch::Result QuickSearch::Run(const Position& start, int freeCells, std::
     result.found.outcome = Outcome::Solved;
     return result;
   }
-  expanded_.push_back({QuickNode::Root(first), StateStore::kNoParent, {}});
+  expanded_.push_back({QuickNode::Root(first), StateStore::kNoParent, {}, 0});
   See(expanded_[0].node.Hash(freeCells));
   std::size_t stored = 1;
 
   QuickNode child;
   for (std::uint32_t index = 0;;) {
     const QuickNode& parent = expanded_[index].node;
+    const int childDepth = expanded_[index].depth + 1;
     MoveGenerator::Generate(parent.position(), freeCells, moves_, moveSet_, parent.counts());
     for (const auto& candidate : moves_) {
       child.DeriveFrom(parent, candidate.move, freeCells);
@@ -84,7 +85,7 @@ QuickSearch::Result QuickSearch::Run(const Position& start, int freeCells, std::
         result.found.states = stored;
         return result;
       }
-      queue_.Push(evaluation.score, static_cast<std::uint32_t>(pending_.size()));
+      queue_.Push(heuristic.Rank(evaluation, childDepth), static_cast<std::uint32_t>(pending_.size()));
       pending_.push_back({index, candidate.move, candidate.step});
     }
     if (queue_.Empty()) break;
@@ -94,7 +95,8 @@ QuickSearch::Result QuickSearch::Run(const Position& start, int freeCells, std::
     child.DeriveFrom(from, next.move, freeCells);
     child.RecountFrom(from);
     index = static_cast<std::uint32_t>(expanded_.size());
-    expanded_.push_back({child, next.parent, next.step});
+    const auto depth = static_cast<std::uint16_t>(expanded_[next.parent].depth + 1);
+    expanded_.push_back({child, next.parent, next.step, depth});
   }
   result.exhausted = true;
   result.found.states = stored;

@@ -34,6 +34,7 @@ class QuickSearch {
     QuickNode node;
     std::uint32_t parent;  // index into expanded_
     Step step;
+    std::uint16_t depth;  // moves from the start
   };
   // A child waiting in the queue.
   struct Pending {

@@ -83,4 +83,17 @@ TEST(HeuristicTest, OnlyARunFromAKingAtTheBottomIsInPlace) {
   }
 }
 
+// The queue key adds the moves made, weighted, and never leaves the queue's range.
+TEST(HeuristicTest, RankAddsTheWeightedDepthWithinTheQueue) {
+  struct Case {
+    int depthWeight, score, depth, rank;
+  };
+  const Case cases[] = {{1, 200, 0, 200}, {1, 200, 37, 237}, {0, 200, 37, 200}, {3, 100, 10, 130},
+                        {1, Heuristic::kMaxScore - 5, 40, Heuristic::kMaxScore}};
+  for (const auto& c : cases) {
+    const Heuristic h(HeuristicWeights{.depth = c.depthWeight});
+    EXPECT_EQ(h.Rank({c.score, false}, c.depth), c.rank) << c.score << " at depth " << c.depth;
+  }
+}
+
 }  // namespace
