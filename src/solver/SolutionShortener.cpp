@@ -131,8 +131,8 @@ std::vector<Step> SolutionShortener::Shorten(const Position& start, int freeCell
     prefix.Update(freeCells, steps, edit.from, edit.dropped, tried.same, saved);
     return true;
   };
-  // Passes after the second shorten the first 32000 deals by 0.3 moves on average, for about a
-  // tenth more solving time.
+  // More passes shortened the first 32000 deals by 0.3 moves on average (every line shortened),
+  // for about a tenth more solving time.
   constexpr int kPasses = 2;
   bool improved = true;
   std::vector<Step> trial;

@@ -126,8 +126,11 @@ SolveResult Solver::Solve(const Position& start, const SolverOptions& options) {
   result.states = found.states;
   if (found.outcome != Outcome::Solved) return result;
 
-  if (options.shorten) found.steps = SolutionShortener::Shorten(start, freeCells, std::move(found.steps));
   auto moves = Replay::Build(start, freeCells, found.steps);
+  if (moves && options.shorten && moves->size() > options.shortenAbove) {
+    found.steps = SolutionShortener::Shorten(start, freeCells, std::move(found.steps));
+    moves = Replay::Build(start, freeCells, found.steps);
+  }
   // A solution is only ever given out after it played through.
   if (!moves || !Replay::Verify(start, freeCells, *moves)) {
     platform::Log::Error("Solver", "found line did not replay; reporting no answer");

@@ -16,8 +16,11 @@ struct SolverOptions {
   // The work limit: the search gives up once one attempt has stored this many positions
   // (short attempts with other heuristics come first, so the whole work is a few times this).
   std::size_t maxStates = 4'000'000;
-  // Run the post-pass that shortens solutions.
+  // Run the post-pass that shortens solutions, on lines found longer than shortenAbove moves;
+  // shorter ones are kept as found. On an easy deal the pass costs half as much as the search,
+  // and the lines it would shorten are short already.
   bool shorten = true;
+  std::size_t shortenAbove = 100;
   // Short attempts with other heuristics before the one search with the full limit; without
   // them a deal is searched once, which suits proving a deal has no solution.
   bool restarts = true;

@@ -64,11 +64,13 @@ TEST(SolverTest, ShorteningKeepsSolutionsValidAndNeverLonger) {
   solver::Solver s;
   solver::SolverOptions raw;
   raw.shorten = false;
+  solver::SolverOptions always;
+  always.shortenAbove = 0;
   long rawTotal = 0;
   long shortTotal = 0;
   for (int deal = 200; deal < 230; ++deal) {
     const auto plain = s.SolveDeal(deal, raw);
-    const auto shortened = s.SolveDeal(deal);
+    const auto shortened = s.SolveDeal(deal, always);
     ASSERT_TRUE(ReplaysToWin(deal, 4, plain));
     ASSERT_TRUE(ReplaysToWin(deal, 4, shortened));
     EXPECT_LE(shortened.moves.size(), plain.moves.size()) << deal;
@@ -76,6 +78,25 @@ TEST(SolverTest, ShorteningKeepsSolutionsValidAndNeverLonger) {
     shortTotal += static_cast<long>(shortened.moves.size());
   }
   EXPECT_LT(shortTotal, rawTotal);
+}
+
+// Only lines longer than the threshold are worth the pass; the others come out as found.
+TEST(SolverTest, ShortensOnlyLinesLongerThanTheThreshold) {
+  solver::Solver s;
+  solver::SolverOptions raw;
+  raw.shorten = false;
+  int checked = 0;
+  for (int deal = 200; deal < 230; ++deal) {
+    const auto plain = s.SolveDeal(deal, raw);
+    solver::SolverOptions atLength;
+    atLength.shortenAbove = plain.moves.size();
+    EXPECT_EQ(s.SolveDeal(deal, atLength).moves, plain.moves) << deal;
+    atLength.shortenAbove = plain.moves.size() - 1;
+    const auto shortened = s.SolveDeal(deal, atLength);
+    ASSERT_TRUE(ReplaysToWin(deal, 4, shortened));
+    if (shortened.moves.size() < plain.moves.size()) ++checked;
+  }
+  EXPECT_GT(checked, 0) << "no deal whose line the pass shortens";
 }
 
 TEST(SolverTest, TheSameDealGivesTheSameSolutionOnAReusedSolver) {
