@@ -61,29 +61,26 @@ Heuristic::BuriedCounts Heuristic::Buried(const Position& p, const std::uint8_t*
 
 Heuristic::Evaluation Heuristic::Evaluate(const Position& p, int freeCells, const ColumnCounts* columns,
                                           BuriedCounts buried) const {
-  int blocking = 0;
-  int breaks = 0;
-  int aboveLowest = 0;
-  int unsorted = 0;
-  int emptyColumns = 0;
+  ColumnTotals totals;
   for (int c = 0; c < Position::kColumns; ++c) {
-    blocking += columns[c].blocking;
-    breaks += columns[c].breaks;
-    aboveLowest += columns[c].aboveLowest;
-    unsorted += columns[c].unsorted;
-    emptyColumns += p.heights[c] == 0;
+    totals.score += ColumnShare(columns[c], p.heights[c]);
+    totals.blocking += columns[c].blocking;
   }
+  return Evaluate(p, freeCells, totals, buried);
+}
+
+Heuristic::Evaluation Heuristic::Evaluate(const Position& p, int freeCells, ColumnTotals columns,
+                                          BuriedCounts buried) const {
   int cellsUsed = 0;
   for (int i = 0; i < freeCells; ++i) cellsUsed += p.cells[i] != 0;
   const int out = kDeckSize - p.CardsHome();
   const auto [low, high] = std::minmax({p.home[0], p.home[1], p.home[2], p.home[3]});
   const Weights& w = weights_;
   Evaluation e;
-  e.finished = blocking == 0;
+  e.finished = columns.blocking == 0;
   // The constant keeps the empty-column bonus from going below zero.
-  const int score = 64 + w.cardsOut * out + w.blocking * blocking + w.buried * buried.next + w.cellsUsed * cellsUsed -
-                    w.emptyColumns * emptyColumns + w.breaks * breaks + w.aboveLowest * aboveLowest +
-                    w.unsorted * unsorted + w.spread * (high - low) + w.buriedNext * buried.afterNext;
+  const int score = 64 + columns.score + w.cardsOut * out + w.buried * buried.next + w.cellsUsed * cellsUsed +
+                    w.spread * (high - low) + w.buriedNext * buried.afterNext;
   e.score = std::clamp(score, 0, kMaxScore);
   return e;
 }

@@ -57,9 +57,24 @@ class Heuristic {
     int afterNext = 0;
   };
 
+  // The columns' shares of the score added up, and of the blocking cards.
+  struct ColumnTotals {
+    int score = 0;
+    int blocking = 0;
+  };
+
   // Evaluate, with the columns' counts given (one per column, from CountColumn on p) and the
   // buried counts (from Buried).
   Evaluation Evaluate(const Position& p, int freeCells, const ColumnCounts* columns, BuriedCounts buried) const;
+  // The same, with the columns' counts already added up (ColumnShare for each).
+  Evaluation Evaluate(const Position& p, int freeCells, ColumnTotals columns, BuriedCounts buried) const;
+  // What one column adds to the score: its counts weighted, or the bonus of an empty column.
+  int ColumnShare(const ColumnCounts& counts, int height) const {
+    const Weights& w = weights_;
+    if (height == 0) return -w.emptyColumns;
+    return w.blocking * counts.blocking + w.breaks * counts.breaks + w.aboveLowest * counts.aboveLowest +
+           w.unsorted * counts.unsorted;
+  }
   static ColumnCounts CountColumn(const Position& p, int column);
   // The buried counts, given every card's PlaceOf (kNotInColumn for those in a free cell or
   // home), so only the at most eight such cards are looked at.

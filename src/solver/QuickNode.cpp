@@ -40,7 +40,7 @@ std::uint64_t MixedColumn(std::uint64_t h) {
 
 }  // namespace
 
-QuickNode QuickNode::Root(const Position& position) {
+QuickNode QuickNode::Root(const Position& position, const Heuristic& heuristic) {
   QuickNode node;
   node.position_ = position;
   node.placeOf_.fill(Heuristic::kNotInColumn);
@@ -54,6 +54,8 @@ QuickNode QuickNode::Root(const Position& position) {
     node.columns_[c] = h;
     node.columnSum_ += MixedColumn(h);
     node.counts_[c] = Heuristic::CountColumn(position, c);
+    node.totals_.score += heuristic.ColumnShare(node.counts_[c], position.heights[c]);
+    node.totals_.blocking += node.counts_[c].blocking;
   }
   return node;
 }
@@ -111,12 +113,17 @@ void QuickNode::DeriveFrom(const QuickNode& parent, const Move& move, int freeCe
   }
 }
 
-void QuickNode::RecountFrom(const QuickNode& parent) {
+void QuickNode::RecountFrom(const QuickNode& parent, const Heuristic& heuristic) {
   counts_ = parent.counts_;
+  totals_ = parent.totals_;
   for (std::uint64_t changed = ChangedColumns(parent.position_, position_); changed != 0;) {
     const int c = std::countr_zero(changed) >> 3;
     changed &= ~(std::uint64_t{0xFF} << (c * 8));
+    totals_.score -= heuristic.ColumnShare(counts_[c], parent.position_.heights[c]);
+    totals_.blocking -= counts_[c].blocking;
     counts_[c] = Heuristic::CountColumn(position_, c);
+    totals_.score += heuristic.ColumnShare(counts_[c], position_.heights[c]);
+    totals_.blocking += counts_[c].blocking;
   }
 }
 

@@ -60,7 +60,7 @@ QuickSearch::Result QuickSearch::Run(const Position& start, int freeCells, std::
     result.found.outcome = Outcome::Solved;
     return result;
   }
-  expanded_.push_back({QuickNode::Root(first), StateStore::kNoParent, {}, 0});
+  expanded_.push_back({QuickNode::Root(first, heuristic), StateStore::kNoParent, {}, 0});
   See(expanded_[0].node.Hash(freeCells));
   std::size_t stored = 1;
 
@@ -73,7 +73,7 @@ QuickSearch::Result QuickSearch::Run(const Position& start, int freeCells, std::
       child.DeriveFrom(parent, candidate.move, freeCells);
       if (!See(child.Hash(freeCells))) continue;
       ++stored;
-      child.RecountFrom(parent);
+      child.RecountFrom(parent, heuristic);
       const auto evaluation = child.Evaluate(heuristic, freeCells);
       if (evaluation.finished) {
         result.found.outcome = Outcome::Solved;
@@ -93,7 +93,7 @@ QuickSearch::Result QuickSearch::Run(const Position& start, int freeCells, std::
     const Pending next = pending_[queue_.Pop()];
     const QuickNode& from = expanded_[next.parent].node;
     child.DeriveFrom(from, next.move, freeCells);
-    child.RecountFrom(from);
+    child.RecountFrom(from, heuristic);
     index = static_cast<std::uint32_t>(expanded_.size());
     const auto depth = static_cast<std::uint16_t>(expanded_[next.parent].depth + 1);
     expanded_.push_back({child, next.parent, next.step, depth});
