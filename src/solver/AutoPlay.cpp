@@ -1,6 +1,6 @@
 #include "solver/AutoPlay.h"
 
-#include <optional>
+#include <cstdint>
 
 namespace solver {
 
@@ -21,31 +21,30 @@ int AutoPlay::AfterMove(Position& p, int freeCells, const Move& move, std::vecto
 
 int AutoPlay::Run(Position& p, int freeCells, std::vector<Move>* played) {
   // Only each suit's next card can go home, and whether it is safe hangs on the foundations
-  // alone: most calls end after four looks.
+  // alone: most calls end after four looks, and a pass looks for the safe ones at once.
   int count = 0;
-  bool moved = true;
-  while (moved) {
-    moved = false;
+  for (;;) {
+    std::uint64_t safe = 0;
     for (int suit = 0; suit < kSuits; ++suit) {
       if (p.home[suit] == kRanks) continue;
       const int card = MakeCard(suit, p.home[suit] + 1);
-      if (!IsSafe(p, card)) continue;
-      std::optional<Place> from;
-      for (int i = 0; i < freeCells && !from; ++i) {
-        if (p.cells[i] == card) from = Place::Cell(i);
-      }
-      for (int c = 0; c < Position::kColumns && !from; ++c) {
-        if (p.heights[c] != 0 && p.Top(c) == card) from = Place::Column(c);
-      }
-      if (!from) continue;
-      const Move move{*from, Place::Home(), 1};
+      if (IsSafe(p, card)) safe |= std::uint64_t{1} << card;
+    }
+    if (safe == 0) return count;
+    const int before = count;
+    const auto play = [&](const Move& move) {
       p.Apply(move);
       if (played) played->push_back(move);
       ++count;
-      moved = true;
+    };
+    for (int i = 0; i < freeCells; ++i) {
+      if (p.cells[i] != 0 && (safe >> p.cells[i] & 1)) play({Place::Cell(i), Place::Home(), 1});
     }
+    for (int c = 0; c < Position::kColumns; ++c) {
+      if (p.heights[c] != 0 && (safe >> p.Top(c) & 1)) play({Place::Column(c), Place::Home(), 1});
+    }
+    if (count == before) return count;
   }
-  return count;
 }
 
 }  // namespace solver
