@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::size_t kInitialSeen = std::size_t{1} << 11;
 constexpr std::uint64_t kEmptySlot = 0;
+constexpr std::size_t kKeptNodes = std::size_t{1} << 16;
 
 }  // namespace
 
@@ -48,8 +49,12 @@ bool QuickSearch::See(std::uint64_t hash) {
 
 QuickSearch::Result QuickSearch::Run(const Position& start, int freeCells, std::size_t maxStates,
                                      const Heuristic& heuristic) {
-  expanded_.clear();
-  pending_.clear();
+  // Most searches are small; one that grew big gives its memory back rather than keep it.
+  if (nodes_.capacity() > kKeptNodes) {
+    nodes_ = {};
+  } else {
+    nodes_.clear();
+  }
   queue_.Clear();
   ClearSeen();
   Result result;
@@ -60,54 +65,52 @@ QuickSearch::Result QuickSearch::Run(const Position& start, int freeCells, std::
     result.found.outcome = Outcome::Solved;
     return result;
   }
-  expanded_.push_back({QuickNode::Root(first, heuristic), StateStore::kNoParent, {}, 0});
-  See(expanded_[0].node.Hash(freeCells));
-  std::size_t stored = 1;
+  nodes_.push_back({QuickNode::Root(first, heuristic), StateStore::kNoParent, {}, 0});
+  See(nodes_[0].node.Hash(freeCells));
 
-  QuickNode child;
   for (std::uint32_t index = 0;;) {
-    const QuickNode& parent = expanded_[index].node;
-    const int childDepth = expanded_[index].depth + 1;
-    MoveGenerator::Generate(parent.position(), freeCells, moves_, moveSet_, parent.counts());
+    // Room for every child up front, so that no reference into nodes_ moves while they are made.
+    if (nodes_.capacity() < nodes_.size() + MoveList::kCapacity) {
+      nodes_.reserve(std::max(2 * nodes_.capacity(), nodes_.size() + MoveList::kCapacity));
+    }
+    const Stored& parent = nodes_[index];
+    MoveGenerator::Generate(parent.node.position(), freeCells, moves_, moveSet_, parent.node.counts());
     for (const auto& candidate : moves_) {
-      child.DeriveFrom(parent, candidate.move, freeCells);
-      if (!See(child.Hash(freeCells))) continue;
-      ++stored;
-      child.RecountFrom(parent, heuristic);
-      const auto evaluation = child.Evaluate(heuristic, freeCells);
+      Stored& child = nodes_.emplace_back();
+      child.node.DeriveFrom(parent.node, candidate.move, freeCells);
+      if (!See(child.node.Hash(freeCells))) {
+        nodes_.pop_back();
+        continue;
+      }
+      child.node.RecountFrom(parent.node, heuristic);
+      child.parent = index;
+      child.step = candidate.step;
+      child.depth = static_cast<std::uint16_t>(parent.depth + 1);
+      const auto evaluation = child.node.Evaluate(heuristic, freeCells);
+      const auto at = static_cast<std::uint32_t>(nodes_.size() - 1);
       if (evaluation.finished) {
         result.found.outcome = Outcome::Solved;
-        result.found.steps = PathTo(index, candidate.step);
-        result.found.states = stored;
+        result.found.steps = PathTo(at);
+        result.found.states = nodes_.size();
         return result;
       }
-      if (stored >= maxStates) {
-        result.found.states = stored;
+      if (nodes_.size() >= maxStates) {
+        result.found.states = nodes_.size();
         return result;
       }
-      queue_.Push(heuristic.Rank(evaluation, childDepth), static_cast<std::uint32_t>(pending_.size()));
-      pending_.push_back({index, candidate.move, candidate.step});
+      queue_.Push(heuristic.Rank(evaluation, child.depth), at);
     }
     if (queue_.Empty()) break;
-    // Building the child again is cheaper than having kept it whole.
-    const Pending next = pending_[queue_.Pop()];
-    const QuickNode& from = expanded_[next.parent].node;
-    child.DeriveFrom(from, next.move, freeCells);
-    child.RecountFrom(from, heuristic);
-    index = static_cast<std::uint32_t>(expanded_.size());
-    const auto depth = static_cast<std::uint16_t>(expanded_[next.parent].depth + 1);
-    expanded_.push_back({child, next.parent, next.step, depth});
+    index = queue_.Pop();
   }
   result.exhausted = true;
-  result.found.states = stored;
+  result.found.states = nodes_.size();
   return result;
 }
 
-std::vector<Step> QuickSearch::PathTo(std::uint32_t index, Step last) const {
-  std::vector<Step> steps{last};
-  for (; expanded_[index].parent != StateStore::kNoParent; index = expanded_[index].parent) {
-    steps.push_back(expanded_[index].step);
-  }
+std::vector<Step> QuickSearch::PathTo(std::uint32_t index) const {
+  std::vector<Step> steps;
+  for (; nodes_[index].parent != StateStore::kNoParent; index = nodes_[index].parent) steps.push_back(nodes_[index].step);
   std::reverse(steps.begin(), steps.end());
   return steps;
 }

@@ -13,8 +13,8 @@
 namespace solver {
 
 // The same best-first search as Search, made cheap: seen positions are told apart by a 64-bit
-// hash of their canonical form (QuickNode keeps it up to date move by move), and a child waits
-// in the queue as its parent and a move; it is only built whole when taken out. Two positions
+// hash of their canonical form (QuickNode keeps it up to date move by move), and a child is
+// built in place where it is kept, and dropped again when it was seen before. Two positions
 // with one hash would hide one of them, and it may leave out unlikely moves, so this search
 // never proves a deal has no solution: running dry is only a hint.
 class QuickSearch {
@@ -29,27 +29,21 @@ class QuickSearch {
   Result Run(const Position& start, int freeCells, std::size_t maxStates, const Heuristic& heuristic);
 
  private:
-  // A position taken from the queue, kept whole because its children are made from it.
-  struct Expanded {
+  // Every position stored, kept whole: building a child again when it is taken from the queue
+  // would cost more than copying it.
+  struct Stored {
     QuickNode node;
-    std::uint32_t parent;  // index into expanded_
+    std::uint32_t parent;  // index into nodes_
     Step step;
     std::uint16_t depth;  // moves from the start
-  };
-  // A child waiting in the queue.
-  struct Pending {
-    std::uint32_t parent;  // index into expanded_
-    Move move;
-    Step step;
   };
 
   // False when hash was seen before; otherwise remembers it.
   bool See(std::uint64_t hash);
   void ClearSeen();
-  std::vector<Step> PathTo(std::uint32_t expanded, Step last) const;
+  std::vector<Step> PathTo(std::uint32_t index) const;
 
-  std::vector<Expanded> expanded_;
-  std::vector<Pending> pending_;
+  std::vector<Stored> nodes_;
   std::vector<std::uint64_t> seen_;
   std::size_t seenCount_ = 0;
   BucketQueue queue_;
