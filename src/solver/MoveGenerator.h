@@ -38,7 +38,8 @@ class MoveList {
 enum class MoveSet {
   All,
   // All but moves that seldom lead anywhere: a search that needs no proof tries far fewer
-  // positions with it, and one that runs dry with it proves nothing.
+  // positions with it, and one that runs dry with it proves nothing. (The hashed search also
+  // leaves out moving again the card its last move took.)
   Likely,
 };
 

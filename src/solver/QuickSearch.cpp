@@ -76,6 +76,12 @@ QuickSearch::Result QuickSearch::Run(const Position& start, int freeCells, std::
     const Stored& parent = nodes_[index];
     MoveGenerator::Generate(parent.node.position(), freeCells, moves_, moveSet_, parent.node.counts());
     for (const auto& candidate : moves_) {
+      // The card the last move took moves again mostly back or to a place as good (nearly always
+      // a position seen before); where it is needed, the move straight there came first.
+      if (moveSet_ == MoveSet::Likely && candidate.step.card == parent.step.card &&
+          candidate.step.target != Step::kToHome) {
+        continue;
+      }
       Stored& child = nodes_.emplace_back();
       child.node.DeriveFrom(parent.node, candidate.move, freeCells);
       if (!See(child.node.Hash(freeCells))) {
