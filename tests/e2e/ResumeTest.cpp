@@ -8,6 +8,7 @@
 #include "control/stage/StageManager.h"
 #include "game/driver/GameDriver.h"
 #include "platform/scene/Node.h"
+#include "solver/Position.h"
 #include "table/CardItem.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "ui/hud/HUDController.h"
@@ -15,7 +16,6 @@
 namespace e2e {
 namespace {
 
-constexpr int kDeal = 1;
 // Far below one column spacing (100); a little rounding of the interrupted game's glide is
 // forgiven.
 constexpr float kTolerance = 0.5f;
@@ -29,8 +29,42 @@ struct Played {
   bool fromBottom;  // the card moved was dealt to the bottom of a column
 };
 
+// Whether a solution moves a card dealt to the bottom of a column into a free cell, and one onto
+// a foundation; followed on the solver's own table, so that any solution will do.
+struct BottomMoves {
+  bool toCell = false;
+  bool home = false;
+};
+
+BottomMoves BottomCardMoves(int deal, const std::vector<solver::Move>& solution) {
+  solver::Position p = solver::Position::FromDealNumber(deal);
+  std::set<int> bottom;
+  for (int c = 0; c < solver::Position::kColumns; ++c) bottom.insert(p.columns[c][0]);
+  BottomMoves found;
+  for (const auto& move : solution) {
+    const int card = move.from.kind == solver::PlaceKind::Column
+                         ? p.columns[move.from.index][p.heights[move.from.index] - move.count]
+                         : p.cells[move.from.index];
+    if (bottom.contains(card)) {
+      found.toCell |= move.to.kind == solver::PlaceKind::FreeCell;
+      found.home |= move.to.kind == solver::PlaceKind::Foundation;
+    }
+    p.Apply(move);
+  }
+  return found;
+}
+
 class ResumeTest : public GameFixture {
  protected:
+  // The first deal whose solution moves bottom cards both ways.
+  static int DealMovingBottomCards() {
+    for (int deal = 1; deal < 50; ++deal) {
+      const auto moves = BottomCardMoves(deal, Solution(deal));
+      if (moves.toCell && moves.home) return deal;
+    }
+    return 0;
+  }
+
   Positions CardPositions() const {
     Positions at;
     for (const auto& [id, card] : app->View().cardsOnStage) {
@@ -61,7 +95,9 @@ class ResumeTest : public GameFixture {
 // The bottom cards of the columns are the last of the deal to land, so a replay that starts
 // before the deal has ended meets their motions.
 TEST_F(ResumeTest, ResumedCardsLieWhereTheyLayAndTakeInputAgain) {
-  const std::vector<solver::Move> solution = Solution(kDeal);
+  const int deal = DealMovingBottomCards();
+  ASSERT_NE(deal, 0) << "no deal whose solution moves a bottom card to a cell and one home";
+  const std::vector<solver::Move> solution = Solution(deal);
   const struct {
     const char* name;
     // True once the interrupted game has gone far enough.
@@ -76,7 +112,7 @@ TEST_F(ResumeTest, ResumedCardsLieWhereTheyLayAndTakeInputAgain) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Open(kDeal);
+    Open(deal);
     std::set<int> bottom;
     for (const table::CardItem* column : app->View().tableuStacks) bottom.insert(column->childCard()->Id());
     std::size_t played = 0;
