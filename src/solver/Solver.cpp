@@ -67,9 +67,9 @@ constexpr std::array kSchedule{
     Attempt{10, 8000}, Attempt{11, 1000}, Attempt{1, 8000}, Attempt{3, 6000}, Attempt{11, 4000},
     Attempt{9, 32000}, Attempt{1, 32000}, Attempt{6, 6000}, Attempt{2, 16000},
 };
-// Attempts up to this many positions use the hashed search, whose memory per position is ten
-// times the exact one's.
-constexpr std::size_t kQuickLimit = 1000000;
+// Attempts up to this many positions use the hashed search, whose memory per position (the
+// whole table, about 350 bytes) is nine times the exact one's.
+constexpr std::size_t kQuickLimit = 256000;
 // Past the table, rounds of longer searches, growing this many times a round.
 constexpr std::size_t kLongFirst = 256000;
 constexpr std::size_t kBudgetGrowth = 4;
