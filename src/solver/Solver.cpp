@@ -68,7 +68,7 @@ constexpr std::array kSchedule{
     Attempt{9, 32000}, Attempt{1, 32000}, Attempt{6, 6000}, Attempt{2, 16000},
 };
 // Attempts up to this many positions use the hashed search, whose memory per position (the
-// whole table, about 350 bytes) is nine times the exact one's.
+// whole table, about 360 bytes) is seven times the exact one's.
 constexpr std::size_t kQuickLimit = 256000;
 // Past the table, rounds of longer searches, growing this many times a round.
 constexpr std::size_t kLongFirst = 256000;
