@@ -18,9 +18,10 @@ struct Candidate {
 // The moves of one position, kept in place: the search makes one per position it expands.
 class MoveList {
  public:
-  // 8 to a free cell, 2 cards onto each of 8 columns from a column and from a cell, up to 12
-  // part-runs of 8 columns and 4 cells into an empty column, 12 cards home.
-  static constexpr int kCapacity = 8 + 8 * 2 * 2 + 8 * 12 + 4 + 12;
+  // At most: a top card of each of 8 columns to a free cell; onto each of 8 column tops, the two
+  // cards that fit (each lies in one place); up to 13 cards of the top run of each of 8 columns
+  // into an empty column, and the 4 cells' cards; each suit's next card home.
+  static constexpr int kCapacity = 8 + 8 * 2 + 8 * 13 + 4 + 4;
 
   void Clear() { size_ = 0; }
   void Add(Move move, Step step) { items_[size_++] = {move, step}; }
