@@ -48,7 +48,7 @@ bool QuickSearch::See(std::uint64_t hash) {
 }
 
 QuickSearch::Result QuickSearch::Run(const Position& start, int freeCells, std::size_t maxStates,
-                                     const Heuristic& heuristic) {
+                                     const Heuristic& heuristic, std::size_t patience) {
   // Most searches are small; one that grew big gives its memory back rather than keep it.
   if (nodes_.capacity() > kKeptNodes) {
     nodes_ = {};
@@ -67,6 +67,8 @@ QuickSearch::Result QuickSearch::Run(const Position& start, int freeCells, std::
   }
   nodes_.push_back({QuickNode::Root(first, heuristic), StateStore::kNoParent, {}, 0});
   See(nodes_[0].node.Hash(freeCells));
+  int best = Heuristic::kMaxScore + 1;
+  std::size_t bestAt = 1;
 
   for (std::uint32_t index = 0;;) {
     // Room for every child up front, so that no reference into nodes_ moves while they are made.
@@ -100,7 +102,11 @@ QuickSearch::Result QuickSearch::Run(const Position& start, int freeCells, std::
         result.found.states = nodes_.size();
         return result;
       }
-      if (nodes_.size() >= maxStates) {
+      if (evaluation.score < best) {
+        best = evaluation.score;
+        bestAt = nodes_.size();
+      }
+      if (nodes_.size() >= maxStates || (patience != kNoPatience && nodes_.size() - bestAt >= patience)) {
         result.found.states = nodes_.size();
         return result;
       }

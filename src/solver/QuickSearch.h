@@ -26,7 +26,11 @@ class QuickSearch {
   };
 
   explicit QuickSearch(MoveSet moves = MoveSet::Likely);
-  Result Run(const Position& start, int freeCells, std::size_t maxStates, const Heuristic& heuristic);
+  // With patience, the search also gives up once that many positions were stored since the best
+  // score yet last fell: a search that stalls seldom recovers, and other weights are cheaper.
+  Result Run(const Position& start, int freeCells, std::size_t maxStates, const Heuristic& heuristic,
+             std::size_t patience = kNoPatience);
+  static constexpr std::size_t kNoPatience = 0;
 
  private:
   // Every position stored, kept whole: building a child again when it is taken from the queue

@@ -57,6 +57,7 @@ const std::array<Heuristic, 12> kHeuristics{
 struct Attempt {
   std::uint8_t heuristic;  // index into kHeuristics
   std::uint32_t budget;    // stored positions
+  std::uint32_t patience = QuickSearch::kNoPatience;  // stored positions without a better score
 };
 // Short fresh attempts, in the order that solved the most of deals 1..32000 per position spent
 // on the deals the earlier attempts missed. Cheap tries with other weights come before a long one
@@ -82,9 +83,9 @@ Search::Result Solver::RunPortfolio(const Position& start, int freeCells, std::s
   std::size_t total = 0;
   bool exhausted = false;
   // True when the attempt settled the deal.
-  const auto attempt = [&](const Heuristic& heuristic, std::size_t budget) {
+  const auto attempt = [&](const Heuristic& heuristic, std::size_t budget, std::size_t patience) {
     if (budget <= kQuickLimit) {
-      const auto quick = quickSearch_->Run(start, freeCells, budget, heuristic);
+      const auto quick = quickSearch_->Run(start, freeCells, budget, heuristic, patience);
       last = quick.found;
       // Other weights would find no more: only the exact search can tell the deal is lost.
       exhausted = quick.exhausted;
@@ -98,14 +99,14 @@ Search::Result Solver::RunPortfolio(const Position& start, int freeCells, std::s
     for (const auto& a : kSchedule) {
       if (exhausted) break;
       if (a.budget >= maxStates) continue;
-      if (attempt(kHeuristics[a.heuristic], a.budget)) {
+      if (attempt(kHeuristics[a.heuristic], a.budget, a.patience)) {
         last.states = total;
         return last;
       }
     }
     for (std::size_t budget = kLongFirst; !exhausted && budget < maxStates; budget *= kBudgetGrowth) {
       for (std::size_t h = 0; h < kLongHeuristics && !exhausted; ++h) {
-        if (attempt(kHeuristics[h], budget)) {
+        if (attempt(kHeuristics[h], budget, QuickSearch::kNoPatience)) {
           last.states = total;
           return last;
         }

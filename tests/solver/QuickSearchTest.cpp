@@ -55,4 +55,37 @@ TEST(QuickSearchTest, StopsAtTheWorkLimit) {
   EXPECT_EQ(result.found.states, 100u);
 }
 
+// Deal 11982 has no solution, so the search stalls: patience must stop it well before it runs dry,
+// counted from the last time the best score fell rather than from the start, and never as a proof.
+TEST(QuickSearchTest, PatienceGivesUpOnAStalledSearch) {
+  const auto start = Position::FromDealNumber(11982);
+  solver::QuickSearch search;
+  const auto dry = search.Run(start, 4, 1'000'000, solver::Heuristic());
+  ASSERT_TRUE(dry.exhausted);
+  std::size_t previous = 0;
+  for (const std::size_t patience : {50u, 200u, 1000u}) {
+    const auto result = search.Run(start, 4, 1'000'000, solver::Heuristic(), patience);
+    EXPECT_FALSE(result.exhausted) << patience;
+    EXPECT_EQ(result.found.outcome, Outcome::GaveUp) << patience;
+    EXPECT_GT(result.found.states, patience + 1) << patience;
+    EXPECT_LT(result.found.states, dry.found.states) << patience;
+    EXPECT_GT(result.found.states, previous) << patience;
+    previous = result.found.states;
+  }
+}
+
+// A search that keeps making progress finds the same line with patience as without.
+TEST(QuickSearchTest, PatienceThatDoesNotRunOutChangesNothing) {
+  solver::QuickSearch search;
+  for (const int deal : {1, 617, 11981}) {
+    const auto start = Position::FromDealNumber(deal);
+    const auto plain = search.Run(start, 4, 200'000, solver::Heuristic());
+    ASSERT_EQ(plain.found.outcome, Outcome::Solved) << deal;
+    const auto patient = search.Run(start, 4, 200'000, solver::Heuristic(), plain.found.states);
+    ASSERT_EQ(patient.found.outcome, Outcome::Solved) << deal;
+    EXPECT_EQ(patient.found.states, plain.found.states) << deal;
+    EXPECT_EQ(patient.found.steps, plain.found.steps) << deal;
+  }
+}
+
 }  // namespace
