@@ -30,43 +30,39 @@ namespace {
 
 // Searches that get stuck on different deals: most deals that drown one fall quickly to another.
 // The first is the best alone; the first kLongHeuristics also serve the long rounds.
-const std::array<Heuristic, 12> kHeuristics{
-    Heuristic({.cardsOut = 2, .blocking = 3, .buried = 2, .cellsUsed = 11, .emptyColumns = 8, .breaks = 2,
-               .unsorted = 3, .spread = 1}),
-    Heuristic({.cardsOut = 3, .blocking = 2, .buried = 2, .cellsUsed = 7, .emptyColumns = 1, .breaks = 2,
-               .aboveLowest = 1, .unsorted = 3, .spread = 1, .buriedNext = 1}),
-    Heuristic({.cardsOut = 4, .blocking = 3, .buried = 0, .cellsUsed = 7, .emptyColumns = 10, .breaks = 4,
-               .unsorted = 1}),
-    Heuristic({.cardsOut = 4, .blocking = 0, .buried = 1, .cellsUsed = 7, .emptyColumns = 6, .breaks = 2, .unsorted = 3,
-               .spread = 2, .buriedNext = 2}),
-    Heuristic({.cardsOut = 4, .blocking = 0, .buried = 1, .cellsUsed = 2, .emptyColumns = 2, .unsorted = 2}),
-    Heuristic({.cardsOut = 4, .blocking = 0, .buried = 1, .cellsUsed = 9, .emptyColumns = 6, .breaks = 2, .unsorted = 3,
-               .spread = 2, .buriedNext = 1}),
-    Heuristic({.cardsOut = 2, .blocking = 1, .buried = 0, .cellsUsed = 1, .emptyColumns = 1, .breaks = 1,
+const std::array<Heuristic, 10> kHeuristics{
+    Heuristic({.cardsOut = 4, .blocking = 2, .buried = 2, .cellsUsed = 12, .emptyColumns = 4, .breaks = 5,
                .unsorted = 2}),
-    Heuristic({.cardsOut = 1, .blocking = 1, .buried = 1, .cellsUsed = 1, .emptyColumns = 1, .breaks = 1}),
-    Heuristic({.cardsOut = 4, .blocking = 3, .buried = 0, .cellsUsed = 8, .emptyColumns = 10, .breaks = 3,
+    Heuristic({.cardsOut = 4, .blocking = 0, .buried = 1, .cellsUsed = 7, .emptyColumns = 6, .breaks = 2, .unsorted = 3,
+               .spread = 2, .buriedNext = 1}),
+    Heuristic({.cardsOut = 1, .blocking = 1, .buried = 1, .cellsUsed = 1, .emptyColumns = 1, .breaks = 1,
+               .unsorted = 2}),
+    Heuristic({.cardsOut = 4, .blocking = 3, .buried = 0, .cellsUsed = 7, .emptyColumns = 10, .breaks = 3,
                .unsorted = 1}),
-    Heuristic({.cardsOut = 2, .blocking = 1, .buried = 1, .cellsUsed = 4, .emptyColumns = 3, .breaks = 1,
-               .aboveLowest = 2}),
-    Heuristic({.cardsOut = 2, .blocking = 1, .buried = 1, .cellsUsed = 4, .emptyColumns = 2, .breaks = 1, .spread = 1}),
-    Heuristic({.cardsOut = 5, .blocking = 3, .buried = 0, .cellsUsed = 7, .emptyColumns = 10, .breaks = 3,
-               .unsorted = 1, .buriedNext = 2}),
+    Heuristic({.cardsOut = 4, .blocking = 0, .buried = 1, .cellsUsed = 2, .emptyColumns = 2, .unsorted = 2}),
+    Heuristic({.cardsOut = 2, .blocking = 3, .buried = 0, .cellsUsed = 5, .emptyColumns = 4, .unsorted = 1}),
+    Heuristic({.cardsOut = 3, .blocking = 2, .buried = 2, .cellsUsed = 7, .emptyColumns = 1, .aboveLowest = 1,
+               .unsorted = 3, .spread = 1, .buriedNext = 1}),
+    Heuristic({.cardsOut = 6, .blocking = 0, .buried = 0, .cellsUsed = 4, .emptyColumns = 7, .breaks = 2, .unsorted = 4,
+               .spread = 1, .buriedNext = 1}),
+    Heuristic({.cardsOut = 2, .blocking = 1, .buried = 1, .cellsUsed = 4, .emptyColumns = 3, .breaks = 1}),
+    Heuristic({.cardsOut = 1, .blocking = 2, .buried = 2, .cellsUsed = 9, .emptyColumns = 5, .breaks = 3,
+               .aboveLowest = 2, .unsorted = 4, .buriedNext = 1}),
 };
 
 struct Attempt {
   std::uint8_t heuristic;  // index into kHeuristics
   std::uint32_t budget;    // stored positions
-  std::uint32_t patience = QuickSearch::kNoPatience;  // stored positions without a better score
+  std::uint32_t patience;  // stored positions without a better score before giving up; 0: none
 };
-// Short fresh attempts, in the order that solved the most of deals 1..32000 per position spent
-// on the deals the earlier attempts missed. Cheap tries with other weights come before a long one
-// with the same: a deal one search drowns in is usually easy for another.
+// Short fresh attempts, in the order that solved deals 1..32000 with the fewest positions in all.
+// Most give up as soon as their search stalls: a deal one search drowns in is usually easy for
+// another, so an early stop wastes less than a full budget. The last has no patience, so a lost
+// deal with few positions runs it dry and goes straight to the exact search.
 constexpr std::array kSchedule{
-    Attempt{0, 3000}, Attempt{1, 1000}, Attempt{2, 1500}, Attempt{3, 2000}, Attempt{4, 2000},
-    Attempt{5, 4000}, Attempt{6, 2000}, Attempt{7, 1000}, Attempt{8, 4000}, Attempt{9, 2000},
-    Attempt{10, 8000}, Attempt{11, 1000}, Attempt{1, 8000}, Attempt{3, 6000}, Attempt{11, 4000},
-    Attempt{9, 32000}, Attempt{1, 32000}, Attempt{6, 6000}, Attempt{2, 16000},
+    Attempt{0, 3000, 200},  Attempt{9, 8000, 200}, Attempt{3, 24000, 200}, Attempt{8, 4000, 1000},
+    Attempt{4, 1000, 200},  Attempt{5, 4000, 0},   Attempt{2, 24000, 750}, Attempt{7, 6000, 3000},
+    Attempt{6, 64000, 0},
 };
 // Attempts up to this many positions use the hashed search, whose memory per position (the
 // whole table, about 360 bytes) is seven times the exact one's.
