@@ -31,8 +31,8 @@ namespace {
 // Searches that get stuck on different deals: most deals that drown one fall quickly to another.
 // The first is the best alone; the first kLongHeuristics also serve the long rounds.
 const std::array<Heuristic, 10> kHeuristics{
-    Heuristic({.cardsOut = 4, .blocking = 2, .buried = 2, .cellsUsed = 12, .emptyColumns = 4, .breaks = 5,
-               .unsorted = 2}),
+    Heuristic({.cardsOut = 4, .blocking = 2, .buried = 2, .cellsUsed = 12, .emptyColumns = 4, .breaks = 7,
+               .unsorted = 2, .spread = 1, .depth = 2}),
     Heuristic({.cardsOut = 4, .blocking = 0, .buried = 1, .cellsUsed = 7, .emptyColumns = 6, .breaks = 2, .unsorted = 3,
                .spread = 2, .buriedNext = 1}),
     Heuristic({.cardsOut = 1, .blocking = 1, .buried = 1, .cellsUsed = 1, .emptyColumns = 1, .breaks = 1,
