@@ -50,11 +50,8 @@ bool QuickSearch::See(std::uint64_t hash) {
 QuickSearch::Result QuickSearch::Run(const Position& start, int freeCells, std::size_t maxStates,
                                      const Heuristic& heuristic, std::size_t patience) {
   // Most searches are small; one that grew big gives its memory back rather than keep it.
-  if (nodes_.capacity() > kKeptNodes) {
-    nodes_ = {};
-  } else {
-    nodes_.clear();
-  }
+  if (nodes_.size() > kKeptNodes) nodes_ = {};
+  stored_ = 0;
   queue_.Clear();
   ClearSeen();
   Result result;
@@ -65,16 +62,14 @@ QuickSearch::Result QuickSearch::Run(const Position& start, int freeCells, std::
     result.found.outcome = Outcome::Solved;
     return result;
   }
-  nodes_.push_back({QuickNode::Root(first, heuristic), StateStore::kNoParent, {}, 0});
+  MakeRoom();
+  nodes_[stored_++] = {QuickNode::Root(first, heuristic), StateStore::kNoParent, {}, 0};
   See(nodes_[0].node.Hash(freeCells));
   int best = Heuristic::kMaxScore + 1;
   std::size_t bestAt = 1;
 
   for (std::uint32_t index = 0;;) {
-    // Room for every child up front, so that no reference into nodes_ moves while they are made.
-    if (nodes_.capacity() < nodes_.size() + MoveList::kCapacity) {
-      nodes_.reserve(std::max(2 * nodes_.capacity(), nodes_.size() + MoveList::kCapacity));
-    }
+    MakeRoom();
     const Stored& parent = nodes_[index];
     MoveGenerator::Generate(parent.node.position(), freeCells, moves_, moveSet_, parent.node.counts());
     for (const auto& candidate : moves_) {
@@ -84,30 +79,28 @@ QuickSearch::Result QuickSearch::Run(const Position& start, int freeCells, std::
           candidate.step.target != Step::kToHome) {
         continue;
       }
-      Stored& child = nodes_.emplace_back();
+      // Made in the next free slot, which only counts as stored once the position is new.
+      Stored& child = nodes_[stored_];
       child.node.DeriveFrom(parent.node, candidate.move, freeCells);
-      if (!See(child.node.Hash(freeCells))) {
-        nodes_.pop_back();
-        continue;
-      }
+      if (!See(child.node.Hash(freeCells))) continue;
+      const auto at = static_cast<std::uint32_t>(stored_++);
       child.node.RecountFrom(parent.node, heuristic);
       child.parent = index;
       child.step = candidate.step;
       child.depth = static_cast<std::uint16_t>(parent.depth + 1);
       const auto evaluation = child.node.Evaluate(heuristic, freeCells);
-      const auto at = static_cast<std::uint32_t>(nodes_.size() - 1);
       if (evaluation.finished) {
         result.found.outcome = Outcome::Solved;
         result.found.steps = PathTo(at);
-        result.found.states = nodes_.size();
+        result.found.states = stored_;
         return result;
       }
       if (evaluation.score < best) {
         best = evaluation.score;
-        bestAt = nodes_.size();
+        bestAt = stored_;
       }
-      if (nodes_.size() >= maxStates || (patience != kNoPatience && nodes_.size() - bestAt >= patience)) {
-        result.found.states = nodes_.size();
+      if (stored_ >= maxStates || (patience != kNoPatience && stored_ - bestAt >= patience)) {
+        result.found.states = stored_;
         return result;
       }
       queue_.Push(heuristic.Rank(evaluation, child.depth), at);
@@ -116,8 +109,17 @@ QuickSearch::Result QuickSearch::Run(const Position& start, int freeCells, std::
     index = queue_.Pop();
   }
   result.exhausted = true;
-  result.found.states = nodes_.size();
+  result.found.states = stored_;
   return result;
+}
+
+// Slots for every child of one position past the stored ones, so that no reference into nodes_
+// moves while they are made. Slots are made once and reused by later searches: building a
+// fresh one for every child would cost as much as the child itself.
+void QuickSearch::MakeRoom() {
+  if (nodes_.size() < stored_ + MoveList::kCapacity) {
+    nodes_.resize(std::max(2 * nodes_.size(), stored_ + MoveList::kCapacity));
+  }
 }
 
 std::vector<Step> QuickSearch::PathTo(std::uint32_t index) const {

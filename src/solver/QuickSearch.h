@@ -46,8 +46,10 @@ class QuickSearch {
   bool See(std::uint64_t hash);
   void ClearSeen();
   std::vector<Step> PathTo(std::uint32_t index) const;
+  void MakeRoom();
 
-  std::vector<Stored> nodes_;
+  std::vector<Stored> nodes_;  // the first stored_ hold this search's positions
+  std::size_t stored_ = 0;
   std::vector<std::uint64_t> seen_;
   std::size_t seenCount_ = 0;
   BucketQueue queue_;
