@@ -31,17 +31,19 @@ std::uint64_t Bit(int card) { return std::uint64_t{1} << card; }
 }  // namespace
 
 void MoveGenerator::Generate(const Position& p, int freeCells, MoveList& out, MoveSet set,
-                             const Heuristic::ColumnCounts* columns) {
+                             const Heuristic::ColumnCounts* columns, const std::uint8_t* placeOf) {
   out.Clear();
-  // The cards that could move, as bits, and where each lies: the column whose top run holds it
-  // and how many cards move with it, or the free cell that holds it. Entries are only read for
-  // cards whose bit is set, so the tables need no clearing.
-  std::uint64_t inRuns = 0;
   std::uint64_t inCells = 0;
   std::uint64_t tops = 0;
-  std::array<std::uint8_t, kDeckSize + 1> runColumn;
-  std::array<std::uint8_t, kDeckSize + 1> runCount;
-  std::array<std::uint8_t, kDeckSize + 1> cellOf;
+  std::array<std::uint8_t, kDeckSize + 1> cellOf;  // read only for cards in inCells
+  std::array<std::uint8_t, kDeckSize + 1> places;
+  if (!placeOf) {
+    places.fill(Heuristic::kNotInColumn);
+    for (int c = 0; c < Position::kColumns; ++c) {
+      for (int i = 0; i < p.heights[c]; ++i) places[p.columns[c][i]] = Heuristic::PlaceOf(c, i);
+    }
+    placeOf = places.data();
+  }
 
   int firstEmptyCell = -1;
   int emptyCells = 0;
@@ -74,12 +76,6 @@ void MoveGenerator::Generate(const Position& p, int freeCells, MoveList& out, Mo
       while (run < height && Stacks(cards[height - run], cards[height - run - 1])) ++run;
     }
     tops |= Bit(cards[height - 1]);
-    for (int n = 1; n <= run; ++n) {
-      const int card = cards[height - n];
-      inRuns |= Bit(card);
-      runColumn[card] = static_cast<std::uint8_t>(c);
-      runCount[card] = static_cast<std::uint8_t>(n);
-    }
     runs[c] = static_cast<std::uint8_t>(run);
   }
   const int capacity = Position::Capacity(emptyCells, emptyColumns, false);
@@ -102,19 +98,21 @@ void MoveGenerator::Generate(const Position& p, int freeCells, MoveList& out, Mo
   }
 
   // Onto a column's top card: the run that ends in a card fitting it, or a card from a free cell.
-  const std::uint64_t movable = inRuns | inCells;
   for (int d = 0; d < Position::kColumns; ++d) {
     if (p.heights[d] == 0) continue;
     const int target = p.Top(d);
-    for (std::uint64_t fitting = kNeighbours.lower[target] & movable; fitting != 0; fitting &= fitting - 1) {
+    for (std::uint64_t fitting = kNeighbours.lower[target]; fitting != 0; fitting &= fitting - 1) {
       const int card = std::countr_zero(fitting);
       if (inCells & Bit(card)) {
         out.Add({Place::Cell(cellOf[card]), Place::Column(d), 1}, {Code(card), Code(target)});
         continue;
       }
-      const int s = runColumn[card];
-      if (s != d && runCount[card] <= capacity) {
-        out.Add({Place::Column(s), Place::Column(d), runCount[card]}, {Code(card), Code(target)});
+      const int place = placeOf[card];
+      if (place == Heuristic::kNotInColumn) continue;
+      const int s = place >> 5;
+      const int count = p.heights[s] - (place & 31);
+      if (s != d && count <= runs[s] && count <= capacity) {
+        out.Add({Place::Column(s), Place::Column(d), Code(count)}, {Code(card), Code(target)});
       }
     }
   }

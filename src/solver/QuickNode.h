@@ -32,6 +32,7 @@ class QuickNode {
   const Position& position() const { return position_; }
   // Valid after Root or RecountFrom.
   const Heuristic::ColumnCounts* counts() const { return counts_.data(); }
+  const std::uint8_t* places() const { return placeOf_.data(); }
 
  private:
   // One byte per column, non-zero where the two heights differ.
