@@ -1,7 +1,6 @@
 #include "solver/QuickNode.h"
 
 #include <bit>
-#include <cstring>
 
 #include "solver/AutoPlay.h"
 
@@ -60,70 +59,67 @@ QuickNode QuickNode::Root(const Position& position, const Heuristic& heuristic) 
   return node;
 }
 
-std::uint64_t QuickNode::ChangedColumns(const Position& a, const Position& b) {
-  static_assert(Position::kColumns == 8);
-  std::uint64_t x = 0;
-  std::uint64_t y = 0;
-  std::memcpy(&x, a.heights.data(), sizeof x);
-  std::memcpy(&y, b.heights.data(), sizeof y);
-  return x ^ y;
-}
-
 void QuickNode::DeriveFrom(const QuickNode& parent, const Move& move, int freeCells) {
   position_ = parent.position_;
+  position_.Apply(move);
+  const int played = AutoPlay::AfterMove(position_, freeCells, move);
   columns_ = parent.columns_;
   columnSum_ = parent.columnSum_;
   placeOf_ = parent.placeOf_;
-  position_.Apply(move);
-  AutoPlay::AfterMove(position_, freeCells, move);
+  // Without foundation moves after it, a move changes only its own columns; else the heights
+  // tell. Reads go to the parent, whose memory is not being written.
+  changed_ = 0;
+  if (played == 0) {
+    if (move.from.kind == PlaceKind::Column) changed_ |= 1u << move.from.index;
+    if (move.to.kind == PlaceKind::Column) changed_ |= 1u << move.to.index;
+  } else {
+    for (int c = 0; c < Position::kColumns; ++c) changed_ |= (position_.heights[c] != parent.position_.heights[c]) << c;
+  }
   // A column only loses cards from its top or gains them there (a move never takes and puts on
   // one column, and the foundation moves after it only take), so below the lower of the two
   // heights it is the parent's column. Cards taken are marked before cards put, as a card may
   // leave one column for another.
   const auto& before = parent.position_.heights;
   const auto& after = position_.heights;
-  std::array<int, Position::kColumns> grown;
-  int grownCount = 0;
-  for (std::uint64_t changed = ChangedColumns(parent.position_, position_); changed != 0;) {
-    const int c = std::countr_zero(changed) >> 3;
-    changed &= ~(std::uint64_t{0xFF} << (c * 8));
+  unsigned grown = 0;
+  for (unsigned left = changed_; left != 0; left &= left - 1) {
+    const int c = std::countr_zero(left);
     if (after[c] > before[c]) {
-      grown[grownCount++] = c;
+      grown |= 1u << c;
       continue;
     }
-    auto& h = columns_[c];
-    columnSum_ -= MixedColumn(h);
+    std::uint64_t h = parent.columns_[c];
     for (int i = after[c]; i < before[c]; ++i) {
       const int card = parent.position_.columns[c][i];
       h -= kZobrist.at[i][card];
       placeOf_[card] = Heuristic::kNotInColumn;
     }
-    columnSum_ += MixedColumn(h);
+    columnSum_ += MixedColumn(h) - MixedColumn(parent.columns_[c]);
+    columns_[c] = h;
   }
-  for (int k = 0; k < grownCount; ++k) {
-    const int c = grown[k];
-    auto& h = columns_[c];
-    columnSum_ -= MixedColumn(h);
+  for (; grown != 0; grown &= grown - 1) {
+    const int c = std::countr_zero(grown);
+    std::uint64_t h = parent.columns_[c];
     for (int i = before[c]; i < after[c]; ++i) {
       const int card = position_.columns[c][i];
       h += kZobrist.at[i][card];
       placeOf_[card] = Heuristic::PlaceOf(c, i);
     }
-    columnSum_ += MixedColumn(h);
+    columnSum_ += MixedColumn(h) - MixedColumn(parent.columns_[c]);
+    columns_[c] = h;
   }
 }
 
 void QuickNode::RecountFrom(const QuickNode& parent, const Heuristic& heuristic) {
   counts_ = parent.counts_;
   totals_ = parent.totals_;
-  for (std::uint64_t changed = ChangedColumns(parent.position_, position_); changed != 0;) {
-    const int c = std::countr_zero(changed) >> 3;
-    changed &= ~(std::uint64_t{0xFF} << (c * 8));
-    totals_.score -= heuristic.ColumnShare(counts_[c], parent.position_.heights[c]);
-    totals_.blocking -= counts_[c].blocking;
-    counts_[c] = Heuristic::CountColumn(position_, c);
-    totals_.score += heuristic.ColumnShare(counts_[c], position_.heights[c]);
-    totals_.blocking += counts_[c].blocking;
+  for (unsigned left = changed_; left != 0; left &= left - 1) {
+    const int c = std::countr_zero(left);
+    const auto& was = parent.counts_[c];
+    const auto now = Heuristic::CountColumn(position_, c);
+    totals_.score += heuristic.ColumnShare(now, position_.heights[c]) - heuristic.ColumnShare(was, parent.position_.heights[c]);
+    totals_.blocking += now.blocking - was.blocking;
+    counts_[c] = now;
   }
 }
 

@@ -35,15 +35,13 @@ class QuickNode {
   const std::uint8_t* places() const { return placeOf_.data(); }
 
  private:
-  // One byte per column, non-zero where the two heights differ.
-  static std::uint64_t ChangedColumns(const Position& a, const Position& b);
-
   Position position_;
   std::array<std::uint64_t, Position::kColumns> columns_{};
   std::uint64_t columnSum_ = 0;  // the columns' mixed hashes added up
   std::array<Heuristic::ColumnCounts, Position::kColumns> counts_{};
   Heuristic::ColumnTotals totals_;
   std::array<std::uint8_t, kDeckSize + 1> placeOf_{};  // Heuristic::PlaceOf of every card
+  std::uint8_t changed_ = 0;  // a bit for each column the last DeriveFrom changed
 };
 
 }  // namespace solver
