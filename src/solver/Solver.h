@@ -17,10 +17,10 @@ struct SolverOptions {
   // (short attempts with other heuristics come first, so the whole work is a few times this).
   std::size_t maxStates = 4'000'000;
   // Run the post-pass that shortens solutions, on lines found longer than shortenAbove moves;
-  // shorter ones are kept as found. On an easy deal the pass costs half as much as the search,
-  // and the lines it would shorten are short already.
+  // shorter ones are kept as found. On an easy deal the pass costs half as much as the search;
+  // over deals 1..32000 it would take the mean line from 94.8 to 94.2 moves.
   bool shorten = true;
-  std::size_t shortenAbove = 100;
+  std::size_t shortenAbove = 110;
   // Short attempts with other heuristics before the one search with the full limit; without
   // them a deal is searched once, which suits proving a deal has no solution.
   bool restarts = true;
