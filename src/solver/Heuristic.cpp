@@ -45,7 +45,7 @@ Heuristic::Evaluation Heuristic::Evaluate(const Position& p, int freeCells) cons
   return Evaluate(p, freeCells, columns.data(), Buried(p, placeOf.data()));
 }
 
-Heuristic::BuriedCounts Heuristic::Buried(const Position& p, const std::uint8_t* placeOf) {
+Heuristic::BuriedCounts Heuristic::Buried(const Position& p, const std::uint8_t* placeOf) const {
   const auto above = [&](int card) {
     const int place = placeOf[card];
     return place == kNotInColumn ? 0 : p.heights[place >> 5] - 1 - (place & 31);
@@ -53,8 +53,8 @@ Heuristic::BuriedCounts Heuristic::Buried(const Position& p, const std::uint8_t*
   BuriedCounts buried;
   for (int suit = 0; suit < kSuits; ++suit) {
     const int home = p.home[suit];
-    if (home < kRanks) buried.next += above(MakeCard(suit, home + 1));
-    if (home + 1 < kRanks) buried.afterNext += above(MakeCard(suit, home + 2));
+    if (weights_.buried != 0 && home < kRanks) buried.next += above(MakeCard(suit, home + 1));
+    if (weights_.buriedNext != 0 && home + 1 < kRanks) buried.afterNext += above(MakeCard(suit, home + 2));
   }
   return buried;
 }

@@ -77,8 +77,9 @@ class Heuristic {
   }
   static ColumnCounts CountColumn(const Position& p, int column);
   // The buried counts, given every card's PlaceOf (kNotInColumn for those in a free cell or
-  // home), so only the at most eight such cards are looked at.
-  static BuriedCounts Buried(const Position& p, const std::uint8_t* placeOf);
+  // home), so only the at most eight such cards are looked at; a count these weights ignore
+  // is left at 0.
+  BuriedCounts Buried(const Position& p, const std::uint8_t* placeOf) const;
   // The queue's key for a position evaluated so, depth moves from the start.
   int Rank(Evaluation evaluation, int depth) const {
     const int rank = evaluation.score + weights_.depth * depth;

@@ -27,7 +27,7 @@ class QuickNode {
   // 64 bits of the canonical form: the same for columns or free cells in another order.
   std::uint64_t Hash(int freeCells) const;
   Heuristic::Evaluation Evaluate(const Heuristic& heuristic, int freeCells) const {
-    return heuristic.Evaluate(position_, freeCells, totals_, Heuristic::Buried(position_, placeOf_.data()));
+    return heuristic.Evaluate(position_, freeCells, totals_, heuristic.Buried(position_, placeOf_.data()));
   }
   const Position& position() const { return position_; }
   // Valid after Root or RecountFrom.
