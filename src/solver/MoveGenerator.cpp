@@ -9,16 +9,13 @@ namespace {
 
 std::uint8_t Code(int card) { return static_cast<std::uint8_t>(card); }
 
-// The two cards that may be put on each card (one rank lower, of the other colour), and the
-// two each card may be put on, as bits by code.
+// The two cards each card may be put on (one rank higher, of the other colour), as bits by code.
 struct NeighbourTables {
-  std::uint64_t lower[kDeckSize + 1]{};
   std::uint64_t higher[kDeckSize + 1]{};
   constexpr NeighbourTables() {
     for (int card = 1; card <= kDeckSize; ++card) {
       const int first = IsRed(card) ? 2 : 0;  // the other colour's suits
       for (int suit = first; suit < first + 2; ++suit) {
-        if (RankOf(card) > 1) lower[card] |= std::uint64_t{1} << MakeCard(suit, RankOf(card) - 1);
         if (RankOf(card) < kRanks) higher[card] |= std::uint64_t{1} << MakeCard(suit, RankOf(card) + 1);
       }
     }
@@ -31,19 +28,11 @@ std::uint64_t Bit(int card) { return std::uint64_t{1} << card; }
 }  // namespace
 
 void MoveGenerator::Generate(const Position& p, int freeCells, MoveList& out, MoveSet set,
-                             const Heuristic::ColumnCounts* columns, const std::uint8_t* placeOf) {
+                             const Heuristic::ColumnCounts* columns) {
   out.Clear();
+  // The cards in the free cells and the column tops, as bits.
   std::uint64_t inCells = 0;
   std::uint64_t tops = 0;
-  std::array<std::uint8_t, kDeckSize + 1> cellOf;  // read only for cards in inCells
-  std::array<std::uint8_t, kDeckSize + 1> places;
-  if (!placeOf) {
-    places.fill(Heuristic::kNotInColumn);
-    for (int c = 0; c < Position::kColumns; ++c) {
-      for (int i = 0; i < p.heights[c]; ++i) places[p.columns[c][i]] = Heuristic::PlaceOf(c, i);
-    }
-    placeOf = places.data();
-  }
 
   int firstEmptyCell = -1;
   int emptyCells = 0;
@@ -54,7 +43,6 @@ void MoveGenerator::Generate(const Position& p, int freeCells, MoveList& out, Mo
       ++emptyCells;
     } else {
       inCells |= Bit(card);
-      cellOf[card] = static_cast<std::uint8_t>(i);
     }
   }
   int firstEmptyColumn = -1;
@@ -97,23 +85,29 @@ void MoveGenerator::Generate(const Position& p, int freeCells, MoveList& out, Mo
     }
   }
 
-  // Onto a column's top card: the run that ends in a card fitting it, or a card from a free cell.
-  for (int d = 0; d < Position::kColumns; ++d) {
-    if (p.heights[d] == 0) continue;
-    const int target = p.Top(d);
-    for (std::uint64_t fitting = kNeighbours.lower[target]; fitting != 0; fitting &= fitting - 1) {
-      const int card = std::countr_zero(fitting);
-      if (inCells & Bit(card)) {
-        out.Add({Place::Cell(cellOf[card]), Place::Column(d), 1}, {Code(card), Code(target)});
-        continue;
+  // Onto a column's top card: part or all of a top run, or a card from a free cell. Each card
+  // that could move is tested against the column tops at once; most fit none.
+  std::array<std::uint8_t, kDeckSize + 1> topColumn;  // read only for cards in tops
+  for (int c = 0; c < Position::kColumns; ++c) {
+    if (p.heights[c] != 0) topColumn[p.Top(c)] = static_cast<std::uint8_t>(c);
+  }
+  for (int s = 0; s < Position::kColumns; ++s) {
+    const int height = p.heights[s];
+    const int most = std::min<int>(runs[s], capacity);
+    for (int count = 1; count <= most; ++count) {
+      const int card = p.columns[s][height - count];
+      for (std::uint64_t onto = kNeighbours.higher[card] & tops; onto != 0; onto &= onto - 1) {
+        const int target = std::countr_zero(onto);
+        out.Add({Place::Column(s), Place::Column(topColumn[target]), Code(count)}, {Code(card), Code(target)});
       }
-      const int place = placeOf[card];
-      if (place == Heuristic::kNotInColumn) continue;
-      const int s = place >> 5;
-      const int count = p.heights[s] - (place & 31);
-      if (s != d && count <= runs[s] && count <= capacity) {
-        out.Add({Place::Column(s), Place::Column(d), Code(count)}, {Code(card), Code(target)});
-      }
+    }
+  }
+  for (int i = 0; i < freeCells; ++i) {
+    const int card = p.cells[i];
+    if (card == 0) continue;
+    for (std::uint64_t onto = kNeighbours.higher[card] & tops; onto != 0; onto &= onto - 1) {
+      const int target = std::countr_zero(onto);
+      out.Add({Place::Cell(i), Place::Column(topColumn[target]), 1}, {Code(card), Code(target)});
     }
   }
 

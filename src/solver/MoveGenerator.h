@@ -49,10 +49,9 @@ enum class MoveSet {
 // whole column is never moved to an empty one (the same position).
 class MoveGenerator {
  public:
-  // columns and placeOf, when given, are the position's column counts and its cards' places
-  // (Heuristic::PlaceOf): then top runs and cards need no looking for.
+  // columns, when given, are the position's column counts: their top runs need no counting.
   static void Generate(const Position& p, int freeCells, MoveList& out, MoveSet set = MoveSet::All,
-                       const Heuristic::ColumnCounts* columns = nullptr, const std::uint8_t* placeOf = nullptr);
+                       const Heuristic::ColumnCounts* columns = nullptr);
 };
 
 }  // namespace solver

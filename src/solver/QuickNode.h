@@ -32,7 +32,6 @@ class QuickNode {
   const Position& position() const { return position_; }
   // Valid after Root or RecountFrom.
   const Heuristic::ColumnCounts* counts() const { return counts_.data(); }
-  const std::uint8_t* places() const { return placeOf_.data(); }
 
  private:
   Position position_;

@@ -71,8 +71,7 @@ QuickSearch::Result QuickSearch::Run(const Position& start, int freeCells, std::
   for (std::uint32_t index = 0;;) {
     MakeRoom();
     const Stored& parent = nodes_[index];
-    MoveGenerator::Generate(parent.node.position(), freeCells, moves_, moveSet_, parent.node.counts(),
-                            parent.node.places());
+    MoveGenerator::Generate(parent.node.position(), freeCells, moves_, moveSet_, parent.node.counts());
     for (const auto& candidate : moves_) {
       // The card the last move took moves again mostly back or to a place as good (nearly always
       // a position seen before); where it is needed, the move straight there came first.

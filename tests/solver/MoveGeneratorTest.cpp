@@ -50,19 +50,14 @@ std::set<std::string> LegalMovesByTrying(const Position& p, int freeCells) {
 }
 
 // The generated moves as text; the same whether the generator counts the runs itself or is given
-// the column counts and card places.
+// the column counts.
 std::set<std::string> Generated(const Position& p, int freeCells, solver::MoveSet set = solver::MoveSet::All) {
   std::array<solver::Heuristic::ColumnCounts, Position::kColumns> counts;
-  std::array<std::uint8_t, solver::kDeckSize + 1> places;
-  places.fill(solver::Heuristic::kNotInColumn);
-  for (int c = 0; c < Position::kColumns; ++c) {
-    counts[c] = solver::Heuristic::CountColumn(p, c);
-    for (int i = 0; i < p.heights[c]; ++i) places[p.columns[c][i]] = solver::Heuristic::PlaceOf(c, i);
-  }
+  for (int c = 0; c < Position::kColumns; ++c) counts[c] = solver::Heuristic::CountColumn(p, c);
   solver::MoveList list;
   solver::MoveList withCounts;
   solver::MoveGenerator::Generate(p, freeCells, list, set);
-  solver::MoveGenerator::Generate(p, freeCells, withCounts, set, counts.data(), places.data());
+  solver::MoveGenerator::Generate(p, freeCells, withCounts, set, counts.data());
   std::set<std::string> moves;
   for (const auto& candidate : list) {
     EXPECT_TRUE(moves.insert(candidate.move.ToString()).second) << "offered twice: " << candidate.move.ToString();
