@@ -19,6 +19,13 @@ int AutoPlay::AfterMove(Position& p, int freeCells, const Move& move, std::vecto
   return grew || bared ? Run(p, freeCells, played) : 0;
 }
 
+bool AutoPlay::MayStartChain(const Position& before, const Move& move) {
+  if (move.to.kind == PlaceKind::Foundation) return true;
+  if (move.from.kind != PlaceKind::Column) return false;
+  const int remaining = before.heights[move.from.index] - move.count;
+  return remaining > 0 && IsSafe(before, before.columns[move.from.index][remaining - 1]);
+}
+
 int AutoPlay::Run(Position& p, int freeCells, std::vector<Move>* played) {
   // Only each suit's next card can go home, and whether it is safe hangs on the foundations
   // alone: most calls end after four looks, and a pass looks for the safe ones at once.

@@ -17,6 +17,9 @@ class AutoPlay {
   // Run for a position that had nothing safe left before move: only a foundation that grew or
   // the card the move bared can start a chain, so most moves need no scan at all.
   static int AfterMove(Position& p, int freeCells, const Move& move, std::vector<Move>* played = nullptr);
+  // The test AfterMove makes, asked of the position before the move: whether it can start a
+  // chain (it takes a card home, or bares a safe one).
+  static bool MayStartChain(const Position& before, const Move& move);
 };
 
 }  // namespace solver

@@ -62,15 +62,8 @@ QuickNode QuickNode::Root(const Position& position, const Heuristic& heuristic) 
 void QuickNode::DeriveFrom(const QuickNode& parent, const Move& move, int freeCells) {
   position_ = parent.position_;
   position_.Apply(move);
-  // As AutoPlay::AfterMove, but the card the move bares is read from the parent: the child's
-  // cards are still being written.
-  int played = 0;
-  const int from = move.from.index;
-  const bool grew = move.to.kind == PlaceKind::Foundation;
-  const int left = parent.position_.heights[from] - move.count;
-  const bool bared = move.from.kind == PlaceKind::Column && left > 0 &&
-                     AutoPlay::IsSafe(parent.position_, parent.position_.columns[from][left - 1]);
-  if (grew || bared) played = AutoPlay::Run(position_, freeCells);
+  // As AutoPlay::AfterMove, but asked of the parent: the child's cards are still being written.
+  const int played = AutoPlay::MayStartChain(parent.position_, move) ? AutoPlay::Run(position_, freeCells) : 0;
   columns_ = parent.columns_;
   columnSum_ = parent.columnSum_;
   placeOf_ = parent.placeOf_;

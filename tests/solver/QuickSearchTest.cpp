@@ -47,6 +47,28 @@ TEST(QuickSearchTest, RunningDryReachesThePositionsOfTheExactSearchAndClaimsNoPr
   }
 }
 
+// Over the likely moves the search never moves again, but home, the card the step before took:
+// such a move nearly always leads back to a position seen before. With every move it may.
+TEST(QuickSearchTest, LikelyLinesNeverMoveTheSameCardTwiceInARow) {
+  const auto movesACardTwice = [](const std::vector<solver::Step>& steps) {
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+      if (steps[i].card == steps[i - 1].card && steps[i].target != solver::Step::kToHome) return true;
+    }
+    return false;
+  };
+  solver::QuickSearch likely;
+  solver::QuickSearch all(solver::MoveSet::All);
+  bool allDid = false;
+  for (int deal = 1; deal <= 40; ++deal) {
+    const auto start = Position::FromDealNumber(deal);
+    const auto found = likely.Run(start, 4, 200'000, solver::Heuristic());
+    ASSERT_EQ(found.found.outcome, Outcome::Solved) << deal;
+    EXPECT_FALSE(movesACardTwice(found.found.steps)) << deal;
+    allDid |= movesACardTwice(all.Run(start, 4, 200'000, solver::Heuristic()).found.steps);
+  }
+  EXPECT_TRUE(allDid) << "no deal whose line over every move moves a card twice in a row";
+}
+
 TEST(QuickSearchTest, StopsAtTheWorkLimit) {
   solver::QuickSearch search;
   const auto result = search.Run(Position::FromDealNumber(11982), 4, 100, solver::Heuristic());
