@@ -8,6 +8,8 @@
 
 namespace platform {
 
+std::filesystem::path Resources::DefaultRoot() { return FREECELL_ASSETS_DIR; }
+
 Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
 
 void Resources::SetRoot(std::filesystem::path root) {

@@ -17,7 +17,10 @@ namespace platform {
 // std::runtime_error with the name in the message.
 class Resources {
  public:
-  explicit Resources(std::filesystem::path root = FREECELL_ASSETS_DIR);
+  // The assets folder of the build tree (or the installed one).
+  static std::filesystem::path DefaultRoot();
+
+  explicit Resources(std::filesystem::path root = DefaultRoot());
 
   const std::filesystem::path& Root() const { return root_; }
   // Changes the folder and forgets everything cached.

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/Resources.h"
 
 namespace storage {
 namespace {
@@ -25,7 +26,7 @@ std::optional<std::string> AssetFiles::Read(const std::string& relativePath) {
   return text.str();
 }
 
-std::string AssetFiles::Root() { return RootOverride().empty() ? std::string(FREECELL_ASSETS_DIR) : RootOverride(); }
+std::string AssetFiles::Root() { return RootOverride().empty() ? platform::Resources::DefaultRoot().string() : RootOverride(); }
 
 void AssetFiles::SetRoot(std::string root) { RootOverride() = std::move(root); }
 
