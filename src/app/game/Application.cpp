@@ -11,14 +11,18 @@
 
 #include "app/game/AudioBridge.h"
 #include "app/game/GameStartup.h"
+#include "app/game/StartupTimer.h"
 #include "app/game/TableRestLog.h"
 #include "backends/sdl/SystemLeakScope.h"
 #include "backends/sdl/WindowHost.h"
+#include "daily/DateSource.h"
 #include "game/GameApp.h"
+#include "game/TrustedDateSource.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/world/Clock.h"
 #include "platform/world/World.h"
+#include "shell/TrustedClock.h"
 #include "storage/GameSettings.h"
 #include "storage/Sound.h"
 #include "storage/SoundSettings.h"
@@ -86,10 +90,13 @@ std::filesystem::path ResolveDataFolder(const Options& options) {
   return folder.Path();
 }
 
-int Play(const Options& options, backends::WindowHost& host) {
+int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer) {
   const std::filesystem::path dataFolder = ResolveDataFolder(options);
   platform::Log::Info(kTag, "window: " + host.Describe());
   GameStartup startup({dataFolder, options.deal, options.phone});
+  // Every date the game shows or plays by comes from the trusted clock.
+  game::TrustedDateSource today(shell::TrustedClock::Shared());
+  daily::DateSource::Install(&today);
   startup.LoadProgress();
 
   platform::World world(std::make_unique<platform::RealClock>());
@@ -101,16 +108,19 @@ int Play(const Options& options, backends::WindowHost& host) {
     world.Root().CreateChild("TableRestLog")->AddComponent<TableRestLog>(game.Stage(), game.View(), game.Hud());
     if (ui::BackScreen* back = ui::BackScreen::instance()) back->onQuit = [&host] { host.Quit(); };
     platform::Log::Info(kTag, "main scene entered");
+    host.SetAfterPresent([&timer] { timer.TableDrawn(); });
     host.Run(world);
     platform::Log::Info(kTag, "quitting");
   }
   startup.Shutdown();
+  daily::DateSource::Install(nullptr);
   return 0;
 }
 
 }  // namespace
 
 int Application::Run(const Options& options) {
+  StartupTimer timer;
   std::string error;
   auto host = backends::WindowHost::Open(backends::WindowConfig{}, error);
   if (!host) {
@@ -120,7 +130,7 @@ int Application::Run(const Options& options) {
   host->GetRenderer().SetClearColor(platform::Color::FromHex(0x123a24));
   int status = 0;
   try {
-    status = Play(options, *host);
+    status = Play(options, *host, timer);
   } catch (const std::exception& e) {
     platform::Log::Error(kTag, e.what());
     std::cerr << "freecell: " << e.what() << "\n";

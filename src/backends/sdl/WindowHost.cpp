@@ -249,6 +249,7 @@ void WindowHost::Run(platform::World& world) {
       SystemLeakScope systemLibraries;  // the GL driver's swap
       SDL_RenderPresent(sdlRenderer_.get());
     }
+    if (afterPresent_) afterPresent_();
     Measure(cpuAtStart);
     Pace(world, frameStart);
   }

@@ -41,6 +41,8 @@ class WindowHost {
   // Runs frames until the window is closed or Quit is called. The world gets the quit notice.
   void Run(platform::World& world);
   void Quit() { running_ = false; }
+  // Called after each frame is on the screen (the start-up measurement waits for the first table).
+  void SetAfterPresent(std::function<void()> afterPresent) { afterPresent_ = std::move(afterPresent); }
 
   Renderer& GetRenderer() { return *renderer_; }
   IAudio& Audio() { return audio_; }
@@ -70,6 +72,7 @@ class WindowHost {
   PointerRouter pointer_;
   StageRect stage_;
   FrameMeter meter_{FrameMeter::PeriodFromEnvironment()};
+  std::function<void()> afterPresent_;
   bool running_ = false;
   bool vsync_ = false;
   bool videoStarted_ = false;
