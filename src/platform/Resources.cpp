@@ -8,7 +8,20 @@
 
 namespace platform {
 
-std::filesystem::path Resources::DefaultRoot() { return FREECELL_ASSETS_DIR; }
+std::filesystem::path Resources::DefaultRoot() {
+  // An installed game has its assets in the prefix's data folder, one level above its programs'
+  // folder; a game run where it was built reads the source tree's folder.
+  static const std::filesystem::path root = [] {
+    std::error_code ec;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+      const auto installed = program.parent_path().parent_path() / FREECELL_INSTALLED_ASSETS;
+      if (std::filesystem::is_directory(installed, ec)) return installed;
+    }
+    return std::filesystem::path(FREECELL_ASSETS_DIR);
+  }();
+  return root;
+}
 
 Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
 

@@ -5,6 +5,7 @@
 
 #include "backends/sdl/SystemLeakScope.h"
 #include "platform/Log.h"
+#include "platform/ProductSettings.h"
 #include "platform/world/World.h"
 
 namespace backends {
@@ -46,6 +47,9 @@ std::unique_ptr<WindowHost> WindowHost::OpenWindow(const WindowConfig& config, s
   if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   }
+  // The window names the desktop entry it belongs to, so docks and task bars show its icon.
+  SDL_SetHint("SDL_VIDEO_X11_WMCLASS", platform::product::kApplicationId);
+  SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", platform::product::kApplicationId);
   SystemLeakScope systemLibraries;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
