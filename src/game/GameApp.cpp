@@ -9,11 +9,14 @@
 #include "game/StageHud.h"
 #include "game/StageWindows.h"
 #include "game/TableSession.h"
+#include "game/UserActivityReporter.h"
 #include "platform/Log.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
 #include "platform/world/World.h"
 #include "services/analytics/PlayerStat.h"
+#include "shell/AndroidANRInfo.h"
+#include "shell/FrameRateController.h"
 #include "storage/AfterLoadingSteps.h"
 #include "storage/GameProgress.h"
 #include "storage/GameSettings.h"
@@ -23,6 +26,7 @@
 #include "table/StageView.h"
 #include "table/TableSaveData.h"
 #include "table/TableScene.h"
+#include "ui/ActivityMark.h"
 #include "ui/AnalyticsHook.h"
 #include "ui/PopUpManager.h"
 #include "ui/hud/HUDController.h"
@@ -43,6 +47,21 @@ void ForwardHookEvents() {
   });
 }
 
+// The frame-rate governor of the whole game: idle rate allowed, power saving may switch itself
+// on, never forced.
+platform::Node& AddGovernor(platform::Node& root) {
+  auto* governor = root.CreateChild("FrameRateController")->AddComponent<shell::FrameRateController>();
+  governor->allowSleepMode = true;
+  governor->allowAutoSave = true;
+  governor->forcePowerSave = false;
+  ui::ActivityMark::Install([] { shell::FrameRateController::TrackedAction(0.0f); });
+  services::analytics::PlayerStat::frameRateSource = &shell::FrameRateController::CurrentFrameRate;
+  services::analytics::PlayerStat::onEventSent = [](const std::string& name) {
+    shell::AndroidANRInfo::Instance().NewPlayerStatEvent(name);
+  };
+  return governor->GetNode();
+}
+
 }  // namespace
 
 GameApp::GameApp(platform::World& world, Options options) : world_(world), options_(std::move(options)) {
@@ -59,12 +78,15 @@ GameApp::GameApp(platform::World& world, Options options) : world_(world), optio
 GameApp::~GameApp() {
   // The scene goes before the objects its behaviours call into; the controller first, the stores
   // last.
-  for (platform::Node* node : {&stage_->GetNode(), &hud_->GetNode(), &popUps_->GetNode(), &view_->GetNode(),
-                               &view_->bg->GetNode(), &listRunner_->GetNode(), &stats_->GetNode()}) {
+  for (platform::Node* node : {activityNode_, governorNode_, &stage_->GetNode(), &hud_->GetNode(), &popUps_->GetNode(),
+                               &view_->GetNode(), &view_->bg->GetNode(), &listRunner_->GetNode(), &stats_->GetNode()}) {
     node->Destroy();
   }
   ui::AnalyticsHook::Install({});
+  ui::ActivityMark::Install({});
   services::analytics::PlayerStat::InstallSender(nullptr);
+  services::analytics::PlayerStat::frameRateSource = {};
+  services::analytics::PlayerStat::onEventSent = {};
 }
 
 void GameApp::LoadStores() {
@@ -76,6 +98,7 @@ void GameApp::LoadStores() {
 
 void GameApp::BuildScene() {
   platform::Node& root = world_.Root();
+  governorNode_ = &AddGovernor(root);
   stats_ = root.CreateChild("StatsSettings")->AddComponent<control::StatsSettings>();
   // Loaded now rather than on its first frame: the controller reads it while the first deal is set up.
   stats_->Load();
@@ -113,6 +136,9 @@ void GameApp::Wire() {
   view_->managerHUD = stage_;
   view_->hud = hud_;
   view_->saveData = saveData_;
+  auto* activity = world_.Root().CreateChild("UserActivity")->AddComponent<UserActivityReporter>(*view_);
+  activityNode_ = &activity->GetNode();
+  view_->userActivity = activity;
   saveData_->view = view_;
   saveData_->replay = stage_;
   saveData_->persistentDataPath = options_.dataFolder;

@@ -4,6 +4,7 @@
 #include <memory>
 
 namespace platform {
+class Node;
 class World;
 }
 namespace table {
@@ -76,6 +77,8 @@ class GameApp {
   ui::HUDController* hud_ = nullptr;
   ui::PopUpManager* popUps_ = nullptr;
   control::StageManager* stage_ = nullptr;
+  platform::Node* governorNode_ = nullptr;
+  platform::Node* activityNode_ = nullptr;
   std::unique_ptr<table::StageView> viewer_;
   std::unique_ptr<TableSession> session_;
   std::unique_ptr<control::TableUndo> undo_;

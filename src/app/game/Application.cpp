@@ -22,6 +22,8 @@
 #include "platform/Log.h"
 #include "platform/world/Clock.h"
 #include "platform/world/World.h"
+#include "shell/AndroidANRInfo.h"
+#include "shell/PreemptANRs.h"
 #include "shell/TrustedClock.h"
 #include "storage/GameSettings.h"
 #include "storage/Sound.h"
@@ -91,23 +93,30 @@ std::filesystem::path ResolveDataFolder(const Options& options) {
 }
 
 int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer) {
+  shell::AndroidANRInfo& anrInfo = shell::AndroidANRInfo::Instance();
+  anrInfo.StartAppStartUp();
   const std::filesystem::path dataFolder = ResolveDataFolder(options);
   platform::Log::Info(kTag, "window: " + host.Describe());
   GameStartup startup({dataFolder, options.deal, options.phone});
+  anrInfo.NewStateEvent("store opened ");
   // Every date the game shows or plays by comes from the trusted clock.
   game::TrustedDateSource today(shell::TrustedClock::Shared());
   daily::DateSource::Install(&today);
   startup.LoadProgress();
+  anrInfo.NewStateEvent("progress loaded ");
 
   platform::World world(std::make_unique<platform::RealClock>());
   world.GetTime().targetFrameRate = kTargetFrameRate;
   world.SetOrientation(WorldOrientation(storage::GameSettings::instance().orientationType, options.phone));
   SoundHookup sound(host.Audio(), startup.MasterVolume());
+  world.Root().CreateChild("PreemptANRs")->AddComponent<shell::PreemptANRs>();
+  anrInfo.EndAppStartUp();
   {
     game::GameApp game(world, game::GameApp::Options{dataFolder});
     world.Root().CreateChild("TableRestLog")->AddComponent<TableRestLog>(game.Stage(), game.View(), game.Hud());
     if (ui::BackScreen* back = ui::BackScreen::instance()) back->onQuit = [&host] { host.Quit(); };
     platform::Log::Info(kTag, "main scene entered");
+    anrInfo.NewStateEvent("main scene entered ");
     host.SetAfterPresent([&timer] { timer.TableDrawn(); });
     host.Run(world);
     platform::Log::Info(kTag, "quitting");

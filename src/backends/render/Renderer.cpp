@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "backends/render/TextureUtil.h"
+#include "platform/scene/DrawSignature.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/RoundedRect.h"
 #include "platform/scene/Text.h"
@@ -42,12 +43,31 @@ Renderer::Renderer(SDL_Renderer* target, std::vector<std::string> fontFolders)
       texts_(target, fonts_) {}
 
 void Renderer::ClearCaches() {
+  drawnComplete_ = false;
   rects_.Clear();
   sprites_.Clear();
   texts_.Clear();
 }
 
+bool Renderer::NeedsDraw(const platform::World& world) {
+  items_.clear();
+  world.CollectDrawItems(items_);
+  collected_ = true;
+  collectedSignature_ = platform::DrawSignature(items_, world.Sprites());
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(target_, &w, &h);
+  if (w != outputWidth_ || h != outputHeight_) return true;
+  return !drawnComplete_ || collectedSignature_ != drawnSignature_;
+}
+
 void Renderer::Draw(const platform::World& world) {
+  if (!collected_) {
+    items_.clear();
+    world.CollectDrawItems(items_);
+    collectedSignature_ = platform::DrawSignature(items_, world.Sprites());
+  }
+  collected_ = false;
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(target_, &w, &h);
@@ -62,11 +82,11 @@ void Renderer::Draw(const platform::World& world) {
                          ToByte(clearColor_.a));
   SDL_RenderClear(target_);
 
-  items_.clear();
-  world.CollectDrawItems(items_);
   for (const auto& item : items_) DrawItem(world, item);
 
   stats_.spritesRasterized = sprites_.RasterizedThisFrame();
+  drawnSignature_ = collectedSignature_;
+  drawnComplete_ = sprites_.StandInsThisFrame() == 0;
   rects_.EndFrame();
   sprites_.EndFrame();
   texts_.EndFrame();

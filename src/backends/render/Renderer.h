@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ class Renderer {
   // See SpriteTextures::SetRasterBudget; the window uses a budget, offscreen renders none.
   void SetRasterBudget(int perFrame) { sprites_.SetRasterBudget(perFrame); }
 
+  // Collects the frame's paint list and tells whether it would paint anything other than the
+  // last frame drawn: a changed scene, a new target size, or a sprite that stood in stretched
+  // for a size still to be made. A following Draw paints the list collected here.
+  bool NeedsDraw(const platform::World& world);
   // Clears and paints one frame (without presenting it).
   void Draw(const platform::World& world);
   // Drops every cached texture (e.g. when the target's pixel size changes).
@@ -63,6 +68,10 @@ class Renderer {
   TextPainter texts_;
   platform::Color clearColor_ = platform::Color::Black();
   std::vector<platform::DrawItem> items_;
+  bool collected_ = false;     // items_ holds this frame's list (NeedsDraw ran)
+  std::uint64_t collectedSignature_ = 0;
+  std::uint64_t drawnSignature_ = 0;
+  bool drawnComplete_ = false;  // the last frame drawn had every sprite at its own size
   int outputWidth_ = 0;
   int outputHeight_ = 0;
   FrameStats stats_;

@@ -28,7 +28,10 @@ SDL_Texture* SpriteTextures::Get(const platform::Sprite& sprite, int width, int 
   if (auto* found = textures_.Find(key)) return found->get();
   if (budget_ > 0 && rasterizedThisFrame_ >= budget_) {
     if (auto last = lastSize_.find(id); last != lastSize_.end()) {
-      if (auto* stand_in = textures_.Find(last->second)) return stand_in->get();
+      if (auto* stand_in = textures_.Find(last->second)) {
+        ++standInsThisFrame_;
+        return stand_in->get();
+      }
     }
   }
   lastSize_[id] = key;
@@ -38,6 +41,7 @@ SDL_Texture* SpriteTextures::Get(const platform::Sprite& sprite, int width, int 
 void SpriteTextures::EndFrame() {
   textures_.EndFrame();
   rasterizedThisFrame_ = 0;
+  standInsThisFrame_ = 0;
   if (lastSize_.size() > 4 * (textures_.Count() + 16)) lastSize_.clear();  // forget sprites long gone
 }
 

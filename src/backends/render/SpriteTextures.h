@@ -26,6 +26,8 @@ class SpriteTextures {
   // the exact size follows once the budget allows.
   void SetRasterBudget(int perFrame) { budget_ = perFrame; }
   int RasterizedThisFrame() const { return rasterizedThisFrame_; }
+  // Sprites drawn stretched this frame for want of budget: the next frame must paint again.
+  int StandInsThisFrame() const { return standInsThisFrame_; }
 
   void EndFrame();
   void Clear();
@@ -40,6 +42,7 @@ class SpriteTextures {
   std::unordered_map<std::string, std::string> lastSize_;  // sprite id -> key of its latest size
   int budget_ = 0;
   int rasterizedThisFrame_ = 0;
+  int standInsThisFrame_ = 0;
 };
 
 }  // namespace backends

@@ -15,25 +15,30 @@ double FrameMeter::PeriodFromEnvironment() {
   return (end && *end == '\0' && seconds > 0.0) ? seconds : 0.0;
 }
 
-bool FrameMeter::Add(double cpuSeconds, double now) {
+bool FrameMeter::Add(double cpuSeconds, double now, bool presented) {
   if (!Enabled()) return false;
   if (start_ < 0.0) start_ = now;
   ++frames_;
+  if (presented) ++presents_;
   total_ += cpuSeconds;
   max_ = std::max(max_, cpuSeconds);
   if (now - start_ < period_) return false;
-  last_ = {frames_, now - start_, 1000.0 * total_ / frames_, 1000.0 * max_};
+  last_ = {frames_, now - start_, 1000.0 * total_ / frames_, 1000.0 * max_, presents_};
   start_ = now;
   frames_ = 0;
+  presents_ = 0;
   total_ = 0.0;
   max_ = 0.0;
   return true;
 }
 
 std::string FrameMeter::Describe(const Summary& s) {
-  char line[160];
-  std::snprintf(line, sizeof line, "frames %d in %.2f s (%.1f per second); cpu per frame mean %.3f ms, max %.3f ms",
-                s.frames, s.seconds, s.seconds > 0.0 ? s.frames / s.seconds : 0.0, s.meanCpuMs, s.maxCpuMs);
+  char line[200];
+  const double perSecond = s.seconds > 0.0 ? 1.0 / s.seconds : 0.0;
+  std::snprintf(line, sizeof line,
+                "frames %d in %.2f s (%.1f per second); cpu per frame mean %.3f ms, max %.3f ms; presents %d (%.1f "
+                "per second)",
+                s.frames, s.seconds, s.frames * perSecond, s.meanCpuMs, s.maxCpuMs, s.presents, s.presents * perSecond);
   return line;
 }
 

@@ -15,6 +15,7 @@ class FrameMeter {
     double seconds = 0.0;     // wall time the period covered
     double meanCpuMs = 0.0;   // per frame
     double maxCpuMs = 0.0;
+    int presents = 0;         // frames painted and shown; the rest changed nothing on screen
   };
 
   // periodSeconds <= 0 switches the meter off.
@@ -25,7 +26,7 @@ class FrameMeter {
   bool Enabled() const { return period_ > 0.0; }
   // One frame's CPU time; `now` is wall time in seconds. Returns true when a period closed, its
   // summary in Last().
-  bool Add(double cpuSeconds, double now);
+  bool Add(double cpuSeconds, double now, bool presented = true);
   const Summary& Last() const { return last_; }
   static std::string Describe(const Summary& summary);
 
@@ -37,6 +38,7 @@ class FrameMeter {
   double period_;
   double start_ = -1.0;
   int frames_ = 0;
+  int presents_ = 0;
   double total_ = 0.0;
   double max_ = 0.0;
   Summary last_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backends/sdl/DisplayGpu.h"
 #include "backends/sdl/SystemLeakScope.h"
 #include "platform/Log.h"
 #include "platform/ProductSettings.h"
@@ -39,7 +40,37 @@ bool HasRealDisplay() {
   return wanted && name == wanted;
 }
 
+// GL drivers that rasterize on the CPU (Mesa's llvmpipe, softpipe and swrast, as under Xvfb or
+// in a machine without a GPU). There SDL's own software renderer paints the same pixels for a
+// fraction of the CPU time, and without the GL driver's code generator in memory.
+bool DrawsGlOnTheCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+  if (!name) return false;
+  const std::string text = name;
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+    if (text.find(software) != std::string::npos) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool WindowHost::CreateWindow(const WindowConfig& config, std::string& error) {
+  const SDL_Point size = FirstWindowSize(config);
+  // Hidden until its renderer is settled: a window remade for another renderer doesn't flash.
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  window_.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                 flags));
+  if (!window_) error = SDL_GetError();
+  return window_ != nullptr;
+}
 
 std::unique_ptr<WindowHost> WindowHost::OpenWindow(const WindowConfig& config, std::string& error) {
   // With neither X nor Wayland around, probing Wayland only prints complaints of its own; X alone
@@ -68,18 +99,24 @@ std::unique_ptr<WindowHost> WindowHost::OpenWindow(const WindowConfig& config, s
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
-  const SDL_Point size = FirstWindowSize(config);
-  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
-  if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  host->window_.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                       size.y, flags));
-  if (!host->window_) {
-    error = SDL_GetError();
-    return nullptr;
+  if (!host->CreateWindow(config, error)) return nullptr;
+  const bool gpu = DisplayHasGpu(host->window_.get());
+  if (gpu) {
+    host->sdlRenderer_.reset(
+        SDL_CreateRenderer(host->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   }
-  host->sdlRenderer_.reset(
-      SDL_CreateRenderer(host->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  host->vsync_ = host->sdlRenderer_ != nullptr;
+  if (!gpu || (host->sdlRenderer_ && DrawsGlOnTheCpu(host->sdlRenderer_.get()))) {
+    platform::Log::Info(kTag, "no GPU for this display: drawing with SDL's software renderer");
+    if (host->sdlRenderer_) {
+      // A window that had GL is remade without it.
+      host->sdlRenderer_.reset();
+      host->window_.reset();
+      if (!host->CreateWindow(config, error)) return nullptr;
+    }
+    // The window's pixels go straight to the display, not through a GL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    host->sdlRenderer_.reset(SDL_CreateRenderer(host->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
   if (!host->sdlRenderer_) {
     platform::Log::Warning(kTag, std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
     host->sdlRenderer_.reset(SDL_CreateRenderer(host->window_.get(), -1, SDL_RENDERER_SOFTWARE));
@@ -94,6 +131,7 @@ std::unique_ptr<WindowHost> WindowHost::OpenWindow(const WindowConfig& config, s
     platform::Log::Info(kTag, std::string("renderer ") + info.name + (host->vsync_ ? " with vsync" : ""));
   }
   SDL_SetRenderDrawBlendMode(host->sdlRenderer_.get(), SDL_BLENDMODE_BLEND);
+  SDL_ShowWindow(host->window_.get());
   return host;
 }
 
@@ -177,6 +215,12 @@ void WindowHost::Handle(const SDL_Event& event, platform::World& world) {
       switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           SyncScreenSize(world);
+          repaint_ = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+          // The window system lost what was on screen.
+          repaint_ = true;
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           Route(pointer_.Cancel(), world);
@@ -186,6 +230,7 @@ void WindowHost::Handle(const SDL_Event& event, platform::World& world) {
           break;
         case SDL_WINDOWEVENT_RESTORED:
           world.NotifyApplicationPause(false);
+          repaint_ = true;
           break;
         default:
           break;
@@ -211,14 +256,29 @@ void WindowHost::Pace(const platform::World& world, Uint64 frameStart) {
   if (fps <= 0) return;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const double target = 1.0 / fps;
-  // Vsync already holds each frame to the display; sleep only for rates below it.
+  // Vsync already holds a presented frame to the display; this waits out the rest of the frame
+  // at lower rates, and the whole frame when nothing was presented. Input or a window event
+  // ends the wait at once, so a touch never waits for the idle rate.
   while (true) {
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
     const double left = target - spent;
     if (left <= 0.0005) return;
-    SDL_Delay(static_cast<Uint32>(std::max(0.0, std::floor((left - 0.0005) * 1000.0))));
-    if (left < 0.002) return;
+    const int ms = static_cast<int>(std::floor((left - 0.0005) * 1000.0));
+    if (ms <= 0) return;
+    SystemLeakScope systemLibraries;  // X input methods allocate as they go
+    if (SDL_WaitEventTimeout(nullptr, ms) == 1) return;
   }
+}
+
+void WindowHost::Present(const platform::World& world) {
+  repaint_ = false;
+  const SDL_Rect viewport{stage_.x, stage_.y, stage_.width, stage_.height};
+  SDL_RenderSetViewport(sdlRenderer_.get(), &viewport);
+  renderer_->Draw(world);
+  SystemLeakScope systemLibraries;  // the GL driver's swap
+  SDL_RenderPresent(sdlRenderer_.get());
+  ++presents_;
+  if (afterPresent_) afterPresent_();
 }
 
 bool WindowHost::PollEvent(SDL_Event& event) {
@@ -226,15 +286,16 @@ bool WindowHost::PollEvent(SDL_Event& event) {
   return SDL_PollEvent(&event) != 0;
 }
 
-void WindowHost::Measure(double cpuAtStart) {
+void WindowHost::Measure(double cpuAtStart, bool presented) {
   if (!meter_.Enabled()) return;
-  if (meter_.Add(FrameMeter::ThreadCpuSeconds() - cpuAtStart, FrameMeter::WallSeconds())) {
+  if (meter_.Add(FrameMeter::ThreadCpuSeconds() - cpuAtStart, FrameMeter::WallSeconds(), presented)) {
     platform::Log::Info(kTag, FrameMeter::Describe(meter_.Last()));
   }
 }
 
 void WindowHost::Run(platform::World& world) {
   running_ = true;
+  repaint_ = true;
   SyncScreenSize(world);
   while (running_) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -246,15 +307,10 @@ void WindowHost::Run(platform::World& world) {
     world.Tick();
     // The world may have turned (an orientation option): its screen follows before drawing.
     SyncScreenSize(world);
-    const SDL_Rect viewport{stage_.x, stage_.y, stage_.width, stage_.height};
-    SDL_RenderSetViewport(sdlRenderer_.get(), &viewport);
-    renderer_->Draw(world);
-    {
-      SystemLeakScope systemLibraries;  // the GL driver's swap
-      SDL_RenderPresent(sdlRenderer_.get());
-    }
-    if (afterPresent_) afterPresent_();
-    Measure(cpuAtStart);
+    // A frame that changes nothing on screen is not painted or presented again.
+    const bool present = renderer_->NeedsDraw(world) || repaint_;
+    if (present) Present(world);
+    Measure(cpuAtStart, present);
     Pace(world, frameStart);
   }
   world.NotifyApplicationQuit();

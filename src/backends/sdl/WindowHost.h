@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,17 +54,21 @@ class WindowHost {
   std::string Describe() const;
   // The part of the window the world's screen covers, in output pixels.
   const StageRect& Stage() const { return stage_; }
+  // Frames painted and presented so far (frames whose picture did not change are not).
+  std::int64_t Presents() const { return presents_; }
 
  private:
   WindowHost() = default;
   // The window, its SDL renderer and the audio device, without our renderer.
   static std::unique_ptr<WindowHost> OpenWindow(const WindowConfig& config, std::string& error);
+  bool CreateWindow(const WindowConfig& config, std::string& error);
   bool PollEvent(SDL_Event& event);
   void Handle(const SDL_Event& event, platform::World& world);
   void Route(PointerRouter::Result result, platform::World& world);
   void SyncScreenSize(platform::World& world);
   void Pace(const platform::World& world, Uint64 frameStart);
-  void Measure(double cpuAtStart);
+  void Measure(double cpuAtStart, bool presented);
+  void Present(const platform::World& world);
 
   WindowPtr window_;
   RendererPtr sdlRenderer_;
@@ -74,6 +79,8 @@ class WindowHost {
   FrameMeter meter_{FrameMeter::PeriodFromEnvironment()};
   std::function<void()> afterPresent_;
   bool running_ = false;
+  bool repaint_ = true;  // the window's content was lost or resized: paint even an unchanged scene
+  std::int64_t presents_ = 0;
   bool vsync_ = false;
   bool videoStarted_ = false;
 };

@@ -13,6 +13,8 @@
 #include "storage/PlayerPrefAPI.h"
 #include "storage/Sound.h"
 #include "table/DailyChallengeSave.h"
+#include "table/IUserActivity.h"
+#include "table/SolitaireStageViewHelperClass.h"
 
 namespace control {
 namespace {
@@ -21,6 +23,7 @@ constexpr const char* kTag = "StageManager";
 // The completion at which exactly this many games have been played ends the tutorial.
 constexpr int kTutorialGames = 10;
 constexpr std::size_t kWishlistNumberedWins = 10;
+constexpr float kCompletionActivityBonus = 2.0f;
 
 }  // namespace
 
@@ -29,6 +32,10 @@ void StageCompletion::OnGameCompleted() {
   ManagerLogic& logic = *stage_.managerLogic;
   StatsSettings& stats = stage_.Stats();
 
+  // The win keeps the full frame rate a little longer than a plain action: the celebration follows.
+  if (table::SolitaireStageViewHelperClass* view = stage_.View(); view && view->userActivity) {
+    view->userActivity->TrackedAction(kCompletionActivityBonus);
+  }
   const bool restarted = storage::PlayerPrefAPI::GetGameRestarted() == 1;
   if (restarted) storage::PlayerPrefAPI::SaveCurrentGameRestarted(0);
   auto stat = StageEvents::Completion(settings, restarted, static_cast<int>(std::ceil(logic.timer)), logic.moves,

@@ -32,7 +32,7 @@ PlayerStat::PlayerStat(bool useDefaultValues) {
   language = platform::Device::SystemLanguage();
   app_version = FREECELL_VERSION;
   rconfig3 = remoteConfigSummary;
-  ad_type = TwoDecimals(measuredFrameRate);
+  ad_type = TwoDecimals(frameRateSource ? frameRateSource() : 0.0f);
 }
 
 nlohmann::ordered_json PlayerStat::Payload() const {
@@ -106,6 +106,7 @@ bool PlayerStat::SetField(const std::string& name, const std::string& value) {
 
 void PlayerStat::SendEvent(const std::string& name) {
   platform::Log::Debug(kTag, "Sending In Game Event: " + name);
+  if (onEventSent) onEventSent(name);
   ad_unit_id += kAdUnitMark;
   Sender().Send(name, *this);
 }

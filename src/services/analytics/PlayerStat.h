@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -58,7 +59,10 @@ class PlayerStat {
 
   // Read when a record is built with defaults; empty until the services that know them start.
   static inline std::string remoteConfigSummary;
-  static inline float measuredFrameRate = 0.0f;
+  // The measured frame rate (the governor's); 0 when none is installed.
+  static inline std::function<float()> frameRateSource;
+  // Told the name of every event sent (the hang diagnostics keep the last few).
+  static inline std::function<void(const std::string&)> onEventSent;
 };
 
 }  // namespace services::analytics

@@ -202,6 +202,7 @@ void HUDController::OnHintsPressed() {
 }
 
 void HUDController::OnUndoPressed() {
+  ActivityMark::Notify();
   SendAchievement("game_undo");
   if (managerCardActions) managerCardActions->OnClickAnywhere();
   if (managerHUD) managerHUD->OnUndoPressed();

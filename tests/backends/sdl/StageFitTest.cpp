@@ -69,6 +69,16 @@ TEST(FrameMeterTest, SummarisesEachPeriodAndStartsAfresh) {
   EXPECT_NEAR(meter.Last().maxCpuMs, 3.0, 1e-9) << "the maximum of the earlier period is forgotten";
 }
 
+TEST(FrameMeterTest, CountsPresentedFramesApart) {
+  FrameMeter meter(1.0);
+  meter.Add(0.001, 10.0, true);
+  meter.Add(0.001, 10.5, false);
+  ASSERT_TRUE(meter.Add(0.001, 11.0, false));
+  EXPECT_EQ(meter.Last().frames, 3);
+  EXPECT_EQ(meter.Last().presents, 1);
+  EXPECT_NE(FrameMeter::Describe(meter.Last()).find("presents 1 (1.0 per second)"), std::string::npos);
+}
+
 TEST(FrameMeterTest, ThePeriodComesFromTheEnvironment) {
   setenv("FREECELL_FRAME_STATS", "0.5", 1);
   EXPECT_DOUBLE_EQ(FrameMeter::PeriodFromEnvironment(), 0.5);

@@ -1,0 +1,96 @@
+#include "services/analytics/ServiceLog.h"
+
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
+
+#include <array>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+
+#include "platform/Log.h"
+#include "services/analytics/ICrashReporter.h"
+
+namespace services::analytics {
+namespace {
+
+constexpr int kMaxFrames = 48;
+
+ICrashReporter*& Installed() {
+  static ICrashReporter* reporter = nullptr;
+  return reporter;
+}
+
+std::string Demangled(const char* symbol) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(symbol, nullptr, nullptr, &status), std::free);
+  return status == 0 && text ? std::string(text.get()) : std::string(symbol);
+}
+
+// "ns::Class::Method(int) const" -> {"ns::Class", "Method"}; template and parameter lists are
+// cut before splitting, so "::" inside them doesn't count.
+std::pair<std::string, std::string> SplitQualifiedName(const std::string& name) {
+  std::string bare;
+  int depth = 0;
+  for (char c : name) {
+    if (c == '(' && depth == 0) break;
+    if (c == '<' || c == '(') ++depth;
+    if (depth == 0) bare += c;
+    if ((c == '>' || c == ')') && depth > 0) --depth;
+  }
+  const std::size_t colon = bare.rfind("::");
+  if (colon == std::string::npos) return {"??", bare.empty() ? "??" : bare};
+  return {bare.substr(0, colon), bare.substr(colon + 2)};
+}
+
+std::string Describe(void* address) {
+  Dl_info info{};
+  if (dladdr(address, &info) == 0 || !info.dli_sname) return " @ ??:??:0";
+  const auto [space, method] = SplitQualifiedName(Demangled(info.dli_sname));
+  return " @ " + space + ":" + method + ":0";
+}
+
+[[gnu::noinline]] void Report(platform::LogLevel level, const char* severity, const std::string& message) {
+  platform::Log::Write(level, ServiceLog::kTag, message);
+  ICrashReporter* reporter = Installed();
+  if (!reporter) return;
+  try {
+    reporter->SetCustomKey(ServiceLog::kSeverityKey, severity);
+    // Frames 0 and 1 are this function and the public entry; the caller comes next.
+    reporter->RecordNonFatal(message, ServiceLog::StackDescription(2));
+    reporter->SetCustomKey(ServiceLog::kSeverityKey, "");
+  } catch (const std::exception& e) {
+    platform::Log::Error(ServiceLog::kTag, std::string("crash reporting failed: ") + e.what());
+  }
+}
+
+}  // namespace
+
+[[gnu::noinline]] std::string ServiceLog::StackDescription(int skip) {
+  std::array<void*, kMaxFrames> frames{};
+  const int count = backtrace(frames.data(), kMaxFrames);
+  std::string text;
+  // +1: this function's own frame.
+  for (int i = skip + 1; i < count; ++i) text += Describe(frames[static_cast<std::size_t>(i)]);
+  return text;
+}
+
+[[gnu::noinline]] void ServiceLog::Error(const std::string& message) { Report(platform::LogLevel::Error, "Error", message); }
+[[gnu::noinline]] void ServiceLog::Warn(const std::string& message) { Report(platform::LogLevel::Warning, "Warn", message); }
+[[gnu::noinline]] void ServiceLog::Debug(const std::string& message) { Report(platform::LogLevel::Debug, "Debug", message); }
+
+void ServiceLog::SetKey(const std::string& key, const std::string& value) {
+  ICrashReporter* reporter = Installed();
+  if (!reporter) return;
+  try {
+    reporter->SetCustomKey(key, value);
+  } catch (const std::exception& e) {
+    platform::Log::Error(kTag, "Failed to set key " + key + " to " + value + " in " + reporter->Name() + ": " + e.what());
+  }
+}
+
+void ServiceLog::InstallReporter(ICrashReporter* reporter) { Installed() = reporter; }
+ICrashReporter* ServiceLog::Reporter() { return Installed(); }
+
+}  // namespace services::analytics

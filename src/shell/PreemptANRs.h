@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "platform/world/Behaviour.h"
+#include "shell/HangWatchdog.h"
+
+namespace shell {
+
+// Reports the game's stalls: a watchdog thread sees the frames stop, and on the first frame
+// after the stall the report of what the game was doing (AndroidANRInfo) goes to the log and
+// to the crash-reporting channel.
+class PreemptANRs : public platform::Behaviour {
+ public:
+  static constexpr std::chrono::seconds kDefaultThreshold{5};
+
+  explicit PreemptANRs(HangWatchdog::Clock::duration threshold = kDefaultThreshold);
+  ~PreemptANRs() override;
+
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+
+  const HangWatchdog* Watchdog() const { return watchdog_.get(); }
+
+ private:
+  void SendReport();
+
+  HangWatchdog::Clock::duration threshold_;
+  std::unique_ptr<HangWatchdog> watchdog_;
+};
+
+}  // namespace shell
