@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace platform {
+
+// An exclusive advisory lock on a file (flock), held while the object lives. Processes that
+// share a file use it to take turns, and a lock held by a running program tells others it runs;
+// the system drops it when the holder dies, so a crash never leaves a stale lock.
+class FileLock {
+ public:
+  enum class Mode { Wait, Try };
+
+  // Creates the file when missing. Empty when the file can't be opened or, with Try, when another
+  // holder has it.
+  static std::optional<FileLock> Take(const std::filesystem::path& path, Mode mode);
+  // Whether some other open file description holds the lock now.
+  static bool IsHeld(const std::filesystem::path& path);
+
+  FileLock(FileLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  FileLock& operator=(FileLock&& other) noexcept;
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  ~FileLock();
+
+ private:
+  explicit FileLock(int fd) : fd_(fd) {}
+  int fd_ = -1;
+};
+
+}  // namespace platform

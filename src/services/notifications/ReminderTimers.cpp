@@ -1,0 +1,149 @@
+#include "services/notifications/ReminderTimers.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/AtomicFile.h"
+#include "platform/Log.h"
+
+namespace services::notifications {
+namespace {
+
+constexpr const char* kTag = "Veko Notifications :";
+
+// 32-bit FNV-1a: stable across runs and builds, which std::hash is not promised to be.
+std::uint32_t Digest(const std::string& text) {
+  std::uint32_t hash = 2166136261u;
+  for (unsigned char c : text) {
+    hash ^= c;
+    hash *= 16777619u;
+  }
+  return hash;
+}
+
+}  // namespace
+
+ReminderTimers::ReminderTimers(Config config, ISystemdCommand& systemctl)
+    : config_(std::move(config)), systemctl_(systemctl) {}
+
+std::filesystem::path ReminderTimers::UnitFolderFor(const std::filesystem::path& configHome) {
+  return configHome / "systemd" / "user";
+}
+
+std::string ReminderTimers::UnitPrefixFor(const std::string& applicationId, const std::filesystem::path& dataFolder) {
+  std::error_code error;
+  std::filesystem::path canonical = std::filesystem::weakly_canonical(dataFolder, error);
+  if (error) canonical = dataFolder;
+  char digest[9];
+  std::snprintf(digest, sizeof digest, "%08x", static_cast<unsigned>(Digest(canonical.string())));
+  return applicationId + "-reminder-" + digest + "-";
+}
+
+std::string ReminderTimers::QuoteExecWord(const std::string& word) {
+  std::string quoted = "\"";
+  for (char c : word) {
+    if (c == '\n' || c == '\r' || c == '\0') throw std::runtime_error("a line break can't stand in a unit file");
+    if (c == '"' || c == '\\') quoted += '\\';
+    if (c == '%') quoted += '%';
+    if (c == '$') quoted += '$';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string ReminderTimers::ServiceText(int id) const {
+  if (config_.showCommand.empty() || !std::filesystem::path(config_.showCommand[0]).is_absolute()) {
+    throw std::runtime_error("the reminder command needs the game's absolute path");
+  }
+  std::string exec;
+  for (const auto& word : config_.showCommand) exec += QuoteExecWord(word) + " ";
+  exec += QuoteExecWord(std::to_string(id));
+  return "[Unit]\nDescription=FreeCell reminder\n\n[Service]\nType=oneshot\nExecStart=" + exec + "\n";
+}
+
+std::string ReminderTimers::TimerText(LocalSeconds when) {
+  // Persistent: a reminder due while the machine was off fires at the next start of the session.
+  return "[Unit]\nDescription=FreeCell reminder\n\n[Timer]\nOnCalendar=" + FormatLocalTime(when) +
+         "\nPersistent=true\nAccuracySec=1s\n\n[Install]\nWantedBy=timers.target\n";
+}
+
+void ReminderTimers::Add(int id, LocalSeconds when) {
+  const std::string service = ServiceText(id);
+  std::filesystem::create_directories(config_.unitFolder);
+  platform::AtomicFile::Replace(config_.unitFolder / ServiceName(id), service);
+  platform::AtomicFile::Replace(config_.unitFolder / TimerName(id), TimerText(when));
+  toStop_.erase(id);
+  toStart_.insert(id);
+}
+
+void ReminderTimers::Remove(int id) {
+  toStart_.erase(id);
+  if (IsInstalled(id)) toStop_.insert(id);
+}
+
+bool ReminderTimers::IsInstalled(int id) const {
+  std::error_code error;
+  return std::filesystem::exists(config_.unitFolder / TimerName(id), error) ||
+         std::filesystem::exists(config_.unitFolder / ServiceName(id), error);
+}
+
+std::set<int> ReminderTimers::InstalledIds() const {
+  std::set<int> ids;
+  std::error_code error;
+  for (const auto& item : std::filesystem::directory_iterator(config_.unitFolder, error)) {
+    const std::string name = item.path().filename().string();
+    for (const char* suffix : {".timer", ".service"}) {
+      const std::string end = suffix;
+      if (name.size() <= config_.unitPrefix.size() + end.size() || name.rfind(config_.unitPrefix, 0) != 0 ||
+          name.compare(name.size() - end.size(), end.size(), end) != 0) {
+        continue;
+      }
+      const char* first = name.data() + config_.unitPrefix.size();
+      const char* last = name.data() + name.size() - end.size();
+      int id = 0;
+      const auto [stop, failure] = std::from_chars(first, last, id);
+      if (failure == std::errc() && stop == last && id > 0) ids.insert(id);
+    }
+  }
+  return ids;
+}
+
+bool ReminderTimers::Apply() {
+  if (!HasWork()) return true;
+  bool ok = true;
+  auto run = [&](std::vector<std::string> arguments) {
+    if (systemctl_.Run(arguments)) return;
+    ok = false;
+    platform::Log::Warning(kTag, "systemctl --user " + arguments.front() + " failed");
+  };
+  if (!toStop_.empty()) {
+    std::vector<std::string> stop{"disable", "--now"};
+    for (int id : toStop_) stop.push_back(TimerName(id));
+    run(stop);
+    std::error_code error;
+    for (int id : toStop_) {
+      std::filesystem::remove(config_.unitFolder / TimerName(id), error);
+      std::filesystem::remove(config_.unitFolder / ServiceName(id), error);
+    }
+  }
+  run({"daemon-reload"});
+  if (!toStart_.empty()) {
+    std::vector<std::string> enable{"enable"};
+    std::vector<std::string> restart{"restart"};
+    for (int id : toStart_) {
+      enable.push_back(TimerName(id));
+      restart.push_back(TimerName(id));
+    }
+    run(enable);
+    // A restart also re-arms a timer whose time changed under the same id.
+    run(restart);
+  }
+  toStart_.clear();
+  toStop_.clear();
+  return ok;
+}
+
+}  // namespace services::notifications
