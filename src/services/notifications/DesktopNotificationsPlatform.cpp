@@ -1,6 +1,8 @@
 #include "services/notifications/DesktopNotificationsPlatform.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <exception>
 #include <stdexcept>
 #include <system_error>
@@ -54,7 +56,7 @@ DesktopNotificationsPlatform::DesktopNotificationsPlatform(Config config)
     : config_(std::move(config)),
       ownSystemctl_(config_.systemctl ? nullptr : std::make_unique<SystemctlCommand>()),
       systemctl_(config_.systemctl ? config_.systemctl : ownSystemctl_.get()),
-      store_(config_.dataFolder),
+      store_(config_.dataFolder, [this] { return CounterStart(); }),
       timers_(TimersConfig(config_), *systemctl_) {
   std::filesystem::create_directories(config_.dataFolder);
   running_ = platform::FileLock::Take(config_.dataFolder / kRunningLockName, platform::FileLock::Mode::Try);
@@ -74,6 +76,21 @@ DesktopNotificationsPlatform::~DesktopNotificationsPlatform() {
   } catch (const std::exception& e) {
     Log::Error(kTag, e.what());
   }
+}
+
+// A new schedule must not hand out an id that the preference store may still hold for a type from
+// a schedule that was lost: its counter starts at the seconds since 2024 (a schedule takes far
+// fewer than one id a second), and past every timer still installed.
+int DesktopNotificationsPlatform::CounterStart() const {
+  using namespace std::chrono;
+  const sys_seconds since{sys_days{year{2024} / 1 / 1}};
+  const long long seconds = (config_.clock.utcNow() - since).count();
+  int start = static_cast<int>(std::clamp<long long>(seconds, 1, std::numeric_limits<int>::max() / 2));
+  const std::set<int> installed = timers_.InstalledIds();
+  if (!installed.empty() && *installed.rbegin() < std::numeric_limits<int>::max() - 1) {
+    start = std::max(start, *installed.rbegin() + 1);
+  }
+  return start;
 }
 
 // What an earlier run left: a timer without its entry goes, an entry whose timer is gone goes,

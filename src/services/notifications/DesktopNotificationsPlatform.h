@@ -65,6 +65,7 @@ class DesktopNotificationsPlatform : public IGameNotificationsPlatform {
 
  private:
   static ReminderTimers::Config TimersConfig(const Config& config);
+  int CounterStart() const;
   static FreedesktopNotifications::Message MessageFor(const Config& config, const ScheduledReminder& entry,
                                                       const GameNotificationChannel* channel);
   void Reconcile();

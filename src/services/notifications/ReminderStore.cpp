@@ -1,5 +1,6 @@
 #include "services/notifications/ReminderStore.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -22,8 +23,14 @@ platform::FileLock TakeLock(const std::filesystem::path& path) {
 
 }  // namespace
 
-ReminderStore::ReminderStore(std::filesystem::path dataFolder)
-    : folder_(std::move(dataFolder)), file_(folder_ / kFileName) {}
+ReminderStore::ReminderStore(std::filesystem::path dataFolder, CounterStart counterStart)
+    : folder_(std::move(dataFolder)), file_(folder_ / kFileName), counterStart_(std::move(counterStart)) {}
+
+ReminderSchedule ReminderStore::Fresh() const {
+  ReminderSchedule schedule;
+  if (counterStart_) schedule.nextId = std::max(1, counterStart_());
+  return schedule;
+}
 
 void ReminderStore::Update(const std::function<void(ReminderSchedule&)>& change) {
   std::filesystem::create_directories(folder_);
@@ -36,14 +43,14 @@ void ReminderStore::Update(const std::function<void(ReminderSchedule&)>& change)
 }
 
 ReminderSchedule ReminderStore::Read() {
-  if (!std::filesystem::exists(file_)) return {};
+  if (!std::filesystem::exists(file_)) return Fresh();
   const platform::FileLock lock = TakeLock(folder_ / kLockName);
   return Load();
 }
 
 ReminderSchedule ReminderStore::Load() {
   std::error_code error;
-  if (!std::filesystem::exists(file_, error)) return {};
+  if (!std::filesystem::exists(file_, error)) return Fresh();
   const auto size = std::filesystem::file_size(file_, error);
   std::optional<ReminderSchedule> schedule;
   if (!error && size <= ReminderSchedule::kMaxFileBytes) {
@@ -53,7 +60,7 @@ ReminderSchedule ReminderStore::Load() {
   }
   if (schedule) return *schedule;
   SetAside();
-  return {};
+  return Fresh();
 }
 
 // A damaged or foreign file is never overwritten: it moves to the first free "*.bad-N" name.

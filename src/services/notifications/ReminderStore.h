@@ -15,7 +15,10 @@ class ReminderStore {
   static constexpr const char* kFileName = "notifications.json";
   static constexpr const char* kLockName = "notifications.lock";
 
-  explicit ReminderStore(std::filesystem::path dataFolder);
+  // Where a new schedule's id counter starts; by default 1.
+  using CounterStart = std::function<int()>;
+
+  explicit ReminderStore(std::filesystem::path dataFolder, CounterStart counterStart = nullptr);
 
   // Runs `change` on the current schedule under the lock and writes the result when it differs.
   // Throws std::runtime_error when the file can't be written.
@@ -28,8 +31,11 @@ class ReminderStore {
   ReminderSchedule Load();
   void SetAside();
 
+  ReminderSchedule Fresh() const;
+
   std::filesystem::path folder_;
   std::filesystem::path file_;
+  CounterStart counterStart_;
 };
 
 }  // namespace services::notifications

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/services/TempFolder.h"
+#include "services/notifications/RecordingSystemctl.h"
+#include "services/notifications/ReminderTimers.h"
+
+namespace services::notifications {
+namespace {
+
+using platform::testing::ReadFile;
+using platform::testing::TempFolder;
+using platform::testing::WriteFile;
+using testing::RecordingSystemctl;
+using Words = std::vector<std::string>;
+
+TEST(ReminderTimerQuoting, EachWordStaysOneWordAndNothingExpands) {
+  const struct {
+    std::string word;
+    std::string quoted;
+  } cases[] = {
+      {"/usr/games/freecell", R"("/usr/games/freecell")"},
+      {"/home/a b/data", R"("/home/a b/data")"},
+      {R"(/tmp/"quoted"\x)", R"("/tmp/\"quoted\"\\x")"},
+      {"/tmp/$HOME/${USER}", R"("/tmp/$$HOME/$${USER}")"},
+      {"/tmp/%h%n", R"("/tmp/%%h%%n")"},
+      {"; rm -rf ~", R"("; rm -rf ~")"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReminderTimers::QuoteExecWord(c.word), c.quoted) << c.word;
+  EXPECT_THROW(ReminderTimers::QuoteExecWord("/tmp/a\nExecStart=/bin/sh"), std::runtime_error);
+}
+
+TEST(ReminderTimerNames, EachDataFolderHasItsOwnUnits) {
+  const std::string a = ReminderTimers::UnitPrefixFor("com.veko.freecell", "/home/p/.local/share/freecell");
+  const std::string b = ReminderTimers::UnitPrefixFor("com.veko.freecell", "/tmp/other");
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a, ReminderTimers::UnitPrefixFor("com.veko.freecell", "/home/p/.local/share/freecell"));
+  EXPECT_EQ(a.rfind("com.veko.freecell-reminder-", 0), 0u);
+}
+
+class ReminderTimersTest : public ::testing::Test {
+ protected:
+  ReminderTimers Make(std::vector<std::string> command = {"/usr/games/freecell", "--data-dir", "/data",
+                                                          "--show-notification"}) {
+    return ReminderTimers({config.Path(), "app-reminder-0000abcd-", std::move(command)}, systemctl);
+  }
+  static LocalSeconds At(const char* text) { return *ParseLocalTime(text); }
+
+  TempFolder config;
+  RecordingSystemctl systemctl;
+};
+
+TEST_F(ReminderTimersTest, UnitFilesRunTheBinaryWithTheIdAtTheLocalTime) {
+  ReminderTimers timers = Make();
+  timers.Add(7, At("2026-12-26 09:30:00"));
+  const std::string service = ReadFile(config / "app-reminder-0000abcd-7.service");
+  EXPECT_NE(service.find("Type=oneshot\n"), std::string::npos);
+  EXPECT_NE(service.find("\nExecStart=\"/usr/games/freecell\" \"--data-dir\" \"/data\" \"--show-notification\" \"7\"\n"),
+            std::string::npos)
+      << service;
+  const std::string timer = ReadFile(config / "app-reminder-0000abcd-7.timer");
+  EXPECT_NE(timer.find("\nOnCalendar=2026-12-26 09:30:00\n"), std::string::npos) << timer;
+  EXPECT_NE(timer.find("\nPersistent=true\n"), std::string::npos);
+  EXPECT_NE(timer.find("\nWantedBy=timers.target\n"), std::string::npos);
+  EXPECT_TRUE(systemctl.commands.empty()) << "commands wait for Apply";
+}
+
+TEST_F(ReminderTimersTest, ARelativeOrBrokenCommandIsRefusedBeforeAnyFileIsWritten) {
+  ReminderTimers relative = Make({"freecell", "--show-notification"});
+  EXPECT_THROW(relative.Add(1, At("2026-12-26 09:30:00")), std::runtime_error);
+  ReminderTimers broken = Make({"/usr/games/freecell", "--data-dir", "/da\nta", "--show-notification"});
+  EXPECT_THROW(broken.Add(1, At("2026-12-26 09:30:00")), std::runtime_error);
+  EXPECT_TRUE(relative.InstalledIds().empty());
+}
+
+TEST_F(ReminderTimersTest, ApplyStopsBeforeDeletingReloadsThenStartsInOneGo) {
+  ReminderTimers timers = Make();
+  timers.Add(1, At("2026-12-26 09:30:00"));
+  timers.Add(2, At("2026-12-27 09:30:00"));
+  EXPECT_TRUE(timers.Apply());
+  EXPECT_EQ(systemctl.commands, (std::vector<Words>{{"daemon-reload"},
+                                                    {"enable", "app-reminder-0000abcd-1.timer", "app-reminder-0000abcd-2.timer"},
+                                                    {"restart", "app-reminder-0000abcd-1.timer", "app-reminder-0000abcd-2.timer"}}));
+  systemctl.commands.clear();
+  timers.Remove(1);
+  timers.Remove(99);  // never installed: nothing to stop
+  EXPECT_TRUE(timers.Apply());
+  EXPECT_EQ(systemctl.commands,
+            (std::vector<Words>{{"disable", "--now", "app-reminder-0000abcd-1.timer"}, {"daemon-reload"}}));
+  EXPECT_EQ(timers.InstalledIds(), std::set<int>{2});
+  systemctl.commands.clear();
+  EXPECT_TRUE(timers.Apply());
+  EXPECT_TRUE(systemctl.commands.empty()) << "nothing to do runs nothing";
+}
+
+TEST_F(ReminderTimersTest, InstalledIdsAreOnlyThisFoldersUnits) {
+  ReminderTimers timers = Make();
+  timers.Add(3, At("2026-12-26 09:30:00"));
+  WriteFile(config / "app-reminder-ffffffff-4.timer", "someone else's");
+  WriteFile(config / "app-reminder-0000abcd-x.timer", "not an id");
+  WriteFile(config / "backup.timer", "unrelated");
+  EXPECT_EQ(timers.InstalledIds(), std::set<int>{3});
+}
+
+TEST_F(ReminderTimersTest, AFailingCommandIsReportedAndNotRetriedForever) {
+  systemctl.answers = false;
+  ReminderTimers timers = Make();
+  timers.Add(1, At("2026-12-26 09:30:00"));
+  EXPECT_FALSE(timers.Apply());
+  EXPECT_FALSE(timers.HasWork());
+}
+
+}  // namespace
+}  // namespace services::notifications
