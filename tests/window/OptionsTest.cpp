@@ -31,6 +31,7 @@ TEST_P(AcceptedOptions, AreUnderstood) {
   EXPECT_EQ(o.phone, e.phone);
   EXPECT_EQ(o.dataDir, e.dataDir);
   EXPECT_EQ(o.deal, e.deal);
+  EXPECT_EQ(o.showNotification, e.showNotification);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,6 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"highest_deal", {"--deal", "1000000"}, With([](Options& o) { o.deal = 1000000; })},
         Accepted{"data_dir", {"--data-dir", "/tmp/x"}, With([](Options& o) { o.dataDir = "/tmp/x"; })},
         Accepted{"data_dir_joined", {"--data-dir=/tmp/x"}, With([](Options& o) { o.dataDir = "/tmp/x"; })},
+        Accepted{"show_notification",
+                 {"--data-dir", "d", "--show-notification", "12"},
+                 With([](Options& o) {
+                   o.dataDir = "d";
+                   o.showNotification = 12;
+                 })},
         Accepted{"everything",
                  {"--phone", "--deal", "5", "--data-dir", "d", "--version", "-h"},
                  With([](Options& o) {
@@ -69,6 +76,7 @@ TEST_P(RefusedOptions, GiveOneLine) {
 }
 
 constexpr const char* kDealError = "--deal needs a deal number from 0 to 1000000";
+constexpr const char* kNotificationError = "--show-notification needs a notification id (a positive whole number)";
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, RefusedOptions,
@@ -83,7 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"deal_too_high", {"--deal", "1000001"}, kDealError},
                       Refused{"deal_overflow", {"--deal", "99999999999"}, kDealError},
                       Refused{"data_dir_missing", {"--data-dir"}, "--data-dir needs a folder"},
-                      Refused{"data_dir_empty", {"--data-dir", ""}, "--data-dir needs a folder"}),
+                      Refused{"data_dir_empty", {"--data-dir", ""}, "--data-dir needs a folder"},
+                      Refused{"notification_missing", {"--show-notification"}, kNotificationError},
+                      Refused{"notification_zero", {"--show-notification", "0"}, kNotificationError},
+                      Refused{"notification_word", {"--show-notification", "$(id)"}, kNotificationError},
+                      Refused{"notification_overflow", {"--show-notification", "99999999999"}, kNotificationError}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -17,11 +17,15 @@
 #include "backends/sdl/WindowHost.h"
 #include "daily/DateSource.h"
 #include "game/GameApp.h"
+#include "game/GameNotifications.h"
+#include "game/NotificationsDriver.h"
 #include "game/TrustedDateSource.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/world/Clock.h"
 #include "platform/world/World.h"
+#include "services/notifications/DesktopNotificationsPlatform.h"
+#include "services/notifications/NotificationsManager.h"
 #include "shell/AndroidANRInfo.h"
 #include "shell/PreemptANRs.h"
 #include "shell/TrustedClock.h"
@@ -104,6 +108,8 @@ int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer
   daily::DateSource::Install(&today);
   startup.LoadProgress();
   anrInfo.NewStateEvent("progress loaded ");
+  // Outlives the world, whose driver calls it every frame.
+  const auto notifications = game::GameNotifications::Start(dataFolder, startup.Store(), shell::TrustedClock::Shared());
 
   platform::World world(std::make_unique<platform::RealClock>());
   world.GetTime().targetFrameRate = kTargetFrameRate;
@@ -113,6 +119,7 @@ int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer
   anrInfo.EndAppStartUp();
   {
     game::GameApp game(world, game::GameApp::Options{dataFolder});
+    world.Root().CreateChild("Notifications")->AddComponent<game::NotificationsDriver>(*notifications);
     world.Root().CreateChild("TableRestLog")->AddComponent<TableRestLog>(game.Stage(), game.View(), game.Hud());
     if (ui::BackScreen* back = ui::BackScreen::instance()) back->onQuit = [&host] { host.Quit(); };
     platform::Log::Info(kTag, "main scene entered");
@@ -127,6 +134,19 @@ int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer
 }
 
 }  // namespace
+
+int Application::ShowStoredNotification(const Options& options) {
+  using services::notifications::DesktopNotificationsPlatform;
+  try {
+    const std::filesystem::path dataFolder = ResolveDataFolder(options);
+    return DesktopNotificationsPlatform::ShowStoredNotification(DesktopNotificationsPlatform::ForProcess(dataFolder),
+                                                                *options.showNotification);
+  } catch (const std::exception& e) {
+    platform::Log::Error(kTag, e.what());
+    std::cerr << "freecell: " << e.what() << "\n";
+    return 1;
+  }
+}
 
 int Application::Run(const Options& options) {
   StartupTimer timer;

@@ -11,6 +11,9 @@ class Application {
   // The process's exit status: 0 after a clean quit, 1 without a display or when the data folder
   // can't be used.
   static int Run(const Options& options);
+  // The reminder mode: shows one stored notification without opening a window. 0 when it was
+  // shown or is no longer due from here, 1 when it could not be shown.
+  static int ShowStoredNotification(const Options& options);
 };
 
 }  // namespace app

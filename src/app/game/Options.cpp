@@ -13,6 +13,14 @@ std::optional<int> ParseDeal(const std::string& text) {
   return value;
 }
 
+std::optional<int> ParseNotificationId(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end || value <= 0) return std::nullopt;
+  return value;
+}
+
 // The value of "--name VALUE" or "--name=VALUE"; advances i past a separate value. An empty
 // optional with `missing` set when there is none.
 std::optional<std::string> ValueOf(const std::string& name, const std::vector<std::string>& words, std::size_t& i,
@@ -59,6 +67,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& words) {
         parsed.error = "--deal needs a deal number from 0 to " + std::to_string(kMaxDeal);
         return parsed;
       }
+    } else if (auto id = ValueOf("--show-notification", words, i, matched); matched) {
+      o.showNotification = id ? ParseNotificationId(*id) : std::nullopt;
+      if (!o.showNotification) {
+        parsed.error = "--show-notification needs a notification id (a positive whole number)";
+        return parsed;
+      }
     } else {
       parsed.error = "unknown option '" + word + "'";
       return parsed;
@@ -72,6 +86,8 @@ const char* Usage() {
          "  --deal N         start on deal number N (0 to 1000000) instead of the game in progress\n"
          "  --phone          phone layout: always portrait\n"
          "  --data-dir DIR   keep saved games, settings and logs in DIR\n"
+         "  --show-notification ID\n"
+         "                   show the stored notification ID and exit (what reminder timers run)\n"
          "  --version        print the version\n"
          "  --help           this text\n"
          "\n"

@@ -13,6 +13,9 @@ struct Options {
   bool phone = false;            // phone rules: always portrait
   std::optional<std::string> dataDir;
   std::optional<int> deal;       // start on this numbered deal instead of resuming
+  // Show the stored notification with this id and exit, without a window (what a reminder's
+  // timer runs).
+  std::optional<int> showNotification;
 };
 
 struct ParsedOptions {

@@ -24,5 +24,6 @@ int main(int argc, char** argv) {
     std::cout << "freecell " << FREECELL_VERSION << "\n";
     return 0;
   }
+  if (options.showNotification) return app::Application::ShowStoredNotification(options);
   return app::Application::Run(options);
 }

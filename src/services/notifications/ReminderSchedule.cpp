@@ -106,7 +106,10 @@ std::string ReminderSchedule::Serialize() const {
                     {"shownAs", e.shownAs}});
   }
   const Json document = {{"format", kFormat}, {"version", kVersion}, {"nextId", nextId}, {"entries", list}};
-  return document.dump(1) + "\n";
+  // Never write what the reader would refuse: that would lose the whole schedule at the next read.
+  std::string text = document.dump();
+  if (text.size() > kMaxFileBytes) throw std::runtime_error("the notification schedule is full");
+  return text;
 }
 
 int ReminderSchedule::TakeId() {
@@ -120,10 +123,15 @@ ScheduledReminder* ReminderSchedule::Find(int id) {
 }
 
 void ReminderSchedule::Put(ScheduledReminder entry) {
+  for (const std::string* text : {&entry.type, &entry.title, &entry.body, &entry.channel}) {
+    if (text->size() > kMaxTextBytes) throw std::runtime_error("a notification text is too long to schedule");
+  }
+  if (entry.id <= 0 || entry.id == std::numeric_limits<int>::max()) throw std::runtime_error("not a notification id");
   if (ScheduledReminder* existing = Find(entry.id)) {
     *existing = std::move(entry);
     return;
   }
+  if (entries.size() >= kMaxEntries) throw std::runtime_error("too many notifications scheduled");
   if (entry.id >= nextId) nextId = entry.id + 1;
   entries.push_back(std::move(entry));
 }

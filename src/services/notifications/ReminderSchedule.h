@@ -27,12 +27,14 @@ class ReminderSchedule {
   int nextId = 1;
 
   static std::optional<ReminderSchedule> Parse(std::string_view text);
+  // Throws std::runtime_error when the result would be more than the reader takes.
   std::string Serialize() const;
 
   // The id a new entry gets; advances the counter.
   int TakeId();
   ScheduledReminder* Find(int id);
-  // Puts the entry in, replacing one with the same id.
+  // Puts the entry in, replacing one with the same id. Throws std::runtime_error for what the
+  // reader would refuse (an overlong text, one entry too many).
   void Put(ScheduledReminder entry);
   bool Remove(int id);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "platform/Log.h"
@@ -108,6 +109,21 @@ TEST(ReminderScheduleFile, BracketsInsideTextsDoNotCountAsNesting) {
   ReminderSchedule schedule;
   schedule.Put({schedule.TakeId(), "T", "[[[[[[", "{{{{{{ \\\" [[[[", "C", At("2026-12-26 09:30:00"), 0});
   EXPECT_TRUE(ReminderSchedule::Parse(schedule.Serialize()));
+}
+
+// What the game writes must read back: a refused file would lose every reminder in it.
+TEST(ReminderScheduleFile, RefusesToHoldWhatItCouldNotReadBack) {
+  ReminderSchedule schedule;
+  const std::string longText(ReminderSchedule::kMaxTextBytes + 1, 'x');
+  EXPECT_THROW(schedule.Put({schedule.TakeId(), "T", "A", longText, "C", At("2026-12-26 09:30:00"), 0}), std::runtime_error);
+  const std::string full(ReminderSchedule::kMaxTextBytes, '\x01');  // six bytes each once escaped
+  for (std::size_t i = 0; i < ReminderSchedule::kMaxEntries; ++i) {
+    schedule.Put({schedule.TakeId(), "T", "A", "B", "C", At("2026-12-26 09:30:00"), 0});
+  }
+  EXPECT_THROW(schedule.Put({schedule.TakeId(), "T", "A", "B", "C", At("2026-12-26 09:30:00"), 0}), std::runtime_error);
+  EXPECT_TRUE(ReminderSchedule::Parse(schedule.Serialize()));
+  for (auto& e : schedule.entries) e.body = full;
+  EXPECT_THROW(schedule.Serialize(), std::runtime_error);
 }
 
 TEST(ReminderStoreFile, KeepsAnUnreadableFileAsideAndStartsAnew) {
