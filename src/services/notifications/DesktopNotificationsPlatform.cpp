@@ -229,19 +229,21 @@ void DesktopNotificationsPlatform::DeliverDue() {
   lastDueCheck_ = now;
   std::vector<ScheduledReminder> shown;
   store_.Update([&](ReminderSchedule& schedule) {
-    std::erase_if(schedule.entries, [&](ScheduledReminder& e) {
-      if (!e.Pending() || e.delivery > now) return false;
+    std::vector<int> failed;
+    for (ScheduledReminder& e : schedule.entries) {
+      if (!e.Pending() || e.delivery > now) continue;
       const auto found = channels_.find(e.channel);
       const auto serverId = bus_->Notify(MessageFor(config_, e, found == channels_.end() ? nullptr : &found->second));
       timers_.Remove(e.id);
       if (!serverId) {
         Log::Warning(kTag, "could not show notification " + std::to_string(e.id) + "; it is dropped");
-        return true;
+        failed.push_back(e.id);
+        continue;
       }
       e.shownAs = *serverId;
       shown.push_back(e);
-      return false;
-    });
+    }
+    for (int id : failed) schedule.Remove(id);
   });
   for (const auto& entry : shown) {
     if (received_) received_(*ToNotification(entry));

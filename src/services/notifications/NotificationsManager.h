@@ -61,7 +61,8 @@ class NotificationsManager {
 
   void RegisterChannel(const std::vector<GameNotificationChannel>& channels);
   std::unique_ptr<IGameNotification> CreateNotification();
-  // The platform id, when the notification was scheduled.
+  // The platform id, when the notification was scheduled. Throws std::runtime_error when the
+  // platform fails to schedule it.
   std::optional<int> ScheduleNotification(int seconds, const std::string& title, const std::string& message,
                                           const std::string& notificationType, const std::string& channelID,
                                           bool showInForeground);
