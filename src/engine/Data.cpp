@@ -149,6 +149,11 @@ bool Data::Move(int idFrom, int idTo) {
   const IdResult from = IdAnalizator(idFrom);
   const IdResult to = IdAnalizator(idTo);
   if (!from.isFind || !to.isFind || idFrom == idTo || !from.isCard) return false;
+  if (CarriesCardsToSingleSpot(idFrom, idTo)) {
+    platform::Log::Error(kTag, "refused: card id " + std::to_string(idFrom) + " carries cards and can't go to " +
+                                   std::to_string(idTo));
+    return false;
+  }
   // A free-cell base reports its cell number as the container: cell i lands in container i.
   auto& source = holder[static_cast<std::size_t>(from.conteinerIndex)].element;
   auto& target = holder[static_cast<std::size_t>(to.conteinerIndex)].element;
@@ -156,6 +161,31 @@ bool Data::Move(int idFrom, int idTo) {
   source.erase(source.begin() + from.elementIndex, source.end());
   target.insert(target.end(), moving.begin(), moving.end());
   return true;
+}
+
+bool Data::CarriesCardsToSingleSpot(int idFrom, int idTo) const {
+  if (!IsSingleSpot(idTo)) return false;
+  if (table_ != nullptr) {
+    const ICardView* view = table_->FindCardItem(idFrom);
+    return view != nullptr && view->hasChildCard();
+  }
+  const IdResult from = IdAnalizator(idFrom);
+  return from.isCard && !from.isLast;
+}
+
+bool Data::IsSingleSpot(int id) const {
+  if (std::find(THRON_PIVOTS.begin(), THRON_PIVOTS.end(), id) != THRON_PIVOTS.end()) return true;
+  if (table_ == nullptr) {
+    const IdResult to = IdAnalizator(id);
+    return to.isInThron;
+  }
+  const auto cells = table_->FreeCellIds();
+  if (std::find(cells.begin(), cells.end(), id) != cells.end()) return true;
+  // A card that lies on a foundation.
+  const ICardView* view = table_->FindCardItem(id);
+  while (view != nullptr && !view->isRoot()) view = view->parentCard();
+  if (view == nullptr) return false;
+  return std::find(THRON_PIVOTS.begin(), THRON_PIVOTS.end(), view->Id()) != THRON_PIVOTS.end();
 }
 
 Card* Data::StoredCard(int id) {

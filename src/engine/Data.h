@@ -67,8 +67,12 @@ class Data {
   IdResult FindCardItem(int id) const;
 
   // Moves the card and every card above it in its store container to the end of the target's
-  // container. No rule is checked; false when an id is unknown, equal, or idFrom is no card.
+  // container. The only rule checked is CarriesCardsToSingleSpot (refused and logged); false
+  // also when an id is unknown, equal, or idFrom is no card.
   bool Move(int idFrom, int idTo);
+  // Whether the move would take a card with cards on it to a foundation or a free cell, where
+  // only one card at a time may go. The table's views are asked when there is a table.
+  bool CarriesCardsToSingleSpot(int idFrom, int idTo) const;
 
   void TurnCard(int id);
   bool SetOpenCard(int id, bool value);
@@ -110,6 +114,7 @@ class Data {
   Conteiner& Deck() { return holder[DECK_INDEX]; }
   const Conteiner& Deck() const { return holder[DECK_INDEX]; }
   int LastClosedDeckIndex() const;
+  bool IsSingleSpot(int id) const;
 
   std::array<Conteiner, CONTAINER_COUNT> holder;
   std::array<Conteiner, CONTAINER_COUNT> fixHolder;

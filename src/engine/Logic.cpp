@@ -138,7 +138,10 @@ std::vector<int> Logic::FindUserPlace(int id) {
 
 std::vector<int> Logic::FindAllPlaces(int id) {
   const IdResult card = data->FindCardItem(id);
-  if (id <= 0 || !card.isCard || FindCardItem(id) == nullptr) return {};
+  const ICardView* view = FindCardItem(id);
+  // A card moves alone or with a run on it; whatever else lies on it holds it (automatic
+  // completion taps every card, not only those a finger could pick up).
+  if (id <= 0 || !card.isCard || view == nullptr || !RunInSequence(view)) return {};
   if (card.card.IsAce()) return FindPlacesInThronBase(card);
   if (auto places = FindPlacesInThron(card); !places.empty()) return places;
   if (auto places = FindPlacesInCommunity(card); !places.empty()) return places;
@@ -151,8 +154,9 @@ std::vector<int> Logic::FindAllPlaces(int id) {
 std::vector<int> Logic::FindPlacesInThronBase(const IdResult& card) {
   const int foundation = kFirstFoundationId - card.card.suit;
   const ICardView* view = FindCardItem(card.id);
-  // An ace already home has nowhere better to go.
+  // An ace already home has nowhere better to go; one under other cards can't go home yet.
   if (view != nullptr && view->parentCard() != nullptr && view->parentCard()->Id() == foundation) return {};
+  if (view != nullptr && view->hasChildCard()) return {};
   Lock(card.id);
   return {foundation};
 }
@@ -309,9 +313,18 @@ bool Logic::IsComplete() const {
 bool Logic::IsCommunityHasAllOpenCard() const {
   if (table_ == nullptr) return false;
   for (const ICardView* slot : table_->TableauSlots()) {
+    // The locks follow the table a moment late; the sequence itself is read as it is now.
+    if (slot->childCard() != nullptr && !RunInSequence(slot->childCard())) return false;
     for (const ICardView* card = slot->childCard(); card != nullptr; card = card->childCard()) {
       if (card->Hide()) return false;
     }
+  }
+  return true;
+}
+
+bool Logic::RunInSequence(const ICardView* card) {
+  for (const ICardView* next = card->childCard(); next != nullptr; card = next, next = next->childCard()) {
+    if (next->Rank() != card->Rank() - 1 || !ColoursDiffer(*card, *next)) return false;
   }
   return true;
 }

@@ -76,6 +76,8 @@ class Logic {
   bool IsTableauSlot(const ICardView* slot) const;
   bool IsFreeCellId(int id) const;
   int RunLength(int id) const;
+  // The card and the cards on it descend by one rank in alternating colours.
+  static bool RunInSequence(const ICardView* card);
   void WarnCapacity(int runLength, int capacity);
   void Lock(int id);
 

@@ -29,6 +29,7 @@ class Solitaire {
   std::vector<int> GetStartingCardsId() const { return data.GetStartingCardsId(); }
 
   void Move(int idFrom, int idTo) { data.Move(idFrom, idTo); }
+  bool CarriesCardsToSingleSpot(int idFrom, int idTo) const { return data.CarriesCardsToSingleSpot(idFrom, idTo); }
   void TurnCard(int id) { data.TurnCard(id); }
   void Restart() { data.Restart(); }
 

@@ -576,6 +576,7 @@ void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards, s
 }
 
 void SolitaireStageViewHelperClass::RemoveCards() {
+  dealing_ = true;
   std::vector<CardItem*> cards = Cards();
   platform::Node& holder = GetNode();
   for (CardItem* card : cards) {
@@ -745,6 +746,7 @@ void SolitaireStageViewHelperClass::DealCard(std::function<void()> unityAction) 
   if (unityAction && saveData) saveData->ClearAllDataCard(false);
   activeAutoMove = false;
   prevClickCardBegin = false;
+  dealing_ = true;
   if (hud) hud->VisibleButtonComplete(false);
   showID.clear();
   // Resuming waits for the deal under way, not for an earlier one.
@@ -795,6 +797,7 @@ platform::Routine SolitaireStageViewHelperClass::DealCards(std::function<void()>
   while (movementManager->isMoving()) co_await platform::NextFrame();
   if (hud) hud->VisibleButtonsAction(true);
   IsCardAnimationDone = true;
+  dealing_ = false;
 }
 
 void SolitaireStageViewHelperClass::DealOneCard(CardItem* card, CardItem* cardTo, bool isFaceUp) {

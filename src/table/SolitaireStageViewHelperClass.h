@@ -91,6 +91,10 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   void Awake() override;
   void OnDestroy() override;
 
+  // The cards of a deal lie on the table: false between taking one deal away and the end of the
+  // next deal's animation, when the columns don't yet say anything about the game.
+  bool IsDealt() const { return !dealing_; }
+
   // ---- set-up ----
   void Init(int null_card, int deck_stack_holder, const std::vector<int>& foundation_stack_holder,
             const std::vector<int>& tableau_stack_holder, const std::vector<SolitaireEngine::Card>& startingCards,
@@ -202,6 +206,7 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   std::unique_ptr<CardGestures> gestures_;
   platform::RoutineId promptRoutine_ = 0;
   platform::RoutineId freeCellBlinkRoutine_ = 0;
+  bool dealing_ = false;
 };
 
 }  // namespace table

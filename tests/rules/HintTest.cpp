@@ -116,6 +116,20 @@ TEST_F(Completion, IsOfferedWhenEveryColumnIsOneMovableRun) {
   EXPECT_FALSE(engine->IsCommunityHasAllOpenCard()) << "9D lies under a card it does not take";
 }
 
+// The dimming pass runs a moment after each attach (3 s after a deal's first); until then no
+// card is locked, and the columns alone must say whether they are in sequence.
+TEST_F(Completion, IsNotOfferedOnColumnsOutOfSequenceWhoseLocksLagBehind) {
+  Column(0, {"KS", "QH", "4C"});
+  Column(1, {"9D"});
+  UnlockAll();
+  EXPECT_FALSE(engine->IsCommunityHasAllOpenCard());
+  ClearTable();
+  Column(0, {"KS", "QH", "JC"});
+  Column(1, {"9D"});
+  UnlockAll();
+  EXPECT_TRUE(engine->IsCommunityHasAllOpenCard());
+}
+
 TEST_F(Completion, WaitsUntilTheCapacityCarriesTheLongestRun) {
   ClearTable(2);
   Column(0, {"9S", "8H", "7S", "6H", "5S"});

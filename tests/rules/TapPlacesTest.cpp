@@ -126,6 +126,62 @@ TEST_F(TapPlaces, ALockedCardIsNotSentToAnEmptyColumn) {
   EXPECT_THAT(Places("5H"), testing::IsEmpty());
 }
 
+// Automatic completion taps every card of the table, buried ones too, and the locks of the
+// dimming pass may not have caught up: the places themselves must keep a card with cards on it
+// where it is, unless those cards are a run it carries.
+TEST_F(TapPlaces, ACardUnderCardsItDoesNotCarryHasNoPlace) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> column;
+    std::string card;
+  };
+  const Case cases[] = {
+      {"an ace under a queen", {"AC", "QD"}, "AC"},
+      {"an ace under its own two", {"AH", "2H"}, "AH"},
+      {"a two that fits its foundation, under a card", {"2S", "8D"}, "2S"},
+      {"a five that fits a black six, under a two", {"5H", "2C"}, "5H"},
+      {"a five under a run that breaks higher up", {"5H", "4S", "QD"}, "5H"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearTable();
+    Foundation(3, 1);  // the two of spades would go home
+    Column(0, c.column);
+    Column(1, {"6C"});
+    FillColumns(2);
+    UnlockAll();
+    EXPECT_THAT(Places(c.card), testing::IsEmpty());
+    EXPECT_FALSE(engine->HasBetterPlace(Id(c.card)));
+  }
+}
+
+TEST_F(TapPlaces, ACardCarriesTheRunOnIt) {
+  Column(0, {"5H", "4S", "3D"});
+  Column(1, {"6C"});
+  FillColumns(2);
+  UnlockAll();
+  EXPECT_THAT(Places("5H"), ElementsAre(Id("6C")));
+}
+
+using StoreRule = RulesTable;
+
+TEST_F(StoreRule, RefusesACardWithCardsOnItToAFoundationOrAFreeCell) {
+  Foundation(0, 1);
+  Column(0, {"AS", "QD"});
+  Column(1, {"2D", "8C"});
+  FillColumns(2);
+  const auto before = engine->data.Holder();
+  for (const int target : {FoundationId(3), kFreeCells[0], Id("AD")}) {
+    SCOPED_TRACE(target);
+    const int card = target == Id("AD") ? Id("2D") : Id("AS");
+    EXPECT_TRUE(engine->CarriesCardsToSingleSpot(card, target));
+    EXPECT_FALSE(engine->data.Move(card, target));
+    EXPECT_EQ(engine->data.Holder(), before);
+  }
+  EXPECT_FALSE(engine->CarriesCardsToSingleSpot(Id("QD"), kFreeCells[0])) << "a top card goes alone";
+  EXPECT_FALSE(engine->CarriesCardsToSingleSpot(Id("AS"), ColumnId(2))) << "columns take runs";
+}
+
 TEST_F(TapPlaces, NoPlaceForWhatIsNoCard) {
   EXPECT_THAT(engine->logic.FindAllPlaces(ColumnId(0)), testing::IsEmpty());
   EXPECT_THAT(engine->logic.FindAllPlaces(99), testing::IsEmpty());

@@ -98,21 +98,36 @@ void StageManager::Update() {
 }
 
 void StageManager::CheckFinishUpdate() {
-  if (!solitaire) return;
+  // Between two deals, and while one is being dealt, the columns say nothing about the game.
+  if (!solitaire || (links_.view && !links_.view->IsDealt())) return;
   if (managerLogic->isAllowAutoComplete && solitaire->IsCommunityHasAllOpenCard()) {
     managerLogic->isAllowAutoComplete = false;
-    Later(kOfferDelay, [this] {
-      if (hud) hud->VisibleButtonComplete(true);
-    });
+    Later(kOfferDelay, [this] { ShowAutoCompleteIfStillAllowed(); });
   }
   if (managerLogic->isAllowFinish && solitaire->IsComplete()) {
     managerLogic->isAllowFinish = false;
-    Later(kOfferDelay, [this] { OnGameCompleted(); });
+    Later(kOfferDelay, [this] { CompleteIfStillWon(); });
   }
 }
 
+void StageManager::ShowAutoCompleteIfStillAllowed() {
+  if (!solitaire || !solitaire->IsCommunityHasAllOpenCard()) {
+    managerLogic->isAllowAutoComplete = true;
+    return;
+  }
+  if (hud) hud->VisibleButtonComplete(true);
+}
+
+void StageManager::CompleteIfStillWon() {
+  if (!solitaire || !solitaire->IsComplete() || managerLogic->isGameWin) {
+    managerLogic->isAllowFinish = true;
+    return;
+  }
+  OnGameCompleted();
+}
+
 void StageManager::Later(double seconds, std::function<void()> action) {
-  StartRoutine(LaterRoutine(seconds, std::move(action)));
+  pending_.push_back(StartRoutine(LaterRoutine(seconds, std::move(action))));
 }
 
 platform::Routine StageManager::LaterRoutine(double seconds, std::function<void()> action) {
@@ -120,11 +135,21 @@ platform::Routine StageManager::LaterRoutine(double seconds, std::function<void(
   action();
 }
 
+void StageManager::CancelPending() {
+  for (const platform::RoutineId id : pending_) StopRoutine(id);
+  pending_.clear();
+  if (!managerLogic) return;
+  managerLogic->isAllowAutoComplete = true;
+  managerLogic->isAllowFinish = true;
+}
+
 // ---------------------------------------------------------------- new game
 
 void StageManager::OnNewGame(bool isNumberedGame, int customSeed) {
   if (settings_.isSoundSet) storage::Sound::instance().Shift();
   if (viewer) viewer->UnblinkAll();
+  CancelPending();
+  if (hud) hud->VisibleButtonComplete(false);
   // The history and a running hint list name the cards of the deal going away.
   executor.Reset();
   if (commandUpdater) commandUpdater->Reset();
@@ -187,6 +212,8 @@ void StageManager::ClearAllDataCard(bool isAll) {
 void StageManager::OnRestartGame() {
   if (!solitaire) return;
   StageEvents::RestartView(settings_, storage::PlayerPrefAPI::GetGameSeed()).SendEvent("View");
+  CancelPending();
+  if (hud) hud->VisibleButtonComplete(false);
   managerLogic->InitScoring();
   if (hud) hud->ResetStatusBars();
   solitaire->Restart();
@@ -245,6 +272,10 @@ void StageManager::GeneralBackToSettings() {
 }
 
 void StageManager::Resume(int id, int best_place_id, int parent_id) {
+  if (solitaire && solitaire->CarriesCardsToSingleSpot(id, best_place_id)) {
+    throw std::invalid_argument("card id " + std::to_string(id) + " carries cards and can't go to " +
+                                std::to_string(best_place_id));
+  }
   executor.Execute(commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, best_place_id, parent_id, false, true),
                    true);
 }

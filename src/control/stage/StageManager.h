@@ -195,12 +195,21 @@ class StageManager : public platform::Behaviour,
   void CloseNewGame(bool isNumberedGame, int customSeed);
   void CheckFinishUpdate();
   void OnGameCompleted();
-  // Runs the action once, seconds from now, through the frame loop.
+  // Runs the action once, seconds from now, through the frame loop, unless a new deal, a
+  // restart or an undo comes first (CancelPending).
   void Later(double seconds, std::function<void()> action);
   platform::Routine LaterRoutine(double seconds, std::function<void()> action);
+  // Drops the delayed offer and completion: they were meant for a table that has changed. The
+  // checks may run again on the table as it is now.
+  void CancelPending();
+  void ShowAutoCompleteIfStillAllowed();
+  void CompleteIfStillWon();
 
   // A player move that the rules accepted: the move with undo, the counter, the saved list.
   void PlayMove(int id, int dest, int parent_id);
+  // A card with cards on it never goes to a foundation or a free cell, whatever asked for it;
+  // true (and logged) when this move would.
+  bool RefusesRunToSingleSpot(int id, int dest) const;
   void SaveCounters() const;
   void SetSpeed(table::Speed speed) const;
   void FinishMotions() const;
@@ -214,6 +223,7 @@ class StageManager : public platform::Behaviour,
   StageLinks links_;
   storage::GameSettings& settings_;
   std::unique_ptr<StageCompletion> completion_;
+  std::vector<platform::RoutineId> pending_;
 };
 
 }  // namespace control

@@ -51,6 +51,13 @@ void StageManager::SaveCounters() const {
   storage::PlayerPrefAPI::SaveTimer(managerLogic->ElapsedWholeSeconds());
 }
 
+bool StageManager::RefusesRunToSingleSpot(int id, int dest) const {
+  if (!solitaire->CarriesCardsToSingleSpot(id, dest)) return false;
+  platform::Log::Error(kTag, "refused: card id " + std::to_string(id) + " carries cards and can't go to " +
+                                 std::to_string(dest));
+  return true;
+}
+
 void StageManager::PlayMove(int id, int dest, int parent_id) {
   executor.Execute(commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, dest, parent_id, true, false), true);
   managerLogic->AddMoves();
@@ -76,6 +83,7 @@ void StageManager::OnClickCard(int id, int parent_id) {
   if (solitaire->HasBetterPlace(id)) {
     SetSpeed(table::Speed::Move);
     const int dest = solitaire->GetBetterPlace(id);
+    if (RefusesRunToSingleSpot(id, dest)) return;
     PlaySlide(card);
     PlayMove(id, dest, parent_id);
     return;
@@ -95,7 +103,7 @@ void StageManager::OnDropCard(int id, int parent_id, const std::vector<int>& nea
     const int nullCard = solitaire->GetStackHolderId().NULL_CARD;
     for (const int near : nearest_cards_id) {
       if (near == id || near == parent_id || near == nullCard) throw std::invalid_argument("Invalid near card!");
-      if (!solitaire->CanAttach(id, near)) continue;
+      if (!solitaire->CanAttach(id, near) || RefusesRunToSingleSpot(id, near)) continue;
       SetSpeed(table::Speed::Move);
       PlaySlide(card);
       PlayMove(id, near, parent_id);
@@ -186,6 +194,9 @@ void StageManager::OnUndoPressed() {
   for (const auto& command : executor.executedCommands) history += command->Name() + " ";
   platform::Log::Info(kTag, "executor " + history);
   executor.Unexecute();
+  // An offer or a completion waiting for the table as it was before the undo must not run.
+  CancelPending();
+  if (!solitaire->IsCommunityHasAllOpenCard() && hud) hud->VisibleButtonComplete(false);
   managerLogic->AddMoves();
   // The resumed game shows the counter the player last saw.
   SaveCounters();

@@ -16,6 +16,8 @@
 #include "table/SolitaireStageViewHelperClass.h"
 #include "ui/PopUpManager.h"
 #include "ui/hud/HUDController.h"
+#include "ui/hud/PopUpButton.h"
+#include "ui/hud/PopUpWindow.h"
 
 namespace game {
 namespace {
@@ -203,10 +205,15 @@ void GameDriver::Hint() {
   Settle();
 }
 
+bool GameDriver::AutoCompleteShown() const {
+  for (const platform::Node* button : app_.Hud().buttonAutoComplete) {
+    if (button->ActiveInHierarchy()) return true;
+  }
+  return false;
+}
+
 bool GameDriver::AutoComplete() {
-  bool shown = false;
-  for (const platform::Node* button : app_.Hud().buttonAutoComplete) shown = shown || button->ActiveInHierarchy();
-  if (!shown) return false;
+  if (!AutoCompleteShown()) return false;
   app_.Hud().OnPressAutoComplete();
   Settle();
   return true;
@@ -216,6 +223,56 @@ void GameDriver::Restart() {
   app_.Stage().OnRestartPressed();
   Settle();
 }
+
+bool GameDriver::TapNode(const platform::Node* node) {
+  if (!node || !node->ActiveInHierarchy()) return false;
+  host_.Tap(host_.ScreenCenterOf(*node));
+  Settle();
+  return true;
+}
+
+platform::Node* GameDriver::HudButton(const std::string& name) const {
+  const ui::HUDController& hud = app_.Hud();
+  for (platform::Node* layout : {hud.portraitLayout, hud.landSpaceLayout}) {
+    if (!layout || !layout->ActiveInHierarchy()) continue;
+    if (platform::Node* button = layout->FindDescendant(name)) return button;
+  }
+  return nullptr;
+}
+
+bool GameDriver::ChoosePlayMenu(const std::string& title) {
+  ui::PopUpWindow* menu = app_.Hud().popUpWindow;
+  if (!menu) return false;
+  if (!menu->isOpened() && !TapNode(HudButton("Play"))) return false;
+  for (const ui::PopUpButton* entry : menu->popUpButtons) {
+    if (entry->GetNode().ActiveInHierarchy() && entry->Title() == title) return TapNode(&entry->GetNode());
+  }
+  return false;
+}
+
+bool GameDriver::DealNumbered(int deal) {
+  if (deal < 0 || !ChoosePlayMenu("Numbered Deal")) return false;
+  ui::PopUpWindow* window = app_.Hud().numberedDealWindow;
+  if (!window || !window->isOpened()) return false;
+  // Clear what the field shows, then type the number, as on a keyboard.
+  for (int i = 0; i < 10; ++i) host_.Key(platform::Key::Backspace);
+  for (const char digit : std::to_string(deal)) {
+    host_.Key(static_cast<platform::Key>(static_cast<int>(platform::Key::Num0) + (digit - '0')));
+  }
+  for (const ui::PopUpButton* button : window->popUpButtons) {
+    if (button->GetNode().ActiveInHierarchy() && button->Title() == "Deal") return TapNode(&button->GetNode());
+  }
+  return false;
+}
+
+bool GameDriver::PlayDaily() {
+  if (!ChoosePlayMenu("Daily Challenge")) return false;
+  const ui::PopUpManager& popUps = app_.PopUps();
+  platform::Node* calendar = popUps.holder ? popUps.holder->FindChild("CalendarPref") : nullptr;
+  return calendar && TapNode(calendar->FindDescendant("Play"));
+}
+
+void GameDriver::Quit() { app_.World().NotifyApplicationQuit(); }
 
 std::string GameDriver::CardName(int id) {
   static const std::string ranks = "A23456789TJQK";

@@ -10,6 +10,9 @@
 namespace backends {
 class HeadlessHost;
 }
+namespace platform {
+class Node;
+}
 namespace table {
 class CardItem;
 }
@@ -49,6 +52,19 @@ class GameDriver {
   bool AutoComplete();
   void Restart();
 
+  // The routes of the HUD's play menu, pressed with the pointer as a player would: the menu's
+  // entry of this title ("Easy", "Medium", "Hard", "Restart This Game", ...); false when the
+  // menu or the entry is not there.
+  bool ChoosePlayMenu(const std::string& title);
+  // Play, Numbered Deal, the deal's number typed in, Deal.
+  bool DealNumbered(int deal);
+  // Play, Daily Challenge, then the calendar's Play on the day it opens on (today).
+  bool PlayDaily();
+  // Whether the HUD shows the auto-complete button.
+  bool AutoCompleteShown() const;
+  // What the window's close does: the application is told it quits.
+  void Quit();
+
   // The same move reported to the controller as the card input reports a drop, without pointer
   // events; true when it arrived.
   bool ReportDrop(const solver::Move& move, std::string* error = nullptr);
@@ -78,6 +94,8 @@ class GameDriver {
 
  private:
   bool IsStill() const;
+  bool TapNode(const platform::Node* node);
+  platform::Node* HudButton(const std::string& name) const;
   // The card and the pile top it goes onto, or nullptr with the reason.
   table::CardItem* Target(const solver::Move& move, table::CardItem*& card, std::string* error) const;
   void Step(double seconds);
