@@ -45,6 +45,8 @@ void GameFlowDispatcher::NewGame() {
 void GameFlowDispatcher::NumberedGame() {
   settings_.isNumberedGame = true;
   settings_.isCalendarGame = false;
+  // The game left behind takes its moves and counters with it.
+  if (HasStage()) stageManager->ClearAllDataCard(true);
   storage::PlayerPrefAPI::SaveDataResume("");
   settings_.customSeed = std::clamp(settings_.customSeed, 0, LevelManager::MAX_SEED);
   storage::PlayerPrefAPI::SaveGameSeed(settings_.customSeed);

@@ -25,6 +25,7 @@ void ManagerLogic::InitScoring() {
   scoreIncreaseTimer.Clear();
   ResetHintTimer();
   settings_.isGameStarted = false;
+  countedAsPlayed = false;
   isGameWin = false;
   countDeckTurn = 0;
   isAllowAutoComplete = true;
@@ -51,6 +52,9 @@ void ManagerLogic::StartCountGame() {
   ResetHintTimer();
   if (settings_.isGameStarted) return;
   settings_.isGameStarted = true;
+  if (countedAsPlayed) return;
+  countedAsPlayed = true;
+  storage::PlayerPrefAPI::SaveGameCounted(true);
   stats_.UpdateStats(GetSolitaireType(), StatsType::gamesPlayed, 1);
 }
 

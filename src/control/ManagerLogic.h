@@ -37,6 +37,9 @@ class ManagerLogic {
   bool isAllowBlinkHint = false;
   bool isAllowAutoComplete = true;
   bool isAllowFinish = true;
+  // The game on the table has been counted as played: its first action counted it, or it is a
+  // resumed game that was counted before it was left.
+  bool countedAsPlayed = false;
 
   int DecreaseTimeScore() const { return SCORE_TIME_DECREASE; }
   bool HasDeckTurn() const { return countDeckTurn < DECK_TURN_LIMIT; }
@@ -48,7 +51,8 @@ class ManagerLogic {
   // Floors the score at 0.
   void AddScore(int value);
   void AddMoves();
-  // Every card action, hint and table tap: the first one of a game counts it as played.
+  // Every card action, hint and table tap: the first one of a game starts its clock and counts it
+  // as played, unless it was counted already.
   void StartCountGame();
 
   // Once per frame while the game runs.

@@ -192,5 +192,7 @@ void PlayerPrefAPI::SaveMove(int moves) { Store().SetInt(PrefKeys::Move, moves);
 int PlayerPrefAPI::LoadMove() { return Store().GetInt(PrefKeys::Move, PrefKeys::MoveDefault); }
 void PlayerPrefAPI::SaveTimer(int seconds) { Store().SetInt(PrefKeys::Time, seconds); }
 int PlayerPrefAPI::LoadTime() { return Store().GetInt(PrefKeys::Time, PrefKeys::TimeDefault); }
+void PlayerPrefAPI::SaveGameCounted(bool counted) { Store().SetInt(PrefKeys::GameCounted, counted ? 1 : 0); }
+bool PlayerPrefAPI::IsGameCounted() { return Store().GetInt(PrefKeys::GameCounted, 0) == 1; }
 
 }  // namespace storage

@@ -55,6 +55,8 @@ class PlayerPrefAPI {
   static int LoadMove();
   static void SaveTimer(int seconds);
   static int LoadTime();
+  static void SaveGameCounted(bool counted);
+  static bool IsGameCounted();
 };
 
 // Index of the card back a first start shows: 0 when the experiment reads 0, else the first back

@@ -17,6 +17,8 @@ inline constexpr const char* DailyChallengeGame = "DailyChallengeGame";
 inline constexpr const char* ContinueGame = "ContinueGame";
 inline constexpr const char* Move = "Move";
 inline constexpr const char* Time = "Time";
+// 1 once the game in progress has been counted as played, so its resume is not counted again.
+inline constexpr const char* GameCounted = "GameCounted";
 inline constexpr const char* Name = "Name";
 inline constexpr const char* StartCallendarDate = "StartCallendarDate";
 inline constexpr const char* StatsGame = "StatsGame";

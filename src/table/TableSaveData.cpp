@@ -34,8 +34,10 @@ void TableSaveData::RemoveDataCard() {
 void TableSaveData::ClearAllDataCard(bool resetDailyChallengeGame) {
   if (resetDailyChallengeGame) ResetDailyChallengeGame();
   dataCardResumes.clear();
+  ++clears_;
   storage::PlayerPrefAPI::SaveMove(0);
   storage::PlayerPrefAPI::SaveTimer(0);
+  storage::PlayerPrefAPI::SaveGameCounted(false);
   SaveDataTable(resetDailyChallengeGame);
   storage::PlayerPrefAPI::Set();
 }
@@ -91,11 +93,12 @@ void TableSaveData::DropUnreadableText() {
   if (seed >= 0) ClearupDailyChallenge(seed);
 }
 
-void TableSaveData::ReplayAll(const std::vector<DataCardResume>& moves) {
+bool TableSaveData::ReplayAll(const std::vector<DataCardResume>& moves) {
   if (replay == nullptr) {
     platform::Log::Warning(kTag, "no controller to replay the saved moves");
-    return;
+    return true;
   }
+  const unsigned clears = clears_;
   std::size_t replayed = 0;
   try {
     for (const DataCardResume& move : moves) {
@@ -105,9 +108,11 @@ void TableSaveData::ReplayAll(const std::vector<DataCardResume>& moves) {
   } catch (const std::exception& e) {
     // The table holds the moves replayed so far; the saved list says the same from now on.
     platform::Log::Error(kTag, "saved move " + std::to_string(replayed + 1) + " can't be replayed: " + e.what());
+    if (clears != clears_) return false;
     dataCardResumes.resize(dataCardResumes.size() - (moves.size() - replayed));
     SaveDataTable(true);
   }
+  return true;
 }
 
 void TableSaveData::LockFoundationCards() {
@@ -142,7 +147,8 @@ platform::Routine TableSaveData::ResumeRoutine() {
     co_return;
   }
   dataCardResumes.insert(dataCardResumes.end(), moves.begin(), moves.end());
-  ReplayAll(moves);
+  // The new game's own set-up deals and opens its table.
+  if (!ReplayAll(moves)) co_return;
   LockFoundationCards();
   co_await platform::WaitForSeconds(kAfterReplaySeconds);
   OpenTable();

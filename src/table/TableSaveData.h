@@ -41,12 +41,16 @@ class TableSaveData : public platform::Behaviour, public ITableSaveData {
   std::string SavedText() const;
   // A saved text that can't be read goes, so the next start begins from the deal as well.
   void DropUnreadableText();
-  void ReplayAll(const std::vector<DataCardResume>& moves);
+  // False when a failed move made the table start another game, which the replay must leave
+  // alone.
+  bool ReplayAll(const std::vector<DataCardResume>& moves);
   void LockFoundationCards();
   void OpenTable();
   platform::Routine ResumeRoutine();
 
   bool warnedNoFolder_ = false;
+  // Counts the emptyings of the list, so a replay can tell that another game began under it.
+  unsigned clears_ = 0;
 };
 
 }  // namespace table

@@ -124,6 +124,7 @@ TEST_F(GameFlowTest, CalendarToGameMarksTheGameNotStarted) {
   EXPECT_TRUE(Settings().isCalendarGame);
 }
 
+// The game left for the numbered deal takes its move list and counters with it.
 TEST_F(GameFlowTest, NumberedGameStoresTheClampedNumberAndDropsTheSavedTable) {
   const std::pair<int, int> cases[] = {{4321, 4321}, {0, 0}, {-7, 0}, {2000000, 1000000}};
   for (const auto& [typed, dealt] : cases) {
@@ -136,7 +137,8 @@ TEST_F(GameFlowTest, NumberedGameStoresTheClampedNumberAndDropsTheSavedTable) {
     EXPECT_FALSE(Settings().isCalendarGame);
     EXPECT_EQ(Settings().customSeed, dealt);
     EXPECT_EQ(store.GetInt("GameSeed"), dealt);
-    EXPECT_EQ(recorder.calls, (Calls{"OnNewGame 1 " + std::to_string(dealt) + " resume=\"\""}));
+    EXPECT_EQ(recorder.calls,
+              (Calls{"ClearAllDataCard 1", "OnNewGame 1 " + std::to_string(dealt) + " resume=\"\""}));
     EXPECT_EQ(storage::PlayerPrefAPI::LoadDataResume(), "");
   }
 }

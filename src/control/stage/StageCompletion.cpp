@@ -57,6 +57,7 @@ void StageCompletion::OnGameCompleted() {
   if (stats.numberedDealsWon.size() >= kWishlistNumberedWins) stat.SendEvent("Add to Wishlist");
 
   storage::PlayerPrefAPI::SaveGameSeed(-1);
+  storage::PlayerPrefAPI::SaveGameCounted(false);
   if (settings.isSoundSet) storage::Sound::instance().Win();
   if (stage_.hud) stage_.hud->VisibleLayout(false);
   if (IStageWindows* windows = stage_.Windows()) {

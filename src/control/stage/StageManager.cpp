@@ -162,6 +162,10 @@ platform::Routine StageManager::SetupRoutine(std::function<void()> onDone) {
   InitSolitaire();
   InitHUD();
   managerLogic->InitScoring();
+  // A game with saved moves was counted when it began, in stores from before the mark too.
+  const std::string savedMoves = settings_.isCalendarGame ? storage::PlayerPrefAPI::GetDailyChallengeSavedGame()
+                                                          : storage::PlayerPrefAPI::LoadDataResume();
+  managerLogic->countedAsPlayed = storage::PlayerPrefAPI::IsGameCounted() || !savedMoves.empty();
   managerLogic->timer = static_cast<float>(storage::PlayerPrefAPI::LoadTime());
   managerLogic->moves = storage::PlayerPrefAPI::LoadMove();
   if (hud) {
