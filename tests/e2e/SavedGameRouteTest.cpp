@@ -81,6 +81,33 @@ TEST_F(SavedGameRouteTest, AResumedGameIsNotCountedAgain) {
   }
 }
 
+// The clock runs between moves; leaving the game by quitting or by losing the focus keeps the
+// time it shows, not the time of the last move.
+TEST_F(SavedGameRouteTest, LeavingTheWindowKeepsTheClockOfTheGameInProgress) {
+  struct Case {
+    const char* name;
+    std::function<void(platform::World&)> leave;
+  };
+  const Case cases[] = {
+      {"quit", [](platform::World& w) { w.NotifyApplicationQuit(); }},
+      {"focus lost", [](platform::World& w) { w.NotifyApplicationPause(true); }},
+  };
+  const auto solution = Solution(kDeal);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.DeleteAll();
+    Open(kDeal);
+    PlayFirst(solution, 1);
+    host->Advance(24.0);
+    const int shown = Stage().managerLogic->ElapsedWholeSeconds();
+    ASSERT_GE(shown, 24);
+    c.leave(*world);
+    Close();
+    Open();
+    EXPECT_EQ(Stage().managerLogic->ElapsedWholeSeconds(), shown);
+  }
+}
+
 // A new deal of any kind begins with no moves and no time, whatever the game before had; the
 // deal's first move is all its saved game holds, and it is what the next start resumes.
 TEST_F(SavedGameRouteTest, EveryNewDealStartsFromNoMovesAndNoTime) {

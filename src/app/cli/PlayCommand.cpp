@@ -10,6 +10,7 @@
 
 #include "CliCommand.h"
 #include "backends/headless/HeadlessHost.h"
+#include "control/LevelManager.h"
 #include "game/GameApp.h"
 #include "game/driver/GameDriver.h"
 #include "platform/PrefStore.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kScreenWidth = 1080;
 constexpr int kScreenHeight = 1920;
+constexpr int kMaxDeal = control::LevelManager::MAX_SEED;
 
 struct PlayArgs {
   int deal = 0;
@@ -72,12 +74,51 @@ std::string Trim(const std::string& line) {
   return line.substr(begin, end - begin + 1);
 }
 
-// One script line; false (with the reason) when it was refused or not understood.
-bool RunLine(game::GameDriver& driver, const std::string& line, std::string& error) {
+// "new easy|medium|hard|daily|numbered N": the play menu's routes to a new deal.
+bool RunNew(game::GameDriver& driver, std::istringstream& words, std::string& error) {
+  std::string kind;
+  words >> kind;
+  static const std::pair<const char*, const char*> kMenuEntries[] = {
+      {"easy", "Easy"}, {"medium", "Medium"}, {"hard", "Hard"}};
+  for (const auto& [name, title] : kMenuEntries) {
+    if (kind != name) continue;
+    if (driver.ChoosePlayMenu(title)) return true;
+    error = std::string("the play menu has no ") + title;
+    return false;
+  }
+  if (kind == "daily") {
+    if (driver.PlayDaily()) return true;
+    error = "the daily challenge can't be played";
+    return false;
+  }
+  if (kind == "numbered") {
+    std::string number;
+    words >> number;
+    int deal = 0;
+    if (!ParseInt(number, deal) || deal < 0 || deal > kMaxDeal) {
+      error = "new numbered needs a deal number from 0 to " + std::to_string(kMaxDeal);
+      return false;
+    }
+    if (driver.DealNumbered(deal)) return true;
+    error = "the numbered deal window can't deal";
+    return false;
+  }
+  error = "new needs easy, medium, hard, daily or numbered N";
+  return false;
+}
+
+// One script line; false (with the reason) when it was refused or not understood. quit is set
+// once the game has been left.
+bool RunLine(game::GameDriver& driver, const std::string& line, std::string& error, bool& quit) {
   std::istringstream words(line);
   std::string command;
   words >> command;
-  if (command == "undo") {
+  if (command == "quit") {
+    driver.Quit();
+    quit = true;
+  } else if (command == "new") {
+    return RunNew(driver, words, error);
+  } else if (command == "undo") {
     driver.Undo();
   } else if (command == "hint") {
     driver.Hint();
@@ -152,11 +193,12 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     driver.Settle();
 
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
+    bool quit = false;
+    for (int number = 1; !quit && std::getline(script, line); ++number) {
       line = Trim(line);
       if (line.empty() || line[0] == '#') continue;
       std::string error;
-      if (!RunLine(driver, line, error)) err << "line " << number << ": " << error << "\n";
+      if (!RunLine(driver, line, error, quit)) err << "line " << number << ": " << error << "\n";
     }
     out << driver.Report();
   }
@@ -168,7 +210,9 @@ const CliCommandRegistrar kPlay({
     "play",
     "play N [--script FILE] [--data-dir DIR]",
     "play deal N in the headless game: one command per line from FILE or standard input "
-    "(SRC DST COUNT, tap SRC, undo, hint, auto, wait SECONDS, restart), then print the table and counters",
+    "(SRC DST COUNT, tap SRC, undo, hint, auto, wait SECONDS, restart, new easy|medium|hard|daily|numbered N, "
+    "quit), then print the table, the counters, the deal in play, whether auto-complete is offered and the "
+    "games played and won of the deal's difficulty",
     RunPlay,
 });
 

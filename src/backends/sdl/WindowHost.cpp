@@ -224,6 +224,11 @@ void WindowHost::Handle(const SDL_Event& event, platform::World& world) {
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           Route(pointer_.Cancel(), world);
+          // The player may not come back: what is kept only at moves is kept now.
+          world.NotifyApplicationPause(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          world.NotifyApplicationPause(false);
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
           world.NotifyApplicationPause(true);

@@ -13,6 +13,7 @@
 #include "control/stage/StageEvents.h"
 #include "engine/FreeCellDeals.h"
 #include "platform/Log.h"
+#include "platform/PrefStore.h"
 #include "platform/Random.h"
 #include "storage/ExperimentValues.h"
 #include "storage/GameSettings.h"
@@ -95,6 +96,19 @@ void StageManager::Update() {
   if (!managerLogic || !settings_.isGameStarted || managerLogic->isGameWin) return;
   managerLogic->IncreaseTimers(static_cast<float>(GetTime().deltaTime));
   CheckFinishUpdate();
+}
+
+void StageManager::OnApplicationPause(bool paused) {
+  if (paused) KeepClockOfGameInProgress();
+}
+
+void StageManager::OnApplicationQuit() { KeepClockOfGameInProgress(); }
+
+void StageManager::KeepClockOfGameInProgress() const {
+  // A won game is no longer in progress: its counters were cleared for the next deal.
+  if (!managerLogic || !settings_.isGameStarted || managerLogic->isGameWin) return;
+  SaveCounters();
+  storage::PlayerPrefAPI::Store().Flush();
 }
 
 void StageManager::CheckFinishUpdate() {
@@ -184,6 +198,7 @@ platform::Routine StageManager::SetupRoutine(std::function<void()> onDone) {
 
 void StageManager::InitSolitaire() {
   const int seed = _levelManager->ChooseDealSeed(difficulty);
+  dealInPlay_ = seed;
   if (settings_.isCalendarGame) {
     storage::PlayerPrefAPI::SaveDailyChallengeGame(table::DailyChallengeSave(DailyChallengeSavePath()).Entry(seed));
   }

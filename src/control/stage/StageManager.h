@@ -106,6 +106,10 @@ class StageManager : public platform::Behaviour,
   // ---- frame ----
   void Start() override;
   void Update() override;
+  // Leaving the window (quit, or focus lost) keeps the clock of the game in progress, which is
+  // otherwise stored only with each move.
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
   // ---- flow ----
   void OnNewGame(bool isNumberedGame, int customSeed) override;
@@ -136,6 +140,8 @@ class StageManager : public platform::Behaviour,
   int GetRandomHint();
   bool GetBestTime() const { return isBestTime; }
   SolitaireEngine::Solitaire* GetSolitaire() const { return solitaire.get(); }
+  // The number of the deal on the table, or -1 before the first.
+  int DealInPlay() const { return dealInPlay_; }
   // The hint playback controls of the HUD.
   void PauseSolution();
   void ResumeSolution(table::Speed speed);
@@ -211,6 +217,7 @@ class StageManager : public platform::Behaviour,
   // true (and logged) when this move would.
   bool RefusesRunToSingleSpot(int id, int dest) const;
   void SaveCounters() const;
+  void KeepClockOfGameInProgress() const;
   void SetSpeed(table::Speed speed) const;
   void FinishMotions() const;
   void PlaySlide(const table::CardItem* card) const;
@@ -224,6 +231,7 @@ class StageManager : public platform::Behaviour,
   storage::GameSettings& settings_;
   std::unique_ptr<StageCompletion> completion_;
   std::vector<platform::RoutineId> pending_;
+  int dealInPlay_ = -1;
 };
 
 }  // namespace control

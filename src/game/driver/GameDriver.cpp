@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "backends/headless/HeadlessHost.h"
+#include "control/StatsSettings.h"
 #include "control/commands/CommandListUpdater.h"
 #include "control/stage/StageManager.h"
 #include "game/GameApp.h"
@@ -303,6 +304,11 @@ std::string GameDriver::Report() const {
   out << "score: " << (logic ? logic->score : 0) << "\n";
   out << "time: " << (logic ? logic->ElapsedWholeSeconds() : 0) << "\n";
   out << "won: " << (logic && logic->isGameWin ? "yes" : "no") << "\n";
+  out << "deal: " << app_.Stage().DealInPlay() << "\n";
+  out << "auto-offer: " << (AutoCompleteShown() ? "shown" : "hidden") << "\n";
+  const auto slot = static_cast<std::size_t>(logic ? logic->GetSolitaireType() : 0);
+  const control::StatsSettings& stats = app_.Stats();
+  out << "played: " << stats.gamesPlayed[slot] << " won: " << stats.gamesWon[slot] << "\n";
   return out.str();
 }
 

@@ -87,8 +87,9 @@ class GameDriver {
   // Where a finger touches the visible part of a card, in screen pixels.
   platform::Vec2 GripPoint(const table::CardItem& card) const;
 
-  // The table and the counters: foundations, free cells, the eight columns, moves, score, time
-  // and whether the game is won.
+  // The table and the counters: foundations, free cells, the eight columns, moves, score, time,
+  // whether the game is won, the deal in play, whether auto-complete is offered, and the games
+  // played and won of the deal's statistics slot.
   std::string Report() const;
   static std::string CardName(int id);
 

@@ -80,7 +80,7 @@ TEST(PlayCommand, WithoutMovesReportsTheDeal) {
   EXPECT_EQ(played.status, 0);
   EXPECT_EQ(played.err, "");
   EXPECT_EQ(played.out, "foundations: - - - -\nfreecells: - - - -\n" + kDealOneColumns +
-                            "moves: 0\nscore: 0\ntime: 0\nwon: no\n");
+                            "moves: 0\nscore: 0\ntime: 0\nwon: no\ndeal: 1\nauto-offer: hidden\nplayed: 0 won: 0\n");
 }
 
 // Refused and unknown lines are reported with their line number in the file (comments and blank
@@ -119,6 +119,37 @@ TEST(PlayCommand, ReportsRefusedLinesAndGoesOnWithTapAndUndo) {
   EXPECT_EQ(Line(back.out, "6:"), "6: 7H QC AS AC");
   EXPECT_EQ(Line(back.out, "moves:"), "moves: 4");
   EXPECT_EQ(Line(back.out, "score:"), "score: 10");
+}
+
+// The play menu's routes: each new deal starts from no moves, the report names the deal in play
+// and the statistics of its difficulty; quit leaves the game, and nothing after it runs.
+TEST(PlayCommand, NewDealsByTheMenuRoutesAndQuit) {
+  const ScriptFile script(
+      "6 a 1\n"
+      "new numbered 617\n"
+      "new numbered\n"
+      "new numbered 1000001\n"
+      "new sideways\n"
+      "hint\n"
+      "quit\n"
+      "6 b 1\n");
+  const CliResult played = RunCli({"play", "1", "--script", script.Path()});
+  EXPECT_EQ(played.status, 0);
+  EXPECT_EQ(played.err,
+            "line 3: new numbered needs a deal number from 0 to 1000000\n"
+            "line 4: new numbered needs a deal number from 0 to 1000000\n"
+            "line 5: new needs easy, medium, hard, daily or numbered N\n");
+  EXPECT_EQ(Line(played.out, "deal:"), "deal: 617");
+  EXPECT_EQ(Line(played.out, "freecells:"), "freecells: - - - -") << "the move after quit was not played";
+  EXPECT_EQ(Line(played.out, "auto-offer:"), "auto-offer: hidden");
+  EXPECT_EQ(Line(played.out, "played:"), "played: 2 won: 0") << "deal 1 and deal 617";
+
+  const ScriptFile easy("new easy\nnew hard\n");
+  const CliResult fresh = RunCli({"play", "1", "--script", easy.Path()});
+  EXPECT_EQ(fresh.err, "");
+  EXPECT_NE(Line(fresh.out, "deal:"), "deal: 1");
+  EXPECT_EQ(Line(fresh.out, "moves:"), "moves: 0");
+  EXPECT_EQ(Line(fresh.out, "played:"), "played: 0 won: 0") << "the hard slot, nothing played there";
 }
 
 class PlayCommandBadArguments : public testing::TestWithParam<std::vector<std::string>> {};
