@@ -10,6 +10,7 @@ enum class NetStatus {
   TimedOut,  // the limit passed before the operation could finish
   Refused,   // the other side answered that nobody listens there
   Closed,    // the other side closed the connection
+  Unresolved,  // the host name has no address (or no name service answered)
   Failed,    // anything else; the text says what
 };
 

@@ -83,7 +83,7 @@ NetResult Socket::ConnectTo(const std::string& host, uint16_t port, Timeout time
   auto deadline = Clock::now() + timeout;
   std::string error;
   AddressList list = Resolve(host, port, type_, error);
-  if (!list) return NetResult::Failure(NetStatus::Failed, error);
+  if (!list) return NetResult::Failure(NetStatus::Unresolved, error);
 
   NetResult last = NetResult::Failure(NetStatus::Failed, "no address for " + host);
   for (const addrinfo* address = list.get(); address; address = address->ai_next) {
@@ -117,7 +117,7 @@ NetResult Socket::BindTo(const std::string& host, uint16_t port) {
   Close();
   std::string error;
   AddressList list = Resolve(host, port, type_, error);
-  if (!list) return NetResult::Failure(NetStatus::Failed, error);
+  if (!list) return NetResult::Failure(NetStatus::Unresolved, error);
   int fd = OpenSocket(*list);
   if (fd < 0) return SystemFailure("socket", errno);
   if (bind(fd, list->ai_addr, list->ai_addrlen) != 0) {
