@@ -31,12 +31,12 @@ bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
 
 bool UrlOpener::IsAllowed(const std::string& address) {
   return StartsWithNoCase(address, "http://") || StartsWithNoCase(address, "https://") ||
-         StartsWithNoCase(address, "mailto:");
+         StartsWithNoCase(address, "mailto:") || StartsWithNoCase(address, "appstream://");
 }
 
 UrlOpener::Result UrlOpener::Open(const std::string& address) const {
   if (address.empty()) return {false, "empty address"};
-  if (!IsAllowed(address)) return {false, "not an http, https or mailto address: " + address};
+  if (!IsAllowed(address)) return {false, "not an http, https, mailto or appstream address: " + address};
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);

@@ -56,6 +56,7 @@ TEST(UrlOpenerTest, AddressArrivesAsOneUntouchedArgument) {
       "mailto:help@example.com?subject=Free Cell&body=\n\n____\n\nApp Version: 1.0 `touch " + canary + "` $(touch " +
           canary + ") | & > <",
       "HTTP://Example.com/Path",
+      "appstream://com.veko.freecell",
   };
   for (const auto& address : addresses) {
     SCOPED_TRACE(address);
@@ -69,7 +70,7 @@ TEST(UrlOpenerTest, AddressArrivesAsOneUntouchedArgument) {
 
 TEST(UrlOpenerTest, RejectsAddressesThatAreNotWebOrMail) {
   const std::string rejected[] = {
-      "", "ftp://example.com", "file:///etc/passwd", "javascript:alert(1)", "http:", "https://", "mailto:",
+      "", "ftp://example.com", "file:///etc/passwd", "javascript:alert(1)", "http:", "https://", "mailto:", "appstream://",
       " https://example.com", "-https://example.com", "example.com", "xdg-open",
   };
   for (const auto& address : rejected) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace StandardModules {
+
+// One button of the review dialog; the primary one stands out.
+struct ReviewButton {
+  std::string name;
+  bool primary = false;
+  std::function<void()> action;
+};
+
+// The window stack as the rate-us pop-up uses it; the game's assembly implements it.
+class IReviewDialogs {
+ public:
+  virtual ~IReviewDialogs() = default;
+  virtual bool IsReviewDialogShowing() const = 0;
+  virtual void ShowReviewDialog(const std::string& title, const std::string& text,
+                                const std::vector<ReviewButton>& buttons) = 0;
+  virtual void CloseReviewDialog() = 0;
+};
+
+}  // namespace StandardModules

@@ -1,0 +1,28 @@
+#include "shell/ReviewPrompt.h"
+
+#include "platform/Log.h"
+#include "shell/RatingGate.h"
+
+namespace StandardModules {
+
+void ReviewPrompt::ShowRatePopup() {
+  gate_.AskLater();
+  service_.RequestReviewFlow([this](std::optional<ReviewInfo> info, const std::string& error) {
+    if (!error.empty() || !info) {
+      platform::Log::Info(kTag, "review not requested: " + (error.empty() ? std::string("no review information") : error));
+      return;
+    }
+    pending_ = std::move(info);
+  });
+}
+
+void ReviewPrompt::Update() {
+  if (!pending_ || launching_) return;
+  const ReviewInfo info = *pending_;
+  pending_.reset();
+  launching_ = true;
+  service_.LaunchReviewFlow(info, [this] { launching_ = false; });
+  gate_.AskLater();
+}
+
+}  // namespace StandardModules
