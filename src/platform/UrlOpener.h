@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// Opens a web, mail or software-centre address with the desktop's opener. The address goes to the opener as one
+// Opens a web or mail address with the desktop's opener. The address goes to the opener as one
 // argument of a direct exec, never through a shell, so no character in it can run anything.
 class UrlOpener {
  public:
@@ -19,8 +19,7 @@ class UrlOpener {
   // Starts the opener and returns; the opener's exit is collected in the background.
   Result Open(const std::string& address) const;
 
-  // Only http, https, mailto and appstream (the software centre's page of an application)
-  // addresses are opened.
+  // Only http, https, mailto and appstream (the software centre's page) addresses are opened.
   static bool IsAllowed(const std::string& address);
 
  private:

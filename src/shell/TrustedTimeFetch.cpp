@@ -12,8 +12,16 @@
 namespace StandardModules {
 
 namespace {
+
 using platform::Log;
-}
+
+// A server's time and the moment it came, on the monotonic clock.
+struct Answer {
+  UtcTime time;
+  std::chrono::steady_clock::time_point arrivedAt;
+};
+
+}  // namespace
 
 std::vector<TimeSource> TrustedTimeFetch::StandardSources(const TimeServers& servers, std::uint64_t seed) {
   auto random = std::make_shared<platform::Random>(seed);
@@ -30,19 +38,21 @@ std::vector<TimeSource> TrustedTimeFetch::StandardSources(const TimeServers& ser
   };
 }
 
-TrustedTimeFetch::TrustedTimeFetch(std::vector<TimeSource> sources, DeviceClock deviceNow)
-    : sources_(std::move(sources)), deviceNow_(std::move(deviceNow)) {
-  if (!deviceNow_) deviceNow_ = [] { return std::chrono::system_clock::now(); };
+TrustedTimeFetch::TrustedTimeFetch(std::vector<TimeSource> sources, Elapsed elapsed)
+    : sources_(std::move(sources)), elapsed_(std::move(elapsed)) {
+  if (!elapsed_) elapsed_ = [] { return std::chrono::steady_clock::now(); };
 }
 
 platform::Routine TrustedTimeFetch::SetGameStartedTime(Done done) {
   if (fetching_) co_return;
   fetching_ = true;
-  const UtcTime requestedAt = deviceNow_();
   for (const TimeSource& source : sources_) {
-    std::optional<BackgroundTask<UtcTime>> task;
+    std::optional<BackgroundTask<Answer>> task;
     try {
-      task.emplace(source.query);
+      task.emplace([query = source.query, elapsed = elapsed_](std::stop_token stop) {
+        const UtcTime time = query(stop);
+        return Answer{time, elapsed()};
+      });
     } catch (const std::exception& e) {
       Log::Error(kTag, "Some issue occurred with " + source.name + ": " + e.what() +
                            ", proceeding to next task. Full stack trace follows:");
@@ -50,10 +60,11 @@ platform::Routine TrustedTimeFetch::SetGameStartedTime(Done done) {
     }
     co_await platform::WaitUntil([&task] { return task->Done(); });
     try {
-      const UtcTime serverTime = task->Get();
+      const Answer answer = task->Get();
       Log::Info(kTag, source.name + " completed successfully!");
       fetching_ = false;
-      done(Outcome{true, source.name, serverTime - (deviceNow_() - requestedAt)});
+      const auto sinceAnswer = std::chrono::duration_cast<UtcTime::duration>(elapsed_() - answer.arrivedAt);
+      done(Outcome{true, source.name, answer.time + sinceAnswer});
       co_return;
     } catch (const TimeQueryCanceled&) {
       Log::Warning(kTag, source.name + " task was canceled. Proceeding to next task.");

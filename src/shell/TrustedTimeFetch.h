@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <stop_token>
@@ -28,18 +29,20 @@ class TrustedTimeFetch {
   struct Outcome {
     bool success = false;
     std::string source;
-    // The server's time carried back to the moment of the request (device time gone by since
-    // then is taken off), so that the trusted clock can count from it.
-    UtcTime gameStartTime{};
+    // The server's time carried forward by the time gone by since its answer came, so that it
+    // names the moment the outcome is handed on.
+    UtcTime trustedNow{};
   };
   using Done = std::function<void(const Outcome&)>;
-  using DeviceClock = std::function<UtcTime()>;
+  // A monotonic clock: the time between an answer and its hand-over must not follow the device
+  // clock, which the player may move meanwhile.
+  using Elapsed = std::function<std::chrono::steady_clock::time_point()>;
 
   // "NIST", "NTP" and "HTTP" on these servers. The daytime query draws its servers from a random
   // source of its own, seeded here, so that the background thread shares nothing.
   static std::vector<TimeSource> StandardSources(const TimeServers& servers, std::uint64_t seed);
 
-  explicit TrustedTimeFetch(std::vector<TimeSource> sources, DeviceClock deviceNow = {});
+  explicit TrustedTimeFetch(std::vector<TimeSource> sources, Elapsed elapsed = {});
 
   bool IsFetching() const { return fetching_; }
 
@@ -49,7 +52,7 @@ class TrustedTimeFetch {
 
  private:
   std::vector<TimeSource> sources_;
-  DeviceClock deviceNow_;
+  Elapsed elapsed_;
   bool fetching_ = false;
 };
 

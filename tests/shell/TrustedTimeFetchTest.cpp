@@ -79,22 +79,16 @@ TEST_F(TrustedTimeFetchTest, SourcesAreTriedInOrderAndTheFirstSuccessWins) {
   EXPECT_FALSE(fetch.IsFetching());
 }
 
-TEST_F(TrustedTimeFetchTest, TheServerTimeIsCarriedBackToTheRequest) {
-  // The device clock moves 30 s between the request and the answer.
-  UtcTime device = Utc(2020, 5, 5, 0, 0, 0);
-  std::atomic<int> calls = 0;
-  TrustedTimeFetch fetch({{"NIST", [&](std::stop_token) {
-                             ++calls;
-                             return Utc(2024, 1, 15, 12, 30, 45);
-                           }}},
-                         [&device] {
-                           UtcTime now = device;
-                           device += 30s;
-                           return now;
-                         });
+TEST_F(TrustedTimeFetchTest, TheServerTimeIsCarriedForwardToTheHandOver) {
+  // 30 s pass on the monotonic clock between the answer and the frame that hands it on.
+  std::atomic<int> reads = 0;
+  const auto start = steady_clock::time_point{} + hours(5);
+  TrustedTimeFetch fetch({{"NIST", [](std::stop_token) { return Utc(2024, 1, 15, 12, 30, 45); }}},
+                         [&reads, start] { return start + seconds(30) * (reads++); });
   auto outcome = Run(fetch);
   ASSERT_TRUE(outcome && outcome->success);
-  EXPECT_EQ(outcome->gameStartTime, Utc(2024, 1, 15, 12, 30, 15));
+  EXPECT_EQ(reads.load(), 2);
+  EXPECT_EQ(outcome->trustedNow, Utc(2024, 1, 15, 12, 31, 15));
 }
 
 TEST_F(TrustedTimeFetchTest, WhenAllFailTheOutcomeIsAFailureAndSaysSo) {
@@ -149,13 +143,13 @@ TEST_F(TrustedTimeFetchTest, TheStandardSourcesOnLoopbackServers) {
   servers.ntp = {"127.0.0.1"};
   servers.ntpPort = ntp.Port();
   servers.httpUrl = http.Url("/");
-  UtcTime device = Utc(2022, 1, 27, 13, 9, 15, 616);
-  TrustedTimeFetch fetch(TrustedTimeFetch::StandardSources(servers, 11), [&device] { return device; });
+  const auto frozen = steady_clock::now();
+  TrustedTimeFetch fetch(TrustedTimeFetch::StandardSources(servers, 11), [frozen] { return frozen; });
 
   auto outcome = Run(fetch);
   ASSERT_TRUE(outcome && outcome->success);
   EXPECT_EQ(outcome->source, "NTP");
-  EXPECT_EQ(outcome->gameStartTime, Utc(2022, 1, 27, 13, 9, 15, 616));
+  EXPECT_EQ(outcome->trustedNow, Utc(2022, 1, 27, 13, 9, 15, 616));
   EXPECT_EQ(first.Connections() + second.Connections() + third.Connections(), 3);
   EXPECT_EQ(ntp.Requests().size(), 1u);
   EXPECT_TRUE(http.Request().empty());

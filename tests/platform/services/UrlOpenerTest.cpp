@@ -70,7 +70,8 @@ TEST(UrlOpenerTest, AddressArrivesAsOneUntouchedArgument) {
 
 TEST(UrlOpenerTest, RejectsAddressesThatAreNotWebOrMail) {
   const std::string rejected[] = {
-      "", "ftp://example.com", "file:///etc/passwd", "javascript:alert(1)", "http:", "https://", "mailto:", "appstream://",
+      "", "ftp://example.com", "file:///etc/passwd", "javascript:alert(1)", "http:", "https://", "mailto:",
+      "appstream://", "appstream:com.veko.freecell",
       " https://example.com", "-https://example.com", "example.com", "xdg-open",
   };
   for (const auto& address : rejected) {
