@@ -6,6 +6,7 @@
 #include "control/commands/TableUndo.h"
 #include "control/stage/StageManager.h"
 #include "game/HudGameActions.h"
+#include "game/ReviewServices.h"
 #include "game/StageHud.h"
 #include "game/StageWindows.h"
 #include "game/TableSession.h"
@@ -17,6 +18,7 @@
 #include "services/analytics/PlayerStat.h"
 #include "shell/AndroidANRInfo.h"
 #include "shell/FrameRateController.h"
+#include "shell/TrustedClock.h"
 #include "storage/AfterLoadingSteps.h"
 #include "storage/GameProgress.h"
 #include "storage/GameSettings.h"
@@ -78,6 +80,7 @@ GameApp::GameApp(platform::World& world, Options options) : world_(world), optio
 GameApp::~GameApp() {
   // The scene goes before the objects its behaviours call into; the controller first, the stores
   // last.
+  reviews_.reset();
   for (platform::Node* node : {activityNode_, governorNode_, &stage_->GetNode(), &hud_->GetNode(), &popUps_->GetNode(),
                                &view_->GetNode(), &view_->bg->GetNode(), &listRunner_->GetNode(), &stats_->GetNode()}) {
     node->Destroy();
@@ -120,6 +123,9 @@ void GameApp::Wire() {
   stageHud_ = std::make_unique<StageHud>(*hud_);
   stageWindows_ = std::make_unique<StageWindows>(*popUps_);
   flow_ = std::make_unique<control::GameFlowDispatcher>(settings, *popUps_);
+  reviews_ = std::make_unique<ReviewServices>(
+      world_, *popUps_, storage::PlayerPrefAPI::Store(), [] { return shell::TrustedClock::Shared().GetUtcNow(); },
+      ReviewServices::DefaultSettings);
 
   control::StageLinks links;
   links.view = view_;
@@ -129,6 +135,8 @@ void GameApp::Wire() {
   links.hud = stageHud_.get();
   links.hudHint = hud_;
   links.windows = stageWindows_.get();
+  links.reviewGate = [reviews = reviews_.get()] { return reviews->CheckGate(); };
+  links.showRatePopup = [reviews = reviews_.get()] { reviews->ShowRatePopup(); };
   stage_ = world_.Root().CreateChild("StageManager")->AddComponent<control::StageManager>(std::move(links));
   hudGameActions_ = std::make_unique<HudGameActions>(*stage_);
 
@@ -145,6 +153,7 @@ void GameApp::Wire() {
   hud_->SetController(stage_, stage_, hudGameActions_.get());
   popUps_->services.isBestTime = [stage = stage_] { return stage->GetBestTime(); };
   popUps_->services.tableSave = saveData_;
+  popUps_->services.reviewApp = [reviews = reviews_.get()] { reviews->OnReviewApp(); };
   flow_->stageManager = stage_;
 }
 

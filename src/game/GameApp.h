@@ -32,6 +32,7 @@ class IPlayerStatSender;
 namespace game {
 
 class HudGameActions;
+class ReviewServices;
 class StageHud;
 class StageWindows;
 class TableSession;
@@ -62,6 +63,7 @@ class GameApp {
   control::StatsSettings& Stats() const { return *stats_; }
   control::CommandListUpdater& ListRunner() const { return *listRunner_; }
   table::TableSaveData& SaveData() const { return *saveData_; }
+  ReviewServices& Reviews() const { return *reviews_; }
 
  private:
   void LoadStores();
@@ -86,6 +88,7 @@ class GameApp {
   std::unique_ptr<StageWindows> stageWindows_;
   std::unique_ptr<HudGameActions> hudGameActions_;
   std::unique_ptr<control::GameFlowDispatcher> flow_;
+  std::unique_ptr<ReviewServices> reviews_;
 };
 
 }  // namespace game

@@ -6,10 +6,10 @@
 
 namespace StandardModules {
 
-// One button of the review dialog; the primary one stands out.
+// One button of the review dialog: caption, picture index (0, 1 or 2) and action.
 struct ReviewButton {
   std::string name;
-  bool primary = false;
+  int color = 0;
   std::function<void()> action;
 };
 

@@ -81,11 +81,11 @@ void RateUsController::PopUpReviewApp(bool enableLaterButton) {
   stat.SendEvent("Rating");
   std::vector<ReviewButton> buttons;
   if (enableLaterButton) {
-    buttons = {{"Rate Us", true, [this] { OnRate(); }},
-               {"Later", false, [this] { OnLater(); }},
-               {"No, thanks", false, [this] { OnNoThanks(); }}};
+    buttons = {{"Rate Us", 1, [this] { OnRate(); }},
+               {"Later", 0, [this] { OnLater(); }},
+               {"No, thanks", 2, [this] { OnNoThanks(); }}};
   } else {
-    buttons = {{"OK", true, [this] { OnRate(); }}, {"Close", false, [this] { OnLater(); }}};
+    buttons = {{"OK", 1, [this] { OnRate(); }}, {"Close", 2, [this] { OnLater(); }}};
   }
   if (!links_.dialogs) {
     platform::Log::Warning(kTag, "no window stack: the review pop-up is not shown");

@@ -19,6 +19,8 @@ struct WindowServices {
   std::function<bool()> isVertical;
   // Writes the settings record; empty: PlayerPrefAPI::Set.
   std::function<void()> saveSettings;
+  // The manual's review entry: the review pop-up in its plain form; empty: no such entry.
+  std::function<void()> reviewApp;
 };
 
 }  // namespace ui

@@ -31,6 +31,9 @@ const services::analytics::PlayerStat& RecordingSender::Last(const std::string& 
 GameFixture::GameFixture() {
   storage::GameSettings::ResetInstance();
   storage::PlayerPrefAPI::UseStore(&store);
+  // From the third start on the rate-us pop-up would cover the table; these players have
+  // declined it. The review tests clear the key.
+  store.SetInt("userAccess", 0);
   platform::Random::SetShared(&random);
   control::LevelManager::ResetRemoteConfig();
   dataFolder = OutputPath("e2e-data") / ::testing::UnitTest::GetInstance()->current_test_info()->name();

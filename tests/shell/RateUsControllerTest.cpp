@@ -29,7 +29,7 @@ class DialogStack : public IReviewDialogs {
 
   std::vector<std::string> Captions() const {
     std::vector<std::string> captions;
-    for (const auto& b : buttons) captions.push_back(b.name + (b.primary ? "*" : ""));
+    for (const auto& b : buttons) captions.push_back(b.name + ":" + std::to_string(b.color));
     return captions;
   }
   void Press(const std::string& caption) {
@@ -86,7 +86,7 @@ TEST_F(RateUsControllerTest, EachLaunchIsCountedAndTheThirdShowsThePopUp) {
   ASSERT_EQ(dialogs.shown, 1);
   EXPECT_EQ(dialogs.title, "REVIEW THIS GAME");
   EXPECT_EQ(dialogs.text, "Thanks for playing\n'Freecell'.\nIf you like this game, please write\nsome review for us!");
-  EXPECT_EQ(dialogs.Captions(), (std::vector<std::string>{"Rate Us*", "Later", "No, thanks"}));
+  EXPECT_EQ(dialogs.Captions(), (std::vector<std::string>{"Rate Us:1", "Later:0", "No, thanks:2"}));
   EXPECT_EQ(store.GetInt("lastShowedDay"), 10);
   EXPECT_EQ(events.events, std::vector<std::string>{"Rating:impression"});
 }
@@ -124,7 +124,7 @@ TEST_F(RateUsControllerTest, NoThanksBlocksTheLaunchCheckButNotTheManual) {
 
   RateUsController::instance()->PopUpReviewApp(false);
   EXPECT_EQ(dialogs.shown, 2);
-  EXPECT_EQ(dialogs.Captions(), (std::vector<std::string>{"OK*", "Close"}));
+  EXPECT_EQ(dialogs.Captions(), (std::vector<std::string>{"OK:1", "Close:2"}));
 }
 
 TEST_F(RateUsControllerTest, RateOpensTheStorePageAndLaterOnlyCloses) {

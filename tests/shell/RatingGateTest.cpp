@@ -5,15 +5,14 @@
 #include "platform/Log.h"
 #include "platform/MemoryPrefStore.h"
 #include "shell/RoundTripDate.h"
+#include "shell/TestTimes.h"
 
 namespace StandardModules {
 namespace {
 
 using namespace std::chrono;
 
-UtcTime Utc(int y, unsigned mo, unsigned d, int h = 0, int mi = 0, int s = 0) {
-  return sys_days(year(y) / month(mo) / day(d)) + hours(h) + minutes(mi) + seconds(s);
-}
+using shell::testing::Utc;
 
 // The gate on a store of its own and a clock that moves only when told.
 class RatingGateTest : public ::testing::Test {

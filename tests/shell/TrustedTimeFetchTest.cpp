@@ -11,6 +11,7 @@
 #include "platform/services/net/LocalHttpServer.h"
 #include "platform/world/World.h"
 #include "shell/LoopbackTimeServers.h"
+#include "shell/TestTimes.h"
 
 namespace StandardModules {
 namespace {
@@ -20,9 +21,7 @@ using shell::testing::DaytimeServer;
 using shell::testing::NtpReply;
 using shell::testing::NtpServer;
 
-UtcTime Utc(int y, unsigned mo, unsigned d, int h, int mi, int s, int ms = 0) {
-  return sys_days(year(y) / month(mo) / day(d)) + hours(h) + minutes(mi) + seconds(s) + milliseconds(ms);
-}
+using shell::testing::Utc;
 
 // Runs the routine on a world until it calls back; the background work sets the pace, so each
 // frame also gives it a moment of real time (the limit only stops a broken test).

@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "platform/services/net/LocalHttpServer.h"
 #include "shell/LoopbackTimeServers.h"
+#include "shell/TestTimes.h"
 
 namespace StandardModules {
 namespace {
@@ -18,9 +19,7 @@ using shell::testing::DaytimeServer;
 using shell::testing::NtpReply;
 using shell::testing::NtpServer;
 
-UtcTime Utc(int y, unsigned mo, unsigned d, int h, int mi, int s, int ms = 0) {
-  return sys_days(year(y) / month(mo) / day(d)) + hours(h) + minutes(mi) + seconds(s) + milliseconds(ms);
-}
+using shell::testing::Utc;
 
 // --- parsers -------------------------------------------------------------------------------
 

@@ -97,7 +97,11 @@ void StageCompletion::OnGameCompletedAction() {
   if (stage_.triggerCompleteGame) return;
   stage_.triggerCompleteGame = true;
   if (stage_.Settings().isSoundSet) storage::Sound::instance().Shift();
-  // No review prompt or advertisement service runs in this build.
+  const StageLinks& links = stage_.Links();
+  if (links.reviewGate && links.reviewGate()) {
+    if (links.showRatePopup) links.showRatePopup();
+  }
+  // Otherwise an interstitial would be due; no advertisement service runs in this build.
   ShowResult();
 }
 

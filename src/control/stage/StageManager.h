@@ -44,7 +44,8 @@ class StageCompletion;
 class StatsSettings;
 
 // The scene objects the controller works with; the game's assembly fills them in before the
-// controller's first frame. Only cardDance may stay empty (the hand-over then runs at once).
+// controller's first frame. Only cardDance may stay empty (the hand-over then runs at once), and
+// the two review hooks (no review prompt then).
 struct StageLinks {
   table::SolitaireStageViewHelperClass* view = nullptr;
   table::IViewBaseCommands* viewer = nullptr;
@@ -55,6 +56,9 @@ struct StageLinks {
   IStageWindows* windows = nullptr;
   // Plays the card dance, then calls its argument.
   std::function<void(std::function<void()>)> cardDance;
+  // After every completed game: whether the review gate opens, and the review request it allows.
+  std::function<bool()> reviewGate;
+  std::function<void()> showRatePopup;
 };
 
 // The controller of the game on the table: deals, takes the player's card and HUD actions, runs
@@ -191,6 +195,7 @@ class StageManager : public platform::Behaviour,
   IStageTable* Table() const { return links_.table; }
   table::SolitaireStageViewHelperClass* View() const { return links_.view; }
   const std::function<void(std::function<void()>)>& cardDanceHook() const { return links_.cardDance; }
+  const StageLinks& Links() const { return links_; }
 
  private:
   static table::DealContract DefaultDealContract();

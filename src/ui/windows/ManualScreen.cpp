@@ -1,6 +1,7 @@
 #include "ui/windows/ManualScreen.h"
 
 #include <functional>
+#include <vector>
 
 #include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
@@ -34,13 +35,16 @@ void ManualScreen::BuildTemplate(platform::Node& window) {
   widgets::CloseButton(panel, size, Close);
   struct Entry {
     const char* caption;
-    void (PopUpManager::*show)();
+    std::function<void()> action;
   };
-  const Entry entries[] = {{"Rules", &PopUpManager::ShowRule},
-                           {"Controls", &PopUpManager::ShowControl},
-                           {"Scoring", &PopUpManager::ShowScoring},
-                           {"Daily Challenge", &PopUpManager::ShowDaily},
-                           {"Tips", &PopUpManager::ShowTips}};
+  std::vector<Entry> entries{{"Rules", [] { Open(&PopUpManager::ShowRule); }},
+                             {"Controls", [] { Open(&PopUpManager::ShowControl); }},
+                             {"Scoring", [] { Open(&PopUpManager::ShowScoring); }},
+                             {"Daily Challenge", [] { Open(&PopUpManager::ShowDaily); }},
+                             {"Tips", [] { Open(&PopUpManager::ShowTips); }}};
+  if (PopUpManager* manager = PopUpManager::instance(); manager && manager->services.reviewApp) {
+    entries.push_back({"Review This Game", manager->services.reviewApp});
+  }
   float y = size.y / 2 - style::kHeaderHeight - 130;
   for (const Entry& e : entries) {
     platform::Node* row = widgets::Rounded(panel, e.caption, {0, y}, {size.x - 140, 170}, style::Row(), 40);
@@ -50,8 +54,7 @@ void ManualScreen::BuildTemplate(platform::Node& window) {
     platform::Node* chevron = widgets::Box(arrow, "Icon", {4, 0}, {50, 50});
     chevron->AddComponent<platform::Image>(UiSprites::kIconPlay);
     chevron->SetTouchable(false);
-    const auto show = e.show;
-    row->AddComponent<UiButton>([show] { Open(show); });
+    row->AddComponent<UiButton>(e.action);
     y -= 210;
   }
 }

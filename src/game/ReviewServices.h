@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/IInAppReviewService.h"
+#include "shell/IReviewDialogs.h"
+#include "shell/RatingGate.h"
+
+namespace platform {
+class IPrefStore;
+class World;
+}  // namespace platform
+namespace ui {
+class PopUpManager;
+}
+namespace StandardModules {
+class RateUsController;
+class ReviewPrompt;
+}  // namespace StandardModules
+
+namespace game {
+
+// The review prompts in the scene: the gate asked after every completed game with the in-app
+// review it allows (which the desktop lacks), and the rate-us pop-up counted at every start and
+// offered by the manual. Its dialog goes through the window stack; "Rate Us" opens the game's
+// page in the software centre.
+class ReviewServices : public StandardModules::IReviewDialogs {
+ public:
+  static constexpr const char* kDialogTemplate = "DialogPref";
+
+  ReviewServices(platform::World& world, ui::PopUpManager& popUps, platform::IPrefStore& store,
+                 StandardModules::RatingGate::TrustedClock trustedNow,
+                 StandardModules::RatingGate::SettingsSource settings);
+  ~ReviewServices() override;
+  ReviewServices(const ReviewServices&) = delete;
+  ReviewServices& operator=(const ReviewServices&) = delete;
+
+  // The game's defaults until remote values arrive: the application version, five checks, and a
+  // rated version blocks further prompts.
+  static StandardModules::RatingGate::Settings DefaultSettings();
+
+  bool CheckGate() { return gate_.Check(); }
+  void ShowRatePopup();
+  // The manual's entry: the plain form of the rate-us pop-up.
+  void OnReviewApp();
+
+  StandardModules::RatingGate& Gate() { return gate_; }
+
+  // Opens an address for the player; the desktop's opener unless replaced.
+  std::function<void(const std::string&)> openUrl;
+
+  bool IsReviewDialogShowing() const override;
+  void ShowReviewDialog(const std::string& title, const std::string& text,
+                        const std::vector<StandardModules::ReviewButton>& buttons) override;
+  void CloseReviewDialog() override;
+
+ private:
+  void OpenStorePage() const;
+
+  ui::PopUpManager& popUps_;
+  StandardModules::RatingGate gate_;
+  StandardModules::DesktopInAppReview reviewService_;
+  StandardModules::ReviewPrompt* prompt_ = nullptr;
+  StandardModules::RateUsController* rateUs_ = nullptr;
+};
+
+}  // namespace game
