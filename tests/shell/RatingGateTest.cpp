@@ -11,7 +11,6 @@ namespace StandardModules {
 namespace {
 
 using namespace std::chrono;
-
 using shell::testing::Utc;
 
 // The gate on a store of its own and a clock that moves only when told.

@@ -20,7 +20,6 @@ using namespace std::chrono;
 using shell::testing::DaytimeServer;
 using shell::testing::NtpReply;
 using shell::testing::NtpServer;
-
 using shell::testing::Utc;
 
 // Runs the routine on a world until it calls back; the background work sets the pace, so each

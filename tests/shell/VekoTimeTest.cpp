@@ -18,7 +18,6 @@ using namespace std::chrono;
 using shell::testing::DaytimeServer;
 using shell::testing::NtpReply;
 using shell::testing::NtpServer;
-
 using shell::testing::Utc;
 
 // --- parsers -------------------------------------------------------------------------------
