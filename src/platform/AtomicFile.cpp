@@ -69,21 +69,22 @@ void AtomicFile::Write(std::string_view data) {
   }
 }
 
-void AtomicFile::Commit() {
+void AtomicFile::Commit(Durability durability) {
   if (fd_ < 0) throw std::logic_error("AtomicFile committed twice: " + target_.string());
-  if (fsync(fd_) != 0) Fail("sync");
+  const bool sync = durability == Durability::Synced;
+  if (sync && fsync(fd_) != 0) Fail("sync");
   int fd = fd_;
   fd_ = -1;
   if (close(fd) != 0) Fail("close");
   if (std::rename(temporary_.c_str(), target_.c_str()) != 0) Fail("rename");
   committed_ = true;
-  SyncFolder(FolderOf(target_));
+  if (sync) SyncFolder(FolderOf(target_));
 }
 
-void AtomicFile::Replace(const std::filesystem::path& target, std::string_view contents) {
+void AtomicFile::Replace(const std::filesystem::path& target, std::string_view contents, Durability durability) {
   AtomicFile file(target);
   file.Write(contents);
-  file.Commit();
+  file.Commit(durability);
 }
 
 }  // namespace platform

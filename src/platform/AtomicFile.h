@@ -12,18 +12,23 @@ namespace platform {
 // Errors throw std::runtime_error naming the file.
 class AtomicFile {
  public:
+  // Unsynced skips the syncs, for files that can be made again: a reader still sees the old
+  // content or the new, but a crash soon after may leave the old one (or an empty file).
+  enum class Durability { Synced, Unsynced };
+
   explicit AtomicFile(std::filesystem::path target);
   ~AtomicFile();
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
 
   void Write(std::string_view data);
-  void Commit();
+  void Commit(Durability durability = Durability::Synced);
 
   const std::filesystem::path& TemporaryPath() const { return temporary_; }
 
   // The whole replace in one call.
-  static void Replace(const std::filesystem::path& target, std::string_view contents);
+  static void Replace(const std::filesystem::path& target, std::string_view contents,
+                      Durability durability = Durability::Synced);
 
  private:
   [[noreturn]] void Fail(const std::string& what) const;

@@ -56,7 +56,7 @@ DesktopNotificationsPlatform::DesktopNotificationsPlatform(Config config)
     : config_(std::move(config)),
       ownSystemctl_(config_.systemctl ? nullptr : std::make_unique<SystemctlCommand>()),
       systemctl_(config_.systemctl ? config_.systemctl : ownSystemctl_.get()),
-      store_(config_.dataFolder, [this] { return CounterStart(); }),
+      store_(config_.dataFolder, [this] { return CounterStart(); }, true),
       timers_(TimersConfig(config_), *systemctl_) {
   std::filesystem::create_directories(config_.dataFolder);
   running_ = platform::FileLock::Take(config_.dataFolder / kRunningLockName, platform::FileLock::Mode::Try);
@@ -65,12 +65,18 @@ DesktopNotificationsPlatform::DesktopNotificationsPlatform(Config config)
   bus_->onAction = [this](std::uint32_t id, const std::string& action) { OnAction(id, action); };
   try {
     Reconcile();
+    store_.Commit();
   } catch (const std::exception& e) {
     Log::Error(kTag, std::string("can't check the schedule: ") + e.what());
   }
 }
 
 DesktopNotificationsPlatform::~DesktopNotificationsPlatform() {
+  try {
+    store_.Commit();
+  } catch (const std::exception& e) {
+    Log::Error(kTag, std::string("can't write the schedule: ") + e.what());
+  }
   try {
     timers_.Apply();
   } catch (const std::exception& e) {
@@ -141,9 +147,9 @@ void DesktopNotificationsPlatform::ScheduleNotification(IGameNotification& notif
   store_.Update([&](ReminderSchedule& schedule) {
     id = notification.Id ? *notification.Id : schedule.TakeId();
     if (id <= 0) throw std::runtime_error("notification ids are positive");
-    timers_.Add(id, *notification.DeliveryTime);
     schedule.Put({id, notification.Data, notification.Title, notification.Body, notification.Group,
                   *notification.DeliveryTime, 0});
+    timers_.Add(id, *notification.DeliveryTime);
   });
   notification.Id = id;
   notification.Scheduled = true;
@@ -190,6 +196,11 @@ void DesktopNotificationsPlatform::Update() {
   }
   bus_->Process();
   DeliverDue();
+  try {
+    store_.Commit();
+  } catch (const std::exception& e) {
+    Log::Error(kTag, std::string("can't write the schedule: ") + e.what());
+  }
   timers_.Apply();
 }
 

@@ -23,8 +23,8 @@ platform::FileLock TakeLock(const std::filesystem::path& path) {
 
 }  // namespace
 
-ReminderStore::ReminderStore(std::filesystem::path dataFolder, CounterStart counterStart)
-    : folder_(std::move(dataFolder)), file_(folder_ / kFileName), counterStart_(std::move(counterStart)) {}
+ReminderStore::ReminderStore(std::filesystem::path dataFolder, CounterStart counterStart, bool held)
+    : folder_(std::move(dataFolder)), file_(folder_ / kFileName), counterStart_(std::move(counterStart)), held_(held) {}
 
 ReminderSchedule ReminderStore::Fresh() const {
   ReminderSchedule schedule;
@@ -32,17 +32,37 @@ ReminderSchedule ReminderStore::Fresh() const {
   return schedule;
 }
 
-void ReminderStore::Update(const std::function<void(ReminderSchedule&)>& change) {
+void ReminderStore::OpenFile() {
   std::filesystem::create_directories(folder_);
-  const platform::FileLock lock = TakeLock(folder_ / kLockName);
+  platform::FileLock lock = TakeLock(folder_ / kLockName);
   ReminderSchedule schedule = Load();
-  const ReminderSchedule before = schedule;
-  change(schedule);
-  if (schedule == before) return;
-  platform::AtomicFile::Replace(file_, schedule.Serialize());
+  std::optional<ReminderSchedule> saved;
+  if (std::filesystem::exists(file_)) saved = schedule;
+  open_.emplace(Open{std::move(lock), std::move(schedule), std::move(saved)});
+}
+
+void ReminderStore::Update(const std::function<void(ReminderSchedule&)>& change) {
+  if (!open_) OpenFile();
+  ReminderSchedule changed = open_->schedule;
+  try {
+    change(changed);
+  } catch (...) {
+    if (!held_) open_.reset();
+    throw;
+  }
+  open_->schedule = std::move(changed);
+  if (!held_) Commit();
+}
+
+void ReminderStore::Commit() {
+  if (!open_) return;
+  Open done = std::move(*open_);
+  open_.reset();
+  if (!done.saved || done.schedule != *done.saved) platform::AtomicFile::Replace(file_, done.schedule.Serialize());
 }
 
 ReminderSchedule ReminderStore::Read() {
+  if (open_) return open_->schedule;
   if (!std::filesystem::exists(file_)) return Fresh();
   const platform::FileLock lock = TakeLock(folder_ / kLockName);
   return Load();

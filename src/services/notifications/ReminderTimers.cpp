@@ -73,8 +73,11 @@ std::string ReminderTimers::TimerText(LocalSeconds when) {
 void ReminderTimers::Add(int id, LocalSeconds when) {
   const std::string service = ServiceText(id);
   std::filesystem::create_directories(config_.unitFolder);
-  platform::AtomicFile::Replace(config_.unitFolder / ServiceName(id), service);
-  platform::AtomicFile::Replace(config_.unitFolder / TimerName(id), TimerText(when));
+  // Unit files follow from the schedule and are written again at each start, so they skip the
+  // disk syncs that would cost every start tens of them.
+  constexpr auto kUnsynced = platform::AtomicFile::Durability::Unsynced;
+  platform::AtomicFile::Replace(config_.unitFolder / ServiceName(id), service, kUnsynced);
+  platform::AtomicFile::Replace(config_.unitFolder / TimerName(id), TimerText(when), kUnsynced);
   toStop_.erase(id);
   toStart_.insert(id);
 }

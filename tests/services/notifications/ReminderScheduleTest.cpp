@@ -156,5 +156,24 @@ TEST(ReminderStoreFile, AChangeThatThrowsWritesNothing) {
   EXPECT_EQ(ReadFile(store.File()), before);
 }
 
+// The running game gathers a frame's changes: one write at Commit, and a change that throws takes
+// only itself back.
+TEST(ReminderStoreFile, AHeldStoreWritesOnceAtCommit) {
+  TempFolder folder;
+  ReminderStore held(folder.Path(), nullptr, true);
+  held.Update([](ReminderSchedule& s) { s.Put({s.TakeId(), "A", "A", "B", "C", At("2026-12-26 09:30:00"), 0}); });
+  held.Update([](ReminderSchedule& s) { s.Put({s.TakeId(), "B", "A", "B", "C", At("2026-12-27 09:30:00"), 0}); });
+  EXPECT_THROW(held.Update([](ReminderSchedule& s) {
+                 s.entries.clear();
+                 throw std::runtime_error("half way");
+               }),
+               std::runtime_error);
+  EXPECT_FALSE(std::filesystem::exists(held.File())) << "nothing is written before the commit";
+  EXPECT_EQ(held.Read().entries.size(), 2u);
+  held.Commit();
+  ReminderStore reader(folder.Path());
+  EXPECT_EQ(reader.Read().entries.size(), 2u);
+}
+
 }  // namespace
 }  // namespace services::notifications
