@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "game/GameNotifications.h"
+#include "platform/MemoryPrefStore.h"
+#include "platform/services/TempFolder.h"
+#include "services/notifications/NotificationsManager.h"
+#include "services/notifications/PrivateSessionBus.h"
+#include "services/notifications/RecordingNotificationServer.h"
+#include "services/notifications/ReminderStore.h"
+#include "services/notifications/ReminderTimers.h"
+#include "shell/TrustedClock.h"
+
+namespace app {
+namespace {
+
+using platform::testing::ReadFile;
+using platform::testing::ScopedEnv;
+using platform::testing::TempFolder;
+using platform::testing::WriteFile;
+using namespace services::notifications;
+
+// The game's own notification step as the desktop game runs it: the session bus and the config
+// folder from the environment, and "systemctl" found on PATH (here a stand-in that logs its
+// arguments), the binary's own path in the timers.
+class GameNotificationsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(bus.Address().empty());
+    const std::filesystem::path script = tools / "systemctl";
+    WriteFile(script, "#!/bin/sh\necho \"$@\" >> \"" + (tools / "calls").string() + "\"\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  }
+
+  std::unique_ptr<NotificationsManager> StartGame() {
+    const ScopedEnv busAddress("DBUS_SESSION_BUS_ADDRESS", bus.Address().c_str());
+    const ScopedEnv config("XDG_CONFIG_HOME", configHome.Path().c_str());
+    const std::string path = tools.Path().string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
+    const ScopedEnv searchPath("PATH", path.c_str());
+    auto manager = game::GameNotifications::Start(data.Path(), store, clock);
+    manager->Update();
+    return manager;
+  }
+
+  std::string UnitPrefix() const { return ReminderTimers::UnitPrefixFor("com.veko.freecell", data.Path()); }
+
+  TempFolder data;
+  TempFolder configHome;
+  TempFolder tools;
+  services::notifications::testing::PrivateSessionBus bus;
+  services::notifications::testing::RecordingNotificationServer server{bus.Address()};
+  platform::MemoryPrefStore store;
+  shell::TrustedClock clock;
+};
+
+TEST_F(GameNotificationsTest, TwoStartsLeaveNineRemindersWhoseTimersRunThisBinary) {
+  StartGame().reset();
+  StartGame().reset();
+  const ReminderSchedule schedule = ReminderStore(data.Path()).Read();
+  ASSERT_EQ(schedule.entries.size(), 9u);
+  const std::filesystem::path units = configHome.Path() / "systemd" / "user";
+  std::set<std::string> timers;
+  for (const auto& item : std::filesystem::directory_iterator(units)) {
+    if (item.path().extension() == ".timer") timers.insert(item.path().filename().string());
+  }
+  std::set<std::string> expected;
+  for (const auto& e : schedule.entries) expected.insert(UnitPrefix() + std::to_string(e.id) + ".timer");
+  EXPECT_EQ(timers, expected);
+
+  const ScheduledReminder& first = schedule.entries.front();
+  const std::string service = ReadFile(units / (UnitPrefix() + std::to_string(first.id) + ".service"));
+  const std::string binary = std::filesystem::read_symlink("/proc/self/exe").string();
+  EXPECT_NE(service.find("ExecStart=\"" + binary + "\" \"--data-dir\" \"" + data.Path().string() +
+                         "\" \"--show-notification\" \"" + std::to_string(first.id) + "\""),
+            std::string::npos)
+      << service;
+  const std::string calls = ReadFile(tools / "calls");
+  EXPECT_NE(calls.find("--user show-environment"), std::string::npos) << calls;
+  EXPECT_NE(calls.find("--user disable --now " + UnitPrefix()), std::string::npos) << calls;
+  EXPECT_NE(calls.find("--user enable " + UnitPrefix()), std::string::npos) << calls;
+  for (int day = 1; day <= 9; ++day) {
+    EXPECT_TRUE(store.HasKey("MISSYOU_NOTIFICATION_ID_" + std::to_string(day)));
+  }
+}
+
+}  // namespace
+}  // namespace app
