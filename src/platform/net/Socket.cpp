@@ -8,8 +8,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace platform::net {
@@ -40,19 +44,70 @@ struct AddressListDeleter {
 };
 using AddressList = std::unique_ptr<addrinfo, AddressListDeleter>;
 
-AddressList Resolve(const std::string& host, uint16_t port, int type, std::string& error) {
+addrinfo Hints(const std::string& host, int type) {
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = type;
   hints.ai_flags = AI_NUMERICSERV | (host.empty() ? AI_PASSIVE : 0);
-  addrinfo* found = nullptr;
-  std::string service = std::to_string(port);
-  int rc = getaddrinfo(host.empty() ? nullptr : host.c_str(), service.c_str(), &hints, &found);
+  return hints;
+}
+
+AddressList Resolved(const std::string& host, int rc, addrinfo* found, std::string& error) {
   if (rc != 0) {
     error = "can't resolve " + host + ": " + gai_strerror(rc);
     return nullptr;
   }
   return AddressList(found);
+}
+
+AddressList Resolve(const std::string& host, uint16_t port, int type, std::string& error) {
+  const addrinfo hints = Hints(host, type);
+  addrinfo* found = nullptr;
+  std::string service = std::to_string(port);
+  int rc = getaddrinfo(host.empty() ? nullptr : host.c_str(), service.c_str(), &hints, &found);
+  return Resolved(host, rc, found, error);
+}
+
+// One name lookup, shared by the caller and the thread that runs it.
+struct Lookup {
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool done = false;
+  bool abandoned = false;
+  int rc = 0;
+  addrinfo* found = nullptr;
+};
+
+// getaddrinfo takes no time limit, and a name service that doesn't answer can hold it for many
+// seconds; so it runs on a thread of its own, and when the deadline passes first the caller goes
+// on while the thread ends by itself later (dropping what it found).
+AddressList Resolve(const std::string& host, uint16_t port, int type, std::string& error,
+                    Clock::time_point deadline) {
+  auto lookup = std::make_shared<Lookup>();
+  try {
+    std::thread([lookup, host, service = std::to_string(port), hints = Hints(host, type)] {
+      addrinfo* found = nullptr;
+      const int rc = getaddrinfo(host.empty() ? nullptr : host.c_str(), service.c_str(), &hints, &found);
+      std::lock_guard lock(lookup->mutex);
+      if (lookup->abandoned) {
+        if (rc == 0) freeaddrinfo(found);
+        return;
+      }
+      lookup->rc = rc;
+      lookup->found = found;
+      lookup->done = true;
+      lookup->finished.notify_all();
+    }).detach();
+  } catch (const std::system_error&) {
+    return Resolve(host, port, type, error);
+  }
+  std::unique_lock lock(lookup->mutex);
+  if (!lookup->finished.wait_until(lock, deadline, [&lookup] { return lookup->done; })) {
+    lookup->abandoned = true;
+    error = "can't resolve " + host + ": no answer in time";
+    return nullptr;
+  }
+  return Resolved(host, lookup->rc, lookup->found, error);
 }
 
 int OpenSocket(const addrinfo& address) {
@@ -82,7 +137,7 @@ NetResult Socket::ConnectTo(const std::string& host, uint16_t port, Timeout time
   Close();
   auto deadline = Clock::now() + timeout;
   std::string error;
-  AddressList list = Resolve(host, port, type_, error);
+  AddressList list = Resolve(host, port, type_, error, deadline);
   if (!list) return NetResult::Failure(NetStatus::Unresolved, error);
 
   NetResult last = NetResult::Failure(NetStatus::Failed, "no address for " + host);

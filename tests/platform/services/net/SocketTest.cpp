@@ -47,6 +47,16 @@ TEST(TcpSocketTest, ConnectToClosedPortIsRefusedRatherThanTimedOut) {
   EXPECT_FALSE(socket.IsOpen());
 }
 
+TEST(SocketTest, AHostWithNoAddressIsToldApartFromOtherFailures) {
+  TcpSocket tcp;
+  UdpSocket udp;
+  for (NetResult result : {tcp.Connect("no-such-host.invalid", 13, 2s), udp.Connect("no-such-host.invalid", 123, 2s)}) {
+    EXPECT_EQ(result.status, NetStatus::Unresolved) << result.error;
+    EXPECT_NE(result.error.find("no-such-host.invalid"), std::string::npos) << result.error;
+  }
+  EXPECT_FALSE(tcp.IsOpen());
+}
+
 TEST(TcpSocketTest, SendsAndReadsTheWholeAnswerUntilTheServerCloses) {
   const std::string answer = "HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nhi";
   testing::LocalHttpServer server(answer);
