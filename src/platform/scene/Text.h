@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,8 +18,20 @@ class Text : public Drawable {
  public:
   explicit Text(std::string text = {}) : Drawable(Kind::Text), text_(std::move(text)) {}
 
+  // A filter may rewrite what code writes (the text's language, say): it returns the text to
+  // show instead, or nothing to keep the text as written.
+  using StringFilter = std::function<std::optional<std::string>(const std::string&)>;
+
   const std::string& String() const { return text_; }
-  void SetString(std::string text) { text_ = std::move(text); }
+  void SetString(std::string text) {
+    if (filter_) {
+      if (auto replaced = filter_(text)) text = std::move(*replaced);
+    }
+    text_ = std::move(text);
+  }
+  // Writes past the filter: the filter's owner showing its own result.
+  void SetStringUnfiltered(std::string text) { text_ = std::move(text); }
+  void SetStringFilter(StringFilter filter) { filter_ = std::move(filter); }
 
   // A font name the backend resolves (e.g. "DejaVuSans"); empty means the default font.
   const std::string& Font() const { return font_; }
@@ -41,6 +55,7 @@ class Text : public Drawable {
 
  private:
   std::string text_;
+  StringFilter filter_;
   std::string font_;
   float fontSize_ = 40.0f;
   bool bold_ = false;

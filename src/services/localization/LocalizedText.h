@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/world/Behaviour.h"
+#include "services/localization/LocalizationBase.h"
+
+namespace platform {
+class Text;
+class Random;
+}  // namespace platform
+
+namespace services::localization {
+
+class LocalizationManager;
+struct LocalizedLanguage;
+
+// Puts a text element of the interface into the current language: on the node of a Text, it
+// shows its tag's text when shown and when the language is known or changes, follows the
+// language's font, and reads texts the game code writes as a tag (with format values) where it
+// can. The three text kinds of the interface behave alike; this one serves them all.
+class LocalizedText : public platform::Behaviour {
+ public:
+  explicit LocalizedText(LocalizationBase base = {});
+
+  LocalizationBase localization;
+  // Set while localization itself writes the text.
+  bool setFromLocalization = false;
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void SetText(const std::string& value);
+  void SetTxtTag(const std::string& tag);
+  void SetFormatValues(std::vector<std::string> values);
+
+  // The source of random tags; the shared one unless a test gives its own.
+  void SetRandom(platform::Random* random) { random_ = random; }
+
+ private:
+  void Bind();
+  void OnShown();
+  void Localize();
+  void ApplyFont(const LocalizedLanguage& language);
+  void Write(const std::string& text);
+  std::optional<std::string> Filter(const std::string& text);
+  platform::Random& Rng() const;
+
+  platform::Text* text_ = nullptr;
+  LocalizationManager* manager_ = nullptr;
+  platform::Random* random_ = nullptr;
+  int initializedId_ = 0;
+  int changedId_ = 0;
+  bool pending_ = false;
+  std::int64_t lastFrame_ = -2;
+  std::string defaultFont_;
+  bool defaultBold_ = false;
+};
+
+}  // namespace services::localization

@@ -1,0 +1,136 @@
+#include "LocalizationFixture.h"
+
+#include <set>
+
+#include "platform/Random.h"
+#include "platform/scene/Text.h"
+#include "services/localization/LocalizedText.h"
+
+namespace services::localization {
+namespace {
+
+class LocalizedTextTest : public LocalizationFixture {
+ protected:
+  // A text element as a window builds one: its scene text, then its localization.
+  LocalizedText& Element(const std::string& sceneText, LocalizationBase base, platform::Text** text = nullptr) {
+    platform::Node* node = world.Root().CreateChild("label" + std::to_string(++count));
+    auto* t = node->AddComponent<platform::Text>(sceneText);
+    t->SetBold(true);
+    if (text) *text = t;
+    return *node->AddComponent<LocalizedText>(std::move(base));
+  }
+  static LocalizationBase Tagged(const std::string& tag, int formatValues = 0) {
+    LocalizationBase base;
+    base.txtTag = tag;
+    base.formattedValues.resize(static_cast<std::size_t>(formatValues));
+    return base;
+  }
+  int count = 0;
+};
+
+TEST_F(LocalizedTextTest, ShowsItsTagsTextOnceTheLanguageIsKnownAndFollowsChanges) {
+  platform::Text* text = nullptr;
+  Element("New Game", Tagged("txtNewGame"), &text);
+  StartManager();
+  world.Advance(0.05);
+  EXPECT_EQ(text->String(), "New Game");
+  manager->SetLocalizedLanguage(manager->allLocalizedLanaguages[1]);
+  world.Advance(0.05);
+  EXPECT_EQ(text->String(), "Neues Spiel");
+  EXPECT_EQ(text->Font(), "DejaVuSerif");
+  manager->SetLocalizedLanguage(manager->allLocalizedLanaguages[2]);
+  world.Advance(0.05);
+  EXPECT_EQ(text->String(), "पि");  // a shaping renderer: no correction
+  EXPECT_FALSE(text->Bold());        // Hindi turns bold off
+  EXPECT_EQ(text->Font(), "");       // and has no font of its own here
+}
+
+TEST_F(LocalizedTextTest, ALabelWithAValueWrittenByCodeShowsTheLanguagesTextWithTheValue) {
+  prefs.SetString(kKey, "DE");
+  StartManager();
+  platform::Text* text = nullptr;
+  Element("Moves: {0}", Tagged("txtMoves", 1), &text);
+  world.Advance(0.05);
+  text->SetString("Moves: 12");
+  EXPECT_EQ(text->String(), "Züge: 12");
+  text->SetString("Moves: 13");
+  EXPECT_EQ(text->String(), "Züge: 13");
+}
+
+TEST_F(LocalizedTextTest, AnUnknownCodeTextIsShownUntranslatedFromThenOn) {
+  StartManager();
+  platform::Text* text = nullptr;
+  auto& element = Element("New Game", Tagged("txtNewGame"), &text);
+  world.Advance(0.05);
+  text->SetString("Deal 617");
+  EXPECT_EQ(text->String(), "Deal 617");
+  EXPECT_EQ(element.localization.txtTag, LocalizationBase::SKIP_TRANSLATION);
+  manager->SetLocalizedLanguage(manager->allLocalizedLanaguages[1]);
+  world.Advance(0.05);
+  EXPECT_EQ(text->String(), "Deal 617");
+}
+
+TEST_F(LocalizedTextTest, AHiddenElementCatchesUpWhenShownAgain) {
+  StartManager();
+  platform::Text* text = nullptr;
+  auto& element = Element("New Game", Tagged("txtNewGame"), &text);
+  world.Advance(0.05);
+  element.GetNode().SetActive(false);
+  manager->SetLocalizedLanguage(manager->allLocalizedLanaguages[1]);
+  world.Advance(0.05);
+  EXPECT_EQ(text->String(), "New Game");
+  element.GetNode().SetActive(true);
+  world.Advance(0.02);
+  EXPECT_EQ(text->String(), "Neues Spiel");
+}
+
+TEST_F(LocalizedTextTest, RandomTagsDrawFromTheInjectedSource) {
+  WriteTable("en", {{"tip1", "One"}, {"tip2", "Two"}, {"tip3", "Three"}});
+  StartManager();
+  std::vector<std::string> seen;
+  for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+    platform::Random random(seed);
+    LocalizationBase base = Tagged("tip1");
+    base.randomTxtTags = {"tip1", "tip2", "tip3"};
+    platform::Text* text = nullptr;
+    auto& element = Element("", base, &text);
+    element.SetRandom(&random);
+    world.Advance(0.02);
+    seen.push_back(text->String());
+  }
+  for (const auto& s : seen) EXPECT_TRUE(s == "One" || s == "Two" || s == "Three") << s;
+  EXPECT_GT(std::set<std::string>(seen.begin(), seen.end()).size(), 1u);
+}
+
+TEST_F(LocalizedTextTest, PunctuationCaseAndSwitchedOffElements) {
+  StartManager();
+  LocalizationBase shout = Tagged("txtNewGame");
+  shout.punctuation = "!";
+  shout.forceUppercase = true;
+  platform::Text* loud = nullptr;
+  Element("New Game", shout, &loud);
+  LocalizationBase ignored = Tagged("txtNewGame");
+  ignored.LocalizationIgnored = true;
+  platform::Text* kept = nullptr;
+  Element("Scene text", ignored, &kept);
+  platform::Text* untagged = nullptr;
+  Element("No tag", LocalizationBase{}, &untagged);
+  world.Advance(0.05);
+  EXPECT_EQ(loud->String(), "NEW GAME!");
+  EXPECT_EQ(kept->String(), "Scene text");
+  untagged->SetString("Written");
+  EXPECT_EQ(untagged->String(), "Written");
+}
+
+TEST_F(LocalizedTextTest, WithLocalizationOffElementsKeepTheirSceneTextWithItsValues) {
+  WriteCatalogue(R"({"useLocalization": false})");
+  StartManager();
+  platform::Text* text = nullptr;
+  auto& element = Element("Moves: {0}", Tagged("txtMoves", 1), &text);
+  element.SetFormatValues({"7"});
+  world.Advance(0.05);
+  EXPECT_EQ(text->String(), "Moves: 7");
+}
+
+}  // namespace
+}  // namespace services::localization
