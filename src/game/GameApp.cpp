@@ -11,11 +11,13 @@
 #include "game/StageWindows.h"
 #include "game/TableSession.h"
 #include "game/UserActivityReporter.h"
+#include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
 #include "platform/world/World.h"
 #include "services/analytics/PlayerStat.h"
+#include "services/localization/LocalizationManager.h"
 #include "shell/AndroidANRInfo.h"
 #include "shell/FrameRateController.h"
 #include "shell/TrustedClock.h"
@@ -23,6 +25,7 @@
 #include "storage/GameProgress.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
+#include "storage/PrefKeys.h"
 #include "storage/art/GameArt.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "table/StageView.h"
@@ -64,6 +67,18 @@ platform::Node& AddGovernor(platform::Node& root) {
   return governor->GetNode();
 }
 
+// The language manager: it outlives scenes, keeps the player's language under its key and reads
+// the catalogue and tables from the world's resources.
+platform::Node& AddLocalization(platform::World& world) {
+  services::localization::LocalizationManager::Dependencies deps;
+  deps.prefs = &storage::PlayerPrefAPI::Store();
+  deps.resources = &world.GetResources();
+  deps.languageKey = storage::PrefKeys::CurrentLanguage;
+  deps.deviceLanguage = [] { return platform::Device::SystemLanguage(); };
+  deps.devanagariFont = "NotoSansDevanagari";
+  return world.Root().CreateChild("LocalizationManager")->AddComponent<services::localization::LocalizationManager>(std::move(deps))->GetNode();
+}
+
 }  // namespace
 
 GameApp::GameApp(platform::World& world, Options options) : world_(world), options_(std::move(options)) {
@@ -82,7 +97,8 @@ GameApp::~GameApp() {
   // last.
   reviews_.reset();
   for (platform::Node* node : {activityNode_, governorNode_, &stage_->GetNode(), &hud_->GetNode(), &popUps_->GetNode(),
-                               &view_->GetNode(), &view_->bg->GetNode(), &listRunner_->GetNode(), &stats_->GetNode()}) {
+                               &view_->GetNode(), &view_->bg->GetNode(), &listRunner_->GetNode(), &stats_->GetNode(),
+                               localizationNode_}) {
     node->Destroy();
   }
   ui::AnalyticsHook::Install({});
@@ -102,6 +118,7 @@ void GameApp::LoadStores() {
 void GameApp::BuildScene() {
   platform::Node& root = world_.Root();
   governorNode_ = &AddGovernor(root);
+  localizationNode_ = &AddLocalization(world_);
   stats_ = root.CreateChild("StatsSettings")->AddComponent<control::StatsSettings>();
   // Loaded now rather than on its first frame: the controller reads it while the first deal is set up.
   stats_->Load();

@@ -80,6 +80,7 @@ class GameApp {
   ui::PopUpManager* popUps_ = nullptr;
   control::StageManager* stage_ = nullptr;
   platform::Node* governorNode_ = nullptr;
+  platform::Node* localizationNode_ = nullptr;
   platform::Node* activityNode_ = nullptr;
   std::unique_ptr<table::StageView> viewer_;
   std::unique_ptr<TableSession> session_;
