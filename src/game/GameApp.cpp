@@ -85,7 +85,10 @@ GameApp::GameApp(platform::World& world, Options options) : world_(world), optio
   services::analytics::PlayerStat::InstallSender(options_.analytics);
   ForwardHookEvents();
   control::StageManager::persistentDataPath = options_.dataFolder;
-  LoadStores();
+  if (!options_.storesLoaded) {
+    LoadProgress();
+    RegisterArt(world_);
+  }
   BuildScene();
   Wire();
   // Entering the main scene: the steps that waited for loading run now.
@@ -108,11 +111,14 @@ GameApp::~GameApp() {
   services::analytics::PlayerStat::onEventSent = {};
 }
 
-void GameApp::LoadStores() {
+void GameApp::LoadProgress() {
   storage::GameSettings& settings = storage::GameSettings::instance();
   storage::GameProgress(settings.deviceUniqueIdentifier).InitAll();
   storage::PlayerPrefAPI::Get();
-  storage::art::RegisterGameArt(world_.Sprites(), storage::ImageSettings::instance());
+}
+
+void GameApp::RegisterArt(platform::World& world) {
+  storage::art::RegisterGameArt(world.Sprites(), storage::ImageSettings::instance());
 }
 
 void GameApp::BuildScene() {

@@ -48,7 +48,13 @@ class GameApp {
     std::filesystem::path dataFolder = ".";
     // Where analytics events go; nullptr keeps the log sender.
     services::analytics::IPlayerStatSender* analytics = nullptr;
+    // The stores and the art were loaded ahead, as the steps of a scene load.
+    bool storesLoaded = false;
   };
+
+  // The steps that need no scene: the stored progress and settings, then the art.
+  static void LoadProgress();
+  static void RegisterArt(platform::World& world);
 
   GameApp(platform::World& world, Options options);
   ~GameApp();
@@ -66,7 +72,6 @@ class GameApp {
   ReviewServices& Reviews() const { return *reviews_; }
 
  private:
-  void LoadStores();
   void BuildScene();
   void Wire();
 

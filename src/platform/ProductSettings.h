@@ -18,6 +18,11 @@ inline constexpr const char* kApplicationId = "com.veko.freecell";
 // The remote-configuration document (HTTPS GET of one JSON object). None yet: offline.
 inline constexpr const char* kConfigEndpoint = "";
 
+// The address the start-up latency check connects to (TCP). None yet: the configuration
+// endpoint's host is pinged when there is one, else nothing.
+inline constexpr const char* kPingHost = "";
+inline constexpr unsigned short kPingPort = 443;
+
 // The monitoring service's base address ("/api/trackEvent", "/api/alert"). None yet: nothing
 // is sent.
 inline constexpr const char* kMonitoringBaseUrl = "";

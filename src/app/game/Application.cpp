@@ -1,5 +1,6 @@
 #include "app/game/Application.h"
 
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -15,11 +16,13 @@
 #include "app/game/TableRestLog.h"
 #include "backends/sdl/SystemLeakScope.h"
 #include "backends/sdl/WindowHost.h"
-#include "daily/DateSource.h"
+#include "backends/sdl/SdlNativeDialog.h"
 #include "game/GameApp.h"
 #include "game/GameNotifications.h"
+#include "game/GameShell.h"
 #include "game/NotificationsDriver.h"
-#include "game/TrustedDateSource.h"
+#include "platform/ProductSettings.h"
+#include "platform/UrlOpener.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/world/Clock.h"
@@ -96,6 +99,13 @@ std::filesystem::path ResolveDataFolder(const Options& options) {
   return folder.Path();
 }
 
+// --config-url, else FREECELL_CONFIG_URL, else the product's endpoint (none: offline).
+std::string ConfigUrl(const Options& options) {
+  if (options.configUrl) return *options.configUrl;
+  if (const char* url = std::getenv("FREECELL_CONFIG_URL")) return url;
+  return platform::product::kConfigEndpoint;
+}
+
 int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer) {
   shell::AndroidANRInfo& anrInfo = shell::AndroidANRInfo::Instance();
   anrInfo.StartAppStartUp();
@@ -103,9 +113,6 @@ int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer
   platform::Log::Info(kTag, "window: " + host.Describe());
   GameStartup startup({dataFolder, options.deal, options.phone});
   anrInfo.NewStateEvent("store opened ");
-  // Every date the game shows or plays by comes from the trusted clock.
-  game::TrustedDateSource today(shell::TrustedClock::Shared());
-  daily::DateSource::Install(&today);
   startup.LoadProgress();
   anrInfo.NewStateEvent("progress loaded ");
   // Outlives the world, whose driver calls it every frame.
@@ -117,19 +124,34 @@ int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer
   SoundHookup sound(host.Audio(), startup.MasterVolume());
   world.Root().CreateChild("PreemptANRs")->AddComponent<shell::PreemptANRs>();
   anrInfo.EndAppStartUp();
+  backends::SdlNativeDialog dialog(host.Window());
   {
-    game::GameApp game(world, game::GameApp::Options{dataFolder});
-    world.Root().CreateChild("Notifications")->AddComponent<game::NotificationsDriver>(*notifications);
-    world.Root().CreateChild("TableRestLog")->AddComponent<TableRestLog>(game.Stage(), game.View(), game.Hud());
-    if (ui::BackScreen* back = ui::BackScreen::instance()) back->onQuit = [&host] { host.Quit(); };
-    platform::Log::Info(kTag, "main scene entered");
-    anrInfo.NewStateEvent("main scene entered ");
-    host.SetAfterPresent([&timer] { timer.TableDrawn(); });
+    game::GameShell::Options shellOptions;
+    shellOptions.dataFolder = dataFolder;
+    shellOptions.configUrl = ConfigUrl(options);
+    shellOptions.prefs = &startup.Store();
+    shellOptions.dialog = &dialog;
+    shellOptions.openUrl = [](const std::string& link) {
+      const platform::UrlOpener::Result opened = platform::UrlOpener().Open(link);
+      if (!opened) platform::Log::Error(kTag, "can't open " + link + ": " + opened.error);
+      return opened.opened;
+    };
+    shellOptions.onStageEntered = [&world, &host, &anrInfo, &notifications](game::GameApp& game) {
+      world.Root().CreateChild("Notifications")->AddComponent<game::NotificationsDriver>(*notifications);
+      world.Root().CreateChild("TableRestLog")->AddComponent<TableRestLog>(game.Stage(), game.View(), game.Hud());
+      if (ui::BackScreen* back = ui::BackScreen::instance()) back->onQuit = [&host] { host.Quit(); };
+      anrInfo.NewStateEvent("main scene entered ");
+    };
+    game::GameShell shell(world, std::move(shellOptions));
+    shell.Start();
+    host.SetAfterPresent([&timer, &shell] {
+      if (shell.Game()) timer.TableDrawn();
+    });
     host.Run(world);
+    host.SetAfterPresent({});
     platform::Log::Info(kTag, "quitting");
   }
   startup.Shutdown();
-  daily::DateSource::Install(nullptr);
   return 0;
 }
 

@@ -61,6 +61,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& words) {
         return parsed;
       }
       o.dataDir = *dir;
+    } else if (auto url = ValueOf("--config-url", words, i, matched); matched) {
+      if (!url) {
+        parsed.error = "--config-url needs an address";
+        return parsed;
+      }
+      o.configUrl = *url;
     } else if (auto deal = ValueOf("--deal", words, i, matched); matched) {
       o.deal = deal ? ParseDeal(*deal) : std::nullopt;
       if (!o.deal) {
@@ -82,12 +88,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& words) {
 }
 
 const char* Usage() {
-  return "usage: freecell [--deal N] [--phone] [--data-dir DIR]\n"
+  return "usage: freecell [--deal N] [--phone] [--data-dir DIR] [--config-url URL]\n"
          "  --deal N         start on deal number N (0 to 1000000) instead of the game in progress\n"
          "  --phone          phone layout: always portrait\n"
          "  --data-dir DIR   keep saved games, settings and logs in DIR\n"
          "  --show-notification ID\n"
          "                   show the stored notification ID and exit (what reminder timers run)\n"
+         "  --config-url URL fetch the remote configuration from URL (https; http only to this machine)\n"
          "  --version        print the version\n"
          "  --help           this text\n"
          "\n"

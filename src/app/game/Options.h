@@ -16,6 +16,7 @@ struct Options {
   // Show the stored notification with this id and exit, without a window (what a reminder's
   // timer runs).
   std::optional<int> showNotification;
+  std::optional<std::string> configUrl;  // the remote configuration's address instead of the product's
 };
 
 struct ParsedOptions {

@@ -147,7 +147,12 @@ void Renderer::DrawImage(const platform::World& world, const platform::Image& im
   SDL_Texture* texture = sprites_.Get(*sprite, dst.w, dst.h);
   if (!texture) return;
   SetTint(texture, item.color);
-  SDL_RenderCopy(target_, texture, nullptr, &dst);
+  if (image.Rotation() == 0.0f) {
+    SDL_RenderCopy(target_, texture, nullptr, &dst);
+  } else {
+    // The canvas turns counter-clockwise with y up; SDL turns clockwise with y down.
+    SDL_RenderCopyEx(target_, texture, nullptr, &dst, -static_cast<double>(image.Rotation()), nullptr, SDL_FLIP_NONE);
+  }
 }
 
 void Renderer::DrawText(const platform::Text& text, const platform::DrawItem& item, const SDL_FRect& box, float unit) {

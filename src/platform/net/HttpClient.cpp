@@ -30,8 +30,19 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
+struct BodySink {
+  std::string* body;
+  std::size_t limit;
+  bool overflowed = false;
+};
+
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
+  auto& sink = *static_cast<BodySink*>(user);
+  if (sink.body->size() + size * count > sink.limit) {
+    sink.overflowed = true;
+    return 0;  // curl ends the transfer
+  }
+  sink.body->append(data, size * count);
   return size * count;
 }
 
@@ -103,7 +114,8 @@ HttpResponse HttpClient::Perform(const std::string& url, const HttpHeaders& head
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
   curl_easy_setopt(handle, CURLOPT_HTTPHEADER, list.get());
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &response.body);
+  BodySink sink{&response.body, maxBodyBytes_};
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
   curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, OnHeader);
   curl_easy_setopt(handle, CURLOPT_HEADERDATA, &response.headers);
   if (postBody) {
@@ -114,7 +126,9 @@ HttpResponse HttpClient::Perform(const std::string& url, const HttpHeaders& head
 
   CURLcode rc = curl_easy_perform(handle);
   if (rc != CURLE_OK) {
-    response.error = *errorText ? errorText : curl_easy_strerror(rc);
+    response.error = sink.overflowed ? "the answer is longer than " + std::to_string(maxBodyBytes_) + " bytes"
+                     : *errorText     ? errorText
+                                      : curl_easy_strerror(rc);
     response.status = 0;
     response.headers.clear();
     response.body.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,12 +30,18 @@ class HttpClient {
   using Timeout = std::chrono::milliseconds;
 
   HttpResponse Get(const std::string& url, const HttpHeaders& headers = {}, Timeout timeout = Timeout(10000)) const;
+  // Answers longer than this are given up as errors (default 16 MiB), so a hostile server can't
+  // fill the memory.
+  void SetMaxBodyBytes(std::size_t bytes) { maxBodyBytes_ = bytes; }
+
   HttpResponse PostJson(const std::string& url, const std::string& json, const HttpHeaders& headers = {},
                         Timeout timeout = Timeout(10000)) const;
 
  private:
   HttpResponse Perform(const std::string& url, const HttpHeaders& headers, Timeout timeout,
                        const std::string* postBody) const;
+
+  std::size_t maxBodyBytes_ = std::size_t{16} << 20;
 };
 
 }  // namespace platform::net

@@ -19,9 +19,14 @@ class Image : public Drawable {
   bool PreserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
 
+  // Turn about the rect's centre in degrees, counter-clockwise on the screen.
+  float Rotation() const { return rotation_; }
+  void SetRotation(float degrees) { rotation_ = degrees; }
+
  private:
   std::string sprite_;
   bool preserveAspect_ = false;
+  float rotation_ = 0.0f;
 };
 
 }  // namespace platform

@@ -1,0 +1,118 @@
+#include "game/GameShell.h"
+
+#include "control/LevelManager.h"
+#include "daily/DateSource.h"
+#include "game/ShellExperimentValues.h"
+#include "game/TrustedDateSource.h"
+#include "platform/Log.h"
+#include "platform/ProductSettings.h"
+#include "platform/scene/Node.h"
+#include "platform/world/SceneManager.h"
+#include "platform/world/World.h"
+#include "shell/LoadingScreen.h"
+#include "shell/RemoteConfigService.h"
+#include "shell/Splash.h"
+#include "shell/TcpStartupPing.h"
+#include "shell/VekoGameManager.h"
+#include "storage/ExperimentValues.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kTag = "Game";
+
+// The configured ping address, else the configuration's own host; nothing without either.
+std::unique_ptr<shell::IStartupPing> DefaultPing(const std::string& configUrl, int limitMs) {
+  std::string host = platform::product::kPingHost;
+  std::uint16_t port = platform::product::kPingPort;
+  if (host.empty() && !shell::TcpStartupPing::AddressOf(configUrl, host, port)) return nullptr;
+  return std::make_unique<shell::TcpStartupPing>(host, port, std::chrono::milliseconds(limitMs));
+}
+
+}  // namespace
+
+GameShell::GameShell(platform::World& world, Options options) : world_(world), options_(std::move(options)) {
+  shell::TrustedClock& clock = options_.clock ? *options_.clock : shell::TrustedClock::Shared();
+  today_ = std::make_unique<TrustedDateSource>(clock);
+  daily::DateSource::Install(today_.get());
+  remoteConfig_ = std::move(options_.remoteConfig);
+  if (!remoteConfig_) {
+    remoteConfig_ = std::make_unique<shell::RemoteConfigService>(shell::RemoteConfigService::Config{
+        options_.configUrl, options_.dataFolder / shell::RemoteConfigService::kCacheFileName});
+  }
+  scenes_ = &platform::SceneManager::Create(world_);
+  RegisterScenes();
+}
+
+GameShell::~GameShell() {
+  game_.reset();
+  for (platform::Node* node : {splash_, preload_, app_}) {
+    if (node) node->Destroy();
+  }
+  world_.FlushDestroyed();
+  storage::ExperimentValues::Install(nullptr);
+  daily::DateSource::Install(nullptr);
+}
+
+void GameShell::Start() { scenes_->LoadScene(kSplashScene); }
+
+void GameShell::RegisterScenes() {
+  scenes_->Register(kSplashScene, {{},
+                                   [this] {
+                                     splash_ = world_.Root().CreateChild("Splash");
+                                     splash_->AddComponent<shell::Splash>(*scenes_, kPreloadScene);
+                                   },
+                                   [this] {
+                                     splash_->Destroy();
+                                     splash_ = nullptr;
+                                   }});
+  scenes_->Register(kPreloadScene, {{}, [this] { ActivatePreload(); }, [this] {
+                                      if (manager_) manager_->loadingScreen = nullptr;
+                                      preload_->Destroy();
+                                      preload_ = nullptr;
+                                    }});
+  // The stores and the art load as steps, while the loading screen turns.
+  scenes_->Register(kStageScene, {{[] { GameApp::LoadProgress(); }, [this] { GameApp::RegisterArt(world_); }},
+                                  [this] { ActivateStage(); },
+                                  {}});
+}
+
+void GameShell::ActivatePreload() {
+  preload_ = world_.Root().CreateChild(kPreloadScene);
+  shell::LoadingScreen& screen = shell::LoadingScreen::Build(*preload_, world_);
+
+  shell::VekoGameManager::Services services;
+  services.scenes = scenes_;
+  services.remoteConfig = remoteConfig_.get();
+  services.clock = options_.clock;
+  services.prefs = options_.prefs;
+  services.dialog = options_.dialog;
+  services.openUrl = options_.openUrl;
+  services.ping = options_.ping ? std::move(options_.ping) : DefaultPing(options_.configUrl, 1000);
+
+  // The application object outlives the scenes: its node belongs to no scene.
+  app_ = world_.Root().CreateChild("__app");
+  app_->SetActive(false);
+  manager_ = app_->AddComponent<shell::VekoGameManager>(std::move(services));
+  manager_->loadingScreen = &screen;
+  manager_->applicationId = platform::product::kApplicationId;
+  manager_->gameRatingLink = std::string("appstream://") + platform::product::kApplicationId;
+  manager_->updateGameLink = manager_->gameRatingLink;
+  manager_->remote.onLevelCategories = [](const std::string& text) { control::LevelManager::ProcessRemoteConfig(text); };
+  if (options_.configureManager) options_.configureManager(*manager_);
+  experiments_ = std::make_unique<ShellExperimentValues>(*manager_);
+  storage::ExperimentValues::Install(experiments_.get());
+  app_->SetActive(true);
+}
+
+void GameShell::ActivateStage() {
+  GameApp::Options appOptions;
+  appOptions.dataFolder = options_.dataFolder;
+  appOptions.analytics = options_.analytics;
+  appOptions.storesLoaded = true;
+  game_ = std::make_unique<GameApp>(world_, appOptions);
+  platform::Log::Info(kTag, "main scene entered");
+  if (options_.onStageEntered) options_.onStageEntered(*game_);
+}
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/GameApp.h"
+#include "shell/IRemoteConfigService.h"
+#include "shell/IStartupPing.h"
+
+namespace platform {
+class INativeDialog;
+class IPrefStore;
+class Node;
+class SceneManager;
+class World;
+}  // namespace platform
+
+namespace shell {
+class TrustedClock;
+class VekoGameManager;
+}  // namespace shell
+
+namespace game {
+
+class ShellExperimentValues;
+class TrustedDateSource;
+
+// The game's start, as scenes: the splash scene loads "_preload", whose application object
+// (VekoGameManager, on the "__app" node that outlives every scene) runs the loading stages behind
+// the loading screen and then lets "Stage" (the GameApp) in. While it lives, the trusted clock
+// gives the game its dates and the application object its experiments.
+class GameShell {
+ public:
+  struct Options {
+    std::filesystem::path dataFolder = ".";
+    // The configuration document's address; empty: none, start-up goes on offline.
+    std::string configUrl;
+    platform::IPrefStore* prefs = nullptr;
+    platform::INativeDialog* dialog = nullptr;
+    std::function<bool(const std::string&)> openUrl;
+    services::analytics::IPlayerStatSender* analytics = nullptr;
+    shell::TrustedClock* clock = nullptr;  // nullptr: the shared clock
+    // Replaces the TCP ping of the configuration's host (tests).
+    std::unique_ptr<shell::IStartupPing> ping;
+    // Replaces the configuration service over HTTP (tests).
+    std::unique_ptr<shell::IRemoteConfigService> remoteConfig;
+    // Runs once the game scene is in.
+    std::function<void(GameApp&)> onStageEntered;
+    // Before the application object wakes: set its scene fields and hooks.
+    std::function<void(shell::VekoGameManager&)> configureManager;
+  };
+
+  static constexpr const char* kSplashScene = "Splash";
+  static constexpr const char* kPreloadScene = "_preload";
+  static constexpr const char* kStageScene = "Stage";
+
+  GameShell(platform::World& world, Options options);
+  ~GameShell();
+  GameShell(const GameShell&) = delete;
+  GameShell& operator=(const GameShell&) = delete;
+
+  // Opens the splash scene; the frames do the rest.
+  void Start();
+
+  platform::SceneManager& Scenes() const { return *scenes_; }
+  // nullptr until "_preload" is in.
+  shell::VekoGameManager* Manager() const { return manager_; }
+  // nullptr until "Stage" is in.
+  GameApp* Game() const { return game_.get(); }
+
+ private:
+  void RegisterScenes();
+  void ActivatePreload();
+  void ActivateStage();
+
+  platform::World& world_;
+  Options options_;
+  platform::SceneManager* scenes_ = nullptr;
+  std::unique_ptr<shell::IRemoteConfigService> remoteConfig_;
+  std::unique_ptr<TrustedDateSource> today_;
+  std::unique_ptr<ShellExperimentValues> experiments_;
+  platform::Node* splash_ = nullptr;
+  platform::Node* preload_ = nullptr;
+  platform::Node* app_ = nullptr;
+  shell::VekoGameManager* manager_ = nullptr;
+  std::unique_ptr<GameApp> game_;
+};
+
+}  // namespace game

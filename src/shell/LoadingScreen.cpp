@@ -1,0 +1,98 @@
+#include "shell/LoadingScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/RoundedRect.h"
+#include "platform/scene/Text.h"
+#include "platform/world/World.h"
+
+namespace shell {
+namespace {
+
+using platform::Color;
+using platform::Node;
+using platform::Vec2;
+
+const Color kFelt = Color::FromHex(0x123a24);
+const Color kBarBack = Color::FromHex(0x0b2416);
+const Color kBarFill = Color::FromHex(0xe8c15a);
+const Color kText = Color::FromHex(0xf2efe4);
+
+// A ring of twelve dots fading round: it shows the turning at a glance.
+platform::VectorSprite SpinnerSprite() {
+  platform::VectorSprite sprite;
+  sprite.size = {100, 100};
+  for (int i = 0; i < 12; ++i) {
+    const float angle = static_cast<float>(i) * 3.14159265f / 6.0f;
+    const float alpha = 0.15f + 0.85f * static_cast<float>(i) / 11.0f;
+    sprite.Add(platform::EllipseShape{{50 + 38 * std::cos(angle), 50 + 38 * std::sin(angle)},
+                                      {8, 8},
+                                      {kBarFill.WithAlpha(alpha), {}, {}, 0.0f}});
+  }
+  return sprite;
+}
+
+Node* Child(Node& parent, const char* name, Vec2 at, Vec2 size) {
+  Node* node = parent.CreateChild(name);
+  node->SetLocalPosition(at.x, at.y);
+  node->SetSize(size);
+  node->SetTouchable(false);
+  return node;
+}
+
+platform::Text* Label(Node& parent, const char* name, Vec2 at, Vec2 size, float fontSize) {
+  auto* text = Child(parent, name, at, size)->AddComponent<platform::Text>();
+  text->SetFontSize(fontSize);
+  text->SetColor(kText);
+  text->SetAlignment(platform::HAlign::Center, platform::VAlign::Middle);
+  text->SetWrap(true);
+  return text;
+}
+
+}  // namespace
+
+LoadingScreen& LoadingScreen::Build(Node& parent, platform::World& world) {
+  if (!world.Sprites().Contains(kSpinnerSprite)) world.Sprites().Register(kSpinnerSprite, SpinnerSprite());
+  const Vec2 canvas = world.CanvasSize();
+  // A portrait column that fits either orientation.
+  const float width = std::min(canvas.x, canvas.y * 9.0f / 16.0f) * 0.8f;
+  Node* root = Child(parent, "LoadingScreen", {0, 0}, canvas);
+  root->AddComponent<platform::RoundedRect>(kFelt);
+  auto& screen = *root->AddComponent<LoadingScreen>();
+
+  Label(*root, "Title", {0, canvas.y * 0.22f}, {width, 200}, 140)->SetString("FreeCell");
+  Node* spinnerNode = Child(*root, "Spinner", {0, canvas.y * 0.02f}, {220, 220});
+  screen.spinner_ = spinnerNode->AddComponent<platform::Image>(kSpinnerSprite);
+  screen.loading_ = Label(*root, "LoadingText", {0, -canvas.y * 0.12f}, {width, 90}, 60);
+  screen.bar_ = Child(*root, "Bar", {0, -canvas.y * 0.17f}, {width, 36});
+  screen.bar_->AddComponent<platform::RoundedRect>(kBarBack, 18);
+  screen.fill_ = Child(*screen.bar_, "Fill", {-width / 2, 0}, {0, 36});
+  screen.fill_->SetPivot({0.0f, 0.5f});
+  screen.fill_->AddComponent<platform::RoundedRect>(kBarFill, 18);
+  screen.tip_ = Label(*root, "Tip", {0, -canvas.y * 0.27f}, {width, 220}, 64);
+  screen.version_ = Label(*root, "Version", {0, -canvas.y * 0.44f}, {width, 70}, 46);
+  return screen;
+}
+
+void LoadingScreen::ShowTip(const std::string& tip) { tip_->SetString(tip); }
+void LoadingScreen::ShowVersion(const std::string& version) { version_->SetString(version); }
+
+void LoadingScreen::SetProgress(std::optional<float> share) {
+  if (!share) return;
+  loading_->SetString("Loading ...");
+  fill_->SetSize(bar_->Size().x * std::clamp(*share, 0.0f, 1.0f), fill_->Size().y);
+}
+
+const std::string& LoadingScreen::Tip() const { return tip_->String(); }
+float LoadingScreen::FilledWidth() const { return fill_->Size().x; }
+float LoadingScreen::Rotation() const { return spinner_->Rotation(); }
+
+void LoadingScreen::Update() {
+  spinner_->SetRotation(std::fmod(spinner_->Rotation() + kDegreesPerSecond * static_cast<float>(GetTime().deltaTime),
+                                  360.0f));
+}
+
+}  // namespace shell

@@ -1,0 +1,165 @@
+#include "shell/RemoteConfigService.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/AtomicFile.h"
+#include "platform/Log.h"
+#include "platform/net/HttpClient.h"
+
+namespace shell {
+namespace {
+
+constexpr const char* kTag = "RemoteConfig";
+
+bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// "http://HOST[:PORT][/...]" whose host is this machine; user parts ("a@b") are refused.
+bool IsLoopbackHttp(const std::string& url) {
+  const std::string scheme = "http://";
+  if (!StartsWith(url, scheme)) return false;
+  const std::string authority = url.substr(scheme.size(), url.find_first_of("/?#", scheme.size()) - scheme.size());
+  if (authority.find('@') != std::string::npos) return false;
+  if (StartsWith(authority, "[::1]")) return authority.size() == 5 || authority[5] == ':';
+  const std::string host = authority.substr(0, authority.find(':'));
+  if (host == "localhost") return true;
+  return StartsWith(host, "127.") && host.find_first_not_of("0123456789.") == std::string::npos;
+}
+
+}  // namespace
+
+RemoteConfigService::RemoteConfigService(Config config) : config_(std::move(config)) { LoadCache(); }
+
+RemoteConfigService::~RemoteConfigService() {
+  if (running_.valid()) running_.wait();
+}
+
+bool RemoteConfigService::IsAllowedUrl(const std::string& url) {
+  return (StartsWith(url, "https://") && url.size() > 8) || IsLoopbackHttp(url);
+}
+
+void RemoteConfigService::LoadCache() {
+  std::error_code ec;
+  if (config_.cacheFile.empty() || !std::filesystem::exists(config_.cacheFile, ec)) return;
+  std::string error;
+  std::optional<RemoteConfigDocument::Values> values;
+  const auto size = std::filesystem::file_size(config_.cacheFile, ec);
+  if (ec || size > RemoteConfigDocument::kMaxBytes) {
+    error = ec ? ec.message() : "over " + std::to_string(RemoteConfigDocument::kMaxBytes) + " bytes";
+  } else {
+    std::ifstream in(config_.cacheFile, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    values = RemoteConfigDocument::Parse(text.str(), error);
+  }
+  if (values) {
+    active_ = std::move(*values);
+    return;
+  }
+  std::filesystem::path aside = config_.cacheFile;
+  aside += ".bad";
+  std::filesystem::rename(config_.cacheFile, aside, ec);
+  platform::Log::Error(kTag, "cached values unreadable (" + error + "); kept aside as " + aside.filename().string());
+}
+
+void RemoteConfigService::Persist(const RemoteConfigDocument::Values& values) const {
+  if (config_.cacheFile.empty()) return;
+  try {
+    platform::AtomicFile::Replace(config_.cacheFile, RemoteConfigDocument::Write(values));
+  } catch (const std::exception& e) {
+    // The values are active for this run all the same; the next start begins from older ones.
+    platform::Log::Error(kTag, std::string("can't keep the activated values: ") + e.what());
+  }
+}
+
+RemoteConfigTask RemoteConfigService::SetDefaultsAsync(const RemoteConfigDefaults& defaults) {
+  std::lock_guard lock(mutex_);
+  defaults_.clear();
+  for (const auto& [key, value] : defaults) defaults_[key] = value;
+  return RemoteConfigTask::Done({});
+}
+
+RemoteConfigTask RemoteConfigService::FailFetch(const std::string& reason) {
+  {
+    std::lock_guard lock(mutex_);
+    info_.lastFetchStatus = LastFetchStatus::Failure;
+    info_.lastFetchFailureReason = FetchFailureReason::Error;
+  }
+  platform::Log::Warning(kTag, "fetch failed: " + reason);
+  return RemoteConfigTask::Done({});
+}
+
+RemoteConfigTask RemoteConfigService::FetchAsync(std::chrono::seconds /*cacheExpiry*/) {
+  // Every fetch asks the server: the game passes no cache expiry.
+  if (config_.url.empty()) return FailFetch("no configuration address");
+  if (!IsAllowedUrl(config_.url)) return FailFetch("not an https address: " + config_.url);
+  if (running_.valid() && running_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    return RemoteConfigTask(running_);
+  }
+  {
+    std::lock_guard lock(mutex_);
+    info_.lastFetchStatus = LastFetchStatus::Pending;
+  }
+  running_ = std::async(std::launch::async, [this, url = config_.url, timeout = config_.timeout] {
+               return Download(url, timeout);
+             }).share();
+  return RemoteConfigTask(running_);
+}
+
+RemoteConfigTask::Outcome RemoteConfigService::Download(const std::string& url, std::chrono::milliseconds timeout) {
+  platform::net::HttpClient client;
+  client.SetMaxBodyBytes(RemoteConfigDocument::kMaxBytes);
+  const platform::net::HttpResponse response = client.Get(url, {{"Accept", "application/json"}}, timeout);
+  std::string error;
+  std::optional<RemoteConfigDocument::Values> values;
+  if (!response.Answered()) {
+    error = response.error;
+  } else if (response.status != 200) {
+    error = "HTTP status " + std::to_string(response.status);
+  } else {
+    values = RemoteConfigDocument::Parse(response.body, error);
+  }
+  std::lock_guard lock(mutex_);
+  if (!values) {
+    info_.lastFetchStatus = LastFetchStatus::Failure;
+    info_.lastFetchFailureReason = FetchFailureReason::Error;
+    platform::Log::Warning(kTag, "fetch failed: " + error);
+    return {};
+  }
+  fetched_ = std::move(values);
+  info_.lastFetchStatus = LastFetchStatus::Success;
+  info_.lastFetchFailureReason = FetchFailureReason::Invalid;
+  info_.fetchTime = std::chrono::system_clock::now();
+  return {};
+}
+
+RemoteConfigTask RemoteConfigService::ActivateAsync() {
+  RemoteConfigDocument::Values values;
+  {
+    std::lock_guard lock(mutex_);
+    if (!fetched_) return RemoteConfigTask::Done({RemoteConfigTask::Outcome::State::Completed, false, {}});
+    active_ = std::move(*fetched_);
+    fetched_.reset();
+    values = active_;
+  }
+  Persist(values);
+  return RemoteConfigTask::Done({RemoteConfigTask::Outcome::State::Completed, true, {}});
+}
+
+RemoteConfigValue RemoteConfigService::GetValue(const std::string& key) const {
+  std::lock_guard lock(mutex_);
+  if (auto found = active_.find(key); found != active_.end()) {
+    return {found->second, RemoteConfigValue::Source::Remote};
+  }
+  if (auto found = defaults_.find(key); found != defaults_.end()) {
+    return {found->second, RemoteConfigValue::Source::Default};
+  }
+  return {};
+}
+
+FetchInfo RemoteConfigService::Info() const {
+  std::lock_guard lock(mutex_);
+  return info_;
+}
+
+}  // namespace shell

@@ -1,0 +1,190 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/world/Behaviour.h"
+#include "shell/IStartupPing.h"
+#include "shell/LoadingStageMachine.h"
+#include "shell/RemoteConfigFetch.h"
+#include "shell/RemoteConfigState.h"
+#include "shell/RemoteConfigStatus.h"
+#include "shell/TrustedClock.h"
+
+namespace platform {
+class INativeDialog;
+class IPrefStore;
+class Node;
+class SceneLoad;
+class SceneManager;
+}  // namespace platform
+
+namespace shell {
+
+class IRemoteConfigService;
+class LoadingScreen;
+
+// The persistent application object of start-up: it runs the loading stages (services, ping,
+// remote configuration, trusted time, connection and version checks, the main scene's load and
+// entry), keeps the remote values and experiments, and offers the trusted "now". It lives on the
+// "__app" node, which survives every scene change. The stage machine runs on the frame after a
+// change; stages that end at once are run in the same frame, so a quick start isn't stretched
+// by a frame per stage.
+class VekoGameManager : public platform::Behaviour {
+ public:
+  // What the manager works through; the game's wiring provides them.
+  struct Services {
+    platform::SceneManager* scenes = nullptr;
+    IRemoteConfigService* remoteConfig = nullptr;
+    TrustedClock* clock = nullptr;  // nullptr: the shared clock
+    platform::IPrefStore* prefs = nullptr;
+    platform::INativeDialog* dialog = nullptr;  // nullptr: dialogs are only logged
+    std::function<bool(const std::string&)> openUrl;
+    std::unique_ptr<IStartupPing> ping;  // nullptr: no address to ping
+  };
+
+  // Where the game above the shell plugs in.
+  struct Hooks {
+    // The TimeServer stage's trusted-time fetch; it must end by calling OnTimeSynchronized.
+    // Without one the device clock is taken.
+    std::function<void(VekoGameManager&)> synchronizeTime;
+    std::vector<std::function<void()>> onStarted;  // the object's start
+    std::vector<std::function<void()>> onResumed;  // back from the background
+    std::function<void()> notificationSetUp;       // 0.5 s after the attribution start
+    std::function<void(int)> applyScreenSleep;     // -1 never sleep, -2 the system's setting
+    std::function<void(platform::Node*)> showRatePopup;
+  };
+
+  static inline const std::vector<std::string> kTips{"Start with the Aces!",
+                                                     "Use the free cells to your advantage!",
+                                                     "Free the column first!",
+                                                     "You can undo a move!",
+                                                     "Be Patient!",
+                                                     "Make safe moves first!",
+                                                     "You are the solitaire king!",
+                                                     " Clear out tableau columns if possible",
+                                                     "Have a great day!"};
+
+  explicit VekoGameManager(Services services);
+  ~VekoGameManager() override;
+
+  // The running object, or nullptr.
+  static VekoGameManager* Instance();
+  // The trusted current UTC time (the shared clock's).
+  static TrustedClock::TimePoint GetUtcNow();
+  static std::int64_t GetUtcNowTicks();
+
+  // ---- scene fields ----
+  bool allowOfflineMode = true;
+  int acceptablePing = 1000;
+  int remoteConfigTimeoutMs = 1250;
+  std::string CurrentVersion = FREECELL_VERSION;
+  std::string nextLevelName = "Stage";
+  std::vector<std::string> tips = kTips;
+  int SetAdvanceDays = 0;
+  int difficultyGroup = 1;
+  std::string applicationId;
+  std::string appleStoreId;
+  std::string installerName;  // empty on the desktop
+  std::string gameRatingLink;  // configured links win over the computed ones
+  std::string updateGameLink;
+  std::string updateHelpLink;
+  Hooks hooks;
+  LoadingScreen* loadingScreen = nullptr;
+
+  // ---- state ----
+  bool IsOfflineMode = false;
+  bool NeedToUpdateGame = false;
+  bool adsEnabled = true;
+  RemoteConfigStatus remoteConfigInitialized = RemoteConfigStatus::NotInit;
+  RemoteConfigState remote;
+  std::vector<std::function<void()>> onJobsFinished;
+
+  // ---- stages ----
+  LoadingStage GetLoadingStage() const { return stages_.Current(); }
+  // Refused (logged) for a stage already left.
+  void SetLoadingStage(LoadingStage stage) { stages_.Set(stage); }
+  void RecheckStage() { stages_.RequestUpdate(); }
+  const LoadingStageMachine& Stages() const { return stages_; }
+
+  // A job that must finish before the main scene is shown.
+  void WaitFor(std::function<bool()> isDone);
+
+  // ---- time ----
+  TrustedClock& Clock() const { return *clock_; }
+  // The end of a trusted-time fetch: `now` is the trusted time of this moment, or nothing when
+  // every source failed. Moves the TimeServer stage on.
+  void OnTimeSynchronized(std::optional<TrustedClock::TimePoint> now);
+  bool FetchingNewGameStartTime() const { return fetchingTime_; }
+
+  // ---- remote values ----
+  int GetExperimentValue(const std::string& name, int defaultValue) const;
+  const std::map<std::string, float>& EventSendProbability() const { return remote.EventSendProbability; }
+  RemoteConfigDefaults SetUpRemoteConfigDefaultValues();
+
+  // ---- links and dialogs ----
+  std::string GetGameRatingLink() const;
+  std::string GetUpdateGameLink() const;
+  static int ConnectionErrorCode(RemoteConfigStatus remote, TimeUpdateStatus time);
+  void ShowRatePopup(platform::Node* parent);
+
+  // The loading bar's share (stage / 13) once the main scene's load has begun; empty before.
+  std::optional<float> LoadingProgress() const;
+  void SendANRPreloadStateEvent(const std::string& text);
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
+
+ private:
+  double NowMs() const;
+  void LoadingStageUpdate();
+  void RunStage(LoadingStage stage);
+  void PingCheck();
+  void RemoteConfigStage();
+  void TimeServerStage();
+  void ConnectionCheckStage();
+  void VersionCheckStage();
+  void LoadMainSceneStage();
+  void AttributionInit();
+  void EnterMainSceneStage();
+  void AdManagerInitStage();
+  void InitGame();
+  bool CheckForConnectionIssues();
+  void DisplayWifiErrorMessage(int code);
+  void ShowUpdateDialog();
+  void QuitGame();
+  void CheckToLoadNextLevel();
+  void InitLevels();
+  void StartRemoteConfigFetch();
+  void CheckSanity();
+  void ResynchronizeTime();
+  void Absent(const std::string& service) const;
+
+  Services services_;
+  TrustedClock* clock_;
+  LoadingStageMachine stages_;
+  std::unique_ptr<RemoteConfigFetch> fetch_;
+  std::shared_ptr<platform::SceneLoad> sceneLoad_;
+  std::vector<std::function<bool()>> pendingJobs_;
+  double pingStartMs_ = 0.0;
+  // Never set when the ping already put the game offline: the stage then times out at once.
+  std::optional<double> remoteConfigStartMs_;
+  bool remoteConfigStarted_ = false;
+  bool isReadyToLoadNextLevel_ = false;
+  bool levelsInitialized_ = false;
+  bool askedToUpdate_ = false;
+  bool connectionPopupShowing_ = false;
+  bool verifiedRemoteconfig_ = false;
+  bool fetchingTime_ = false;
+  bool adsStarted_ = false;
+};
+
+}  // namespace shell
