@@ -14,6 +14,7 @@
 #include "shell/Splash.h"
 #include "shell/TcpStartupPing.h"
 #include "shell/VekoGameManager.h"
+#include "shell/VekoNetworkUtils.h"
 #include "storage/ExperimentValues.h"
 
 namespace game {
@@ -40,6 +41,7 @@ GameShell::GameShell(platform::World& world, Options options) : world_(world), o
     remoteConfig_ = std::make_unique<shell::RemoteConfigService>(shell::RemoteConfigService::Config{
         options_.configUrl, options_.dataFolder / shell::RemoteConfigService::kCacheFileName});
   }
+  alerts_ = std::make_unique<StandardModules::VekoNetworkUtils>(world_.GetDispatcher());
   scenes_ = &platform::SceneManager::Create(world_);
   RegisterScenes();
 }
@@ -80,6 +82,8 @@ void GameShell::RegisterScenes() {
 void GameShell::ActivatePreload() {
   preload_ = world_.Root().CreateChild(kPreloadScene);
   shell::LoadingScreen& screen = shell::LoadingScreen::Build(*preload_, world_);
+  // Shown once the application object has put its tip and version on it.
+  preload_->SetActive(false);
 
   shell::VekoGameManager::Services services;
   services.scenes = scenes_;
@@ -98,7 +102,9 @@ void GameShell::ActivatePreload() {
   manager_->applicationId = platform::product::kApplicationId;
   manager_->gameRatingLink = std::string("appstream://") + platform::product::kApplicationId;
   manager_->updateGameLink = manager_->gameRatingLink;
+  manager_->remote.onAlert = [this](const std::string& message) { alerts_->YeetMessageToAlertsChannel(message); };
   manager_->remote.onLevelCategories = [](const std::string& text) { control::LevelManager::ProcessRemoteConfig(text); };
+  manager_->hooks.onStarted.push_back([this] { preload_->SetActive(true); });
   if (options_.configureManager) options_.configureManager(*manager_);
   experiments_ = std::make_unique<ShellExperimentValues>(*manager_);
   storage::ExperimentValues::Install(experiments_.get());

@@ -22,6 +22,10 @@ class TrustedClock;
 class VekoGameManager;
 }  // namespace shell
 
+namespace StandardModules {
+class VekoNetworkUtils;
+}
+
 namespace game {
 
 class ShellExperimentValues;
@@ -79,6 +83,7 @@ class GameShell {
   Options options_;
   platform::SceneManager* scenes_ = nullptr;
   std::unique_ptr<shell::IRemoteConfigService> remoteConfig_;
+  std::unique_ptr<StandardModules::VekoNetworkUtils> alerts_;
   std::unique_ptr<TrustedDateSource> today_;
   std::unique_ptr<ShellExperimentValues> experiments_;
   platform::Node* splash_ = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/world/Routine.h"
 #include "platform/world/SceneManager.h"
 #include "platform/world/World.h"
+#include "shell/AndroidANRInfo.h"
 #include "shell/IRemoteConfigService.h"
 #include "shell/LoadingScreen.h"
 #include "shell/RemoteKeys.h"
@@ -53,7 +54,10 @@ void VekoGameManager::Absent(const std::string& service) const {
   platform::Log::Info(kTag, service + ": not on this desktop build; going on without it");
 }
 
-void VekoGameManager::SendANRPreloadStateEvent(const std::string& text) { platform::Log::Debug(kTag, "state: " + text); }
+void VekoGameManager::SendANRPreloadStateEvent(const std::string& text) {
+  platform::Log::Debug(kTag, "state: " + text);
+  AndroidANRInfo::Instance().NewStateEvent(text);
+}
 
 // ---- lifecycle ----
 
