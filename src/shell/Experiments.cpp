@@ -90,7 +90,8 @@ bool Experiments::Configure(const std::string& mappingText, const ValueOf& value
 }
 
 void Experiments::Cache(platform::IPrefStore& prefs) const {
-  for (const auto& [key, experiment] : keys_) {
+  for (const auto& [key, mapped] : keys_) {
+    const std::string& experiment = mapped;
     auto found = std::find_if(values_.begin(), values_.end(), [&](const auto& pair) { return pair.first == experiment; });
     const int value = found != values_.end() ? found->second : 0;
     prefs.SetInt(CacheKey(key), value);
