@@ -20,6 +20,10 @@ class HudGameActions : public ui::IHUDGameActions {
   void OnAuto() override;
   void PauseSolution() override;
   void ResumeSolution(table::Speed speed) override;
+  void SolveFromHere() override;
+  bool MovePlace(solver::Place from, solver::Place to) override;
+  bool TapPlace(solver::Place place) override;
+  bool MarkPlace(std::optional<solver::Place> place) override;
 
  private:
   control::StageManager& stage_;

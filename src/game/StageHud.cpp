@@ -15,5 +15,10 @@ void StageHud::SetTime(int seconds) { hud_.SetTime(seconds); }
 void StageHud::SetScore(int score) { hud_.SetScore(score); }
 void StageHud::ResetStatusBars() { hud_.ResetStatusBars(); }
 void StageHud::VisibleLayout(bool visible) { hud_.VisibleLayout(visible); }
+void StageHud::ShowWinnability(control::Winnability mark, bool shown) { hud_.ShowWinnability(mark, shown); }
+void StageHud::PulseUndo() { hud_.PulseUndo(); }
+void StageHud::ShowDeal(const std::string& text) { hud_.ShowDeal(text); }
+void StageHud::ShowSolutionControls(bool visible) { hud_.ShowSolutionControls(visible); }
+void StageHud::ShowMessage(const std::string& text) { hud_.ShowMessage(text); }
 
 }  // namespace game

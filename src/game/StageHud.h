@@ -24,6 +24,11 @@ class StageHud : public control::IStageHUD {
   void SetScore(int score) override;
   void ResetStatusBars() override;
   void VisibleLayout(bool visible) override;
+  void ShowWinnability(control::Winnability mark, bool shown) override;
+  void PulseUndo() override;
+  void ShowDeal(const std::string& text) override;
+  void ShowSolutionControls(bool visible) override;
+  void ShowMessage(const std::string& text) override;
 
  private:
   ui::HUDController& hud_;

@@ -99,7 +99,8 @@ QuickSearch::Result QuickSearch::Run(const Position& start, int freeCells, std::
         best = evaluation.score;
         bestAt = stored_;
       }
-      if (stored_ >= maxStates || (patience != kNoPatience && stored_ - bestAt >= patience)) {
+      if (stored_ >= maxStates || (patience != kNoPatience && stored_ - bestAt >= patience) ||
+          StopAsked(stop_, stored_)) {
         result.found.states = stored_;
         return result;
       }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -31,6 +32,8 @@ class QuickSearch {
   Result Run(const Position& start, int freeCells, std::size_t maxStates, const Heuristic& heuristic,
              std::size_t patience = kNoPatience);
   static constexpr std::size_t kNoPatience = 0;
+  // As Search::SetStop.
+  void SetStop(const std::atomic<bool>* stop) { stop_ = stop; }
 
  private:
   // Every position stored, kept whole: building a child again when it is taken from the queue
@@ -55,6 +58,7 @@ class QuickSearch {
   BucketQueue queue_;
   MoveSet moveSet_;
   MoveList moves_;
+  const std::atomic<bool>* stop_ = nullptr;
 };
 
 }  // namespace solver

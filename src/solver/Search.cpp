@@ -40,7 +40,7 @@ Search::Result Search::Run(const Position& start, int freeCells, std::size_t max
         result.states = store_.Size();
         return result;
       }
-      if (store_.Size() >= maxStates) {
+      if (store_.Size() >= maxStates || StopAsked(stop_, store_.Size())) {
         result.states = store_.Size();
         return result;
       }

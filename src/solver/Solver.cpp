@@ -74,7 +74,9 @@ constexpr std::size_t kLongHeuristics = 4;
 
 }  // namespace
 
-Search::Result Solver::RunPortfolio(const Position& start, int freeCells, std::size_t maxStates, bool restarts) {
+Search::Result Solver::RunPortfolio(const Position& start, int freeCells, std::size_t maxStates, bool restarts,
+                                    const std::atomic<bool>* stop) {
+  const auto stopped = [stop] { return stop != nullptr && stop->load(std::memory_order_relaxed); };
   Search::Result last;
   std::size_t total = 0;
   bool exhausted = false;
@@ -89,6 +91,10 @@ Search::Result Solver::RunPortfolio(const Position& start, int freeCells, std::s
       last = search_->Run(start, freeCells, budget, heuristic);
     }
     total += last.states;
+    if (stopped()) {
+      last.outcome = Outcome::GaveUp;
+      return true;
+    }
     return last.outcome != Outcome::GaveUp && !exhausted;
   };
   if (restarts) {
@@ -109,6 +115,10 @@ Search::Result Solver::RunPortfolio(const Position& start, int freeCells, std::s
       }
     }
   }
+  if (stopped()) {
+    last.outcome = Outcome::GaveUp;
+    return last;
+  }
   // At the full limit one search is enough: it either finds a line or exhausts the deal.
   last = search_->Run(start, freeCells, maxStates, kHeuristics[0]);
   last.states += total;
@@ -117,7 +127,10 @@ Search::Result Solver::RunPortfolio(const Position& start, int freeCells, std::s
 
 SolveResult Solver::Solve(const Position& start, const SolverOptions& options) {
   const int freeCells = std::clamp(options.freeCells, 0, Position::kCells);
-  auto found = RunPortfolio(start, freeCells, std::max<std::size_t>(options.maxStates, 1), options.restarts);
+  search_->SetStop(options.stop);
+  quickSearch_->SetStop(options.stop);
+  auto found =
+      RunPortfolio(start, freeCells, std::max<std::size_t>(options.maxStates, 1), options.restarts, options.stop);
   SolveResult result;
   result.outcome = found.outcome;
   result.states = found.states;

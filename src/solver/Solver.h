@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 
@@ -24,6 +25,8 @@ struct SolverOptions {
   // Short attempts with other heuristics before the one search with the full limit; without
   // them a deal is searched once, which suits proving a deal has no solution.
   bool restarts = true;
+  // Another thread sets it to end the search early; the answer is then "gave up".
+  const std::atomic<bool>* stop = nullptr;
 };
 
 // Finds FreeCell solutions. Keeps its memory between calls, so one solver per thread serves
@@ -39,7 +42,8 @@ class Solver {
   SolveResult SolveDeal(int dealNumber, const SolverOptions& options = {});
 
  private:
-  Search::Result RunPortfolio(const Position& start, int freeCells, std::size_t maxStates, bool restarts);
+  Search::Result RunPortfolio(const Position& start, int freeCells, std::size_t maxStates, bool restarts,
+                              const std::atomic<bool>* stop);
 
   std::unique_ptr<Search> search_;
   std::unique_ptr<QuickSearch> quickSearch_;

@@ -33,6 +33,10 @@ class GameSettings {
   bool isEffectSet = true;
   bool isCongratsScreenSet = true;
   bool isHighLightFreeCards = true;
+  // The HUD's mark of whether the position can still be won.
+  bool isWinnableMarkSet = true;
+  // Cards no column can need any more go home by themselves after each move.
+  bool isSafeMovesHomeSet = false;
   OrientationType orientationType = OrientationType::Portrait;
   int visualPlayBackgroundSet = 0;
   int visualCardBacksSet = 0;

@@ -78,6 +78,8 @@ void PlayerPrefAPI::ApplyDefaultGameSettings() {
   s.visualPlayBackgroundSet = 0;
   s.visualCardFace = 2;
   s.isHighLightFreeCards = true;
+  s.isWinnableMarkSet = true;
+  s.isSafeMovesHomeSet = false;
   s.orientationType = DefaultOrientation(GameSettings::IsIpad());
   s.scoreComulativeVegasOne = 0;
   s.scoreComulativeVegasThree = 0;
@@ -102,6 +104,8 @@ PrefMainData PlayerPrefAPI::BuildRecord() {
   r.isEffectSet = s.isEffectSet;
   r.isCongratsScreenSet = s.isCongratsScreenSet;
   r.isHighLightFreeCards = s.isHighLightFreeCards;
+  r.isWinnableMarkSet = s.isWinnableMarkSet;
+  r.isSafeMovesHomeSet = s.isSafeMovesHomeSet;
   r.visualPlayBackgroundSet = s.visualPlayBackgroundSet;
   r.isCalendarGame = s.isCalendarGame;
   r.isStatusBar = s.isStatusBar;
@@ -131,6 +135,8 @@ void PlayerPrefAPI::ApplyRecord(const PrefMainData& data) {
   s.isEffectSet = r.isEffectSet;
   s.isCongratsScreenSet = r.isCongratsScreenSet;
   s.isHighLightFreeCards = r.isHighLightFreeCards;
+  s.isWinnableMarkSet = r.isWinnableMarkSet;
+  s.isSafeMovesHomeSet = r.isSafeMovesHomeSet;
   s.visualPlayBackgroundSet = r.visualPlayBackgroundSet;
   s.isCalendarGame = r.isCalendarGame;
   s.isStatusBar = r.isStatusBar;

@@ -45,6 +45,8 @@ void VisitFields(RecordPref& r, Visitor&& v) {
   v("currentWinningStreak", r.currentWinningStreak);
   v("currentLosingStreak", r.currentLosingStreak);
   v("maxWinningStreak", r.maxWinningStreak);
+  v("isWinnableMarkSet", r.isWinnableMarkSet);
+  v("isSafeMovesHomeSet", r.isSafeMovesHomeSet);
 }
 
 bool ReadValue(const Json& j, bool& out) {

@@ -42,6 +42,9 @@ struct RecordPref {
   std::string currentWinningStreak;
   std::string currentLosingStreak;
   std::string maxWinningStreak;
+  // Added later: a record written before them keeps these defaults.
+  bool isWinnableMarkSet = true;
+  bool isSafeMovesHomeSet = false;
 
   friend bool operator==(const RecordPref&, const RecordPref&) = default;
 };

@@ -1,9 +1,13 @@
 #include "GameFixture.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "control/StatsSettings.h"
 #include "control/LevelManager.h"
+#include "control/solve/WinnabilityWatch.h"
+#include "control/stage/StageManager.h"
 #include "platform/scene/Node.h"
 #include "solver/Solver.h"
 #include "storage/GameSettings.h"
@@ -95,6 +99,18 @@ void GameFixture::RunUntil(const std::function<bool()>& done, double limitSecond
   for (double t = 0.0; t < limitSeconds && !done(); t += 0.1) host->Advance(0.1);
   ASSERT_TRUE(done()) << "still waiting after " << limitSeconds << " s";
   driver->Settle();
+}
+
+control::Winnability GameFixture::WaitForVerdict() {
+  driver->Settle();
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < limit) {
+    host->Advance(game::GameDriver::kFrame);
+    if (Stage().GetWinnability() != control::Winnability::Checking) return Stage().GetWinnability();
+    Stage().Watch().Checker().WaitIdle(std::chrono::milliseconds(50));
+  }
+  ADD_FAILURE() << "no answer of the winnability check";
+  return control::Winnability::Checking;
 }
 
 std::vector<std::string> GameFixture::OpenWindows() const { return app->PopUps().OpenWindows(); }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "backends/headless/HeadlessHost.h"
+#include "control/solve/Winnability.h"
 #include "game/GameApp.h"
 #include "game/driver/GameDriver.h"
 #include "platform/MemoryPrefStore.h"
@@ -58,6 +59,9 @@ class GameFixture : public ::testing::Test {
   // Plays the moves in order, then lets the table run until the result window is up.
   void PlayToWin(const std::vector<solver::Move>& moves);
   void RunUntil(const std::function<bool()>& done, double limitSeconds = 30.0);
+  // Runs frames, letting real time pass for the solver's worker, until the table is still and
+  // the check of its position has answered; gives the answer.
+  control::Winnability WaitForVerdict();
 
   control::StageManager& Stage() const { return app->Stage(); }
   // The template names of the open windows, bottom first.

@@ -42,6 +42,8 @@ RecordPref EveryFieldSet() {
   r.currentWinningStreak = "cw";
   r.currentLosingStreak = "cl";
   r.maxWinningStreak = "mw";
+  r.isWinnableMarkSet = false;
+  r.isSafeMovesHomeSet = true;
   return r;
 }
 
@@ -52,7 +54,7 @@ TEST(SettingRecord, RoundTripsEveryField) {
   EXPECT_EQ(*read, written);
 }
 
-TEST(SettingRecord, WritesTheThirtyThreeFieldsInRecordOrder) {
+TEST(SettingRecord, WritesEveryFieldInRecordOrder) {
   const auto json = nlohmann::ordered_json::parse(WriteSettingJson(PrefMainData{EveryFieldSet()}));
   ASSERT_EQ(json.size(), 1u);
   const auto& fields = json.at("settings");
@@ -65,7 +67,7 @@ TEST(SettingRecord, WritesTheThirtyThreeFieldsInRecordOrder) {
       "visualCardBacksSet", "visualCardFacesSet", "orientationType", "data1", "data2",
       "scoreComulativeVegasOne", "scoreComulativeVegasThree", "cardSlot", "danceCurrentCounter", "moves",
       "topScore", "gamesPlayed", "gamesWon", "winRate", "shortestTime", "currentWinningStreak",
-      "currentLosingStreak", "maxWinningStreak"};
+      "currentLosingStreak", "maxWinningStreak", "isWinnableMarkSet", "isSafeMovesHomeSet"};
   EXPECT_EQ(names, expected);
 }
 
@@ -77,6 +79,14 @@ TEST(SettingRecord, ReadsFieldsInAnyOrderAndKeepsDefaultsForMissingOnes) {
   expected.data2 = "b";
   expected.isSoundSet = true;
   EXPECT_EQ(read->settings, expected);
+}
+
+// A record written before the two solver options existed turns the mark on and the safe moves off.
+TEST(SettingRecord, AnOlderRecordGetsTheSolverOptionsDefaults) {
+  const auto read = ReadSettingJson(R"({"settings":{"isSoundSet":false}})");
+  ASSERT_TRUE(read.has_value());
+  EXPECT_TRUE(read->settings.isWinnableMarkSet);
+  EXPECT_FALSE(read->settings.isSafeMovesHomeSet);
 }
 
 TEST(SettingRecord, ReadsANullStringAsEmpty) {

@@ -53,6 +53,20 @@ class FakeController : public table::IHUDActions, public table::ICardActions, pu
   void OnAuto() override { calls.push_back("Auto"); }
   void PauseSolution() override { calls.push_back("Pause"); }
   void ResumeSolution(table::Speed speed) override { calls.push_back("Resume" + std::to_string(static_cast<int>(speed))); }
+  void SolveFromHere() override { calls.push_back("Solve"); }
+  bool MovePlace(solver::Place from, solver::Place to) override {
+    calls.push_back("Move " + from.ToString() + " " + to.ToString());
+    return true;
+  }
+  bool TapPlace(solver::Place place) override {
+    calls.push_back("Tap " + place.ToString());
+    return true;
+  }
+  bool MarkPlace(std::optional<solver::Place> place) override {
+    calls.push_back("Mark " + (place ? place->ToString() : std::string("-")));
+    return !place || place->kind != solver::PlaceKind::Column || place->index != emptyColumn;
+  }
+  int emptyColumn = -1;
 
   std::vector<std::string> calls;
   std::vector<bool> dailyAtNewGame;

@@ -14,6 +14,8 @@ class CommandExecutor {
   // Undoes the most recent command; raises "no commands found" when there is none.
   void Unexecute();
   bool HasCommands() const { return !executedCommands.empty(); }
+  // Makes the two most recent commands (both run) one step of the history, undone together.
+  void JoinLast();
   // Forgets the history without undoing anything.
   void Reset() { executedCommands.clear(); }
 

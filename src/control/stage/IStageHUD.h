@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "control/solve/Winnability.h"
 #include "table/ITableHUD.h"
 
 namespace control {
@@ -13,6 +16,16 @@ class IStageHUD : public table::ITableHUD {
   virtual void SetScore(int score) = 0;
   virtual void ResetStatusBars() = 0;
   virtual void VisibleLayout(bool visible) = 0;
+  // The mark of whether the table can still be won; hidden when shown is false.
+  virtual void ShowWinnability(Winnability mark, bool shown) = 0;
+  // Draws the eye to the undo button once.
+  virtual void PulseUndo() = 0;
+  // The deal on the table: "Deal 617", or the day of a daily challenge.
+  virtual void ShowDeal(const std::string& text) = 0;
+  // The play, pause, 2x, 3x and exit buttons of solution playback.
+  virtual void ShowSolutionControls(bool visible) = 0;
+  // A short notice over the table.
+  virtual void ShowMessage(const std::string& text) = 0;
 };
 
 }  // namespace control

@@ -83,6 +83,25 @@ void StageCompletion::MarkDailyChallenge() {
   calendar.SaveMonthRanking(settings.calendarGameMonth, settings.calendarGameYear, ranking);
 }
 
+void StageCompletion::OnSolutionCompleted() {
+  storage::GameSettings& settings = stage_.Settings();
+  ManagerLogic& logic = *stage_.managerLogic;
+  logic.isGameWin = false;
+  logic.SetStopStatsAndSetting();
+  if (settings.isCalendarGame) {
+    table::DailyChallengeSave(StageManager::DailyChallengeSavePath())
+        .Remove(storage::PlayerPrefAPI::GetDailyChallengeDeckSeed());
+  } else {
+    storage::PlayerPrefAPI::SaveDataResume("");
+  }
+  settings.isNumberedGame = false;
+  settings.isCalendarGame = false;
+  storage::PlayerPrefAPI::SaveGameSeed(-1);
+  stage_.triggerCompleteGame = true;
+  ShowResult();
+  stage_.Stats().Save();
+}
+
 void StageCompletion::OnCardDance() {
   const storage::GameSettings& settings = stage_.Settings();
   if (settings.isEffectSet && stage_.cardDanceHook()) {
@@ -117,8 +136,9 @@ void StageCompletion::ShowResult() {
       {StageResultLine::Kind::Number, logic.moves, stats.moves[type]},
   };
   std::vector<StageButton> buttons;
-  if (logic.isGameWin) buttons.push_back({"New Game ", 2, [this] { OnRunNewGame(); }});
-  windows->ShowResult("", lines, logic.isGameWin, buttons);
+  buttons.push_back({"New Game ", 2, [this] { OnRunNewGame(); }});
+  if (stage_.DealInPlay() >= 0) buttons.push_back({"Replay this deal", 0, [this] { OnRunReplay(); }});
+  windows->ShowResult(stage_.DealText(), lines, logic.isGameWin, buttons);
 }
 
 void StageCompletion::OnRunNewGame() {
@@ -127,6 +147,13 @@ void StageCompletion::OnRunNewGame() {
   if (IStageWindows* windows = stage_.Windows()) windows->CloseTopWindow();
   // No advertisement is shown between games in this build.
   stage_.GeneralNewGame();
+  if (stage_.hud) stage_.hud->VisibleLayout(true);
+}
+
+void StageCompletion::OnRunReplay() {
+  if (!stage_.triggerCompleteGame) return;
+  if (IStageWindows* windows = stage_.Windows()) windows->CloseTopWindow();
+  stage_.ReplayDeal();
   if (stage_.hud) stage_.hud->VisibleLayout(true);
 }
 

@@ -15,8 +15,12 @@ class StageCompletion {
   void OnCardDance();
   // Runs at most once per deal.
   void OnGameCompletedAction();
-  // The result window's button.
+  // The end of a game the solver played out: not a win (the streak counts it lost, no daily
+  // medal), then the result window.
+  void OnSolutionCompleted();
+  // The result window's buttons.
   void OnRunNewGame();
+  void OnRunReplay();
 
  private:
   void MarkDailyChallenge();

@@ -11,6 +11,7 @@
 #include "control/stage/IStageWindows.h"
 #include "control/stage/StageCompletion.h"
 #include "control/stage/StageEvents.h"
+#include "control/solve/WinnabilityWatch.h"
 #include "engine/FreeCellDeals.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
@@ -35,7 +36,8 @@ StageManager::StageManager(StageLinks links)
     : dealContract(DefaultDealContract()),
       links_(std::move(links)),
       settings_(storage::GameSettings::instance()),
-      completion_(std::make_unique<StageCompletion>(*this)) {
+      completion_(std::make_unique<StageCompletion>(*this)),
+      watch_(std::make_unique<WinnabilityWatch>()) {
   instance = this;
 }
 
@@ -93,7 +95,8 @@ void StageManager::Start() {
 }
 
 void StageManager::Update() {
-  if (!managerLogic || !settings_.isGameStarted || managerLogic->isGameWin) return;
+  FollowTable();
+  if (!managerLogic || !settings_.isGameStarted || managerLogic->isGameWin || triggerCompleteGame) return;
   managerLogic->IncreaseTimers(static_cast<float>(GetTime().deltaTime));
   CheckFinishUpdate();
 }
@@ -114,7 +117,7 @@ void StageManager::KeepClockOfGameInProgress() const {
 void StageManager::CheckFinishUpdate() {
   // Between two deals, and while one is being dealt, the columns say nothing about the game.
   if (!solitaire || (links_.view && !links_.view->IsDealt())) return;
-  if (managerLogic->isAllowAutoComplete && solitaire->IsCommunityHasAllOpenCard()) {
+  if (managerLogic->isAllowAutoComplete && !solutionPlaying_ && solitaire->IsCommunityHasAllOpenCard()) {
     managerLogic->isAllowAutoComplete = false;
     Later(kOfferDelay, [this] { ShowAutoCompleteIfStillAllowed(); });
   }
@@ -167,6 +170,9 @@ void StageManager::OnNewGame(bool isNumberedGame, int customSeed) {
   // The history and a running hint list name the cards of the deal going away.
   executor.Reset();
   if (commandUpdater) commandUpdater->Reset();
+  StopSolution();
+  watch_->Forget();
+  safeHomePending_ = false;
   if (links_.view) links_.view->RemoveCards();
   StartRoutine(SetupRoutine([this, isNumberedGame, customSeed] { CloseNewGame(isNumberedGame, customSeed); }));
 }
@@ -175,6 +181,7 @@ platform::Routine StageManager::SetupRoutine(std::function<void()> onDone) {
   co_await platform::EndOfFrame();
   InitSolitaire();
   InitHUD();
+  if (hud) hud->ShowDeal(DealText());
   managerLogic->InitScoring();
   // A game with saved moves was counted when it began, in stores from before the mark too.
   const std::string savedMoves = settings_.isCalendarGame ? storage::PlayerPrefAPI::GetDailyChallengeSavedGame()
@@ -236,6 +243,8 @@ void StageManager::OnRestartGame() {
   managerLogic->InitScoring();
   if (hud) hud->ResetStatusBars();
   solitaire->Restart();
+  watch_->Forget();
+  safeHomePending_ = false;
   if (links_.view) links_.view->ResetView();
   viewer->Restart(solitaire->GetStartingCardsId(), [] { platform::Log::Info(kTag, "cards are dealt"); });
   storage::PlayerPrefAPI::SaveCurrentGameRestarted(1);
@@ -249,6 +258,7 @@ void StageManager::OnRestartGame() {
 void StageManager::ResetActivity() {
   executor.Reset();
   if (commandUpdater) commandUpdater->Reset();
+  StopSolution();
   if (viewer) viewer->UnblinkAll();
   if (links_.view) links_.view->ResetView();
 }
@@ -319,7 +329,13 @@ void StageManager::OnAuto() {
   }
 }
 
-void StageManager::OnGameCompleted() { completion_->OnGameCompleted(); }
+void StageManager::OnGameCompleted() {
+  if (solutionPlaying_) {
+    OnSolutionPlayed();
+    return;
+  }
+  completion_->OnGameCompleted();
+}
 void StageManager::OnCardDance() { completion_->OnCardDance(); }
 void StageManager::OnGameCompletedAction() { completion_->OnGameCompletedAction(); }
 void StageManager::OnRunNewGame() { completion_->OnRunNewGame(); }
@@ -330,7 +346,7 @@ std::vector<SolitaireEngine::ContractCommand> StageManager::GetHints() {
   return solitaire ? solitaire->GetHints() : std::vector<SolitaireEngine::ContractCommand>{};
 }
 
-bool StageManager::HasHint() { return !GetHints().empty(); }
+bool StageManager::HasHint() { return !GetHints().empty() || watch_->State() == Winnability::Winnable; }
 
 int StageManager::GetRandomHint() {
   const auto hints = GetHints();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 #include "control/commands/CommandBuilder.h"
 #include "control/commands/CommandExecutor.h"
 #include "control/commands/IManagerBaseCommands.h"
+#include "control/solve/Winnability.h"
 #include "engine/ContractCommand.h"
 #include "engine/Solitaire.h"
+#include "solver/Move.h"
 #include "platform/world/Behaviour.h"
 #include "table/ICardActions.h"
 #include "table/IHUDActions.h"
@@ -42,6 +45,7 @@ class IStageWindows;
 class ITableUndo;
 class StageCompletion;
 class StatsSettings;
+class WinnabilityWatch;
 
 // The scene objects the controller works with; the game's assembly fills them in before the
 // controller's first frame. Only cardDance may stay empty (the hand-over then runs at once), and
@@ -150,6 +154,27 @@ class StageManager : public platform::Behaviour,
   void PauseSolution();
   void ResumeSolution(table::Speed speed);
 
+  // ---- the solver at the table ----
+  // Plays the solver's line from the table as it stands, with the playback controls; when the
+  // position is not known to be winnable, says so instead.
+  void SolveFromHere();
+  bool IsPlayingSolution() const { return solutionPlaying_; }
+  Winnability GetWinnability() const;
+  WinnabilityWatch& Watch() const { return *watch_; }
+  // The HUD's text of the deal in play: its number, or the day of a daily challenge.
+  std::string DealText() const;
+  // Deals the deal on the table again from its start, as a game in progress.
+  void ReplayDeal();
+  // Keyboard play: moves the longest run that may go from one place to another, or taps the top
+  // card of a place; false when the rules refuse or the place is empty.
+  bool KeyboardMove(solver::Place from, solver::Place to);
+  bool KeyboardTap(solver::Place place);
+  // Lights the cards that would move from a place (its top run), clearing the last mark; false
+  // when the place has no card.
+  bool MarkPlace(std::optional<solver::Place> place);
+  // The card view on top of a place (for the foundations, the highest card home), or nullptr.
+  table::CardItem* TopCardOf(solver::Place place) const;
+
   // ---- ICardActions ----
   void OnClickCard(int id, int parent_id) override;
   void OnDropCard(int id, int parent_id, const std::vector<int>& nearest_cards_id, table::CardItem* cardItem) override;
@@ -232,11 +257,31 @@ class StageManager : public platform::Behaviour,
   void PopUpExitSolution();
   GameFlowDispatcher* Flow() const;
 
+  // Once the table is still: the next safe card home, then the check of the position.
+  void FollowTable();
+  bool TableIsStill() const;
+  bool PlaySafeMoveHome();
+  void ShowWinnability();
+  void StartSolution();
+  void StopSolution();
+  void OnSolutionPlayed();
+
   StageLinks links_;
   storage::GameSettings& settings_;
   std::unique_ptr<StageCompletion> completion_;
   std::vector<platform::RoutineId> pending_;
   int dealInPlay_ = -1;
+  std::unique_ptr<WinnabilityWatch> watch_;
+  // The table changed by a move of the player since it was last observed.
+  bool playerMoved_ = false;
+  // A player's move may have bared safe cards for the foundations.
+  bool safeHomePending_ = false;
+  bool solutionPlaying_ = false;
+  // Solve-from-here waits for the running check.
+  bool solveWanted_ = false;
+  // The lowest card lit by MarkPlace, or 0.
+  int markedCard_ = 0;
+  std::optional<std::pair<Winnability, bool>> shownMark_;
 };
 
 }  // namespace control

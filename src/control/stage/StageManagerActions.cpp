@@ -11,6 +11,7 @@
 #include "control/stage/IStageTable.h"
 #include "control/stage/IStageWindows.h"
 #include "control/stage/StageManager.h"
+#include "control/solve/WinnabilityWatch.h"
 #include "platform/Log.h"
 #include "platform/scene/Node.h"
 #include "storage/GameSettings.h"
@@ -63,6 +64,8 @@ void StageManager::PlayMove(int id, int dest, int parent_id) {
   managerLogic->AddMoves();
   if (links_.table) links_.table->AddDataCard(id, dest, parent_id);
   SaveCounters();
+  playerMoved_ = true;
+  safeHomePending_ = settings_.isSafeMovesHomeSet;
 }
 
 bool StageManager::IsDropRefusedByMarker(const table::CardItem* card) const {
@@ -77,6 +80,8 @@ bool StageManager::IsDropRefusedByMarker(const table::CardItem* card) const {
 
 void StageManager::OnClickCard(int id, int parent_id) {
   managerLogic->StartCountGame();
+  // The table belongs to the solution while it plays.
+  if (solutionPlaying_) return;
   if (!settings_.isAutoTapMoveSet || !solitaire || !commandBuilder) return;
   table::CardItem* card = links_.view ? links_.view->FindCardItem(id) : nullptr;
   if (card && card->isMoving) return;
@@ -98,7 +103,7 @@ void StageManager::OnDropCard(int id, int parent_id, const std::vector<int>& nea
                               table::CardItem* cardItem) {
   table::CardItem* card = links_.view ? links_.view->FindCardItem(id) : cardItem;
   if (card && card->isMoving) return;
-  if (!IsDropRefusedByMarker(cardItem) && solitaire && commandBuilder) {
+  if (!solutionPlaying_ && !IsDropRefusedByMarker(cardItem) && solitaire && commandBuilder) {
     managerLogic->StartCountGame();
     const int nullCard = solitaire->GetStackHolderId().NULL_CARD;
     for (const int near : nearest_cards_id) {
@@ -187,8 +192,11 @@ void StageManager::PopUpExitSolution() {
 }
 
 void StageManager::OnUndoPressed() {
+  if (solutionPlaying_) return;
   if (links_.view && links_.view->movementManager && links_.view->movementManager->isMoving()) FinishMotions();
   if (!executor.HasCommands()) return;
+  playerMoved_ = false;
+  safeHomePending_ = false;
   SetSpeed(table::Speed::Undo);
   std::string history;
   for (const auto& command : executor.executedCommands) history += command->Name() + " ";
@@ -203,12 +211,17 @@ void StageManager::OnUndoPressed() {
 }
 
 void StageManager::OnHintsPressed() {
+  if (solutionPlaying_) return;
   if (settings_.isSoundSet) storage::Sound::instance().Creack();
   managerLogic->StartCountGame();
   FinishMotions();
   if (commandUpdater) commandUpdater->Reset();
   std::vector<CommandPtr> list;
+  // On a winnable table the first hint is the next move of a win.
+  const auto line = watch_->Steps();
+  if (!line.empty()) list.push_back(std::make_unique<MoveHintCommand>(*viewer, line.front().idFrom, line.front().idTo));
   for (const auto& hint : GetHints()) {
+    if (!line.empty() && hint.idFrom == line.front().idFrom && hint.idTo == line.front().idTo) continue;
     if (hint.action == SolitaireEngine::State::ShiftDeckOnece) {
       viewer->BlinkCard(hint.idFrom);
       return;

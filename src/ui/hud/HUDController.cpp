@@ -5,6 +5,7 @@
 #include "control/CustomSeedField.h"
 #include "platform/Log.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/RoundedRect.h"
 #include "platform/scene/Text.h"
 #include "platform/world/World.h"
 #include "storage/GameSettings.h"
@@ -116,7 +117,16 @@ std::vector<ButtonModel> HUDController::PlayMenuEntries() {
       ButtonModel().setTitle("Daily Challenge").setAction([this] { OnCalendarPressed(); }),
       ButtonModel().setTitle("Numbered Deal").setAction([this] { OpenNumberedDeal(); }),
       ButtonModel().setTitle("Restart This Game").setAction([this] { RestartGame(); }),
+      ButtonModel().setTitle("Solve From Here").setAction([this] { OnSolvePressed(); }),
   };
+}
+
+void HUDController::OnSolvePressed() {
+  ActivityMark::Notify();
+  ClosePlayState();
+  popUpWindow->hide();
+  keyboard.Clear(managerGame);
+  if (managerGame) managerGame->SolveFromHere();
 }
 
 void HUDController::OpenStats() {
@@ -377,6 +387,80 @@ platform::Routine HUDController::HideLater(std::vector<platform::Node*> nodes, d
   for (platform::Node* node : nodes) SetActive(node, false);
 }
 
+// ---- the solver's marks ----
+
+std::string HUDController::WinnabilityText(control::Winnability mark) {
+  switch (mark) {
+    case control::Winnability::Checking:
+      return "";
+    case control::Winnability::Winnable:
+      return "WINNABLE";
+    case control::Winnability::Lost:
+      return "NO WIN";
+    case control::Winnability::LostByMove:
+      return "LOST - UNDO";
+    case control::Winnability::Unknown:
+      return "?";
+  }
+  return "";
+}
+
+platform::Color HUDController::WinnabilityColor(control::Winnability mark) {
+  switch (mark) {
+    case control::Winnability::Winnable:
+      return platform::Color::FromHex(0x2C9C4B);
+    case control::Winnability::Lost:
+    case control::Winnability::LostByMove:
+      return platform::Color::FromHex(0xC0392B);
+    case control::Winnability::Checking:
+    case control::Winnability::Unknown:
+      break;
+  }
+  return platform::Color::FromHex(0x5E6B78);
+}
+
+void HUDController::ShowWinnability(control::Winnability mark, bool shown) {
+  winnability = mark;
+  winnabilityShown = shown;
+  const std::string text = WinnabilityText(mark);
+  for (platform::Node* pill : winnableMarks) {
+    pill->SetActive(shown && !text.empty());
+    if (auto* fill = pill->GetComponent<platform::RoundedRect>()) fill->SetColor(WinnabilityColor(mark));
+    if (platform::Node* label = pill->FindChild("Text")) {
+      if (auto* t = label->GetComponent<platform::Text>()) t->SetString(text);
+    }
+  }
+}
+
+void HUDController::PulseUndo() {
+  ++undoPulses;
+  if (!GetWorld()) return;
+  for (platform::Node* button : undoButtons) {
+    platform::TweenManager& tweens = GetWorld()->Tweens();
+    tweens.KillAll(*button);
+    button->SetLocalScale(1.0f);
+    tweens.Scale(*button, {1.3f, 1.3f}, 0.2, platform::Ease::OutQuad).OnComplete([&tweens, button] {
+      tweens.Scale(*button, {1.0f, 1.0f}, 0.3, platform::Ease::OutQuad);
+    });
+  }
+}
+
+void HUDController::ShowDeal(const std::string& text) {
+  for (platform::Text* label : dealLabels) label->SetString(text);
+}
+
+void HUDController::ShowSolutionControls(bool visible) {
+  SetActive(solutionBar, visible);
+  keyboard.Clear(managerGame);
+}
+
+void HUDController::ShowMessage(const std::string& text) {
+  for (platform::Text* label : textsHint) label->SetString(text);
+  for (platform::Node* panel : hintsShow) SetActive(panel, true);
+  if (hintRoutine_) StopRoutine(hintRoutine_);
+  hintRoutine_ = StartRoutine(HideLater(hintsShow, kHintSeconds));
+}
+
 std::string HUDController::GameModeText() const {
   if (settings_.isCalendarGame) return "DAILY";
   if (settings_.randomDeal) return "RANDOM";
@@ -401,7 +485,11 @@ bool HUDController::TableHasFocus() const {
 
 void HUDController::OnKey(const platform::KeyEvent& event) {
   using platform::Key;
-  if (!TableHasFocus()) return;
+  if (!TableHasFocus()) {
+    keyboard.Clear(managerGame);
+    return;
+  }
+  if (managerGame && keyboard.OnKey(event, *managerGame)) return;
   if (event.ctrl && event.key == Key::Z) {
     OnUndoPressed();
   } else if (!event.ctrl && event.key == Key::H) {

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "control/solve/Winnability.h"
 #include "engine/IHUDHint.h"
 #include "platform/input/Keys.h"
+#include "platform/scene/Geometry.h"
 #include "platform/world/Behaviour.h"
 #include "platform/world/Routine.h"
 #include "table/ITableHUD.h"
 #include "ui/hud/ButtonModel.h"
+#include "ui/hud/KeyboardPlay.h"
 #include "ui/hud/StatusBar.h"
 
 namespace platform {
@@ -94,6 +97,17 @@ class HUDController : public platform::Behaviour, public table::ITableHUD, publi
   bool isBottomPanelShown = true;
   // The layer above the table that holds the menus, the catchers and the notices.
   platform::Node* overlay = nullptr;
+  // The deal's text and the winnability mark (a pill with its text), one of each per layout.
+  std::vector<platform::Text*> dealLabels;
+  std::vector<platform::Node*> winnableMarks;
+  // The undo buttons, pulsed when a move loses a winnable position.
+  std::vector<platform::Node*> undoButtons;
+  int undoPulses = 0;
+  // Play, pause, 2x, 3x and exit of solution playback, over the bottom panel.
+  platform::Node* solutionBar = nullptr;
+  control::Winnability winnability = control::Winnability::Checking;
+  bool winnabilityShown = true;
+  KeyboardPlay keyboard;
   InputField* seedInput = nullptr;
   std::unique_ptr<control::CustomSeedField> customSeedField;
 
@@ -134,6 +148,17 @@ class HUDController : public platform::Behaviour, public table::ITableHUD, publi
   void EnableBannerSpace(bool enabled);
   void ShowHint(int moveCard, int freeCard) override;
   void UpdateGameMode();
+  void ShowWinnability(control::Winnability mark, bool shown);
+  void PulseUndo();
+  void ShowDeal(const std::string& text);
+  void ShowSolutionControls(bool visible);
+  // A notice over the table for a few seconds.
+  void ShowMessage(const std::string& text);
+  void OnSolvePressed();
+
+  // The mark's text and colour for each state ("" while a check runs).
+  static std::string WinnabilityText(control::Winnability mark);
+  static platform::Color WinnabilityColor(control::Winnability mark);
 
   // The capacity message filled with the two numbers.
   static std::string HintText(int moveCard, int freeCard);
@@ -144,7 +169,7 @@ class HUDController : public platform::Behaviour, public table::ITableHUD, publi
   // The game mode of the analytics events.
   std::string AnalyticsGameMode() const;
 
-  // A keyboard shortcut: Ctrl+Z, H, F2 / Ctrl+N, Ctrl+R.
+  // A keyboard shortcut (Ctrl+Z, H, F2 / Ctrl+N, Ctrl+R) or keyboard play (KeyboardPlay).
   void OnKey(const platform::KeyEvent& event);
   // Whether the shortcuts and the back key belong to the table now.
   bool TableHasFocus() const;

@@ -64,6 +64,20 @@ UiButton* HudButton(Node* parent, const std::string& name, const char* icon, con
   return node->AddComponent<UiButton>(std::move(onClick));
 }
 
+// In the top bar: the deal on the table under the mode pill, the winnability mark at the right
+// end. Both are small and leave the felt to the cards.
+void DealAndMark(Layout& l, Node* bar, float w, float h) {
+  platform::Text* deal = widgets::Label(bar, "DealNumber", "", {-w / 2 + 130, -h / 2 + 24}, {240, 36},
+                                        {26, Color::White().WithAlpha(0.85f), true});
+  deal->GetNode().SetTouchable(false);
+  l.hud.dealLabels.push_back(deal);
+  Node* mark = widgets::Rounded(bar, "WinnableMark", {w / 2 - 150, 0}, {250, 62}, Color::FromHex(0x5E6B78), 31);
+  mark->SetTouchable(false);
+  widgets::Label(mark, "Text", "", {0, 1}, {240, 62}, {30, Color::White(), true})->GetNode().SetTouchable(false);
+  mark->SetActive(false);
+  l.hud.winnableMarks.push_back(mark);
+}
+
 void TopBar(Layout& l) {
   const float w = l.portrait ? kPortraitW : kLandW;
   const float top = (l.portrait ? kPortraitH : kLandH) / 2;
@@ -71,12 +85,14 @@ void TopBar(Layout& l) {
   Node* bar = widgets::Rounded(l.root, "TopPanel", {0, top - h / 2}, {w, h}, style::BarFill(), 0);
   bar->SetTouchable(false);
   if (l.portrait) l.hud.topPanelPortrait = bar;
-  Node* pill = widgets::Rounded(bar, "Mode", {-w / 2 + 130, 0}, {210, 66}, style::Gold(), 33);
+  // The pill sits high enough to leave the deal number room under it.
+  Node* pill = widgets::Rounded(bar, "Mode", {-w / 2 + 130, 14}, {210, 60}, style::Gold(), 30);
   pill->SetTouchable(false);
-  l.hud.playModes.push_back(widgets::Label(pill, "Text", "WINNING", {0, 1}, {200, 66}, {30, style::Ink(), true}));
+  l.hud.playModes.push_back(widgets::Label(pill, "Text", "WINNING", {0, 1}, {200, 60}, {30, style::Ink(), true}));
 
   StatusBar statusBar;
-  const float span = l.portrait ? 1140.0f : 1500.0f;
+  // The bars leave the right end of the top bar to the winnability mark.
+  const float span = l.portrait ? 900.0f : 1500.0f;
   const float left = -w / 2 + 250;
   struct Part {
     const char* name;
@@ -94,6 +110,7 @@ void TopBar(Layout& l) {
   }
   statusBar.reset();
   l.hud.statusBars.push_back(statusBar);
+  DealAndMark(l, bar, w, h);
 }
 
 // The frames of the free cells and the foundations: the table owns the slots, the HUD only
@@ -144,6 +161,7 @@ void BottomPanel(Layout& l) {
   hud.buttonsAction.push_back(
       add("Calendar", UiSprites::kIconCalendar, "Calendar", [&hud] { hud.OnCalendarPressed(); }));
   hud.buttonsAction.push_back(add("Undo", UiSprites::kIconUndo, "Undo", [&hud] { hud.OnUndoPressed(); }));
+  hud.undoButtons.push_back(&hud.buttonsAction.back()->GetNode());
   hud.buttonsAction.back()->sound.buttonSoundType = storage::ButtonSoundType::Undo;
   UiButton* autoButton = add("AutoComplete", UiSprites::kIconAuto, "Auto", [&hud] { hud.OnPressAutoComplete(); });
   autoButton->GetNode().GetComponent<platform::RoundedRect>()->SetColor(Color::FromHex(0x2C9C4B));
@@ -185,6 +203,37 @@ Node* Notice(Node* parent, const std::string& name, Vec2 size, const std::string
   return notice;
 }
 
+// The playback controls of a solution: a row of five buttons, placed over the bottom panel by
+// PlaceMenus while a solution plays.
+Node* SolutionBar(HUDController& hud, Node* overlay) {
+  constexpr float kButton = 200.0f;
+  constexpr float kGap = 24.0f;
+  Node* bar = widgets::Rounded(overlay, "SolutionBar", {0, 0}, {5 * kButton + 6 * kGap, 150}, style::BarFill(), 36);
+  struct Entry {
+    const char* name;
+    const char* caption;
+    std::function<void()> action;
+  };
+  const Entry entries[] = {
+      {"SolutionPlay", "Play", [&hud] { hud.OnPlaySolutionPressed(); }},
+      {"SolutionPause", "Pause", [&hud] { hud.OnPauseSolutionPressed(); }},
+      {"SolutionX2", "2x", [&hud] { hud.OnX2SolutionPressed(); }},
+      {"SolutionX3", "3x", [&hud] { hud.OnX3SolutionPressed(); }},
+      {"SolutionExit", "Exit", [&hud] { hud.OnExitSolutionPressed(); }},
+  };
+  for (int i = 0; i < 5; ++i) {
+    const float x = (static_cast<float>(i) - 2.0f) * (kButton + kGap);
+    Node* button = widgets::Rounded(bar, entries[i].name, {x, 0}, {kButton, 110},
+                                    i == 4 ? Color::FromHex(0xC0392B) : Color::White().WithAlpha(0.16f), 30);
+    widgets::Label(button, "Caption", entries[i].caption, {0, 1}, {kButton, 110}, {40, Color::White(), true})
+        ->GetNode()
+        .SetTouchable(false);
+    button->AddComponent<UiButton>(entries[i].action);
+  }
+  bar->SetActive(false);
+  return bar;
+}
+
 PopUpWindow* PlayMenu(Node* overlay, platform::World& world) {
   Node* window = widgets::Box(overlay, "PlayMenu", {0, 0}, {620, 0});
   auto* menu = window->AddComponent<PopUpWindow>();
@@ -194,9 +243,9 @@ PopUpWindow* PlayMenu(Node* overlay, platform::World& world) {
   menu->portraitYoffset = 400;
   menu->lanscapeYoffset = 300;
   Node* background = widgets::Box(window, "Background", {0, 0}, {620, 400});
-  background->AddComponent<platform::Image>(UiSprites::Panel(world, {620, 840}, 0));
+  background->AddComponent<platform::Image>(UiSprites::Panel(world, {620, 960}, 0));
   menu->height = background;
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < 8; ++i) {
     Node* slot = widgets::Rounded(window, "Slot" + std::to_string(i), {0, 0}, {560, 100}, style::Row(), 28);
     platform::Text* title = widgets::Label(slot, "Title", "", {0, 2}, {540, 100}, {46, style::Ink(), true});
     auto* button = slot->AddComponent<PopUpButton>(title);
@@ -259,6 +308,7 @@ void Overlay(HUDController& hud, platform::World& world) {
   hud.noHintsDetected.push_back(Notice(overlay, "NoHints", {760, 130}, "No moves available", nullptr));
 
   hud.popUpWindow = PlayMenu(overlay, world);
+  hud.solutionBar = SolutionBar(hud, overlay);
   hud.numberedDealWindow = NumberedDealWindow(hud, overlay, world);
 }
 
@@ -343,6 +393,7 @@ void HUDLayout::PlaceMenus(HUDController& hud, bool portrait) {
       menu.SetLocalPosition(right - 340, bottom + 40);
     }
   }
+  if (hud.solutionBar) hud.solutionBar->SetLocalPosition((left + right) / 2, bottom + 100);
   const float noticeY = bottom + 170;
   for (Node* n : hud.hintsShow) n->SetLocalPosition(0, noticeY);
   for (Node* n : hud.noHintsDetected) n->SetLocalPosition(0, noticeY);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "solver/Move.h"
 #include "table/SmoothMovementManager.h"
 
 namespace ui {
@@ -18,6 +21,13 @@ class IHUDGameActions {
   virtual void PauseSolution() = 0;
   // Resumes hint playback at one of the solution speeds.
   virtual void ResumeSolution(table::Speed speed) = 0;
+  // Plays the solver's line from the table as it stands.
+  virtual void SolveFromHere() = 0;
+  // Keyboard play: a move between two places, a tap on the top card of one, and the mark of the
+  // selected place (nothing clears it); false when the place has no card or the move is refused.
+  virtual bool MovePlace(solver::Place from, solver::Place to) = 0;
+  virtual bool TapPlace(solver::Place place) = 0;
+  virtual bool MarkPlace(std::optional<solver::Place> place) = 0;
 };
 
 }  // namespace ui

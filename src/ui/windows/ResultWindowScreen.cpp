@@ -38,6 +38,7 @@ void ResultWindowScreen::Init(const std::string& title, const std::vector<Result
 
 platform::Routine ResultWindowScreen::Build() {
   SetText(headingText, isWin ? "YOU WON!" : "GAME OVER");
+  SetText(dealText, titleData);
   if (isList) {
     ShowLine(0, currentScoreText, bestScoreText);
     ShowLine(1, currentTimeText, bestTimeText);
@@ -139,6 +140,8 @@ void ResultWindowScreen::BuildTemplate(platform::Node& window) {
   const widgets::LabelStyle head{style::kSmallSize, style::InkSoft(), true};
   widgets::Label(panel, "HeadCurrent", "THIS GAME", {colCurrent, top}, {320, 60}, head);
   widgets::Label(panel, "HeadBest", "BEST", {colBest, top}, {280, 60}, head);
+  screen->dealText = widgets::Label(panel, "DealTitle", "", {-330, top}, {360, 60},
+                                    {style::kSmallSize, style::Ink(), true, platform::HAlign::Left});
 
   struct RowDef {
     const char* name;

@@ -28,6 +28,8 @@ class ResultWindowScreen : public platform::Behaviour {
   platform::Text* currentMovesText = nullptr;
   platform::Text* bestMovesText = nullptr;
   platform::Text* headingText = nullptr;
+  // The title: the deal that was played.
+  platform::Text* dealText = nullptr;
   platform::Node* buttonsRT = nullptr;
   platform::Node* eff_HighScrore = nullptr;
   float rowWidth = 0.0f;
@@ -41,7 +43,7 @@ class ResultWindowScreen : public platform::Behaviour {
   bool isWin = false;
   std::vector<ResultButtonIniter*> buttons;
 
-  // isAwarded is not used; the title is kept but never shown.
+  // isAwarded is not used; the title names the deal and shows beside the column heads.
   void Init(const std::string& title, const std::vector<ResultTextLineData>& lines, bool isAwarded,
             const std::vector<ResultButtonData>& buttonList);
   platform::Routine Build();

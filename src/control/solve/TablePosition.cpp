@@ -1,0 +1,116 @@
+#include "control/solve/TablePosition.h"
+
+#include <bitset>
+#include <vector>
+
+namespace control {
+namespace {
+
+using SolitaireEngine::ICardView;
+
+// The card ids lying on a slot, bottom to top; nothing when a view there is no card.
+std::optional<std::vector<int>> PileOf(const ICardView& slot) {
+  std::vector<int> ids;
+  for (const ICardView* card = slot.childCard(); card; card = card->childCard()) {
+    if (card->Id() < 1 || card->Id() > solver::kDeckSize || ids.size() >= solver::kDeckSize) return std::nullopt;
+    ids.push_back(card->Id());
+  }
+  return ids;
+}
+
+}  // namespace
+
+std::optional<TablePosition> TablePosition::Read(const SolitaireEngine::ITableView& table) {
+  const auto columns = table.TableauSlots();
+  const auto cells = table.FreeCellSlots();
+  const auto foundations = table.FoundationSlots();
+  if (columns.size() != solver::Position::kColumns || cells.size() > solver::Position::kCells ||
+      foundations.size() != solver::kSuits) {
+    return std::nullopt;
+  }
+  TablePosition out;
+  std::bitset<solver::kDeckSize + 1> seen;
+  const auto take = [&seen](int id) {
+    if (seen[static_cast<std::size_t>(id)]) return false;
+    seen[static_cast<std::size_t>(id)] = true;
+    return true;
+  };
+
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    if (!columns[c]) return std::nullopt;
+    const auto pile = PileOf(*columns[c]);
+    if (!pile || pile->size() >= solver::Position::kMaxHeight) return std::nullopt;
+    for (std::size_t i = 0; i < pile->size(); ++i) {
+      if (!take((*pile)[i])) return std::nullopt;
+      out.position_.columns[c][i] = static_cast<solver::CardCode>((*pile)[i]);
+    }
+    out.position_.heights[c] = static_cast<std::uint8_t>(pile->size());
+    out.columnIds_[c] = columns[c]->Id();
+  }
+
+  const auto cellIds = table.FreeCellIds();
+  for (std::size_t slot = 0; slot < cells.size(); ++slot) {
+    if (!cells[slot]) return std::nullopt;
+    const auto pile = PileOf(*cells[slot]);
+    if (!pile || pile->size() > 1) return std::nullopt;
+    if (!table.IsFreeCellActive(static_cast<int>(slot))) {
+      // A cell out of play holds nothing.
+      if (!pile->empty()) return std::nullopt;
+      continue;
+    }
+    const auto cell = static_cast<std::size_t>(out.freeCells_++);
+    out.cellIds_[cell] = cellIds[slot];
+    if (!pile->empty()) {
+      if (!take(pile->front())) return std::nullopt;
+      out.position_.cells[cell] = static_cast<solver::CardCode>(pile->front());
+    }
+  }
+
+  // Foundations are kept by suit: diamonds, hearts, clubs, spades.
+  for (std::size_t suit = 0; suit < foundations.size(); ++suit) {
+    if (!foundations[suit]) return std::nullopt;
+    const auto pile = PileOf(*foundations[suit]);
+    if (!pile) return std::nullopt;
+    for (std::size_t i = 0; i < pile->size(); ++i) {
+      if ((*pile)[i] != solver::MakeCard(static_cast<int>(suit), static_cast<int>(i) + 1) || !take((*pile)[i])) {
+        return std::nullopt;
+      }
+    }
+    out.position_.home[suit] = static_cast<std::uint8_t>(pile->size());
+    out.foundationIds_[suit] = foundations[suit]->Id();
+  }
+  if (seen.count() != solver::kDeckSize) return std::nullopt;
+  return out;
+}
+
+std::optional<SolitaireEngine::ContractCommand> TablePosition::Play(const solver::Move& move) {
+  if (!position_.IsLegal(move, freeCells_)) return std::nullopt;
+  int card = 0;
+  if (move.from.kind == solver::PlaceKind::Column) {
+    const int height = position_.heights[move.from.index];
+    card = position_.columns[move.from.index][static_cast<std::size_t>(height - move.count)];
+  } else {
+    card = position_.cells[move.from.index];
+  }
+  int target = 0;
+  switch (move.to.kind) {
+    case solver::PlaceKind::Column: {
+      const int top = position_.Top(move.to.index);
+      target = top != 0 ? top : columnIds_[move.to.index];
+      break;
+    }
+    case solver::PlaceKind::FreeCell:
+      target = cellIds_[move.to.index];
+      break;
+    case solver::PlaceKind::Foundation: {
+      const int suit = solver::SuitOf(card);
+      const int home = position_.home[static_cast<std::size_t>(suit)];
+      target = home != 0 ? solver::MakeCard(suit, home) : foundationIds_[static_cast<std::size_t>(suit)];
+      break;
+    }
+  }
+  position_.Apply(move);
+  return SolitaireEngine::ContractCommand(SolitaireEngine::State::Move, card, target);
+}
+
+}  // namespace control

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/ContractCommand.h"
+#include "engine/ITableView.h"
+#include "solver/Move.h"
+#include "solver/Position.h"
+
+namespace control {
+
+// The live table in the solver's form, with the holder ids it came from, so that a solver move
+// can be told back to the engine as the ids of the card and the place it goes onto. Free cells
+// in play become the solver's cells in slot order.
+class TablePosition {
+ public:
+  // Nothing while the table does not hold all 52 cards in places the rules allow (the deal is
+  // still being dealt, or a pile is broken).
+  static std::optional<TablePosition> Read(const SolitaireEngine::ITableView& table);
+
+  const solver::Position& Position() const { return position_; }
+  int FreeCells() const { return freeCells_; }
+
+  // The engine step for move (the card moved, with what lies on it, and the card or empty
+  // place it goes onto), after which this position stands as the table will. Nothing, and no
+  // change, when the move does not fit.
+  std::optional<SolitaireEngine::ContractCommand> Play(const solver::Move& move);
+
+
+ private:
+  solver::Position position_;
+  int freeCells_ = 0;
+  std::array<int, solver::Position::kColumns> columnIds_{};
+  std::array<int, solver::Position::kCells> cellIds_{};
+  std::array<int, solver::kSuits> foundationIds_{};
+};
+
+}  // namespace control

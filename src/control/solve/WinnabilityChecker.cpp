@@ -1,0 +1,80 @@
+#include "control/solve/WinnabilityChecker.h"
+
+#include "solver/Solver.h"
+
+namespace control {
+
+WinnabilityChecker::WinnabilityChecker(std::size_t maxStates)
+    : maxStates_(maxStates), worker_([this] { Run(); }) {}
+
+WinnabilityChecker::~WinnabilityChecker() {
+  {
+    std::lock_guard lock(mutex_);
+    quit_ = true;
+    stop_ = true;
+  }
+  wake_.notify_all();
+  worker_.join();
+}
+
+std::uint64_t WinnabilityChecker::Check(const solver::Position& position, int freeCells) {
+  std::uint64_t ticket = 0;
+  {
+    std::lock_guard lock(mutex_);
+    ticket = ++lastTicket_;
+    pending_ = Request{ticket, position, freeCells};
+    answer_.reset();
+    if (busy_) stop_ = true;
+  }
+  wake_.notify_one();
+  return ticket;
+}
+
+void WinnabilityChecker::Cancel() {
+  std::lock_guard lock(mutex_);
+  ++lastTicket_;
+  pending_.reset();
+  answer_.reset();
+  if (busy_) stop_ = true;
+}
+
+std::optional<WinnabilityChecker::Answer> WinnabilityChecker::Take() {
+  std::lock_guard lock(mutex_);
+  std::optional<Answer> out = std::move(answer_);
+  answer_.reset();
+  return out;
+}
+
+bool WinnabilityChecker::WaitIdle(std::chrono::milliseconds limit) {
+  std::unique_lock lock(mutex_);
+  return idle_.wait_for(lock, limit, [this] { return !busy_ && !pending_; });
+}
+
+void WinnabilityChecker::Run() {
+  // The solver keeps its memory from check to check; it lives and dies on this thread.
+  solver::Solver solver;
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return quit_ || pending_.has_value(); });
+    if (quit_) return;
+    const Request request = std::move(*pending_);
+    pending_.reset();
+    busy_ = true;
+    stop_ = false;
+    lock.unlock();
+
+    solver::SolverOptions options;
+    options.freeCells = request.freeCells;
+    options.maxStates = maxStates_;
+    options.stop = &stop_;
+    solver::SolveResult result = solver.Solve(request.position, options);
+
+    lock.lock();
+    busy_ = false;
+    // A newer check or a cancel since then makes this answer stale.
+    if (request.ticket == lastTicket_) answer_ = Answer{request.ticket, result.outcome, std::move(result.moves)};
+    if (!pending_) idle_.notify_all();
+  }
+}
+
+}  // namespace control

@@ -1,0 +1,234 @@
+// The solver at the table for StageManager: the winnability mark, safe cards home, solution
+// playback and keyboard play.
+#include <string>
+
+#include "control/commands/CommandListUpdater.h"
+#include "control/commands/ContractCommandConverter.h"
+#include "control/solve/TablePosition.h"
+#include "control/solve/WinnabilityWatch.h"
+#include "control/stage/IStageHUD.h"
+#include "control/stage/IStageTable.h"
+#include "control/stage/StageCompletion.h"
+#include "control/stage/StageManager.h"
+#include "solver/AutoPlay.h"
+#include "storage/GameSettings.h"
+#include "storage/PlayerPrefAPI.h"
+#include "table/CardItem.h"
+#include "table/SolitaireStageViewHelperClass.h"
+
+namespace control {
+namespace {
+
+int ParentIdOf(const table::CardItem* card) {
+  return card && card->parentCard() ? card->parentCard()->Id() : -1;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- following the table
+
+bool StageManager::TableIsStill() const {
+  const table::SolitaireStageViewHelperClass* view = links_.view;
+  if (!view || view->activeAutoMove) return false;
+  if (view->movementManager && view->movementManager->isMoving()) return false;
+  return !(commandUpdater && commandUpdater->executor.HasNext());
+}
+
+void StageManager::FollowTable() {
+  if (!solitaire || !commandBuilder || !TableIsStill()) return;
+  if (safeHomePending_ && !solutionPlaying_) {
+    if (PlaySafeMoveHome()) return;
+    safeHomePending_ = false;
+  }
+  if (const auto now = TablePosition::Read(*links_.view)) {
+    watch_->Observe(*now, playerMoved_);
+    playerMoved_ = false;
+  }
+  watch_->Poll();
+  ShowWinnability();
+  if (solveWanted_ && watch_->State() != Winnability::Checking) {
+    solveWanted_ = false;
+    StartSolution();
+  }
+}
+
+Winnability StageManager::GetWinnability() const { return watch_->State(); }
+
+void StageManager::ShowWinnability() {
+  const std::pair<Winnability, bool> mark{watch_->State(), settings_.isWinnableMarkSet};
+  if (shownMark_ == mark) return;
+  const bool flipped = mark.first == Winnability::LostByMove;
+  shownMark_ = mark;
+  if (!hud) return;
+  hud->ShowWinnability(mark.first, mark.second);
+  if (flipped && mark.second) hud->PulseUndo();
+}
+
+bool StageManager::PlaySafeMoveHome() {
+  auto now = TablePosition::Read(*links_.view);
+  if (!now) return false;
+  const solver::Position& p = now->Position();
+  std::optional<solver::Move> safe;
+  for (int i = 0; i < now->FreeCells() && !safe; ++i) {
+    if (p.cells[i] != 0 && solver::AutoPlay::IsSafe(p, p.cells[i])) safe = solver::Move{solver::Place::Cell(i), solver::Place::Home(), 1};
+  }
+  for (int c = 0; c < solver::Position::kColumns && !safe; ++c) {
+    if (p.heights[c] != 0 && solver::AutoPlay::IsSafe(p, p.Top(c))) safe = solver::Move{solver::Place::Column(c), solver::Place::Home(), 1};
+  }
+  if (!safe) return false;
+  const auto step = now->Play(*safe);
+  const table::CardItem* card = step ? links_.view->FindCardItem(step->idFrom) : nullptr;
+  if (!card || !card->parentCard()) return false;
+  const int parent = ParentIdOf(card);
+  SetSpeed(table::Speed::Move);
+  executor.Execute(commandBuilder->CreateMoveCardAndTryOpenParentCommand(step->idFrom, step->idTo, parent, true, false),
+                   true);
+  // Undone together with the move that let it go home.
+  executor.JoinLast();
+  managerLogic->AddMoves();
+  if (links_.table) links_.table->AddDataCard(step->idFrom, step->idTo, parent);
+  SaveCounters();
+  return true;
+}
+
+// ---------------------------------------------------------------- deal number
+
+std::string StageManager::DealText() const {
+  if (dealInPlay_ < 0) return "";
+  if (settings_.isCalendarGame) {
+    const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    return "Daily " + std::to_string(settings_.calendarGameYear) + "-" + two(settings_.calendarGameMonth) + "-" +
+           two(settings_.calendarGameDay);
+  }
+  return "Deal " + std::to_string(dealInPlay_);
+}
+
+void StageManager::ReplayDeal() {
+  if (dealInPlay_ < 0) return;
+  // The deal is a game in progress again, so leaving it keeps it.
+  storage::PlayerPrefAPI::SaveGameSeed(dealInPlay_);
+  GeneralRestartGame();
+}
+
+// ---------------------------------------------------------------- solution playback
+
+void StageManager::SolveFromHere() {
+  if (solutionPlaying_ || !solitaire || !commandBuilder || !commandUpdater) return;
+  if (watch_->State() == Winnability::Checking) {
+    solveWanted_ = true;
+    return;
+  }
+  StartSolution();
+}
+
+void StageManager::StartSolution() {
+  const auto steps = watch_->Steps();
+  if (steps.empty()) {
+    if (hud) {
+      hud->ShowMessage(watch_->State() == Winnability::Unknown ? "The solver found no win from here in time."
+                                                               : "This position cannot be won. Undo some moves first.");
+    }
+    return;
+  }
+  managerLogic->StartCountGame();
+  FinishMotions();
+  commandUpdater->Reset();
+  if (viewer) viewer->UnblinkAll();
+  solutionPlaying_ = true;
+  // The saved table is dropped: a game left while its solution plays starts again from the deal.
+  if (links_.table) links_.table->ClearAllDataCard(settings_.isCalendarGame);
+  table::SolitaireStageViewHelperClass* view = links_.view;
+  ContractCommandConverter converter(*commandBuilder, [view](int id) { return ParentIdOf(view->FindCardItem(id)); });
+  SetSpeed(table::Speed::Solution1x);
+  if (hud) {
+    hud->VisibleButtonComplete(false);
+    hud->ShowSolutionControls(true);
+  }
+  commandUpdater->ExecuteList(converter.ConvertContractCommandToICommand(steps), {}, {});
+}
+
+void StageManager::StopSolution() {
+  solveWanted_ = false;
+  if (!solutionPlaying_) return;
+  solutionPlaying_ = false;
+  if (hud) hud->ShowSolutionControls(false);
+}
+
+void StageManager::OnSolutionPlayed() {
+  StopSolution();
+  completion_->OnSolutionCompleted();
+}
+
+// ---------------------------------------------------------------- keyboard play
+
+table::CardItem* StageManager::TopCardOf(solver::Place place) const {
+  if (!links_.view) return nullptr;
+  const std::vector<table::CardItem*>* slots = nullptr;
+  switch (place.kind) {
+    case solver::PlaceKind::Column:
+      slots = &links_.view->tableuStacks;
+      break;
+    case solver::PlaceKind::FreeCell:
+      slots = &links_.view->freeCellStacks;
+      break;
+    case solver::PlaceKind::Foundation:
+      return nullptr;
+  }
+  if (place.index >= slots->size()) return nullptr;
+  table::CardItem* slot = (*slots)[place.index];
+  table::CardItem* top = slot->getChildestCard();
+  return top == slot ? nullptr : top;
+}
+
+bool StageManager::KeyboardMove(solver::Place from, solver::Place to) {
+  if (solutionPlaying_ || !links_.view || !TableIsStill() || from == to) return false;
+  auto now = TablePosition::Read(*links_.view);
+  if (!now) return false;
+  // The longest run the rules let go there, as a drag of its lowest card would move it.
+  const int longest = from.kind == solver::PlaceKind::Column ? now->Position().RunLength(from.index) : 1;
+  for (int count = longest; count >= 1; --count) {
+    const solver::Move move{from, to, static_cast<std::uint8_t>(count)};
+    if (!now->Position().IsLegal(move, now->FreeCells())) continue;
+    const auto step = now->Play(move);
+    table::CardItem* card = step ? links_.view->FindCardItem(step->idFrom) : nullptr;
+    if (!card) return false;
+    const int before = executor.executedCommands.size();
+    OnClickAnywhere();
+    OnDropCard(step->idFrom, ParentIdOf(card), {step->idTo}, card);
+    return static_cast<int>(executor.executedCommands.size()) > before;
+  }
+  PlayRefusal();
+  return false;
+}
+
+bool StageManager::MarkPlace(std::optional<solver::Place> place) {
+  if (!links_.view) return false;
+  if (table::CardItem* marked = markedCard_ ? links_.view->FindCardItem(markedCard_) : nullptr) {
+    links_.view->selectedEffectStack(marked, false);
+  }
+  markedCard_ = 0;
+  if (!place) return true;
+  table::CardItem* card = TopCardOf(*place);
+  if (!card) return false;
+  if (place->kind == solver::PlaceKind::Column) {
+    if (const auto now = TablePosition::Read(*links_.view)) {
+      for (int run = now->Position().RunLength(place->index); run > 1 && card->parentCard(); --run) {
+        card = card->parentCard();
+      }
+    }
+  }
+  markedCard_ = card->Id();
+  links_.view->selectedEffectStack(card, true);
+  return true;
+}
+
+bool StageManager::KeyboardTap(solver::Place place) {
+  if (solutionPlaying_) return false;
+  table::CardItem* card = TopCardOf(place);
+  if (!card) return false;
+  OnClickAnywhere();
+  OnClickCard(card->Id(), ParentIdOf(card));
+  return true;
+}
+
+}  // namespace control

@@ -1,0 +1,293 @@
+// The solver at the table, played the way a player meets it: the winnability mark, the better
+// hint, solution playback, the deal number, safe cards home and keyboard play.
+#include <sstream>
+
+#include "GameFixture.h"
+
+#include "control/StatsSettings.h"
+#include "control/commands/CommandListUpdater.h"
+#include "control/commands/MoveHintCommand.h"
+#include "control/solve/WinnabilityWatch.h"
+#include "control/stage/StageManager.h"
+#include "engine/FreeCellDeals.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Text.h"
+#include "storage/GameSettings.h"
+#include "storage/PlayerPrefAPI.h"
+#include "table/CardItem.h"
+#include "table/SimpleEffectAbstract.h"
+#include "table/SolitaireStageViewHelperClass.h"
+#include "ui/hud/HUDController.h"
+#include "ui/hud/PopUpButton.h"
+#include "ui/hud/PopUpWindow.h"
+#include "ui/windows/DialogWindowScreen.h"
+#include "ui/windows/ResultButtonIniter.h"
+#include "ui/windows/ResultWindowScreen.h"
+
+namespace e2e {
+namespace {
+
+using control::Winnability;
+using solver::Move;
+using solver::Place;
+
+constexpr int kDeal = 1;
+// The start of a win of deal 1; after it, moving column 5's top card to free cell c leaves a
+// table the solver searches out in a few thousand positions without a win.
+const char* const kOpening[] = {"8 a 1", "8 7 1", "5 7 1", "8 5 1", "5 2 2", "4 2 1",
+                                "3 8 1", "6 b 1", "6 c 1", "6 h 1", "c h 1", "6 h 1"};
+const char* const kLosingMove = "5 c 1";
+
+Move M(const char* text) { return *Move::Parse(text); }
+
+class SolverPlayTest : public GameFixture {
+ protected:
+  ui::HUDController& Hud() const { return app->Hud(); }
+  std::string MarkText() const {
+    const platform::Node* mark = Hud().winnableMarks.front();
+    if (!mark->ActiveInHierarchy()) return "<hidden>";
+    return mark->FindChild("Text")->GetComponent<platform::Text>()->String();
+  }
+  void PlayAll(const std::vector<Move>& moves) {
+    for (const Move& move : moves) {
+      std::string error;
+      ASSERT_TRUE(Play(move, &error)) << move.ToString() << ": " << error << "\n" << driver->Report();
+    }
+  }
+  static std::vector<Move> Opening(std::size_t count = std::size(kOpening)) {
+    std::vector<Move> moves;
+    for (std::size_t i = 0; i < count; ++i) moves.push_back(M(kOpening[i]));
+    return moves;
+  }
+  int CardsHome() const {
+    int home = 0;
+    for (table::CardItem* slot : app->View().foundationStacks) home += static_cast<int>(driver->Pile(*slot).size());
+    return home;
+  }
+  ui::ResultWindowScreen* Result() const {
+    platform::Node* node = Find("ResultPref");
+    return node ? node->GetComponent<ui::ResultWindowScreen>() : nullptr;
+  }
+};
+
+TEST_F(SolverPlayTest, AMoveThatLosesAWinnableDealFlipsTheMarkAndPulsesUndoOnce) {
+  Open(kDeal);
+  EXPECT_EQ(WaitForVerdict(), Winnability::Winnable);
+  EXPECT_EQ(MarkText(), "WINNABLE");
+  PlayAll(Opening());
+  EXPECT_EQ(WaitForVerdict(), Winnability::Winnable);
+  EXPECT_EQ(Hud().undoPulses, 0);
+
+  ASSERT_TRUE(Play(M(kLosingMove)));
+  EXPECT_EQ(WaitForVerdict(), Winnability::LostByMove);
+  EXPECT_EQ(MarkText(), "LOST - UNDO");
+  EXPECT_EQ(Hud().undoPulses, 1);
+  host->Render();
+  EXPECT_TRUE(host->SavePng(OutputPath("e2e-winnability-lost.png")));
+
+  // Undo wins the table back; a loss reached by undo is not a lost win, and pulses nothing.
+  driver->Undo();
+  EXPECT_EQ(WaitForVerdict(), Winnability::Winnable);
+  EXPECT_EQ(Hud().undoPulses, 1);
+
+  // With the mark switched off the check still runs, but nothing shows.
+  storage::GameSettings::instance().isWinnableMarkSet = false;
+  host->Advance(game::GameDriver::kFrame);
+  EXPECT_EQ(MarkText(), "<hidden>");
+}
+
+TEST_F(SolverPlayTest, TheFirstHintOfAWinnableTableIsTheNextMoveOfTheWin) {
+  Open(kDeal);
+  PlayAll(Opening(3));
+  ASSERT_EQ(WaitForVerdict(), Winnability::Winnable);
+  const auto steps = Stage().Watch().Steps();
+  ASSERT_FALSE(steps.empty());
+
+  Hud().OnHintsPressed();
+  const auto& hints = app->ListRunner().executor.listCommands;
+  ASSERT_FALSE(hints.empty());
+  const auto* first = dynamic_cast<const control::MoveHintCommand*>(hints.front().get());
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->id, steps.front().idFrom);
+  EXPECT_EQ(first->dest_id, steps.front().idTo);
+  driver->Settle();
+  // A hint only shows the move: the table is as it was.
+  EXPECT_EQ(Stage().GetWinnability(), Winnability::Winnable);
+  EXPECT_EQ(Stage().managerLogic->moves, 3);
+}
+
+TEST_F(SolverPlayTest, SolveFromHereAt3xPlaysToTheEndAndCountsAsALoss) {
+  Open(kDeal);
+  PlayAll(Opening(4));
+  ASSERT_EQ(WaitForVerdict(), Winnability::Winnable);
+  Hud().OnNewPressed();
+  ASSERT_TRUE(Hud().popUpWindow->isOpened());
+  ui::PopUpButton* solve = Hud().popUpWindow->popUpButtons.back();
+  ASSERT_EQ(solve->Title(), "Solve From Here");
+  host->Tap(host->ScreenCenterOf(solve->GetNode()));
+  host->Advance(game::GameDriver::kFrame);
+  ASSERT_TRUE(Stage().IsPlayingSolution());
+  EXPECT_TRUE(Hud().solutionBar->ActiveInHierarchy());
+  Hud().OnX3SolutionPressed();
+  RunUntil([this] { return IsOpen("ResultPref"); }, 120.0);
+
+  EXPECT_EQ(CardsHome(), 52);
+  EXPECT_FALSE(Stage().IsPlayingSolution());
+  EXPECT_FALSE(Hud().solutionBar->ActiveInHierarchy());
+  const control::StatsSettings& stats = app->Stats();
+  EXPECT_EQ(stats.gamesPlayed[0], 1);
+  EXPECT_EQ(stats.gamesWon[0], 0);
+  EXPECT_EQ(stats.currentLosingStreak[0], 1);
+  EXPECT_EQ(stats.currentWinningStreak[0], 0);
+  EXPECT_FALSE(stats.numberedDealsWon.contains(kDeal));
+  EXPECT_FALSE(Stage().managerLogic->isGameWin);
+  for (const auto& [name, stat] : sender.events) EXPECT_NE(name, "Level Complete");
+  EXPECT_EQ(storage::PlayerPrefAPI::GetGameSeed(), -1);
+  EXPECT_EQ(storage::PlayerPrefAPI::LoadDataResume(), "");
+
+  ui::ResultWindowScreen* result = Result();
+  ASSERT_NE(result, nullptr);
+  ASSERT_EQ(result->buttons.size(), 2u);
+  EXPECT_EQ(result->buttons[0]->text->String(), "New Game ");
+  EXPECT_EQ(result->buttons[1]->text->String(), "Replay this deal");
+  EXPECT_EQ(result->dealText->String(), "Deal 1");
+  host->Render();
+  EXPECT_TRUE(host->SavePng(OutputPath("e2e-solution-result.png")));
+
+  // Replay deals the same deal again from its start, as a game in progress.
+  host->Tap(host->ScreenCenterOf(result->buttons[1]->GetNode()));
+  RunUntil([this] { return !IsOpen("ResultPref") && Stage().managerLogic->moves == 0; });
+  EXPECT_EQ(CardsHome(), 0);
+  EXPECT_EQ(storage::PlayerPrefAPI::GetGameSeed(), kDeal);
+  EXPECT_EQ(driver->Report().substr(0, driver->Report().find("2:")),
+            "foundations: - - - -\nfreecells: - - - -\n1: JD KD 2S 4C 3S 6D 6S\n");
+}
+
+TEST_F(SolverPlayTest, PauseHoldsThePlaybackAndExitOffersNewGameOrRestart) {
+  Open(kDeal);
+  ASSERT_EQ(WaitForVerdict(), Winnability::Winnable);
+  const std::string dealt = driver->Report();
+  Hud().OnSolvePressed();
+  ASSERT_TRUE(Stage().IsPlayingSolution());
+  host->Advance(1.5);
+  Hud().OnPauseSolutionPressed();
+  driver->Settle();
+  const std::string paused = driver->Report();
+  EXPECT_NE(paused, dealt);
+  host->Advance(3.0);
+  EXPECT_EQ(driver->Report().substr(0, paused.find("moves:")), paused.substr(0, paused.find("moves:")));
+  // The player's own input waits while a solution owns the table.
+  EXPECT_FALSE(Stage().KeyboardMove(Place::Column(0), Place::Cell(3)));
+
+  Hud().OnExitSolutionPressed();
+  driver->Settle();
+  ASSERT_TRUE(IsOpen("DialogPref"));
+  auto* dialog = Find("DialogPref")->GetComponent<ui::DialogWindowScreen>();
+  EXPECT_EQ(dialog->headText->String(), "EXIT FROM SOLUTION");
+  ASSERT_EQ(dialog->buttons.size(), 2u);
+  EXPECT_EQ(dialog->buttons[0]->text->String(), "New Game");
+  EXPECT_EQ(dialog->buttons[1]->text->String(), "Restart");
+  host->Tap(host->ScreenCenterOf(dialog->buttons[1]->GetNode()));
+  RunUntil([this] { return !IsOpen("DialogPref"); });
+  driver->Settle();
+  EXPECT_FALSE(Stage().IsPlayingSolution());
+  EXPECT_FALSE(Hud().solutionBar->ActiveInHierarchy());
+  EXPECT_EQ(driver->Report().substr(0, dealt.find("moves:")), dealt.substr(0, dealt.find("moves:")));
+  host->Advance(2.0);
+  EXPECT_EQ(CardsHome(), 0) << "the solution went on after Restart";
+}
+
+// The HUD names the deal, and the table holds what the command line prints for that number.
+TEST_F(SolverPlayTest, TheDealNumberShownNamesTheDealOnTheTable) {
+  for (const int deal : {617, 11982, 1000000}) {
+    Open(deal);
+    const std::string shown = Hud().dealLabels.front()->String();
+    ASSERT_EQ(shown.rfind("Deal ", 0), 0u) << shown;
+    const int number = std::stoi(shown.substr(5));
+    EXPECT_EQ(number, deal);
+    // The columns as `freecell-cli deal N` prints them: card k on column k mod 8.
+    const auto cards = SolitaireEngine::FreeCellDeals::GetDeal(number);
+    std::ostringstream expected;
+    for (std::size_t c = 0; c < 8; ++c) {
+      expected << c + 1 << ":";
+      for (std::size_t k = c; k < cards.size(); k += 8) expected << " " << cards[k].ShortName();
+      expected << "\n";
+    }
+    const std::string report = driver->Report();
+    const std::size_t from = report.find("1:");
+    EXPECT_EQ(report.substr(from, report.find("moves:") - from), expected.str()) << "deal " << deal;
+  }
+}
+
+TEST_F(SolverPlayTest, SafeCardsGoHomeByThemselvesOnlyWithTheOption) {
+  struct Case {
+    bool safeHome;
+    int homeAfter;
+    int movesAfter;
+  };
+  // The ninth move bares an ace of column 6; the ace, the two of the ace in cell c and the next
+  // card then count as moves of their own when they go home by themselves.
+  for (const Case c : {Case{false, 0, 9}, Case{true, 3, 12}}) {
+    SCOPED_TRACE(c.safeHome ? "safe moves home on" : "off");
+    Open(kDeal, [&c] { storage::GameSettings::instance().isSafeMovesHomeSet = c.safeHome; });
+    PlayAll(Opening(8));
+    // With the option on, the card is home again by the time the drag is looked at.
+    EXPECT_EQ(Play(M(kOpening[8])), !c.safeHome);
+    WaitForVerdict();
+    EXPECT_EQ(CardsHome(), c.homeAfter);
+    EXPECT_EQ(Stage().managerLogic->moves, c.movesAfter);
+    // One undo takes the player's move back with the cards that went home after it.
+    driver->Undo();
+    EXPECT_EQ(CardsHome(), 0);
+    EXPECT_EQ(driver->CardAt(Place::Cell(2), 1), nullptr);
+  }
+}
+
+TEST_F(SolverPlayTest, KeysSelectAPlaceAndMoveItsCardsOrTapThem) {
+  Open(kDeal);
+  const auto top = [this](Place place) {
+    table::CardItem* card = driver->CardAt(place, 1);
+    return card ? card->Id() : 0;
+  };
+  const int eightTop = top(Place::Column(7));
+  // 8 then A: column 8's top card to free cell a, as the first move of the win.
+  host->Key(platform::Key::Num8);
+  table::CardItem* selected = driver->CardAt(Place::Column(7), 1);
+  ASSERT_NE(selected, nullptr);
+  EXPECT_TRUE(selected->highlightEffect && selected->highlightEffect->IsShown()) << "the selection is not visible";
+  host->Key(platform::Key::A);
+  driver->Settle();
+  EXPECT_EQ(top(Place::Cell(0)), eightTop);
+  EXPECT_FALSE(selected->highlightEffect && selected->highlightEffect->IsShown());
+
+  // 8 then 7, 5 then 7: the next moves of the win, by number keys alone.
+  for (const auto& [from, to] : {std::pair{platform::Key::Num8, platform::Key::Num7},
+                                 std::pair{platform::Key::Num5, platform::Key::Num7}}) {
+    host->Key(from);
+    host->Key(to);
+    driver->Settle();
+  }
+  EXPECT_EQ(Stage().managerLogic->moves, 3);
+  std::string error;
+  EXPECT_TRUE(Play(M("8 5 1"), &error)) << error;  // the table is where the win's moves put it
+
+  // A refused move changes nothing and forgets the selection.
+  const std::string before = driver->Report();
+  host->Key(platform::Key::Num1);
+  host->Key(platform::Key::H);
+  driver->Settle();
+  EXPECT_EQ(driver->Report(), before);
+
+  // Space taps the selected card: the free cell's card goes to its best place, if it has one.
+  table::CardItem* cell = driver->CardAt(Place::Cell(0), 1);
+  ASSERT_NE(cell, nullptr);
+  const bool goes = Stage().GetSolitaire()->HasBetterPlace(cell->Id());
+  host->Key(platform::Key::Q);
+  host->Key(platform::Key::Space);
+  driver->Settle();
+  EXPECT_EQ(Stage().managerLogic->moves, goes ? 5 : 4);
+  EXPECT_EQ(driver->CardAt(Place::Cell(0), 1) == nullptr, goes);
+}
+
+}  // namespace
+}  // namespace e2e
