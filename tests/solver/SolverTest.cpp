@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "SolverHelpers.h"
 #include "solver/BatchSolver.h"
 #include "solver/Solver.h"
@@ -58,6 +60,22 @@ TEST(SolverTest, GivesUpAtTheWorkLimitInsteadOfAnsweringWrongly) {
   EXPECT_EQ(unsolvable.outcome, Outcome::GaveUp);
   EXPECT_TRUE(unsolvable.moves.empty());
   EXPECT_EQ(s.SolveDeal(1, tiny).outcome, Outcome::GaveUp);
+}
+
+// A search stopped from outside gives up: it neither proves a loss it has not searched out nor
+// keeps its memory from the next search.
+TEST(SolverTest, AStoppedSearchGivesUpAndTheSolverServesTheNextOne) {
+  solver::Solver s;
+  std::atomic<bool> stop{true};
+  solver::SolverOptions options;
+  options.stop = &stop;
+  const auto stopped = s.SolveDeal(11982, options);
+  EXPECT_EQ(stopped.outcome, Outcome::GaveUp);
+  EXPECT_TRUE(stopped.moves.empty());
+  EXPECT_LT(stopped.states, 200'000u);
+  stop = false;
+  EXPECT_EQ(s.SolveDeal(11982, options).outcome, Outcome::Unsolvable);
+  EXPECT_TRUE(ReplaysToWin(1, 4, s.SolveDeal(1, options)));
 }
 
 TEST(SolverTest, ShorteningKeepsSolutionsValidAndNeverLonger) {

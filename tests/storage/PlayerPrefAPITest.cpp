@@ -20,7 +20,8 @@ constexpr const char* kDefaultsRecord =
     R"("visualCardBacksSet":0,"visualCardFacesSet":2,"orientationType":1,"data1":"","data2":"",)"
     R"("scoreComulativeVegasOne":0,"scoreComulativeVegasThree":0,"cardSlot":4,"danceCurrentCounter":0,)"
     R"("moves":"","topScore":"","gamesPlayed":"","gamesWon":"","winRate":"","shortestTime":"",)"
-    R"("currentWinningStreak":"","currentLosingStreak":"","maxWinningStreak":""}})";
+    R"("currentWinningStreak":"","currentLosingStreak":"","maxWinningStreak":"",)"
+    R"("isWinnableMarkSet":true,"isSafeMovesHomeSet":false}})";
 
 using PlayerPrefAPITest = StorageFixture;
 

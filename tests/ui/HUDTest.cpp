@@ -140,7 +140,7 @@ TEST_F(HUDTest, PlayTwiceClosesTheMenuWithoutChoosing) {
   EXPECT_TRUE(hud.popUpWindow->isOpened());
   EXPECT_TRUE(hud.playClicked);
   EXPECT_EQ(MenuTitles(), (std::vector<std::string>{"Stats", "Easy", "Medium", "Hard", "Daily Challenge",
-                                                     "Numbered Deal", "Restart This Game"}));
+                                                     "Numbered Deal", "Restart This Game", "Solve From Here"}));
   EXPECT_EQ(controller.clicksAnywhere, 1);
   Tap(Button("Play"));
   EXPECT_FALSE(hud.popUpWindow->isOpened());
@@ -405,6 +405,77 @@ TEST_F(HUDTest, BannerSpaceAndSolutionControls) {
   hud.OnPauseSolutionPressed();
   hud.OnX3SolutionPressed();
   EXPECT_EQ(controller.calls, (std::vector<std::string>{"Pause", "Resume8"}));
+}
+
+// Keys name places; the first selects one with cards, the second moves there. H alone is still
+// the hint, and Ctrl keeps its shortcuts.
+TEST_F(HUDTest, KeysSelectThenMoveOrTap) {
+  using platform::Key;
+  struct Case {
+    const char* name;
+    std::vector<platform::KeyEvent> keys;
+    std::vector<std::string> calls;
+  };
+  controller.emptyColumn = 2;
+  controller.hasHint = true;
+  const std::vector<Case> cases = {
+      {"column to free cell", {{Key::Num8}, {Key::A}}, {"Mark 8", "Mark -", "Move 8 a"}},
+      {"QWER name the free cells", {{Key::Q}, {Key::R}}, {"Mark a", "Mark -", "Move a d"}},
+      {"to the foundations", {{Key::Num1}, {Key::H}}, {"Mark 1", "Mark -", "Move 1 h"}},
+      {"space taps the selection", {{Key::E}, {Key::Space}}, {"Mark c", "Mark -", "Tap c"}},
+      {"the same place again lets go", {{Key::Num4}, {Key::Num4}}, {"Mark 4", "Mark -"}},
+      {"an empty place is not selected", {{Key::Num3}, {Key::Num5}}, {"Mark 3", "Mark 5"}},
+      {"H alone asks for a hint", {{Key::H}}, {"Hint"}},
+      {"space alone does nothing", {{Key::Space}}, {}},
+      {"Ctrl+R still restarts", {{Key::Num2}, {Key::R, true}}, {"Mark 2", "Restart"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    controller.calls.clear();
+    hud.keyboard.Clear(nullptr);
+    for (const auto& key : c.keys) host.Key(key);
+    EXPECT_EQ(controller.calls, c.calls);
+  }
+}
+
+TEST_F(HUDTest, TheWinnabilityMarkNamesEachAnswerAndHidesWhenOff) {
+  using control::Winnability;
+  struct Case {
+    Winnability mark;
+    bool shown;
+    const char* text;  // nullptr: hidden
+  };
+  const Case cases[] = {
+      {Winnability::Checking, true, nullptr},       {Winnability::Winnable, true, "WINNABLE"},
+      {Winnability::Lost, true, "NO WIN"},          {Winnability::LostByMove, true, "LOST - UNDO"},
+      {Winnability::Unknown, true, "?"},            {Winnability::Winnable, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    hud.ShowWinnability(c.mark, c.shown);
+    for (platform::Node* mark : hud.winnableMarks) {
+      ASSERT_EQ(mark->ActiveSelf(), c.text != nullptr) << static_cast<int>(c.mark);
+      if (c.text) {
+        EXPECT_EQ(mark->FindChild("Text")->GetComponent<platform::Text>()->String(), c.text);
+      }
+    }
+  }
+  // The pulse grows the undo button and brings it back to its size.
+  hud.PulseUndo();
+  host.Advance(0.15);
+  EXPECT_GT(Button("Undo").LocalScale().x, 1.05f);
+  host.Advance(1.0);
+  EXPECT_FLOAT_EQ(Button("Undo").LocalScale().x, 1.0f);
+}
+
+TEST_F(HUDTest, SolutionBarButtonsDriveThePlayback) {
+  hud.ShowSolutionControls(true);
+  host.Advance(0.05);
+  for (const char* name : {"SolutionPause", "SolutionPlay", "SolutionX2", "SolutionX3", "SolutionExit"}) {
+    Tap(*hud.solutionBar->FindDescendant(name));
+  }
+  EXPECT_EQ(controller.calls, (std::vector<std::string>{"Pause", "Resume6", "Resume7", "Resume8", "ExitSolution"}));
+  hud.ShowSolutionControls(false);
+  EXPECT_FALSE(hud.solutionBar->ActiveSelf());
 }
 
 TEST_F(HUDTest, PortraitHudOverAnEmptyTable) {

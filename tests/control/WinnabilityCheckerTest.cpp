@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "control/solve/WinnabilityChecker.h"
+#include "solver/Position.h"
+#include "solver/Replay.h"
+
+namespace control {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::optional<WinnabilityChecker::Answer> AnswerOf(WinnabilityChecker& checker) {
+  EXPECT_TRUE(checker.WaitIdle(60s));
+  return checker.Take();
+}
+
+TEST(WinnabilityChecker, AnswersWithAWinningLineFromThePositionAsked) {
+  WinnabilityChecker checker;
+  const auto start = solver::Position::FromDealNumber(1);
+  const auto ticket = checker.Check(start, 4);
+  const auto answer = AnswerOf(checker);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->ticket, ticket);
+  EXPECT_EQ(answer->outcome, solver::Outcome::Solved);
+  EXPECT_TRUE(solver::Replay::Verify(start, 4, answer->line));
+  // Taken once.
+  EXPECT_FALSE(checker.Take().has_value());
+}
+
+TEST(WinnabilityChecker, ATableWithNoFreeCellAndNoMoveIsProvedLost) {
+  // Every column ends in a king over its own suit's lower cards: nothing can ever move.
+  solver::Position p;
+  for (int suit = 0; suit < 4; ++suit) {
+    for (int rank = 0; rank < 13; ++rank) {
+      const int column = suit * 2 + (rank < 7 ? 0 : 1);
+      p.columns[column][p.heights[column]++] = static_cast<solver::CardCode>(solver::MakeCard(suit, rank + 1));
+    }
+  }
+  WinnabilityChecker checker;
+  checker.Check(p, 0);
+  const auto answer = AnswerOf(checker);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->outcome, solver::Outcome::Unsolvable);
+  EXPECT_TRUE(answer->line.empty());
+}
+
+TEST(WinnabilityChecker, OnlyTheNewestCheckIsAnswered) {
+  WinnabilityChecker checker;
+  checker.Check(solver::Position::FromDealNumber(11982), 4);
+  checker.Check(solver::Position::FromDealNumber(2), 4);
+  const auto newest = checker.Check(solver::Position::FromDealNumber(3), 4);
+  const auto answer = AnswerOf(checker);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->ticket, newest);
+  EXPECT_TRUE(solver::Replay::Verify(solver::Position::FromDealNumber(3), 4, answer->line));
+}
+
+TEST(WinnabilityChecker, ACancelledCheckGivesNoAnswer) {
+  WinnabilityChecker checker;
+  checker.Check(solver::Position::FromDealNumber(5), 4);
+  checker.Cancel();
+  EXPECT_TRUE(checker.WaitIdle(60s));
+  EXPECT_FALSE(checker.Take().has_value());
+}
+
+// At a tiny work limit a hard deal is given up, not called lost.
+TEST(WinnabilityChecker, AWorkLimitReachedIsUnknownNotLost) {
+  WinnabilityChecker checker(50);
+  checker.Check(solver::Position::FromDealNumber(11982), 4);
+  const auto answer = AnswerOf(checker);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->outcome, solver::Outcome::GaveUp);
+}
+
+}  // namespace
+}  // namespace control
