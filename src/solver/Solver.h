@@ -11,6 +11,10 @@
 
 namespace solver {
 
+// The work limit of the game's check whether the table can still be won, in stored positions:
+// measured on mid-game positions by the solver benchmark (BM_WinnabilityCheck).
+inline constexpr std::size_t kInGameCheckStates = 120'000;
+
 struct SolverOptions {
   // Usable free cells, 0 to 4.
   int freeCells = 4;

@@ -13,6 +13,7 @@
 #include "solver/Move.h"
 #include "solver/Position.h"
 #include "solver/SolveResult.h"
+#include "solver/Solver.h"
 
 namespace control {
 
@@ -21,9 +22,8 @@ namespace control {
 // still waiting and stops one running. The main thread collects the answer with Take.
 class WinnabilityChecker {
  public:
-  // The in-game work limit in stored positions; chosen with the solver benchmark so that
-  // nearly every position of a game is answered within a frame's time or two.
-  static constexpr std::size_t kInGameStates = 120'000;
+  // The in-game work limit in stored positions.
+  static constexpr std::size_t kInGameStates = solver::kInGameCheckStates;
 
   struct Answer {
     std::uint64_t ticket = 0;

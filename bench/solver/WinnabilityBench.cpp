@@ -1,0 +1,96 @@
+// The game's winnability check on positions from the middle of games: how long one check takes
+// at the in-game work limit, and how often it gives up. Run the Release build.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "solver/AutoPlay.h"
+#include "solver/MoveGenerator.h"
+#include "solver/Solver.h"
+
+namespace {
+
+int DealCount() {
+  const char* text = std::getenv("FREECELL_BENCH_DEALS");
+  return text ? std::atoi(text) : 32000;
+}
+
+// A game played by random legal moves, stopped after moves of them (earlier when stuck): the
+// table of a player who does not look ahead.
+solver::Position RandomGameMiddle(int deal, int moves, unsigned seed) {
+  std::mt19937 random(seed);
+  solver::Position p = solver::Position::FromDealNumber(deal);
+  solver::MoveList list;
+  for (int i = 0; i < moves; ++i) {
+    solver::MoveGenerator::Generate(p, 4, list);
+    if (list.Empty()) break;
+    p.Apply(list[static_cast<int>(random() % static_cast<unsigned>(list.Size()))].move);
+  }
+  return p;
+}
+
+// Halfway along the solver's own win: the table of a player on a winning path.
+solver::Position SolutionMiddle(solver::Solver& solver, int deal) {
+  solver::Position p = solver::Position::FromDealNumber(deal);
+  const auto found = solver.Solve(p);
+  for (std::size_t i = 0; i < found.moves.size() / 2; ++i) p.Apply(found.moves[i]);
+  return p;
+}
+
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
+  return values[at];
+}
+
+enum class Source { RandomGame, Solution };
+
+void CheckMidGame(benchmark::State& state, Source source, int randomMoves = 0) {
+  const int deals = DealCount();
+  solver::Solver prepare;
+  std::vector<solver::Position> positions;
+  for (int deal = 1; deal <= deals; ++deal) {
+    positions.push_back(source == Source::RandomGame ? RandomGameMiddle(deal, randomMoves, static_cast<unsigned>(deal))
+                                                     : SolutionMiddle(prepare, deal));
+  }
+  solver::SolverOptions options;
+  options.maxStates = solver::kInGameCheckStates;
+  solver::Solver solver;
+  for (auto _ : state) {
+    std::vector<double> ms;
+    long winnable = 0, lost = 0, unknown = 0;
+    for (const auto& p : positions) {
+      const auto start = std::chrono::steady_clock::now();
+      const auto result = solver.Solve(p, options);
+      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      if (result.outcome == solver::Outcome::Solved) {
+        ++winnable;
+      } else if (result.outcome == solver::Outcome::Unsolvable) {
+        ++lost;
+      } else {
+        ++unknown;
+      }
+    }
+    state.counters["median_ms"] = Percentile(ms, 0.5);
+    state.counters["p99_ms"] = Percentile(ms, 0.99);
+    state.counters["max_ms"] = Percentile(ms, 1.0);
+    state.counters["winnable"] = static_cast<double>(winnable);
+    state.counters["lost"] = static_cast<double>(lost);
+    state.counters["unknown_pct"] = 100.0 * static_cast<double>(unknown) / static_cast<double>(positions.size());
+  }
+}
+
+// The argument is the number of random moves played before the check.
+void BM_WinnabilityCheckRandomGames(benchmark::State& state) {
+  CheckMidGame(state, Source::RandomGame, static_cast<int>(state.range(0)));
+}
+void BM_WinnabilityCheckWinningGames(benchmark::State& state) { CheckMidGame(state, Source::Solution); }
+BENCHMARK(BM_WinnabilityCheckRandomGames)->Arg(5)->Arg(10)->Arg(20)->Arg(30)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_WinnabilityCheckWinningGames)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
