@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real game in a window under its own Xvfb display, as a player would with a mouse and
 # keyboard: deal 617 in a fresh data folder, a tap, a drag, Ctrl+Z, the close button, a second
-# start that must resume the same game, and Escape to quit. Checks the game's own state in its
-# preference store and its log, and the table in screenshots (kept in OUTDIR).
+# start that must resume the same game, three moves made with the keys, and Escape to quit.
+# Checks the game's own state in its preference store and its log, and the table in screenshots
+# (kept in OUTDIR).
 #
 # usage: play_in_window.sh FREECELL READ_PREF WM_CLOSE OUTDIR
 # Exit 0 passed, 1 failed, 77 skipped (no Xvfb, xdotool or ImageMagick here).
@@ -259,6 +260,22 @@ same_table "$UNDONE" "$LAST_SHOT" || fail "the second start does not show the ga
 pref_is GameSeed 617 || fail "the second start plays deal '$(pref GameSeed)'"
 [ "$(pref ContinueGame)" = "$SAVED" ] || fail "resuming changed the saved moves: '$(pref ContinueGame)'"
 pass "the second start resumed the same game"
+
+# ---- keyboard play: 5 then 8 lays the jack of clubs on the queen of hearts again, 4 then A
+# takes the five of diamonds to free cell a, A then 6 puts it on the six of clubs ----
+for keys in "5 8" "4 a" "a 6"; do
+  for key in $keys; do
+    xdotool key --window "$WIN" "$key"
+    sleep 0.15
+  done
+  wait_still 30
+done
+# The counter went on from 3 (the tap, the drag and its undo).
+wait_for 15 pref_is Move 6 || fail "three keyboard moves left the move counter at '$(pref Move)', not 6"
+wait_for 10 moves_saved_are 4 || fail "the keyboard moves are not in the saved move list: '$(pref ContinueGame)'"
+sleep 1
+shot keyboard-with-winnability-mark
+pass "three moves made with the keyboard"
 
 xdotool key --window "$WIN" Escape
 wait_exit 30
