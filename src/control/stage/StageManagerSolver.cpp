@@ -29,7 +29,7 @@ int ParentIdOf(const table::CardItem* card) {
 
 bool StageManager::TableIsStill() const {
   const table::SolitaireStageViewHelperClass* view = links_.view;
-  if (!view || view->activeAutoMove) return false;
+  if (!view || view->activeAutoMove || !view->IsDealt()) return false;
   if (view->movementManager && view->movementManager->isMoving()) return false;
   return !(commandUpdater && commandUpdater->executor.HasNext());
 }
