@@ -10,6 +10,7 @@
 #include "table/CardItem.h"
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
+#include "platform/scene/Text.h"
 #include "ui/hud/HUDController.h"
 
 namespace e2e {
@@ -221,6 +222,20 @@ TEST_F(DailyTest, CompletionWritesTheDaysMarkOnce) {
   ASSERT_EQ(storage::PlayerPrefAPI::GetDailyChallengeDeckSeed(), deal);
   PlayToWin(Solution(deal));
   EXPECT_EQ(Mark(), 2);
+}
+
+// A daily challenge the solver played out is not won: no medal, and the HUD named the day.
+TEST_F(DailyTest, ASolutionPlayedOutEarnsNoMedal) {
+  OpenDaily(3);
+  EXPECT_EQ(app->Hud().dealLabels.front()->String(), "Daily 2024-03-14");
+  ASSERT_EQ(WaitForVerdict(), control::Winnability::Winnable);
+  Stage().SolveFromHere();
+  ASSERT_TRUE(Stage().IsPlayingSolution());
+  app->Hud().OnX3SolutionPressed();
+  RunUntil([this] { return IsOpen("ResultPref"); }, 120.0);
+  EXPECT_EQ(Mark(), 0);
+  EXPECT_EQ(app->Stats().gamesWon[0], 0);
+  EXPECT_FALSE(storage::GameSettings::instance().isCalendarGame);
 }
 
 }  // namespace
