@@ -12,6 +12,7 @@
 #include "table/CardItem.h"
 #include "table/CardItemsBuilder.h"
 #include "table/CardItemsDeck.h"
+#include "table/FeltTouch.h"
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "table/TableGeometry.h"
@@ -49,7 +50,6 @@ platform::Image& TableScene::BuildFelt(platform::Node& parent) {
   platform::Node* felt = parent.CreateChild("Felt");
   // Square on the long side: it covers the canvas in either orientation.
   felt->SetSize(platform::World::kReferenceLong, platform::World::kReferenceLong);
-  felt->SetTouchable(false);
   return *felt->AddComponent<platform::Image>();
 }
 
@@ -125,6 +125,9 @@ SolitaireStageViewHelperClass& TableScene::Build(platform::Node& parent, platfor
   view->PromptTextObject = prompt;
   view->PromptText = promptText;
   view->ApplyOrientationLayout(view->IsPortrait());
+  platform::Node& feltNode = bg->GetNode();
+  feltNode.SetTouchable(true);
+  feltNode.AddComponent<FeltTouch>(*view);
   return *view;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/world/World.h"
+#include "ui/PopUpAnimator.h"
 #include "ui/PopUpManager.h"
 
 namespace ui {
@@ -23,7 +24,8 @@ BackScreen* BackScreen::instance() { return Registered(); }
 void BackScreen::Awake() {
   if (listening_ || !GetWorld()) return;
   listening_ = true;
-  GetWorld()->Events().AddKeyListener(*this, [this](const platform::KeyEvent& e) {
+  // The back key acts when it is let go, as a phone's does.
+  GetWorld()->Events().AddKeyReleaseListener(*this, [this](const platform::KeyEvent& e) {
     if (e.key == platform::Key::Escape) OnBack();
   });
 }
@@ -36,8 +38,10 @@ void BackScreen::RemoveWindow() {
 
 void BackScreen::OnBack() {
   if (interceptor && interceptor()) return;
-  if (!windows.empty()) {
-    if (PopUpManager* manager = PopUpManager::instance()) manager->Close();
+  // Whatever is shown goes first, registered or not: the game quits only from the bare table.
+  PopUpManager* manager = PopUpManager::instance();
+  if (manager && manager->animator && manager->animator->windowsCount > 0) {
+    manager->Close();
     return;
   }
   platform::Log::Info("[UI] ", "back key with no window: quit");

@@ -7,8 +7,9 @@
 
 namespace ui {
 
-// The back key (Escape): each window that should close on it registers once; a press closes the
-// top window while registrations remain and otherwise quits the game.
+// The back key (Escape), on its release: closes the top window while any window is shown, and
+// otherwise quits the game. Each window opened with a registration holds one while it is open
+// (windows holds them), so the count always matches what is on screen.
 class BackScreen : public platform::Behaviour {
  public:
   BackScreen();

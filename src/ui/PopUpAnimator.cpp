@@ -22,7 +22,13 @@ Vec2 PopUpAnimator::StartPosition(Direction direction) {
 
 void PopUpAnimator::Show(platform::Node* obj, Direction direction, std::function<void()> callback) {
   if (isAnimating) {
-    DestroyLastWindow();
+    // A window still coming in is settled in its place and stays under the new one; one on its
+    // way out goes now.
+    if (isForvard && !window.empty()) {
+      Place(window.back(), Vec2{0.0f, 0.0f});
+    } else {
+      DestroyLastWindow();
+    }
     isAnimating = false;
   }
   PopUpData data{obj, obj, obj->Watcher(), StartPosition(direction), std::move(callback)};
@@ -37,27 +43,29 @@ void PopUpAnimator::Show(platform::Node* obj, Direction direction, std::function
   }
 }
 
-void PopUpAnimator::CloseLastWindow() {
-  if (window.empty()) return;
+bool PopUpAnimator::CloseLastWindow() {
+  if (window.empty()) return false;
   if (isAnimating && isForvard) {
     // The top window is still coming in: it turns back from where it is, and only it goes.
     animationTime = 1.0f - animationTime;
     isForvard = false;
-    return;
+    return window.back().backKey;
   }
   if (isAnimating) {
     // A second close while the top one slides out: that one goes now, the next one slides out.
     DestroyLastWindow();
     isAnimating = false;
   }
-  if (window.empty()) return;
+  if (window.empty()) return false;
+  const bool registered = window.back().backKey;
   if (window.back().position == Vec2{0.0f, 0.0f}) {
     DestroyLastWindow();
-    return;
+    return registered;
   }
   animationTime = 0.0f;
   isAnimating = true;
   isForvard = false;
+  return registered;
 }
 
 void PopUpAnimator::DestroyLastWindow() {

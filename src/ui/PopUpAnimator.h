@@ -27,7 +27,8 @@ class PopUpAnimator : public platform::Behaviour {
   // by destroying the window it moves.
   void Show(platform::Node* obj, Direction direction, std::function<void()> callback);
   // Slides the top window out, or turns it back when it is still coming in.
-  void CloseLastWindow();
+  // True when the window that now leaves took a back-key registration.
+  bool CloseLastWindow();
   void DestroyLastWindow();
   static platform::Vec2 StartPosition(Direction direction);
   bool IsPresentWindowInPopUp(const std::string& templateName) const;

@@ -19,6 +19,8 @@ struct PopUpData {
   platform::Lifetime::Watch alive;
   platform::Vec2 position;
   std::function<void()> callback;
+  // The window took a back-key registration when it opened; it gives it back when it leaves.
+  bool backKey = false;
 };
 
 }  // namespace ui

@@ -66,16 +66,21 @@ platform::Node* PopUpManager::Spawn(const std::string& templateName, bool backKe
     SpawnPref(templateName, holder);
     return nullptr;
   }
-  if (backKey && backScreen) backScreen->AddWindow();
+  // A window already open keeps its one registration.
   if (animator->IsPresentWindowInPopUp(templateName)) return nullptr;
   KeepOnTop();
-  return SpawnPref(templateName, holder);
+  platform::Node* window = SpawnPref(templateName, holder);
+  if (window && backKey && backScreen) backScreen->AddWindow();
+  return window;
 }
 
 platform::Node* PopUpManager::Open(const std::string& templateName, bool backKey, Direction direction,
                                    std::function<void()> callback) {
   platform::Node* window = Spawn(templateName, backKey);
-  if (window) animator->Show(window, direction, std::move(callback));
+  if (window) {
+    animator->Show(window, direction, std::move(callback));
+    animator->window.back().backKey = backKey && backScreen;
+  }
   return window;
 }
 
@@ -91,8 +96,9 @@ void PopUpManager::Show(platform::Node* window, Direction direction, std::functi
 
 void PopUpManager::Close() {
   ActivityMark::Notify();
-  animator->CloseLastWindow();
-  if (backScreen) backScreen->RemoveWindow();
+  // Only the window that leaves gives its registration back: a dialog closed over the calendar
+  // must not take the calendar's.
+  if (animator->CloseLastWindow() && backScreen) backScreen->RemoveWindow();
 }
 
 std::vector<std::string> PopUpManager::OpenWindows() const {

@@ -164,12 +164,13 @@ TEST_F(CalendarScreenTest, TapsOnFutureOrEmptyCellsChangeNothing) {
   EXPECT_FALSE(store.HasKey("11032024D1")) << "no challenge data drawn for a future day";
 }
 
-TEST_F(CalendarScreenTest, AMonthMissingFromTheMonthListShowsNoProgress) {
-  // January was shown, February never: the month list stops before March.
+TEST_F(CalendarScreenTest, AMonthAfterOneNeverShownShowsItsProgress) {
+  // January was shown, February never; March, shown now, has five days done.
   Mark(1, 2024, {3});
+  Mark(3, 2024, {1, 2, 3, 4, 5});
   Open();
-  EXPECT_EQ(View()->progressText->String(), "-1/-1");
-  EXPECT_FLOAT_EQ(View()->FillAmount(), 0.0f) << "no data fills nothing";
+  EXPECT_EQ(View()->progressText->String(), "5/31");
+  EXPECT_GT(View()->FillAmount(), 0.0f);
 }
 
 TEST_F(CalendarScreenTest, BackKeyAndCloseLeaveTheCalendar) {
@@ -180,6 +181,7 @@ TEST_F(CalendarScreenTest, BackKeyAndCloseLeaveTheCalendar) {
 
   Open();
   world.Events().KeyDown({platform::Key::Escape});
+  world.Events().KeyUp({platform::Key::Escape});
   world.Advance(0.1);
   EXPECT_EQ(CalendarWindow(), nullptr);
 }

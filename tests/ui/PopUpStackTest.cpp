@@ -4,6 +4,7 @@
 
 #include "UiFixture.h"
 #include "platform/input/Keys.h"
+#include "ui/windows/ManualPages.h"
 
 namespace ui {
 namespace {
@@ -91,52 +92,87 @@ TEST_F(PopUpStackTest, CloseDuringSlideInTurnsThatWindowBackAndKeepsTheOneBeneat
   EXPECT_FALSE(manager->animator->isAnimating);
 }
 
-TEST_F(PopUpStackTest, PushingDuringASlideEndsItByDestroyingTheSlidingWindow) {
-  Push("First", Direction::FromLeft);
+// "RESET STATS" pressed while the statistics still slide in: the statistics stay under the
+// dialog, in their place.
+TEST_F(PopUpStackTest, PushingDuringASlideInSettlesTheIncomingWindowUnderTheNewOne) {
+  platform::Node* first = Push("First", Direction::FromLeft);
   host.Advance(0.1);
   Push("Second", Direction::FromRight);
-  EXPECT_EQ(destroyed, std::vector<std::string>{"First"});
-  EXPECT_EQ(manager->OpenWindows(), std::vector<std::string>{"Second"});
-}
-
-TEST_F(PopUpStackTest, CloseWithNoWindowOnlyDropsARegistration) {
-  manager->backScreen->AddWindow();
-  manager->Close();
-  EXPECT_EQ(manager->backScreen->Count(), 0);
-  manager->Close();
-  EXPECT_EQ(manager->backScreen->Count(), 0);
   EXPECT_TRUE(destroyed.empty());
+  EXPECT_EQ(manager->OpenWindows(), (std::vector<std::string>{"First", "Second"}));
+  EXPECT_FLOAT_EQ(first->LocalPosition().x, 0.0f);
+  host.Advance(0.5);
+  manager->Close();
+  host.Advance(0.5);
+  EXPECT_EQ(manager->OpenWindows(), std::vector<std::string>{"First"});
 }
 
-TEST_F(PopUpStackTest, StatisticsOpenedTwiceIsOneWindowWithTwoBackKeyRegistrations) {
+TEST_F(PopUpStackTest, PushingDuringASlideOutLetsTheLeavingWindowGoAtOnce) {
+  Push("Bottom", Direction::FromDown);
+  host.Advance(0.5);
+  Push("Top", Direction::FromRight);
+  host.Advance(0.5);
+  manager->Close();
+  host.Advance(0.1);
+  Push("New", Direction::FromLeft);
+  EXPECT_EQ(destroyed, std::vector<std::string>{"Top"});
+  EXPECT_EQ(manager->OpenWindows(), (std::vector<std::string>{"Bottom", "New"}));
+}
+
+TEST_F(PopUpStackTest, CloseWithNoWindowDropsNoRegistration) {
+  manager->ShowStats();
+  host.Advance(0.5);
+  manager->Close();
+  host.Advance(0.5);
+  manager->Close();
+  EXPECT_EQ(manager->backScreen->Count(), 0);
+  EXPECT_TRUE(manager->OpenWindows().empty());
+}
+
+// The registrations follow the windows on screen: a window opened again takes none more, and a
+// dialog closed over a registered window leaves that window's registration to it.
+TEST_F(PopUpStackTest, RegistrationsFollowTheWindowsShown) {
   manager->ShowStats();
   host.Advance(0.5);
   manager->ShowStats();
   host.Advance(0.5);
   EXPECT_EQ(manager->OpenWindows(), std::vector<std::string>{"StatsPref"});
-  EXPECT_EQ(manager->backScreen->Count(), 2);
+  EXPECT_EQ(manager->backScreen->Count(), 1);
+
+  manager->ShowDialog("HEAD", "info", {});
+  host.Advance(0.5);
+  manager->Close();
+  host.Advance(0.5);
+  EXPECT_EQ(manager->OpenWindows(), std::vector<std::string>{"StatsPref"});
+  EXPECT_EQ(manager->backScreen->Count(), 1);
 
   host.Key(platform::Key::Escape);
   host.Advance(0.5);
   EXPECT_TRUE(manager->OpenWindows().empty());
-  EXPECT_EQ(quits, 0);
-
-  // The second press finds only the table: it closes nothing and still does not quit.
-  host.Key(platform::Key::Escape);
-  host.Advance(0.1);
   EXPECT_EQ(manager->backScreen->Count(), 0);
   EXPECT_EQ(quits, 0);
-
   host.Key(platform::Key::Escape);
-  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(quits, 1) << "from the bare table the back key quits";
 }
 
-TEST_F(PopUpStackTest, BackKeyWithoutRegistrationsQuitsEvenOverAWindowThatTookNone) {
+TEST_F(PopUpStackTest, BackKeyClosesAWindowThatTookNoRegistrationRatherThanQuitting) {
   manager->ShowDialog("HEAD", "info", {});
   host.Advance(0.5);
   host.Key(platform::Key::Escape);
-  EXPECT_EQ(quits, 1);
-  EXPECT_EQ(manager->OpenWindows(), std::vector<std::string>{"DialogPref"});
+  host.Advance(0.5);
+  EXPECT_EQ(quits, 0);
+  EXPECT_TRUE(manager->OpenWindows().empty());
+}
+
+TEST_F(PopUpStackTest, BackKeyActsWhenItIsLetGo) {
+  manager->ShowStats();
+  host.Advance(0.5);
+  world.Events().KeyDown({platform::Key::Escape});
+  host.Advance(0.5);
+  EXPECT_EQ(manager->OpenWindows(), std::vector<std::string>{"StatsPref"});
+  world.Events().KeyUp({platform::Key::Escape});
+  host.Advance(0.5);
+  EXPECT_TRUE(manager->OpenWindows().empty());
 }
 
 TEST_F(PopUpStackTest, ManualPagesTakeTheBackKeySoEscapeWalksBackThroughThem) {
@@ -175,6 +211,20 @@ TEST_F(PopUpStackTest, ManualRowsOpenTheirPagesByTap) {
   host.Advance(0.5);
   EXPECT_EQ(manager->OpenWindows(), (std::vector<std::string>{"ManualPref", "ScoringPref"}));
   EXPECT_NE(TextOf(Find("ScoringPref")->FindDescendant("Text")).find("+10"), std::string::npos);
+}
+
+// A free cell adds one card to a run that moves at once, an empty column doubles it: the Tips
+// page must not tell the player otherwise.
+TEST_F(PopUpStackTest, TheTipsPageCountsFreeCellsAndEmptyColumnsAsTheRulesDo) {
+  const ManualPage* tips = ManualPages::Find("TipsPref");
+  ASSERT_NE(tips, nullptr);
+  const std::string& text = tips->text;
+  const auto cells = text.find("free cells empty");
+  ASSERT_NE(cells, std::string::npos);
+  const std::string line = text.substr(cells, text.find('\n', cells) - cells);
+  EXPECT_NE(line.find("one more card"), std::string::npos) << line;
+  EXPECT_NE(line.find("empty column doubles"), std::string::npos) << line;
+  EXPECT_EQ(line.find("each one doubles"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -73,7 +73,10 @@ void HeadlessHost::Drag(platform::Vec2 from, platform::Vec2 to, int steps) {
   PointerUp(to);
 }
 
-void HeadlessHost::Key(platform::KeyEvent event) { world_.Events().KeyDown(event); }
+void HeadlessHost::Key(platform::KeyEvent event) {
+  world_.Events().KeyDown(event);
+  world_.Events().KeyUp(event);
+}
 
 platform::Vec2 HeadlessHost::ScreenCenterOf(const platform::Node& node) const {
   return world_.CanvasToScreen(node.WorldRect().Center());

@@ -53,6 +53,7 @@ class HeadlessHost {
   void Tap(platform::Vec2 screen);
   // Down at `from`, `steps` moves along the line to `to`, up there.
   void Drag(platform::Vec2 from, platform::Vec2 to, int steps = 8);
+  // A press and its release.
   void Key(platform::KeyEvent event);
   void Key(platform::Key key) { Key(platform::KeyEvent{key}); }
 

@@ -211,6 +211,9 @@ void WindowHost::Handle(const SDL_Event& event, platform::World& world) {
         if (auto key = TranslateKey(event.key)) world.Events().KeyDown(*key);
       }
       return;
+    case SDL_KEYUP:
+      if (auto key = TranslateKey(event.key)) world.Events().KeyUp(*key);
+      return;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:

@@ -116,7 +116,9 @@ void StageManager::OnDropCard(int id, int parent_id, const std::vector<int>& nea
     }
   }
   PlayRefusal();
-  executor.Execute(std::make_unique<MoveCardCommand>(*viewer, nullptr, id, parent_id, -1, false, false), false);
+  // The card glides back as an undone move does: a jump home reads as a glitch.
+  SetSpeed(table::Speed::Undo);
+  executor.Execute(std::make_unique<MoveCardCommand>(*viewer, nullptr, id, parent_id, -1, true, false), false);
 }
 
 void StageManager::OnClickAnywhere() {

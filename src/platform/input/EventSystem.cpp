@@ -124,7 +124,13 @@ void EventSystem::SetEnabled(bool enabled) {
 
 int EventSystem::AddKeyListener(const Lifetime& owner, KeyListener listener) {
   const int id = nextKeyId_++;
-  keyListeners_.push_back({id, owner.Watcher(), std::move(listener)});
+  keyListeners_.push_back({id, owner.Watcher(), std::move(listener), false});
+  return id;
+}
+
+int EventSystem::AddKeyReleaseListener(const Lifetime& owner, KeyListener listener) {
+  const int id = nextKeyId_++;
+  keyListeners_.push_back({id, owner.Watcher(), std::move(listener), true});
   return id;
 }
 
@@ -134,13 +140,18 @@ void EventSystem::RemoveKeyListener(int id) {
   }
 }
 
-void EventSystem::KeyDown(const KeyEvent& event) {
+void EventSystem::KeyDown(const KeyEvent& event) { DeliverKey(event, false); }
+
+void EventSystem::KeyUp(const KeyEvent& event) { DeliverKey(event, true); }
+
+void EventSystem::DeliverKey(const KeyEvent& event, bool release) {
   if (!enabled_) return;
   World::BusyScope busy(world_);
   std::erase_if(keyListeners_, [](const KeyEntry& e) { return !e.listener || e.owner.expired(); });
   const std::size_t count = keyListeners_.size();
   for (std::size_t i = 0; i < count; ++i) {
     // Copied: the listener may add listeners, which moves the vector.
+    if (keyListeners_[i].onRelease != release) continue;
     KeyListener listener = keyListeners_[i].listener;
     if (!listener || keyListeners_[i].owner.expired()) continue;
     Guarded(std::string("key listener for ") + KeyName(event.key), [&] { listener(event); });

@@ -31,9 +31,12 @@ class EventSystem {
   bool IsDragging() const { return dragging_; }
 
   // Delivered to every listener in registration order; a listener lives while its owner does.
+  // Press listeners hear KeyDown, release listeners KeyUp.
   int AddKeyListener(const Lifetime& owner, KeyListener listener);
+  int AddKeyReleaseListener(const Lifetime& owner, KeyListener listener);
   void RemoveKeyListener(int id);
   void KeyDown(const KeyEvent& event);
+  void KeyUp(const KeyEvent& event);
 
   // Screen pixels.
   float DragThreshold() const { return dragThreshold_; }
@@ -54,7 +57,9 @@ class EventSystem {
     int id;
     Lifetime::Watch owner;
     KeyListener listener;
+    bool onRelease = false;
   };
+  void DeliverKey(const KeyEvent& event, bool release);
   PointerEvent MakeEvent(Vec2 screen) const;
   // The handler node, if it still exists.
   IPointerHandler* LiveHandler() const;

@@ -46,7 +46,8 @@ const std::vector<ManualPage>& ManualPages::All() {
        "A daily game you leave is kept, so you can finish it later."},
       {"TipsPref", "TIPS",
        "- Free the Aces and Twos early: they block the cards above them.\n"
-       "- Keep free cells empty as long as you can; each one doubles what you can move.\n"
+       "- Keep free cells empty as long as you can; each one lets you move one more card, and each "
+       "empty column doubles what you can move.\n"
        "- An empty column is worth more than a free cell.\n"
        "- Before filling the last free cell, look for another way.\n"
        "- Build long runs in the columns to move them in one go later.\n"
