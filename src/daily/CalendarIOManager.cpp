@@ -84,19 +84,11 @@ CalendarMonthData CalendarIOManager::CreateTournamentData(int month, int year) c
 
 std::vector<CalendarMonthData> CalendarIOManager::InitTournament() const {
   const CalendarDate today = DateSource::Today();
-  const int lastSearched = MonthNumber(today.month, today.year) + kScanMonthsPastToday;
-
-  int month = kFirstMonth;
-  int year = kFirstYear;
-  while (!HasMonthRanking(month, year)) {
-    if (MonthNumber(month, year) >= lastSearched) return {};
-    NextMonth(month, year);
-  }
-
+  const int last = MonthNumber(today.month, today.year);
+  // A month the player never opened has no ranking; it is skipped, not the end of the list.
   std::vector<CalendarMonthData> list;
-  while (HasMonthRanking(month, year)) {
-    list.push_back(CreateTournamentData(month, year));
-    NextMonth(month, year);
+  for (int month = kFirstMonth, year = kFirstYear; MonthNumber(month, year) <= last; NextMonth(month, year)) {
+    if (HasMonthRanking(month, year)) list.push_back(CreateTournamentData(month, year));
   }
   return list;
 }

@@ -22,7 +22,6 @@ class CalendarIOManager {
   static constexpr int kFirstMonth = 10;
   // How far past today's month the search for the first ranked month may go before it gives up,
   // so a store without rankings (or a clock set before the first month) ends the scan.
-  static constexpr int kScanMonthsPastToday = 12;
 
   static const std::array<std::string, 12> monthName;
 

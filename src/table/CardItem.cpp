@@ -90,6 +90,9 @@ void CardItem::Update() {
     return;
   }
   if (time < -1.0f) {
+    // One long frame can pass the whole second half of the turn: the side still changes.
+    openCard(turnOpen);
+    firstOpenCard = true;
     time = 1.0f;
     turn = false;
     SetTurnScale(1.0f);

@@ -89,20 +89,22 @@ TEST_F(CalendarIOManagerTest, MonthRecordCountsCompletedDays) {
   EXPECT_EQ(data, (CalendarMonthData{2024, 4, MedalType::Bronze, 12, 30}));
 }
 
-TEST_F(CalendarIOManagerTest, MonthListStopsAtTheFirstGap) {
+// March was never shown, so it has no ranking: the months after it are listed all the same.
+TEST_F(CalendarIOManagerTest, MonthListSkipsAMonthNeverShown) {
   Settings().calendarRankLevelUp = {10, 20, 28};
   calendar.SaveMonthRanking(1, 2024, MarksOn(3));
   calendar.SaveMonthRanking(2, 2024, MarksOn(20));
-  calendar.SaveMonthRanking(4, 2024, MarksOn(5));
+  calendar.SaveMonthRanking(4, 2024, MarksOn(12));
 
   const auto list = calendar.InitTournament();
-  ASSERT_EQ(list.size(), 2u);
+  ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0], (CalendarMonthData{2024, 1, MedalType::None, 3, 31}));
   EXPECT_EQ(list[1], (CalendarMonthData{2024, 2, MedalType::Silver, 20, 29}));
+  EXPECT_EQ(list[2], (CalendarMonthData{2024, 4, MedalType::Bronze, 12, 30}));
 
-  EXPECT_EQ(calendar.GetMonthRankingData(2, 2024, list), (CalendarInfoData{MedalType::Silver, 8, 20, 29}));
-  // April is missing from the list; its needToNext comes from earn -1 like any value.
-  EXPECT_EQ(calendar.GetMonthRankingData(4, 2024, list), (CalendarInfoData{MedalType::None, 11, -1, -1}));
+  EXPECT_EQ(calendar.GetMonthRankingData(4, 2024, list), (CalendarInfoData{MedalType::Bronze, 8, 12, 30}));
+  // March itself has no record; its needToNext comes from earn -1 like any value.
+  EXPECT_EQ(calendar.GetMonthRankingData(3, 2024, list), (CalendarInfoData{MedalType::None, 11, -1, -1}));
 }
 
 TEST_F(CalendarIOManagerTest, MonthListCrossesTheYearFromTheFirstMonth) {
@@ -119,7 +121,7 @@ TEST_F(CalendarIOManagerTest, MonthListCrossesTheYearFromTheFirstMonth) {
 
 TEST_F(CalendarIOManagerTest, MonthListIsEmptyWhenNoMonthHasARanking) {
   EXPECT_TRUE(calendar.InitTournament().empty());
-  // A ranking only further ahead than the scan looks is not found either.
+  // Nor is a ranking of a month after this one.
   calendar.SaveMonthRanking(6, 2026, {});
   EXPECT_TRUE(calendar.InitTournament().empty());
 }

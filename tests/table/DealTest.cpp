@@ -110,5 +110,23 @@ TEST_F(DealTest, TurnOverNarrowsTheCardAndWidensItFaceUpInAQuarterSecond) {
   EXPECT_TRUE(card->faceImage->GetNode().ActiveSelf());
 }
 
+// The window clamps a stalled frame at 0.25 s: one such frame passes the whole turn, and the
+// card must still end face up, or it could never be picked up again.
+TEST_F(DealTest, OneLongFrameStillTurnsTheCardFaceUp) {
+  Deal(617);
+  CardItem* card = Card(SolitaireEngine::FreeCellDeals::GetDeal(617)[0].id);
+  card->firstOpenCard = false;
+  card->openCard(false);
+  card->openCardAnim(true);
+  world->Advance(0.1);
+  ASSERT_FALSE(card->isOppened) << "still narrowing";
+  world->SetFrameStep(0.24);
+  world->Advance(0.24);
+  EXPECT_FALSE(card->turn);
+  EXPECT_TRUE(card->isOppened);
+  EXPECT_TRUE(card->faceImage->GetNode().ActiveSelf());
+  EXPECT_FLOAT_EQ(card->faceImage->GetNode().LocalScale().x, 1.0f);
+}
+
 }  // namespace
 }  // namespace table::testing
