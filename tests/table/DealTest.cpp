@@ -9,7 +9,18 @@
 namespace table::testing {
 namespace {
 
-using DealTest = TableFixture;
+class DealTest : public TableFixture {
+ protected:
+  // The first card of deal 617, face down and just asked to turn face up.
+  CardItem* TurningFaceUp() {
+    Deal(617);
+    CardItem* card = Card(SolitaireEngine::FreeCellDeals::GetDeal(617)[0].id);
+    card->firstOpenCard = false;
+    card->openCard(false);
+    card->openCardAnim(true);
+    return card;
+  }
+};
 
 TEST_F(DealTest, Deal617LaysEachCardOnTheOneDealtBeforeItInItsColumnFaceUp) {
   const auto deal = SolitaireEngine::FreeCellDeals::GetDeal(617);
@@ -90,11 +101,7 @@ TEST_F(DealTest, ContractCellsOtherThanZeroOrOneLeaveTheColumnOutAndZeroDealsFac
 }
 
 TEST_F(DealTest, TurnOverNarrowsTheCardAndWidensItFaceUpInAQuarterSecond) {
-  Deal(617);
-  CardItem* card = Card(SolitaireEngine::FreeCellDeals::GetDeal(617)[0].id);
-  card->firstOpenCard = false;
-  card->openCard(false);
-  card->openCardAnim(true);
+  CardItem* card = TurningFaceUp();
   world->Advance(0.1);
   EXPECT_FALSE(card->isOppened);
   EXPECT_LT(card->backImage->GetNode().LocalScale().x, 0.5f);
@@ -113,11 +120,7 @@ TEST_F(DealTest, TurnOverNarrowsTheCardAndWidensItFaceUpInAQuarterSecond) {
 // The window clamps a stalled frame at 0.25 s: one such frame passes the whole turn, and the
 // card must still end face up, or it could never be picked up again.
 TEST_F(DealTest, OneLongFrameStillTurnsTheCardFaceUp) {
-  Deal(617);
-  CardItem* card = Card(SolitaireEngine::FreeCellDeals::GetDeal(617)[0].id);
-  card->firstOpenCard = false;
-  card->openCard(false);
-  card->openCardAnim(true);
+  CardItem* card = TurningFaceUp();
   world->Advance(0.1);
   ASSERT_FALSE(card->isOppened) << "still narrowing";
   world->SetFrameStep(0.24);
