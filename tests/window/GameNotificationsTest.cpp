@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -35,13 +36,14 @@ class GameNotificationsTest : public ::testing::Test {
     const std::filesystem::path script = tools / "systemctl";
     WriteFile(script, "#!/bin/sh\necho \"$@\" >> \"" + (tools / "calls").string() + "\"\n");
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    // For the whole test: the timer work runs on its own thread, after the start returns.
+    busAddress.emplace("DBUS_SESSION_BUS_ADDRESS", bus.Address().c_str());
+    configFolder.emplace("XDG_CONFIG_HOME", configHome.Path().c_str());
+    const std::string path = tools.Path().string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
+    searchPath.emplace("PATH", path.c_str());
   }
 
   std::unique_ptr<NotificationsManager> StartGame() {
-    const ScopedEnv busAddress("DBUS_SESSION_BUS_ADDRESS", bus.Address().c_str());
-    const ScopedEnv config("XDG_CONFIG_HOME", configHome.Path().c_str());
-    const std::string path = tools.Path().string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
-    const ScopedEnv searchPath("PATH", path.c_str());
     auto manager = game::GameNotifications::Start(data.Path(), store, clock);
     manager->Update();
     return manager;
@@ -56,6 +58,9 @@ class GameNotificationsTest : public ::testing::Test {
   services::notifications::testing::RecordingNotificationServer server{bus.Address()};
   platform::MemoryPrefStore store;
   shell::TrustedClock clock;
+  std::optional<ScopedEnv> busAddress;
+  std::optional<ScopedEnv> configFolder;
+  std::optional<ScopedEnv> searchPath;
 };
 
 TEST_F(GameNotificationsTest, TwoStartsLeaveNineRemindersWhoseTimersRunThisBinary) {

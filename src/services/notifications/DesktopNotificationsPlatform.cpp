@@ -87,7 +87,7 @@ DesktopNotificationsPlatform::~DesktopNotificationsPlatform() {
 // A new schedule must not hand out an id that the preference store may still hold for a type from
 // a schedule that was lost: its counter starts at the seconds since 2024 (a schedule takes far
 // fewer than one id a second), and past every timer still installed.
-int DesktopNotificationsPlatform::CounterStart() const {
+int DesktopNotificationsPlatform::CounterStart() {
   using namespace std::chrono;
   const sys_seconds since{sys_days{year{2024} / 1 / 1}};
   const long long seconds = (config_.clock.utcNow() - since).count();
@@ -201,7 +201,7 @@ void DesktopNotificationsPlatform::Update() {
   } catch (const std::exception& e) {
     Log::Error(kTag, std::string("can't write the schedule: ") + e.what());
   }
-  timers_.Apply();
+  timers_.StartApply();
 }
 
 FreedesktopNotifications::Message DesktopNotificationsPlatform::MessageFor(const Config& config,

@@ -57,6 +57,8 @@ class DesktopNotificationsPlatform : public IGameNotificationsPlatform {
   const IGameNotification* GetLastNotification() const override { return lastOpened_.get(); }
   void OnNotificationReceived(ReceivedHandler handler) override { received_ = std::move(handler); }
   void Update() override;
+  // Waits until the service manager has done what earlier frames asked of it.
+  void FinishTimerWork() { timers_.Finish(); }
 
   // The "show one stored notification and exit" mode of the game's binary, run by a timer.
   // Returns the process's exit status: 0 when shown, or left to the running game, or no longer
@@ -65,7 +67,7 @@ class DesktopNotificationsPlatform : public IGameNotificationsPlatform {
 
  private:
   static ReminderTimers::Config TimersConfig(const Config& config);
-  int CounterStart() const;
+  int CounterStart();
   static FreedesktopNotifications::Message MessageFor(const Config& config, const ScheduledReminder& entry,
                                                       const GameNotificationChannel* channel);
   void Reconcile();

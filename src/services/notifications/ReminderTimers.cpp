@@ -29,6 +29,8 @@ std::uint32_t Digest(const std::string& text) {
 ReminderTimers::ReminderTimers(Config config, ISystemdCommand& systemctl)
     : config_(std::move(config)), systemctl_(systemctl) {}
 
+ReminderTimers::~ReminderTimers() { Finish(); }
+
 std::filesystem::path ReminderTimers::UnitFolderFor(const std::filesystem::path& configHome) {
   return configHome / "systemd" / "user";
 }
@@ -71,6 +73,7 @@ std::string ReminderTimers::TimerText(LocalSeconds when) {
 }
 
 void ReminderTimers::Add(int id, LocalSeconds when) {
+  Finish();
   const std::string service = ServiceText(id);
   std::filesystem::create_directories(config_.unitFolder);
   // Unit files follow from the schedule and are written again at each start, so they skip the
@@ -83,17 +86,20 @@ void ReminderTimers::Add(int id, LocalSeconds when) {
 }
 
 void ReminderTimers::Remove(int id) {
+  Finish();
   toStart_.erase(id);
   if (IsInstalled(id)) toStop_.insert(id);
 }
 
-bool ReminderTimers::IsInstalled(int id) const {
+bool ReminderTimers::IsInstalled(int id) {
+  Finish();
   std::error_code error;
   return std::filesystem::exists(config_.unitFolder / TimerName(id), error) ||
          std::filesystem::exists(config_.unitFolder / ServiceName(id), error);
 }
 
-std::set<int> ReminderTimers::InstalledIds() const {
+std::set<int> ReminderTimers::InstalledIds() {
+  Finish();
   std::set<int> ids;
   std::error_code error;
   for (const auto& item : std::filesystem::directory_iterator(config_.unitFolder, error)) {
@@ -114,29 +120,33 @@ std::set<int> ReminderTimers::InstalledIds() const {
   return ids;
 }
 
-bool ReminderTimers::Apply() {
-  if (!HasWork()) return true;
-  bool ok = true;
-  auto run = [&](std::vector<std::string> arguments) {
-    if (systemctl_.Run(arguments)) return;
-    ok = false;
-    platform::Log::Warning(kTag, "systemctl --user " + arguments.front() + " failed");
+ReminderTimers::Work ReminderTimers::TakeWork() {
+  Work work{std::move(toStart_), std::move(toStop_)};
+  toStart_.clear();
+  toStop_.clear();
+  return work;
+}
+
+std::vector<std::string> ReminderTimers::Run(const Work& work) {
+  std::vector<std::string> failed;
+  auto run = [&](const std::vector<std::string>& arguments) {
+    if (!systemctl_.Run(arguments)) failed.push_back(arguments.front());
   };
-  if (!toStop_.empty()) {
+  if (!work.stop.empty()) {
     std::vector<std::string> stop{"disable", "--now"};
-    for (int id : toStop_) stop.push_back(TimerName(id));
+    for (int id : work.stop) stop.push_back(TimerName(id));
     run(stop);
     std::error_code error;
-    for (int id : toStop_) {
+    for (int id : work.stop) {
       std::filesystem::remove(config_.unitFolder / TimerName(id), error);
       std::filesystem::remove(config_.unitFolder / ServiceName(id), error);
     }
   }
   run({"daemon-reload"});
-  if (!toStart_.empty()) {
+  if (!work.start.empty()) {
     std::vector<std::string> enable{"enable"};
     std::vector<std::string> restart{"restart"};
-    for (int id : toStart_) {
+    for (int id : work.start) {
       enable.push_back(TimerName(id));
       restart.push_back(TimerName(id));
     }
@@ -144,9 +154,32 @@ bool ReminderTimers::Apply() {
     // A restart also re-arms a timer whose time changed under the same id.
     run(restart);
   }
-  toStart_.clear();
-  toStop_.clear();
-  return ok;
+  return failed;
+}
+
+bool ReminderTimers::Report(const std::vector<std::string>& failed) {
+  for (const auto& verb : failed) platform::Log::Warning(kTag, "systemctl --user " + verb + " failed");
+  return failed.empty();
+}
+
+bool ReminderTimers::Apply() {
+  const bool earlier = Finish();
+  if (!HasWork()) return earlier;
+  return Report(Run(TakeWork())) && earlier;
+}
+
+void ReminderTimers::StartApply() {
+  Finish();
+  if (!HasWork()) return;
+  worker_ = std::thread([this, work = TakeWork()] { workerFailed_ = Run(work); });
+}
+
+bool ReminderTimers::Finish() {
+  if (!worker_.joinable()) return true;
+  worker_.join();
+  std::vector<std::string> failed;
+  failed.swap(workerFailed_);
+  return Report(failed);
 }
 
 }  // namespace services::notifications

@@ -76,8 +76,13 @@ class DesktopPlatformTest : public ::testing::Test {
     manager->RegisterChannel({GameNotificationChannel("Reminder Notification", "Reminder Notification",
                                                       "Reminder Notification")});
     manager->DismissAllNotifications();
-    manager->Update();
+    Frame(*manager);
     return manager;
+  }
+  // One frame, then the wait for the timer work it started, so the test can look at the files.
+  static void Frame(NotificationsManager& manager) {
+    manager.Update();
+    if (auto* desktop = dynamic_cast<DesktopNotificationsPlatform*>(manager.Platform())) desktop->FinishTimerWork();
   }
 
   std::filesystem::path UnitFolder() const { return configHome.Path() / "systemd" / "user"; }
@@ -215,11 +220,11 @@ TEST_F(DesktopPlatformTest, AReminderDueInPlayIsShownHeardAndDismissed) {
   std::vector<std::string> heard;
   game->AddDeliveredListener([&](const IGameNotification& n) { heard.push_back(n.Body); });
   const int id = *game->ScheduleNotification(5, "", "Come back to the table", "SOON", "Reminder Notification", true);
-  game->Update();
+  Frame(*game);
   EXPECT_TRUE(server->NotifyCalls().empty()) << "not before its time";
 
   now += std::chrono::seconds(6);
-  game->Update();
+  Frame(*game);
   const auto calls = server->NotifyCalls();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].appName, "FreeCell");
@@ -238,15 +243,15 @@ TEST_F(DesktopPlatformTest, AReminderDueInPlayIsShownHeardAndDismissed) {
 TEST_F(DesktopPlatformTest, CancelByIdTakesTheEntryAndItsTimer) {
   auto game = StartGame();
   const int id = *game->ScheduleNotification(600, "", "later", "LATER", "", false);
-  game->Update();
+  Frame(*game);
   ASSERT_TRUE(TimerIds().contains(id));
   game->CancelNotification(id);
-  game->Update();
+  Frame(*game);
   EXPECT_EQ(Schedule().Find(id), nullptr);
   EXPECT_FALSE(TimerIds().contains(id));
 
   game->CancelAllNotifications();
-  game->Update();
+  Frame(*game);
   EXPECT_TRUE(Schedule().entries.empty());
   EXPECT_TRUE(TimerIds().empty());
 }
@@ -288,6 +293,7 @@ TEST_F(DesktopPlatformTest, ThePlayersCloseAndClickReachTheGame) {
   platform.OnNotificationReceived([](const IGameNotification&) {});
   now += std::chrono::seconds(2);
   platform.Update();
+  platform.FinishTimerWork();
   const auto calls = server->NotifyCalls();
   ASSERT_EQ(calls.size(), 2u);
 
@@ -297,6 +303,7 @@ TEST_F(DesktopPlatformTest, ThePlayersCloseAndClickReachTheGame) {
   while ((!platform.GetLastNotification() || Schedule().entries.size() != 10u) &&
          std::chrono::steady_clock::now() < deadline) {
     platform.Update();
+    platform.FinishTimerWork();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   ASSERT_NE(platform.GetLastNotification(), nullptr);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -110,6 +113,54 @@ TEST_F(ReminderTimersTest, AFailingCommandIsReportedAndNotRetriedForever) {
   timers.Add(1, At("2026-12-26 09:30:00"));
   EXPECT_FALSE(timers.Apply());
   EXPECT_FALSE(timers.HasWork());
+}
+
+// Holds each command until the test lets it go (or ten seconds pass).
+class HeldSystemctl : public ISystemdCommand {
+ public:
+  bool Run(const std::vector<std::string>& arguments) override {
+    std::unique_lock lock(mutex_);
+    inside_ = true;
+    changed_.notify_all();
+    changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
+    commands_.push_back(arguments);
+    return true;
+  }
+  bool WaitInside() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(10), [this] { return inside_; });
+  }
+  void Release() {
+    std::lock_guard lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+  std::size_t Done() {
+    std::lock_guard lock(mutex_);
+    return commands_.size();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool inside_ = false;
+  bool released_ = false;
+  std::vector<Words> commands_;
+};
+
+// The frame that starts the work goes on while the service manager is still busy with it.
+TEST(ReminderTimersWorker, StartApplyReturnsWhileTheCommandsRun) {
+  TempFolder config;
+  HeldSystemctl systemctl;
+  ReminderTimers timers({config.Path(), "app-reminder-0000abcd-", {"/usr/games/freecell", "--show-notification"}},
+                        systemctl);
+  timers.Add(1, *ParseLocalTime("2026-12-26 09:30:00"));
+  timers.StartApply();
+  ASSERT_TRUE(systemctl.WaitInside());
+  EXPECT_EQ(systemctl.Done(), 0u) << "StartApply waited for the service manager";
+  systemctl.Release();
+  EXPECT_TRUE(timers.Finish());
+  EXPECT_EQ(systemctl.Done(), 3u);
 }
 
 }  // namespace
