@@ -1,10 +1,13 @@
 #include "game/GameNotifications.h"
 
-#include "game/LoadingTips.h"
+#include "game/NotificationsDriver.h"
+#include "platform/Log.h"
 #include "platform/ProductSettings.h"
+#include "platform/scene/Node.h"
+#include "platform/world/World.h"
 #include "services/notifications/DesktopNotificationsPlatform.h"
-#include "services/notifications/NotificationsManager.h"
 #include "shell/TrustedClock.h"
+#include "shell/VekoGameManager.h"
 
 namespace game {
 
@@ -13,22 +16,36 @@ using services::notifications::GameNotificationChannel;
 using services::notifications::NotificationClock;
 using services::notifications::NotificationsManager;
 
-std::unique_ptr<NotificationsManager> GameNotifications::Start(const std::filesystem::path& dataFolder,
-                                                               platform::IPrefStore& store,
-                                                               const shell::TrustedClock& clock) {
+void GameNotifications::Attach(shell::VekoGameManager& app, platform::World& world, Setup setup,
+                               std::unique_ptr<NotificationsManager>& owner) {
+  app.hooks.notificationSetUp = [&app, &world, &owner, setup] {
+    if (owner) return;
+    owner = Start(setup, app.Clock(), app.tips);
+    world.Root().CreateChild("Notifications")->AddComponent<NotificationsDriver>(*owner);
+  };
+  app.hooks.onResumed.push_back([&owner] {
+    if (owner) owner->DismissAllNotifications();
+  });
+}
+
+std::unique_ptr<NotificationsManager> GameNotifications::Start(const Setup& setup, const shell::TrustedClock& clock,
+                                                               const std::vector<std::string>& tips) {
   const NotificationClock trusted{
       [&clock] { return std::chrono::floor<std::chrono::seconds>(clock.GetUtcNow()); },
       services::notifications::SystemLocalTime,
   };
   NotificationsManager::Config config;
-  config.createPlatform = [dataFolder, trusted] {
-    auto platformConfig = DesktopNotificationsPlatform::ForProcess(dataFolder);
-    platformConfig.clock = trusted;
-    return std::make_unique<DesktopNotificationsPlatform>(std::move(platformConfig));
-  };
+  config.createPlatform = setup.createPlatform;
+  if (!config.createPlatform) {
+    config.createPlatform = [folder = setup.dataFolder, trusted] {
+      auto platformConfig = DesktopNotificationsPlatform::ForProcess(folder);
+      platformConfig.clock = trusted;
+      return std::make_unique<DesktopNotificationsPlatform>(std::move(platformConfig));
+    };
+  }
+  config.store = setup.store;
   config.clock = trusted;
-  config.store = &store;
-  config.tips = LoadingTips();
+  config.tips = tips;
   config.productName = platform::product::kName;
   auto manager = std::make_unique<NotificationsManager>(std::move(config));
   manager->Initialize();

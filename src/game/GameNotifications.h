@@ -2,28 +2,44 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "services/notifications/NotificationsManager.h"
 
 namespace platform {
 class IPrefStore;
-}
+class World;
+}  // namespace platform
 namespace shell {
 class TrustedClock;
-}
-namespace services::notifications {
-class NotificationsManager;
-}
+class VekoGameManager;
+}  // namespace shell
 
 namespace game {
 
-// The game's notification step at start: the manager on the desktop platform (which schedules
-// the come-back reminders when notifications can reach the player), the reminder channel, and
-// dismissing what earlier reminders left on screen. Delivery times count from the trusted clock,
-// which must outlive the manager.
+// The game's notification step: the manager (which schedules the come-back reminders when
+// notifications can reach the player), the reminder channel, and dismissing what earlier
+// reminders left on screen. Delivery times count from the trusted clock.
 class GameNotifications {
  public:
-  static std::unique_ptr<services::notifications::NotificationsManager> Start(const std::filesystem::path& dataFolder,
-                                                                              platform::IPrefStore& store,
-                                                                              const shell::TrustedClock& clock);
+  struct Setup {
+    std::filesystem::path dataFolder;
+    platform::IPrefStore* store = nullptr;
+    // nullptr: the desktop's notification server and the user's systemd timers.
+    services::notifications::NotificationsManager::PlatformFactory createPlatform;
+  };
+
+  // Plugs the step into the application object's start-up: it runs 0.5 s after the attribution
+  // start, puts the manager in `owner` (which must outlive the world) with a frame driver under
+  // the world's root, and every return from the background dismisses what is on screen.
+  static void Attach(shell::VekoGameManager& app, platform::World& world, Setup setup,
+                     std::unique_ptr<services::notifications::NotificationsManager>& owner);
+
+  // The step itself.
+  static std::unique_ptr<services::notifications::NotificationsManager> Start(const Setup& setup,
+                                                                              const shell::TrustedClock& clock,
+                                                                              const std::vector<std::string>& tips);
 };
 
 }  // namespace game

@@ -6,8 +6,4 @@ namespace game {
 
 void NotificationsDriver::Update() { manager_.Update(); }
 
-void NotificationsDriver::OnApplicationPause(bool paused) {
-  if (!paused) manager_.DismissAllNotifications();
-}
-
 }  // namespace game

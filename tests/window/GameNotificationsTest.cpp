@@ -16,6 +16,7 @@
 #include "services/notifications/ReminderStore.h"
 #include "services/notifications/ReminderTimers.h"
 #include "shell/TrustedClock.h"
+#include "shell/VekoGameManager.h"
 
 namespace app {
 namespace {
@@ -44,7 +45,7 @@ class GameNotificationsTest : public ::testing::Test {
   }
 
   std::unique_ptr<NotificationsManager> StartGame() {
-    auto manager = game::GameNotifications::Start(data.Path(), store, clock);
+    auto manager = game::GameNotifications::Start({data.Path(), &store, nullptr}, clock, shell::VekoGameManager::kTips);
     manager->Update();
     return manager;
   }

@@ -20,7 +20,6 @@
 #include "game/GameApp.h"
 #include "game/GameNotifications.h"
 #include "game/GameShell.h"
-#include "game/NotificationsDriver.h"
 #include "platform/ProductSettings.h"
 #include "platform/UrlOpener.h"
 #include "platform/DataFolder.h"
@@ -32,6 +31,7 @@
 #include "shell/AndroidANRInfo.h"
 #include "shell/PreemptANRs.h"
 #include "shell/TrustedClock.h"
+#include "shell/VekoGameManager.h"
 #include "storage/GameSettings.h"
 #include "storage/Sound.h"
 #include "storage/SoundSettings.h"
@@ -116,7 +116,7 @@ int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer
   startup.LoadProgress();
   anrInfo.NewStateEvent("progress loaded ");
   // Outlives the world, whose driver calls it every frame.
-  const auto notifications = game::GameNotifications::Start(dataFolder, startup.Store(), shell::TrustedClock::Shared());
+  std::unique_ptr<services::notifications::NotificationsManager> notifications;
 
   platform::World world(std::make_unique<platform::RealClock>());
   world.GetTime().targetFrameRate = kTargetFrameRate;
@@ -136,8 +136,10 @@ int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer
       if (!opened) platform::Log::Error(kTag, "can't open " + link + ": " + opened.error);
       return opened.opened;
     };
-    shellOptions.onStageEntered = [&world, &host, &anrInfo, &notifications](game::GameApp& game) {
-      world.Root().CreateChild("Notifications")->AddComponent<game::NotificationsDriver>(*notifications);
+    shellOptions.configureManager = [&world, &startup, &notifications, dataFolder](shell::VekoGameManager& app) {
+      game::GameNotifications::Attach(app, world, {dataFolder, &startup.Store(), nullptr}, notifications);
+    };
+    shellOptions.onStageEntered = [&world, &host, &anrInfo](game::GameApp& game) {
       world.Root().CreateChild("TableRestLog")->AddComponent<TableRestLog>(game.Stage(), game.View(), game.Hud());
       if (ui::BackScreen* back = ui::BackScreen::instance()) back->onQuit = [&host] { host.Quit(); };
       anrInfo.NewStateEvent("main scene entered ");
