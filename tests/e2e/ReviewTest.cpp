@@ -99,6 +99,11 @@ TEST_F(ReviewTest, TheManualOffersThePlainFormWhichOpensTheSoftwareCentrePage) {
   EXPECT_EQ(Captions(), (std::vector<std::string>{"OK", "Close"}));
   host->Render();
   EXPECT_TRUE(host->SavePng(OutputPath("e2e-review-plain.png")));
+  host->Resize(kHeight, kWidth);
+  host->Advance(0.5);
+  ASSERT_TRUE(IsOpen("DialogPref"));
+  host->Render();
+  EXPECT_TRUE(host->SavePng(OutputPath("e2e-review-plain-landscape.png")));
 
   Press("OK");
   EXPECT_FALSE(IsOpen("DialogPref"));
