@@ -21,6 +21,7 @@
 #include "shell/AndroidANRInfo.h"
 #include "shell/FrameRateController.h"
 #include "shell/TrustedClock.h"
+#include "shell/VekoGameManager.h"
 #include "storage/AfterLoadingSteps.h"
 #include "storage/GameProgress.h"
 #include "storage/GameSettings.h"
@@ -148,7 +149,7 @@ void GameApp::Wire() {
   flow_ = std::make_unique<control::GameFlowDispatcher>(settings, *popUps_);
   reviews_ = std::make_unique<ReviewServices>(
       world_, *popUps_, storage::PlayerPrefAPI::Store(), [] { return shell::TrustedClock::Shared().GetUtcNow(); },
-      ReviewServices::DefaultSettings);
+      ReviewServices::CurrentSettings);
 
   control::StageLinks links;
   links.view = view_;
@@ -159,7 +160,11 @@ void GameApp::Wire() {
   links.hudHint = hud_;
   links.windows = stageWindows_.get();
   links.reviewGate = [reviews = reviews_.get()] { return reviews->CheckGate(); };
-  links.showRatePopup = [reviews = reviews_.get()] { reviews->ShowRatePopup(); };
+  // Through the application object when it runs, as its review request is its own.
+  links.showRatePopup = [reviews = reviews_.get()] {
+    if (shell::VekoGameManager* manager = shell::VekoGameManager::Instance()) manager->ShowRatePopup(nullptr);
+    else reviews->ShowRatePopup();
+  };
   stage_ = world_.Root().CreateChild("StageManager")->AddComponent<control::StageManager>(std::move(links));
   hudGameActions_ = std::make_unique<HudGameActions>(*stage_);
 

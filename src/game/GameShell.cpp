@@ -1,11 +1,15 @@
 #include "game/GameShell.h"
 
+#include <limits>
+
 #include "control/LevelManager.h"
 #include "daily/DateSource.h"
+#include "game/ReviewServices.h"
 #include "game/ShellExperimentValues.h"
 #include "game/TrustedDateSource.h"
 #include "platform/Log.h"
 #include "platform/ProductSettings.h"
+#include "platform/Random.h"
 #include "platform/scene/Node.h"
 #include "platform/world/SceneManager.h"
 #include "platform/world/World.h"
@@ -14,6 +18,7 @@
 #include "shell/Splash.h"
 #include "shell/TcpStartupPing.h"
 #include "shell/VekoGameManager.h"
+#include "shell/TrustedTimeFetch.h"
 #include "shell/VekoNetworkUtils.h"
 #include "storage/ExperimentValues.h"
 
@@ -100,15 +105,32 @@ void GameShell::ActivatePreload() {
   manager_ = app_->AddComponent<shell::VekoGameManager>(std::move(services));
   manager_->loadingScreen = &screen;
   manager_->applicationId = platform::product::kApplicationId;
-  manager_->gameRatingLink = std::string("appstream://") + platform::product::kApplicationId;
+  manager_->gameRatingLink = platform::product::StorePageUrl();
   manager_->updateGameLink = manager_->gameRatingLink;
   manager_->remote.onAlert = [this](const std::string& message) { alerts_->YeetMessageToAlertsChannel(message); };
   manager_->remote.onLevelCategories = [](const std::string& text) { control::LevelManager::ProcessRemoteConfig(text); };
   manager_->hooks.onStarted.push_back([this] { preload_->SetActive(true); });
+  manager_->hooks.showRatePopup = [this](platform::Node*) {
+    if (game_) game_->Reviews().ShowRatePopup();
+  };
+  InstallTrustedTime();
   if (options_.configureManager) options_.configureManager(*manager_);
   experiments_ = std::make_unique<ShellExperimentValues>(*manager_);
   storage::ExperimentValues::Install(experiments_.get());
   app_->SetActive(true);
+}
+
+void GameShell::InstallTrustedTime() {
+  if (!options_.timeServers) return;
+  // Drawn here, on the main thread: the daytime query's own random source is seeded with it.
+  const auto seed = static_cast<std::uint64_t>(platform::Random::Shared().Range(0, std::numeric_limits<int>::max()));
+  timeFetch_ = std::make_unique<StandardModules::TrustedTimeFetch>(
+      StandardModules::TrustedTimeFetch::StandardSources(*options_.timeServers, seed));
+  manager_->hooks.synchronizeTime = [fetch = timeFetch_.get()](shell::VekoGameManager& manager) {
+    manager.StartRoutine(fetch->SetGameStartedTime([&manager](const StandardModules::TrustedTimeFetch::Outcome& outcome) {
+      manager.OnTimeSynchronized(outcome.success ? std::optional(outcome.trustedNow) : std::nullopt);
+    }));
+  };
 }
 
 void GameShell::ActivateStage() {

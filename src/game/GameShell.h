@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/GameApp.h"
 #include "shell/IRemoteConfigService.h"
 #include "shell/IStartupPing.h"
+#include "shell/TimeServers.h"
 
 namespace platform {
 class INativeDialog;
@@ -23,6 +25,7 @@ class VekoGameManager;
 }  // namespace shell
 
 namespace StandardModules {
+class TrustedTimeFetch;
 class VekoNetworkUtils;
 }
 
@@ -54,6 +57,9 @@ class GameShell {
     std::function<void(GameApp&)> onStageEntered;
     // Before the application object wakes: set its scene fields and hooks.
     std::function<void(shell::VekoGameManager&)> configureManager;
+    // Where the trusted time is asked (the product's public time services in the game); without
+    // one the device clock is taken, as in the tests, which reach nothing outside.
+    std::optional<StandardModules::TimeServers> timeServers;
   };
 
   static constexpr const char* kSplashScene = "Splash";
@@ -78,12 +84,14 @@ class GameShell {
   void RegisterScenes();
   void ActivatePreload();
   void ActivateStage();
+  void InstallTrustedTime();
 
   platform::World& world_;
   Options options_;
   platform::SceneManager* scenes_ = nullptr;
   std::unique_ptr<shell::IRemoteConfigService> remoteConfig_;
   std::unique_ptr<StandardModules::VekoNetworkUtils> alerts_;
+  std::unique_ptr<StandardModules::TrustedTimeFetch> timeFetch_;
   std::unique_ptr<TrustedDateSource> today_;
   std::unique_ptr<ShellExperimentValues> experiments_;
   platform::Node* splash_ = nullptr;

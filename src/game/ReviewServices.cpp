@@ -9,6 +9,7 @@
 #include "platform/world/World.h"
 #include "shell/RateUsController.h"
 #include "shell/ReviewPrompt.h"
+#include "shell/VekoGameManager.h"
 #include "ui/PopUpManager.h"
 
 namespace game {
@@ -40,9 +41,14 @@ ReviewServices::~ReviewServices() {
   prompt_->GetNode().Destroy();
 }
 
-StandardModules::RatingGate::Settings ReviewServices::DefaultSettings() {
+StandardModules::RatingGate::Settings ReviewServices::CurrentSettings() {
   StandardModules::RatingGate::Settings settings;
   settings.version = FREECELL_VERSION;
+  if (const shell::VekoGameManager* manager = shell::VekoGameManager::Instance()) {
+    settings.minCount = manager->remote.values.ShowRateDialog;
+    settings.checkRatingVersion = manager->remote.values.CheckRatingVersion;
+    settings.version = manager->CurrentVersion;
+  }
   return settings;
 }
 
@@ -66,7 +72,8 @@ void ReviewServices::CloseReviewDialog() {
 }
 
 void ReviewServices::OpenStorePage() const {
-  if (openUrl) openUrl(platform::product::kStorePageUrl);
+  const shell::VekoGameManager* manager = shell::VekoGameManager::Instance();
+  if (openUrl) openUrl(manager ? manager->GetGameRatingLink() : platform::product::StorePageUrl());
 }
 
 }  // namespace game

@@ -37,11 +37,15 @@ class ReviewServices : public StandardModules::IReviewDialogs {
   ReviewServices(const ReviewServices&) = delete;
   ReviewServices& operator=(const ReviewServices&) = delete;
 
-  // The game's defaults until remote values arrive: the application version, five checks, and a
-  // rated version blocks further prompts.
-  static StandardModules::RatingGate::Settings DefaultSettings();
+  // The application object's remote values and version when it runs; else the game's defaults:
+  // the application version, five checks, and a rated version blocks further prompts.
+  static StandardModules::RatingGate::Settings CurrentSettings();
 
-  bool CheckGate() { return gate_.Check(); }
+  // The gate reads the remote values as they stand after the last configuration load.
+  bool CheckGate() {
+    gate_.UpdateRateParms();
+    return gate_.Check();
+  }
   void ShowRatePopup();
   // The manual's entry: the plain form of the rate-us pop-up.
   void OnReviewApp();

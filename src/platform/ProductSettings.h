@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 // The product's own settings: every address, identifier and name that the game uses to reach
 // the outside world lives here and nowhere else. An empty address means the product has none
@@ -39,9 +40,9 @@ inline constexpr const char* kHttpTimeUrl = "https://www.google.com/";
 inline constexpr unsigned short kDaytimePort = 13;
 inline constexpr unsigned short kNtpPort = 123;
 
-// The game's page in the desktop software centre (the AppStream id is kApplicationId): where
-// "Rate Us" sends the player, since the desktop has no in-app review.
-inline constexpr const char* kStorePageUrl = "appstream://com.veko.freecell";
+// The game's page in the desktop software centre, by its AppStream id: where the rating and update
+// links send the player, since the desktop has no in-app review.
+inline std::string StorePageUrl() { return std::string("appstream://") + kApplicationId; }
 
 // The support mail address. None yet: "Write Email" opens a mail with no recipient.
 inline constexpr const char* kSupportEmail = "";

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "GameFixture.h"
 #include "control/stage/StageManager.h"
 #include "game/GameShell.h"
+#include "platform/Log.h"
 #include "platform/services/TempFolder.h"
+#include "platform/services/net/LocalHttpServer.h"
 #include "platform/world/SceneManager.h"
 #include "shell/LoadingScreen.h"
+#include "shell/LoopbackTimeServers.h"
 #include "shell/RemoteConfigService.h"
+#include "shell/TimeServers.h"
 #include "shell/TrustedClock.h"
 #include "shell/VekoGameManager.h"
 #include "storage/PlayerPrefAPI.h"
@@ -23,7 +29,7 @@ class StartupTest : public GameFixture {
   std::unique_ptr<shell::TrustedClock> clock;
   std::unique_ptr<game::GameShell> shell;
 
-  void OpenShell(const std::string& configUrl) {
+  void OpenShell(const std::string& configUrl, std::optional<StandardModules::TimeServers> timeServers = {}) {
     shell.reset();
     Close();
     world = std::make_unique<platform::World>();
@@ -36,6 +42,7 @@ class StartupTest : public GameFixture {
     options.prefs = &store;
     options.analytics = &sender;
     options.clock = clock.get();
+    options.timeServers = std::move(timeServers);
     shell = std::make_unique<game::GameShell>(*world, std::move(options));
     shell->Start();
   }
@@ -43,6 +50,15 @@ class StartupTest : public GameFixture {
   // Frame by frame: the loading screen is up for a few frames only.
   bool RunFramesUntil(const std::function<bool()>& done, int frames) {
     for (int i = 0; i < frames && !done(); ++i) world->RunFrame(game::GameDriver::kFrame);
+    return done();
+  }
+
+  // The time queries run on threads of their own, so each frame also gives them real time.
+  bool RunRealFramesUntil(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames && !done(); ++i) {
+      world->RunFrame(game::GameDriver::kFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     return done();
   }
 
@@ -95,6 +111,55 @@ TEST_F(StartupTest, ADamagedConfigurationCacheIsKeptAsideAndTheGameStarts) {
   RunToTable();
   EXPECT_TRUE(std::filesystem::exists(dataFolder / "remote_config.json.bad"));
   EXPECT_EQ(shell->Manager()->remote.values.showAdsLevel, 10);
+}
+
+// Loopback time services: daytime servers that refuse, an NTP server on 127.0.0.1 answering
+// with the given reply (none: a port where nothing listens) and an HTTP address that refuses.
+StandardModules::TimeServers LoopbackTimeServers(std::uint16_t ntpPort) {
+  std::string refusedUrl;
+  {
+    platform::testing::LocalHttpServer gone("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+    refusedUrl = gone.Url("/");
+  }
+  StandardModules::TimeServers servers;
+  servers.daytime = {"127.0.0.2", "127.0.0.3", "127.0.0.4"};
+  servers.daytimePort = 1;
+  servers.ntp = {"127.0.0.1"};
+  servers.ntpPort = ntpPort;
+  servers.httpUrl = refusedUrl;
+  return servers;
+}
+
+TEST_F(StartupTest, TheTrustedTimeComesFromTheTimeServersWhileTheLoadingScreenWaits) {
+  shell::testing::NtpServer ntp("127.0.0.1", shell::testing::NtpReply({0xE5, 0x9D, 0x17, 0xFB, 0x9D, 0xDE, 0xF8, 0x39}));
+  platform::LogCapture log;
+  OpenShell("", LoopbackTimeServers(ntp.Port()));
+  ASSERT_TRUE(RunRealFramesUntil([this] { return shell->Game() != nullptr; }, 3000));
+  EXPECT_TRUE(log.Contains("NIST task encountered some error. Proceeding to next task."));
+  EXPECT_TRUE(log.Contains("NTP completed successfully!"));
+  ASSERT_EQ(clock->Status(), shell::TimeUpdateStatus::Success);
+  // 2022-01-27 13:09:15.616 UTC, and the few seconds of start-up since.
+  const auto answer = std::chrono::sys_days(std::chrono::year(2022) / 1 / 27) + std::chrono::hours(13) +
+                      std::chrono::minutes(9) + std::chrono::milliseconds(15616);
+  const auto gap = std::chrono::duration<double>(clock->GetUtcNow() - answer).count();
+  EXPECT_GE(gap, 0.0);
+  EXPECT_LT(gap, 60.0);
+  EXPECT_EQ(ntp.Requests().size(), 1u);
+}
+
+TEST_F(StartupTest, WhenNoTimeSourceAnswersTheStatusIsFailedAndTheGameStartsOffline) {
+  std::uint16_t closedPort = 0;
+  {
+    shell::testing::NtpServer gone("127.0.0.1", "");
+    closedPort = gone.Port();
+  }
+  platform::LogCapture log;
+  OpenShell("", LoopbackTimeServers(closedPort));
+  ASSERT_TRUE(RunRealFramesUntil([this] { return shell->Game() != nullptr; }, 3000));
+  EXPECT_TRUE(log.Contains("Failed to get time from any known source.", platform::LogLevel::Error));
+  EXPECT_EQ(clock->Status(), shell::TimeUpdateStatus::Failed);
+  RunToTable();
+  EXPECT_EQ(shell->Scenes().ActiveScene(), "Stage");
 }
 
 }  // namespace

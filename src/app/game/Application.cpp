@@ -30,6 +30,7 @@
 #include "services/notifications/NotificationsManager.h"
 #include "shell/AndroidANRInfo.h"
 #include "shell/PreemptANRs.h"
+#include "shell/TimeServers.h"
 #include "shell/TrustedClock.h"
 #include "shell/VekoGameManager.h"
 #include "storage/GameSettings.h"
@@ -131,6 +132,7 @@ int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer
     shellOptions.configUrl = ConfigUrl(options);
     shellOptions.prefs = &startup.Store();
     shellOptions.dialog = &dialog;
+    shellOptions.timeServers = StandardModules::TimeServers::Product();
     shellOptions.openUrl = [](const std::string& link) {
       const platform::UrlOpener::Result opened = platform::UrlOpener().Open(link);
       if (!opened) platform::Log::Error(kTag, "can't open " + link + ": " + opened.error);
