@@ -5,9 +5,16 @@ function(fc_target_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
   # GCC 12 reports false -Wrestrict and -Wstringop-overread errors inside libstdc++ (string
   # concatenation, vector comparison) at -O2/-O3 (GCC bugs 105329, 104165); those two warnings are
-  # off until the compiler is fixed.
-  target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overread)
-  if(FREECELL_SANITIZE)
+  # off until the compiler is fixed. Clang (the fuzz build) knows neither.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overread)
+  endif()
+  if(FREECELL_FUZZ)
+    # Every library carries libFuzzer's coverage hooks, so the fuzzer sees inside the parsers.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  elseif(FREECELL_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
@@ -32,7 +39,9 @@ function(fc_library name)
   target_link_libraries(fc_${name} PUBLIC ${ARG_DEPS})
   target_compile_definitions(fc_${name} PUBLIC FREECELL_VERSION="${PROJECT_VERSION}")
   fc_target_settings(fc_${name})
-  if(FREECELL_SANITIZE)
+  # The fuzz harness links every project library.
+  set_property(GLOBAL APPEND PROPERTY FC_LIBRARIES fc_${name})
+  if(FREECELL_SANITIZE OR FREECELL_FUZZ)
     target_link_options(fc_${name} INTERFACE -fsanitize=address,undefined)
   endif()
 endfunction()
@@ -85,4 +94,13 @@ function(fc_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   fc_target_settings(${name})
+endfunction()
+
+# fc_fuzz_target(NAME SOURCE) builds one libFuzzer target against every project library.
+function(fc_fuzz_target name source)
+  get_property(libraries GLOBAL PROPERTY FC_LIBRARIES)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${libraries})
+  fc_target_settings(${name})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/BoundedJson.h"
+
 namespace control {
 namespace {
 
@@ -35,7 +37,7 @@ std::string StatsData::ToJson() const {
 }
 
 std::optional<StatsData> StatsData::FromJson(const std::string& text) {
-  const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const auto json = platform::ParseBoundedJson(text);
   if (!json.is_object()) return std::nullopt;
   StatsData data;
   for (const auto& [name, member] : Members()) {

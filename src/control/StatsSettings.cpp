@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/BoundedJson.h"
+
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "storage/PlayerPrefAPI.h"
@@ -23,7 +25,7 @@ StatsSettings*& Registered() {
 
 // Reads {"private_ad":[...]}; a text that isn't one leaves the values as they are.
 void ReadArray(const std::string& text, StatsSettings::Slots& out) {
-  const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const auto json = platform::ParseBoundedJson(text);
   if (!json.is_object()) return;
   const auto it = json.find(kWrapper);
   if (it == json.end() || !it->is_array()) return;
@@ -37,7 +39,7 @@ void ReadArray(const std::string& text, StatsSettings::Slots& out) {
 }
 
 std::optional<std::map<int, int>> ReadMap(const std::string& text) {
-  const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const auto json = platform::ParseBoundedJson(text);
   if (!json.is_object()) return std::nullopt;
   std::map<int, int> values;
   for (const auto& [key, count] : json.items()) {

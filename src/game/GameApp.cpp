@@ -35,6 +35,7 @@
 #include "ui/ActivityMark.h"
 #include "ui/AnalyticsHook.h"
 #include "ui/PopUpManager.h"
+#include "ui/ResultButtonData.h"
 #include "ui/hud/HUDController.h"
 
 namespace game {
@@ -110,6 +111,12 @@ GameApp::~GameApp() {
   services::analytics::PlayerStat::InstallSender(nullptr);
   services::analytics::PlayerStat::frameRateSource = {};
   services::analytics::PlayerStat::onEventSent = {};
+}
+
+void GameApp::ShowNotice(const std::string& head, const std::string& text) {
+  platform::Log::Info(kTag, "telling the player: " + head);
+  ui::PopUpManager* popUps = popUps_;
+  popUps_->ShowDialog(head, text, {ui::ResultButtonData("OK", 0, [popUps] { popUps->Close(); })});
 }
 
 void GameApp::LoadProgress() {

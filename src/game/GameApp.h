@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace platform {
 class Node;
@@ -70,6 +71,8 @@ class GameApp {
   control::CommandListUpdater& ListRunner() const { return *listRunner_; }
   table::TableSaveData& SaveData() const { return *saveData_; }
   ReviewServices& Reviews() const { return *reviews_; }
+  // A window that tells the player something, with one button that closes it.
+  void ShowNotice(const std::string& head, const std::string& text);
 
  private:
   void BuildScene();

@@ -1,8 +1,10 @@
 #include "platform/DataFolder.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
@@ -55,7 +57,12 @@ DataFolder::Sources DataFolder::FromEnvironment(std::optional<std::string> optio
 
 const std::filesystem::path& DataFolder::Ensure() const {
   std::error_code error;
-  std::filesystem::create_directories(path_, error);
+  if (!std::filesystem::exists(path_, error)) {
+    if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), error);
+    // The player's data is the player's alone, whatever the umask.
+    if (!error && mkdir(path_.c_str(), 0700) != 0 && errno != EEXIST) error = std::error_code(errno, std::generic_category());
+    if (!error) chmod(path_.c_str(), 0700);
+  }
   if (error || !std::filesystem::is_directory(path_)) {
     throw std::runtime_error("Can't create the data folder " + path_.string() + ": " +
                              (error ? error.message() : "not a folder"));

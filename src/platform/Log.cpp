@@ -1,7 +1,10 @@
 #include "platform/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -12,7 +15,7 @@ namespace {
 struct LogState {
   std::mutex mutex;
   LogLevel stderrLevel = LogLevel::Warning;
-  std::ofstream file;
+  std::FILE* file = nullptr;
   std::map<int, Log::Listener> listeners;
   int nextId = 1;
 };
@@ -43,7 +46,11 @@ void Log::Write(LogLevel level, std::string_view tag, std::string_view message) 
     if (!tag.empty()) line.append(tag).append(" ");
     line.append(message);
     if (level >= s.stderrLevel) std::cerr << line << '\n';
-    if (s.file.is_open()) s.file << line << std::endl;
+    if (s.file) {
+      std::fputs(line.c_str(), s.file);
+      std::fputc('\n', s.file);
+      std::fflush(s.file);
+    }
     listeners = s.listeners;
   }
   // Listeners run outside the lock so that they may log themselves.
@@ -58,10 +65,16 @@ void Log::SetStderrLevel(LogLevel level) {
 bool Log::OpenFile(const std::string& path) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
-  if (s.file.is_open()) s.file.close();
+  if (s.file) std::fclose(s.file);
+  s.file = nullptr;
   if (path.empty()) return true;
-  s.file.open(path, std::ios::app);
-  return s.file.is_open();
+  // Never through a link planted in the data folder; the player's alone, whatever the umask.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  fchmod(fd, 0600);
+  s.file = fdopen(fd, "a");
+  if (!s.file) ::close(fd);
+  return s.file != nullptr;
 }
 
 int Log::AddListener(Listener listener) {

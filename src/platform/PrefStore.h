@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -24,6 +25,9 @@ class IPrefStore {
   virtual void DeleteAll() = 0;
   // Makes every earlier write durable (a no-op where each write already is).
   virtual void Flush() = 0;
+  // Runs the writes of `writes` so that a reader (or the next start after a crash) sees all of
+  // them or none, for values that only make sense together.
+  virtual void Atomically(const std::function<void()>& writes) { writes(); }
 };
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/BoundedJson.h"
+
 namespace storage {
 namespace {
 
@@ -87,7 +89,9 @@ std::string WriteSettingJson(const PrefMainData& data) {
 }
 
 std::optional<PrefMainData> ReadSettingJson(const std::string& text) {
-  const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const Json root = platform::JsonDepthWithin(text, platform::JsonBounds{}.maxDepth)
+                        ? Json::parse(text, nullptr, /*allow_exceptions=*/false)
+                        : Json(Json::value_t::discarded);
   if (!root.is_object()) return std::nullopt;
   const auto settings = root.find("settings");
   if (settings == root.end() || !settings->is_object()) return std::nullopt;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/AtomicFile.h"
+#include "platform/BoundedJson.h"
 #include "platform/Log.h"
 
 namespace table {
@@ -31,7 +32,7 @@ std::optional<std::string> ReadText(const std::filesystem::path& path) {
 // The object the text holds; nullopt when it is no JSON object. No text at all is the empty object.
 std::optional<nlohmann::json> ParseObject(const std::optional<std::string>& text) {
   if (!text || text->empty()) return nlohmann::json::object();
-  nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  nlohmann::json parsed = platform::ParseBoundedJson(*text);
   if (!parsed.is_object()) return std::nullopt;
   return parsed;
 }

@@ -196,6 +196,23 @@ TEST_F(SaveResumeTest, ADailyFileThatIsNotJsonIsKeptAsideAndTheGameSavesAnew) {
   EXPECT_EQ(ReadFile(DailyFile()), R"({"11982":"5+18+27*6+19+28*"})");
 }
 
+// A valid object nested far deeper than any file of ours: writing it back would overflow the stack.
+TEST_F(SaveResumeTest, ADeeplyNestedDailyFileIsKeptAsideLikeOneThatIsNotJson) {
+  const std::size_t depth = 100000;
+  std::string deep;
+  for (std::size_t i = 0; i < depth; ++i) deep += "{\"a\":";
+  deep += "1" + std::string(depth, '}');
+  WriteFile(DailyFile(), deep);
+  PlayDaily(11982);
+  Deal(617);
+  EXPECT_EQ(DailyChallengeSave(DailyFile()).Entry(11982), "");
+
+  save->AddDataCard(5, 18, 27);
+
+  EXPECT_EQ(ReadFile(folder / "daily_challenges.json.corrupt"), deep);
+  EXPECT_EQ(ReadFile(DailyFile()), R"({"11982":"5+18+27*"})");
+}
+
 TEST_F(SaveResumeTest, AFailedWriteOfTheDailyFileIsLoggedAndThePreferencesAreStillStored) {
   // A folder where the file should be: it can be neither read nor replaced.
   fs::create_directories(DailyFile());

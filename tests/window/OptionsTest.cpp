@@ -95,7 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"notification_missing", {"--show-notification"}, kNotificationError},
                       Refused{"notification_zero", {"--show-notification", "0"}, kNotificationError},
                       Refused{"notification_word", {"--show-notification", "$(id)"}, kNotificationError},
-                      Refused{"notification_overflow", {"--show-notification", "99999999999"}, kNotificationError}),
+                      Refused{"notification_overflow", {"--show-notification", "99999999999"}, kNotificationError},
+                      Refused{"data_dir_an_option", {"--data-dir", "--phone"}, "--data-dir needs a folder"},
+                      Refused{"data_dir_joined_an_option", {"--data-dir=--deal"}, "--data-dir needs a folder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

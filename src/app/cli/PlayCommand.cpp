@@ -1,52 +1,74 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CliCommand.h"
 #include "backends/headless/HeadlessHost.h"
-#include "control/LevelManager.h"
 #include "game/GameApp.h"
+#include "game/GameStartup.h"
 #include "game/driver/GameDriver.h"
-#include "platform/PrefStore.h"
+#include "game/driver/ScriptLine.h"
+#include "game/driver/ScriptReader.h"
 #include "platform/Log.h"
 #include "platform/MemoryPrefStore.h"
-#include "platform/SqlitePrefStore.h"
+#include "platform/PrefStore.h"
 #include "platform/world/World.h"
-#include "solver/Move.h"
 #include "storage/PlayerPrefAPI.h"
+#include "storage/PrefKeys.h"
 
 namespace cli {
 namespace {
 
 constexpr int kScreenWidth = 1080;
 constexpr int kScreenHeight = 1920;
-constexpr int kMaxDeal = control::LevelManager::MAX_SEED;
+constexpr const char* kUsage = "usage: play N|--resume [--script FILE] [--data-dir DIR]";
+
+// Exit statuses of play besides 0 and kBadArguments.
+constexpr int kNoSavedGame = 1;
+constexpr int kDataFolderUnusable = 3;
+constexpr int kScriptUnreadable = 4;
 
 struct PlayArgs {
   int deal = 0;
+  bool resume = false;
   std::optional<std::string> script;
   std::optional<std::string> dataDir;
 };
 
+// An option's value; an empty one, or one that looks like an option, is a forgotten value.
+bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::optional<std::string>& value) {
+  if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1][0] == '-') return false;
+  value = args[++i];
+  return true;
+}
+
 bool ParsePlayArgs(const std::vector<std::string>& args, PlayArgs& parsed) {
   bool haveDeal = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if ((args[i] == "--script" || args[i] == "--data-dir") && i + 1 < args.size()) {
-      (args[i] == "--script" ? parsed.script : parsed.dataDir) = args[i + 1];
-      ++i;
+    if (args[i] == "--script") {
+      if (!TakeValue(args, i, parsed.script)) return false;
+    } else if (args[i] == "--data-dir") {
+      if (!TakeValue(args, i, parsed.dataDir)) return false;
+    } else if (args[i] == "--resume" && !parsed.resume) {
+      parsed.resume = true;
     } else if (!haveDeal && ParseInt(args[i], parsed.deal) && parsed.deal >= 0) {
       haveDeal = true;
     } else {
       return false;
     }
   }
-  return haveDeal;
+  // A resume plays the game saved in a data folder, so it needs one and no deal.
+  return parsed.resume ? !haveDeal && parsed.dataDir.has_value() : haveDeal;
 }
 
 // A temporary data folder that goes away with the command, so a play never touches the player's
@@ -67,152 +89,176 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
-std::string Trim(const std::string& line) {
-  const auto begin = line.find_first_not_of(" \t\r");
-  if (begin == std::string::npos) return "";
-  const auto end = line.find_last_not_of(" \t\r");
-  return line.substr(begin, end - begin + 1);
-}
+// The script's file descriptor, closed with it; standard input when there is no file.
+class ScriptInput {
+ public:
+  // Opens the file; false with the reason when it can't be read as a script.
+  bool Open(const std::optional<std::string>& path, std::string& error) {
+    if (!path) return true;
+    fd_ = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd_ < 0 || fstat(fd_, &info) != 0) {
+      error = "can't read " + *path + ": " + std::strerror(errno);
+      return false;
+    }
+    if (S_ISDIR(info.st_mode)) {
+      error = "can't read " + *path + ": it is a folder";
+      return false;
+    }
+    return true;
+  }
+  ~ScriptInput() {
+    if (fd_ > STDIN_FILENO) ::close(fd_);
+  }
+  int Fd() const { return fd_; }
+
+ private:
+  int fd_ = STDIN_FILENO;
+};
 
 // "new easy|medium|hard|daily|numbered N": the play menu's routes to a new deal.
-bool RunNew(game::GameDriver& driver, std::istringstream& words, std::string& error) {
-  std::string kind;
-  words >> kind;
+bool RunNew(game::GameDriver& driver, const game::ScriptLine& line, std::string& error) {
   static const std::pair<const char*, const char*> kMenuEntries[] = {
       {"easy", "Easy"}, {"medium", "Medium"}, {"hard", "Hard"}};
   for (const auto& [name, title] : kMenuEntries) {
-    if (kind != name) continue;
+    if (line.route != name) continue;
     if (driver.ChoosePlayMenu(title)) return true;
     error = std::string("the play menu has no ") + title;
     return false;
   }
-  if (kind == "daily") {
+  if (line.route == "daily") {
     if (driver.PlayDaily()) return true;
     error = "the daily challenge can't be played";
     return false;
   }
-  if (kind == "numbered") {
-    std::string number;
-    words >> number;
-    int deal = 0;
-    if (!ParseInt(number, deal) || deal < 0 || deal > kMaxDeal) {
-      error = "new numbered needs a deal number from 0 to " + std::to_string(kMaxDeal);
-      return false;
-    }
-    if (driver.DealNumbered(deal)) return true;
-    error = "the numbered deal window can't deal";
-    return false;
-  }
-  error = "new needs easy, medium, hard, daily or numbered N";
+  if (driver.DealNumbered(line.deal)) return true;
+  error = "the numbered deal window can't deal";
   return false;
 }
 
-// One script line; false (with the reason) when it was refused or not understood. quit is set
-// once the game has been left.
-bool RunLine(game::GameDriver& driver, const std::string& line, std::string& error, bool& quit) {
-  std::istringstream words(line);
-  std::string command;
-  words >> command;
-  if (command == "quit") {
-    driver.Quit();
-    quit = true;
-  } else if (command == "new") {
-    return RunNew(driver, words, error);
-  } else if (command == "undo") {
-    driver.Undo();
-  } else if (command == "hint") {
-    driver.Hint();
-  } else if (command == "restart") {
-    driver.Restart();
-  } else if (command == "auto") {
-    if (!driver.AutoComplete()) {
+// One script command; false (with the reason) when it was refused. quit is set once the game has
+// been left.
+bool RunLine(game::GameDriver& driver, const game::ScriptLine& line, std::string& error, bool& quit) {
+  using Kind = game::ScriptLine::Kind;
+  switch (line.kind) {
+    case Kind::Quit:
+      driver.Quit();
+      quit = true;
+      return true;
+    case Kind::New: return RunNew(driver, line, error);
+    case Kind::Undo: driver.Undo(); return true;
+    case Kind::Hint: driver.Hint(); return true;
+    case Kind::Restart: driver.Restart(); return true;
+    case Kind::Wait: driver.Wait(line.seconds); return true;
+    case Kind::Tap: return driver.Tap(line.place, &error, line.tapCount);
+    case Kind::Move: return driver.Drag(line.move, &error);
+    case Kind::Auto:
+      if (driver.AutoComplete()) return true;
       error = "auto-complete is not shown";
       return false;
-    }
-  } else if (command == "wait") {
-    double seconds = 0.0;
-    if (!(words >> seconds) || seconds < 0.0) {
-      error = "wait needs a number of seconds";
-      return false;
-    }
-    driver.Wait(seconds);
-  } else if (command == "tap") {
-    std::string place;
-    words >> place;
-    const auto parsed = solver::Place::Parse(place);
-    if (!parsed || parsed->kind == solver::PlaceKind::Foundation) {
-      error = "tap needs a column or free cell";
-      return false;
-    }
-    return driver.Tap(*parsed, &error);
-  } else if (const auto move = solver::Move::Parse(line)) {
-    return driver.Drag(*move, &error);
-  } else {
-    error = "unknown command '" + line + "'";
-    return false;
   }
-  return true;
+  return false;
+}
+
+// Plays the script; false when it could not be read to its end.
+bool PlayScript(game::GameDriver& driver, int fd, std::ostream& err) {
+  game::ScriptReader reader(fd);
+  bool quit = false;
+  while (!quit) {
+    const auto line = reader.Next();
+    if (!line) break;
+    std::string error;
+    if (line->tooLong) {
+      error = "longer than " + std::to_string(game::ScriptReader::kMaxLine) + " bytes";
+    } else if (const auto command = game::ScriptLine::Parse(line->text, error)) {
+      if (RunLine(driver, *command, error, quit)) continue;
+    }
+    err << "line " << line->number << ": " << error << "\n";
+  }
+  if (!reader.Failed()) return true;
+  err << "freecell-cli play: can't read the script: " << reader.Error() << "\n";
+  return false;
+}
+
+// The game's own start on the data folder (lock, store, progress), as the window starts.
+std::unique_ptr<game::GameStartup> StartOnFolder(const std::filesystem::path& folder, std::ostream& err) {
+  std::error_code ec;
+  if (!std::filesystem::exists(folder, ec) && folder.has_parent_path() &&
+      !std::filesystem::is_directory(folder.parent_path(), ec)) {
+    err << "freecell-cli play: the folder above " << folder.string() << " does not exist\n";
+    return nullptr;
+  }
+  try {
+    auto startup = std::make_unique<game::GameStartup>(game::GameStartup::Config{folder, std::nullopt, false});
+    startup->SetNoticeSink([&err](const game::GameStartup::Notice& notice) {
+      std::string text = notice.text;
+      for (char& c : text) c = c == '\n' ? ' ' : c;
+      err << "freecell-cli play: " << text << "\n";
+    });
+    return startup;
+  } catch (const std::exception& e) {
+    err << "freecell-cli play: " << e.what() << "\n";
+    return nullptr;
+  }
 }
 
 int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   PlayArgs parsed;
   if (!ParsePlayArgs(args, parsed)) {
-    err << "usage: play N [--script FILE] [--data-dir DIR]\n";
+    err << kUsage << "\n";
     return kBadArguments;
   }
-  std::ifstream scriptFile;
-  if (parsed.script) {
-    scriptFile.open(*parsed.script);
-    if (!scriptFile) {
-      err << "can't read " << *parsed.script << "\n";
-      return kBadArguments;
-    }
+  ScriptInput script;
+  if (std::string error; !script.Open(parsed.script, error)) {
+    err << error << "\n";
+    return kBadArguments;
   }
-  std::istream& script = parsed.script ? static_cast<std::istream&>(scriptFile) : std::cin;
 
   // Only errors reach stderr: the report there is about the script.
   platform::Log::SetStderrLevel(platform::LogLevel::Error);
   ScratchFolder scratch;
-  const std::filesystem::path dataFolder = parsed.dataDir ? std::filesystem::path(*parsed.dataDir) : scratch.Path();
-  std::error_code ec;
-  std::filesystem::create_directories(dataFolder, ec);
-  std::unique_ptr<platform::IPrefStore> store;
+  std::unique_ptr<game::GameStartup> startup;
+  platform::MemoryPrefStore memory;
   if (parsed.dataDir) {
-    store = std::make_unique<platform::SqlitePrefStore>(dataFolder / platform::SqlitePrefStore::kFileName);
+    startup = StartOnFolder(*parsed.dataDir, err);
+    if (!startup) return kDataFolderUnusable;
+    if (parsed.resume && !startup->Store().HasKey(storage::PrefKeys::GameSeed)) {
+      err << "freecell-cli play: no saved game in " << *parsed.dataDir << "\n";
+      return kNoSavedGame;
+    }
+    startup->LoadProgress();
   } else {
-    store = std::make_unique<platform::MemoryPrefStore>();
+    storage::PlayerPrefAPI::UseStore(&memory);
   }
-  storage::PlayerPrefAPI::UseStore(store.get());
+  const std::filesystem::path dataFolder = parsed.dataDir ? std::filesystem::path(*parsed.dataDir) : scratch.Path();
 
+  bool readWhole = true;
   {
     platform::World world;
     backends::HeadlessHost host(world, kScreenWidth, kScreenHeight);
     game::GameApp app(world, {dataFolder, nullptr});
-    game::GameDriver::PrepareDeal(parsed.deal);
+    if (!parsed.resume) game::GameDriver::PrepareDeal(parsed.deal);
     game::GameDriver driver(app, host);
     driver.Settle();
-
-    std::string line;
-    bool quit = false;
-    for (int number = 1; !quit && std::getline(script, line); ++number) {
-      line = Trim(line);
-      if (line.empty() || line[0] == '#') continue;
-      std::string error;
-      if (!RunLine(driver, line, error, quit)) err << "line " << number << ": " << error << "\n";
-    }
+    readWhole = PlayScript(driver, script.Fd(), err);
     out << driver.Report();
   }
-  storage::PlayerPrefAPI::UseStore(nullptr);
-  return 0;
+  if (startup) {
+    startup->Shutdown();
+  } else {
+    storage::PlayerPrefAPI::UseStore(nullptr);
+  }
+  return readWhole ? 0 : kScriptUnreadable;
 }
 
 const CliCommandRegistrar kPlay({
     "play",
-    "play N [--script FILE] [--data-dir DIR]",
-    "play deal N in the headless game: one command per line from FILE or standard input "
-    "(SRC DST COUNT, tap SRC, undo, hint, auto, wait SECONDS, restart, new easy|medium|hard|daily|numbered N, "
-    "quit), then print the table, the counters, the deal in play, whether auto-complete is offered and the "
-    "games played and won of the deal's difficulty",
+    "play N|--resume [--script FILE] [--data-dir DIR]",
+    "play deal N, or with --resume the game saved in DIR, in the headless game: one command per line from FILE "
+    "or standard input (SRC DST COUNT, tap SRC, undo, hint, auto, wait SECONDS, restart, "
+    "new easy|medium|hard|daily|numbered N, quit), then print the table, the counters, the deal in play, "
+    "whether auto-complete is offered and the games played and won of the deal's difficulty; exit 1 no saved "
+    "game to resume, 2 bad arguments, 3 the data folder can't be used, 4 the script can't be read",
     RunPlay,
 });
 

@@ -11,7 +11,6 @@
 #include <SDL.h>
 
 #include "app/game/AudioBridge.h"
-#include "app/game/GameStartup.h"
 #include "app/game/StartupTimer.h"
 #include "app/game/TableRestLog.h"
 #include "backends/sdl/SystemLeakScope.h"
@@ -20,6 +19,7 @@
 #include "game/GameApp.h"
 #include "game/GameNotifications.h"
 #include "game/GameShell.h"
+#include "game/GameStartup.h"
 #include "platform/ProductSettings.h"
 #include "platform/UrlOpener.h"
 #include "platform/DataFolder.h"
@@ -112,7 +112,7 @@ int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer
   anrInfo.StartAppStartUp();
   const std::filesystem::path dataFolder = ResolveDataFolder(options);
   platform::Log::Info(kTag, "window: " + host.Describe());
-  GameStartup startup({dataFolder, options.deal, options.phone});
+  game::GameStartup startup({dataFolder, options.deal, options.phone});
   anrInfo.NewStateEvent("store opened ");
   startup.LoadProgress();
   anrInfo.NewStateEvent("progress loaded ");
@@ -141,7 +141,9 @@ int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer
     shellOptions.configureManager = [&world, &startup, &notifications, dataFolder](shell::VekoGameManager& app) {
       game::GameNotifications::Attach(app, world, {dataFolder, &startup.Store(), nullptr}, notifications);
     };
-    shellOptions.onStageEntered = [&world, &host, &anrInfo](game::GameApp& game) {
+    shellOptions.onStageEntered = [&world, &host, &anrInfo, &startup](game::GameApp& game) {
+      startup.SetNoticeSink(
+          [&game](const game::GameStartup::Notice& notice) { game.ShowNotice(notice.head, notice.text); });
       world.Root().CreateChild("TableRestLog")->AddComponent<TableRestLog>(game.Stage(), game.View(), game.Hud());
       if (ui::BackScreen* back = ui::BackScreen::instance()) back->onQuit = [&host] { host.Quit(); };
       anrInfo.NewStateEvent("main scene entered ");
@@ -154,6 +156,7 @@ int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer
     host.Run(world);
     host.SetAfterPresent({});
     platform::Log::Info(kTag, "quitting");
+    startup.SetNoticeSink(nullptr);
   }
   startup.Shutdown();
   return 0;

@@ -56,7 +56,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& words) {
     } else if (word == "--phone") {
       o.phone = true;
     } else if (auto dir = ValueOf("--data-dir", words, i, matched); matched) {
-      if (!dir) {
+      // "--data-dir --phone" is a forgotten folder, not a folder named "--phone".
+      if (!dir || dir->rfind("-", 0) == 0) {
         parsed.error = "--data-dir needs a folder";
         return parsed;
       }

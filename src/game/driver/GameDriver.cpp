@@ -1,5 +1,6 @@
 #include "game/driver/GameDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -65,7 +66,14 @@ bool GameDriver::Settle() {
 }
 
 void GameDriver::Wait(double seconds) {
-  Step(seconds);
+  // Frame by frame while anything moves; a still table gets long frames, so that a long wait
+  // costs little while the clock and the score count it the same.
+  double left = seconds;
+  while (left > 1e-9) {
+    const double step = std::min(left, IsStill() ? kStillFrame : kFrame);
+    app_.World().RunFrame(step);
+    left -= step;
+  }
   Settle();
 }
 
@@ -185,10 +193,11 @@ void GameDriver::PrepareDeal(int deal) {
   storage::PlayerPrefAPI::SaveTimer(0);
 }
 
-bool GameDriver::Tap(solver::Place place, std::string* error) {
-  table::CardItem* card = CardAt(place, 1);
+bool GameDriver::Tap(solver::Place place, std::string* error, int count) {
+  table::CardItem* card = CardAt(place, count);
   if (!card) {
-    if (error) *error = "no card on " + PlaceName(place);
+    if (error) *error = count == 1 ? "no card on " + PlaceName(place)
+                                   : "no card " + std::to_string(count) + " from the top of " + PlaceName(place);
     return false;
   }
   host_.Tap(GripPoint(*card));

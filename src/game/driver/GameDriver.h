@@ -32,6 +32,9 @@ class GameDriver {
   // half-second delays).
   static constexpr double kQuietSeconds = 0.6;
   static constexpr double kSettleLimit = 30.0;
+  // The frame of a wait while nothing moves: the 601 frames of 1/60 s after which the score's
+  // ten-second alarm rings, so a long wait rings it as often as frame-by-frame time would.
+  static constexpr double kStillFrame = 601.0 / 60.0;
 
   GameDriver(GameApp& app, backends::HeadlessHost& host) : app_(app), host_(host) {}
 
@@ -43,8 +46,8 @@ class GameDriver {
   // Drags the count-th card from the top of from onto to; true when it arrived there. error says
   // why not.
   bool Drag(const solver::Move& move, std::string* error = nullptr);
-  // Taps the top card of a column or free cell.
-  bool Tap(solver::Place place, std::string* error = nullptr);
+  // Taps the count-th card from the top of a column or free cell (1 the top).
+  bool Tap(solver::Place place, std::string* error = nullptr, int count = 1);
   // The HUD's buttons.
   void Undo();
   void Hint();

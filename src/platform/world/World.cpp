@@ -106,7 +106,10 @@ void World::ForEachActiveBehaviour(F&& f) {
     for (const auto& child : node.Children()) self(self, *child);
   };
   collect(collect, *root_);
-  for (auto& [behaviour, watch] : list) {
+  for (auto& entry : list) {
+    // Named, not bound: a lambda below captures it.
+    Behaviour* behaviour = entry.first;
+    const auto& watch = entry.second;
     if (watch.expired() || !behaviour->IsActiveAndEnabled()) continue;
     if (!behaviour->awoken_) {
       behaviour->awoken_ = true;
@@ -132,7 +135,9 @@ bool World::EnsureStarted(Behaviour& b) {
 void World::FixedUpdates() {
   const double step = time_.fixedDeltaTime;
   if (step <= 0.0) return;
-  fixedAccumulator_ += time_.deltaTime;
+  // A long frame catches up at most the longest frame's worth of fixed steps, as engines do, so
+  // one long frame can't set off a spiral of fixed steps.
+  fixedAccumulator_ = std::min(fixedAccumulator_ + time_.deltaTime, std::max(maxDeltaTime_, step));
   // Same tolerance as the timed waits, so 50 steps fit in one second of 1/60 s frames.
   while (fixedAccumulator_ + 1e-9 >= step) {
     fixedAccumulator_ -= step;

@@ -1,7 +1,9 @@
-#include "app/game/GameStartup.h"
+#include "game/GameStartup.h"
 
 #include <chrono>
 
+#include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SqlitePrefStore.h"
@@ -10,19 +12,48 @@
 #include "storage/PlayerPrefAPI.h"
 #include "storage/PrefKeys.h"
 
-namespace app {
+namespace game {
 namespace {
 constexpr const char* kTag = "App";
 }
 
-GameStartup::GameStartup(Config config) : config_(std::move(config)), device_(config_.dataFolder) {
-  std::filesystem::create_directories(config_.dataFolder);
-  store_ = std::make_unique<platform::SqlitePrefStore>(config_.dataFolder / platform::SqlitePrefStore::kFileName);
+GameStartup::GameStartup(Config config)
+    : config_(std::move(config)),
+      lock_((platform::DataFolder(config_.dataFolder).Ensure(), std::make_unique<platform::DataFolderLock>(config_.dataFolder))),
+      device_(config_.dataFolder) {
+  auto opened = platform::SqlitePrefStore::OpenOrSetAside(config_.dataFolder / platform::SqlitePrefStore::kFileName);
+  store_ = std::move(opened.store);
+  storeKeptAs_ = opened.keptAs;
+  if (storeKeptAs_) {
+    Tell({"SAVED DATA", "Your saved data could not be read.\nIt was kept aside as\n" + storeKeptAs_->filename().string() +
+                            "\nand the game starts afresh."});
+  }
+  store_->onWriteFailure = [this](const std::string& reason) {
+    platform::Log::Error(kTag, "progress can't be saved: " + reason);
+    Tell({"CAN'T SAVE", "Your progress can't be saved just now.\nYou can go on playing: the game\nkeeps trying with every move."});
+  };
   storage::PlayerPrefAPI::UseStore(store_.get());
   device_.SetPhone(config_.phone);
 }
 
+void GameStartup::Tell(Notice notice) {
+  if (sink_) {
+    sink_(notice);
+  } else {
+    held_.push_back(std::move(notice));
+  }
+}
+
+void GameStartup::SetNoticeSink(NoticeSink sink) {
+  sink_ = std::move(sink);
+  if (!sink_) return;
+  std::vector<Notice> held;
+  held.swap(held_);
+  for (const Notice& notice : held) sink_(notice);
+}
+
 GameStartup::~GameStartup() {
+  if (store_) store_->onWriteFailure = nullptr;
   // Nothing may reach a closed database through the shared access point.
   if (&storage::PlayerPrefAPI::Store() == store_.get()) storage::PlayerPrefAPI::UseStore(nullptr);
 }
@@ -65,4 +96,4 @@ void GameStartup::Shutdown() {
   platform::Log::Info(kTag, "store flushed");
 }
 
-}  // namespace app
+}  // namespace game

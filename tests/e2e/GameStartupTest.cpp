@@ -3,8 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <sqlite3.h>
+#include <vector>
 
-#include "app/game/GameStartup.h"
+#include "game/GameStartup.h"
+#include "platform/DataFolderLock.h"
 #include "platform/PrefStore.h"
 #include "platform/SqlitePrefStore.h"
 #include "storage/AfterLoadingSteps.h"
@@ -12,12 +17,19 @@
 #include "storage/PlayerPrefAPI.h"
 #include "storage/PrefKeys.h"
 
-namespace app {
+namespace game {
 namespace {
 
 namespace fs = std::filesystem;
 using storage::PrefKeys::ContinueGame;
 using storage::PrefKeys::GameSeed;
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 // Each case starts a fresh process on its own data folder, and can start it again.
 class GameStartupTest : public ::testing::Test {
@@ -123,5 +135,59 @@ TEST_F(GameStartupTest, AFolderThatCantBeMadeIsAnError) {
   EXPECT_THROW(GameStartup({file / "data", std::nullopt, false}), std::exception);
 }
 
+// --- A data folder in a bad state never keeps the player out. ---
+
+TEST_F(GameStartupTest, ADamagedStoreIsKeptAsideAndThePlayerToldOnce) {
+  fs::create_directories(folder);
+  { std::ofstream(folder / platform::SqlitePrefStore::kFileName) << std::string(5000, 'x'); }
+  GameStartup startup({folder, std::nullopt, false});
+  startup.LoadProgress();
+  ASSERT_TRUE(startup.StoreKeptAs().has_value());
+  EXPECT_EQ(*startup.StoreKeptAs(), folder / "prefs.sqlite.corrupt");
+  EXPECT_EQ(ReadText(folder / "prefs.sqlite.corrupt"), std::string(5000, 'x'));
+  ASSERT_EQ(startup.HeldNotices().size(), 1u);
+  EXPECT_NE(startup.HeldNotices()[0].text.find("prefs.sqlite.corrupt"), std::string::npos);
+  EXPECT_TRUE(startup.Store().HasKey(storage::PrefKeys::Setting));
+  std::vector<GameStartup::Notice> shown;
+  startup.SetNoticeSink([&](const GameStartup::Notice& notice) { shown.push_back(notice); });
+  EXPECT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(startup.HeldNotices().empty());
+}
+
+TEST_F(GameStartupTest, ASecondProcessOnTheSameFolderIsRefused) {
+  GameStartup first({folder, std::nullopt, false});
+  EXPECT_THROW(GameStartup({folder, std::nullopt, false}), platform::DataFolderInUse);
+}
+
+TEST_F(GameStartupTest, TheFolderIsLetGoWhenTheGameEnds) {
+  { GameStartup first({folder, std::nullopt, false}); }
+  EXPECT_NO_THROW(GameStartup({folder, std::nullopt, false}));
+}
+
+// Another program holds the store's write lock for the whole start: the game still starts, tells
+// the player once, and writes what it kept as soon as the lock goes.
+TEST_F(GameStartupTest, AStoreThatRefusesWritesStillStartsAndWritesLater) {
+  Run(617);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / platform::SqlitePrefStore::kFileName).c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  FreshProcess();
+  GameStartup startup({folder, 5, false});
+  startup.LoadProgress();
+  EXPECT_EQ(storage::PlayerPrefAPI::GetGameSeed(), 5);
+  EXPECT_EQ(startup.HeldNotices().size(), 1u);
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  startup.Shutdown();
+  EXPECT_EQ(platform::SqlitePrefStore(folder / platform::SqlitePrefStore::kFileName).GetInt(GameSeed), 5);
+}
+
+TEST_F(GameStartupTest, TheDataFolderIsThePlayersAlone) {
+  const mode_t old = umask(0);
+  { GameStartup startup({folder / "new", std::nullopt, false}); }
+  umask(old);
+  EXPECT_EQ(fs::status(folder / "new").permissions(), fs::perms::owner_all);
+}
+
 }  // namespace
-}  // namespace app
+}  // namespace game

@@ -1,0 +1,146 @@
+// freecell-cli play on data folders in every bad state, and scripts a hostile tester would write.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CliRun.h"
+
+namespace cli_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder for the running test, under the test output.
+fs::path TestFolder() {
+  const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "." + info->name();
+  for (char& c : name) c = c == '/' ? '_' : c;
+  const char* env = std::getenv("FREECELL_TEST_OUTPUT");
+  const fs::path folder = fs::path(env ? env : fs::temp_directory_path().string()) / "cli-data" / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::string Line(const std::string& report, const std::string& start) {
+  const std::string text = "\n" + report;
+  const auto at = text.find("\n" + start);
+  if (at == std::string::npos) return "";
+  const auto end = text.find('\n', at + 1);
+  return text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+}
+
+std::size_t LineCount(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+TEST(PlayDataFolder, AFolderThatCantBeUsedIsOneLineAndStatusThree) {
+  const fs::path folder = TestFolder();
+  Write(folder / "a-file", "x");
+  const struct {
+    const char* name;
+    std::string dir;
+  } cases[] = {
+      {"the null device", "/dev/null"},
+      {"a regular file", (folder / "a-file").string()},
+      {"a missing parent", (folder / "no" / "such" / "data").string()},
+      {"under a file", (folder / "a-file" / "data").string()},
+      {"a name too long", (folder / std::string(300, 'n')).string()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliResult played = RunCli({"play", "1", "--data-dir", c.dir, "--script", "/dev/null"});
+    EXPECT_EQ(played.status, 3);
+    EXPECT_EQ(played.out, "");
+    EXPECT_EQ(LineCount(played.err), 1u) << played.err;
+    EXPECT_EQ(played.err.rfind("freecell-cli play: ", 0), 0u) << played.err;
+  }
+}
+
+TEST(PlayDataFolder, AnEmptyOrOptionLikeFolderIsABadArgument) {
+  for (const std::vector<std::string>& words :
+       {std::vector<std::string>{"play", "1", "--data-dir", ""}, {"play", "1", "--data-dir", "--script", "f"},
+        {"play", "--resume"}, {"play", "--resume", "1", "--data-dir", "d"}}) {
+    ExpectUsageError(RunCli(words));
+  }
+}
+
+TEST(PlayDataFolder, AFolderInUseByAnotherProcessIsRefused) {
+  const fs::path folder = TestFolder();
+  const int fd = ::open((folder / "lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  const CliResult played = RunCli({"play", "1", "--data-dir", folder.string(), "--script", "/dev/null"});
+  ::close(fd);
+  EXPECT_EQ(played.status, 3);
+  EXPECT_NE(played.err.find("in use"), std::string::npos) << played.err;
+}
+
+TEST(PlayDataFolder, ADamagedStoreIsKeptAsideAndTheGamePlays) {
+  const fs::path folder = TestFolder();
+  Write(folder / "prefs.sqlite", std::string(3000, 'z'));
+  const CliResult played = RunCli({"play", "1", "--data-dir", folder.string(), "--script", "/dev/null"});
+  EXPECT_EQ(played.status, 0) << played.err;
+  EXPECT_NE(played.err.find("prefs.sqlite.corrupt"), std::string::npos) << played.err;
+  EXPECT_EQ(Line(played.out, "moves:"), "moves: 0");
+  EXPECT_TRUE(fs::exists(folder / "prefs.sqlite.corrupt"));
+}
+
+TEST(PlayResume, WithNoSavedGameSaysSoAndExitsOne) {
+  const fs::path folder = TestFolder();
+  const CliResult resumed = RunCli({"play", "--resume", "--data-dir", folder.string(), "--script", "/dev/null"});
+  EXPECT_EQ(resumed.status, 1);
+  EXPECT_NE(resumed.err.find("no saved game"), std::string::npos) << resumed.err;
+}
+
+TEST(PlayResume, TheResumedTableAndCountersAreThoseThePlayerLeft) {
+  const fs::path folder = TestFolder();
+  Write(folder / "moves", "6 a 1\n6 b 1\ntap 6\n1 c 1\n");
+  const CliResult played = RunCli({"play", "1", "--data-dir", folder.string(), "--script", (folder / "moves").string()});
+  ASSERT_EQ(played.status, 0) << played.err;
+  const CliResult resumed = RunCli({"play", "--resume", "--data-dir", folder.string(), "--script", "/dev/null"});
+  ASSERT_EQ(resumed.status, 0) << resumed.err;
+  for (const char* line : {"foundations:", "freecells:", "1:", "6:", "moves:", "score:"}) {
+    EXPECT_EQ(Line(resumed.out, line), Line(played.out, line));
+  }
+}
+
+// --- Scripts ---
+
+TEST(PlayScript, AFolderAsTheScriptIsRefused) {
+  const fs::path folder = TestFolder();
+  const CliResult played = RunCli({"play", "1", "--script", folder.string()});
+  EXPECT_EQ(played.status, 2);
+  EXPECT_NE(played.err.find("folder"), std::string::npos) << played.err;
+}
+
+TEST(PlayScript, LinesAreBoundedCheckedWholeAndEchoedSafely) {
+  const fs::path folder = TestFolder();
+  Write(folder / "script",
+        "undo now\n" +                        // 1: trailing words
+            std::string(100000, 'x') + "\n"   // 2: far too long
+            "wait 1e12\n"                     // 3: more than a day
+            "6 a 1 please\n"                  // 4: trailing words on a move
+            "\x1b]0;owned\x07\n"              // 5: terminal escapes
+            "6 6 1\n"                         // 6: a drag released where it began is a tap
+            "wait 86400\n");                  // 7: a whole day, in moments
+  const CliResult played = RunCli({"play", "1", "--script", (folder / "script").string()});
+  EXPECT_EQ(played.status, 0);
+  EXPECT_EQ(played.err,
+            "line 1: 'undo' takes nothing after it\n"
+            "line 2: longer than 4096 bytes\n"
+            "line 3: wait needs a number of seconds from 0 to 86400\n"
+            "line 4: a move takes nothing after its count\n"
+            "line 5: unknown command '\\x1b]0;owned\\x07'\n");
+  EXPECT_NE(Line(played.out, "freecells:").find("3D"), std::string::npos);
+  EXPECT_EQ(Line(played.out, "moves:"), "moves: 1");
+  EXPECT_EQ(Line(played.out, "time:").substr(0, 8), "time: 86");
+}
+
+}  // namespace
+}  // namespace cli_test
