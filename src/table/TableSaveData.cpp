@@ -147,6 +147,9 @@ platform::Routine TableSaveData::ResumeRoutine() {
     co_return;
   }
   dataCardResumes.insert(dataCardResumes.end(), moves.begin(), moves.end());
+  // The free cells must be there for the replay as they were for the player: the rules find a
+  // cell, count the capacity and pay a cell's first card only on a shown cell.
+  if (view) view->VisibleSlotFreeCell();
   // The new game's own set-up deals and opens its table.
   if (!ReplayAll(moves)) co_return;
   LockFoundationCards();
