@@ -11,8 +11,10 @@ function(fc_target_settings target)
   endif()
   if(FREECELL_FUZZ)
     # Every library carries libFuzzer's coverage hooks, so the fuzzer sees inside the parsers.
+    # Warnings stay errors in the gcc builds; clang warns of other things, which must not stop
+    # the fuzzing.
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-                                             -fno-sanitize-recover=undefined)
+                                             -fno-sanitize-recover=undefined -Wno-error)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   elseif(FREECELL_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
