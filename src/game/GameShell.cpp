@@ -78,8 +78,11 @@ void GameShell::RegisterScenes() {
                                       preload_->Destroy();
                                       preload_ = nullptr;
                                     }});
-  // The stores and the art load as steps, while the loading screen turns.
-  scenes_->Register(kStageScene, {{[] { GameApp::LoadProgress(); }, [this] { GameApp::RegisterArt(world_); }},
+  // The stores and the art load as a step, while the loading screen turns.
+  scenes_->Register(kStageScene, {{[this] {
+                                    GameApp::LoadProgress();
+                                    GameApp::RegisterArt(world_);
+                                  }},
                                   [this] { ActivateStage(); },
                                   {}});
 }

@@ -20,6 +20,7 @@ const Color kFelt = Color::FromHex(0x123a24);
 const Color kBarBack = Color::FromHex(0x0b2416);
 const Color kBarFill = Color::FromHex(0xe8c15a);
 const Color kText = Color::FromHex(0xf2efe4);
+constexpr float kTextSize = 60.0f;
 
 // A ring of twelve dots fading round: it shows the turning at a glance.
 platform::VectorSprite SpinnerSprite() {
@@ -63,17 +64,17 @@ LoadingScreen& LoadingScreen::Build(Node& parent, platform::World& world) {
   root->AddComponent<platform::RoundedRect>(kFelt);
   auto& screen = *root->AddComponent<LoadingScreen>();
 
-  Label(*root, "Title", {0, canvas.y * 0.22f}, {width, 200}, 140)->SetString("FreeCell");
-  Node* spinnerNode = Child(*root, "Spinner", {0, canvas.y * 0.02f}, {220, 220});
+  Node* spinnerNode = Child(*root, "Spinner", {0, canvas.y * 0.08f}, {260, 260});
   screen.spinner_ = spinnerNode->AddComponent<platform::Image>(kSpinnerSprite);
-  screen.loading_ = Label(*root, "LoadingText", {0, -canvas.y * 0.12f}, {width, 90}, 60);
+  // One text size for every line: each size is a font to open before the first frame.
+  screen.loading_ = Label(*root, "LoadingText", {0, -canvas.y * 0.12f}, {width, 90}, kTextSize);
   screen.bar_ = Child(*root, "Bar", {0, -canvas.y * 0.17f}, {width, 36});
   screen.bar_->AddComponent<platform::RoundedRect>(kBarBack, 18);
   screen.fill_ = Child(*screen.bar_, "Fill", {-width / 2, 0}, {0, 36});
   screen.fill_->SetPivot({0.0f, 0.5f});
   screen.fill_->AddComponent<platform::RoundedRect>(kBarFill, 18);
-  screen.tip_ = Label(*root, "Tip", {0, -canvas.y * 0.27f}, {width, 220}, 64);
-  screen.version_ = Label(*root, "Version", {0, -canvas.y * 0.44f}, {width, 70}, 46);
+  screen.tip_ = Label(*root, "Tip", {0, -canvas.y * 0.27f}, {width, 220}, kTextSize);
+  screen.version_ = Label(*root, "Version", {0, -canvas.y * 0.44f}, {width, 90}, kTextSize);
   return screen;
 }
 

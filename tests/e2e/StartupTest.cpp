@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,11 +30,12 @@ class StartupTest : public GameFixture {
   std::unique_ptr<shell::TrustedClock> clock;
   std::unique_ptr<game::GameShell> shell;
 
-  void OpenShell(const std::string& configUrl, std::optional<StandardModules::TimeServers> timeServers = {}) {
+  void OpenShell(const std::string& configUrl, std::optional<StandardModules::TimeServers> timeServers = {},
+                 int width = kWidth, int height = kHeight) {
     shell.reset();
     Close();
     world = std::make_unique<platform::World>();
-    host = std::make_unique<backends::HeadlessHost>(*world, kWidth, kHeight);
+    host = std::make_unique<backends::HeadlessHost>(*world, width, height);
     clock = std::make_unique<shell::TrustedClock>([] { return std::chrono::system_clock::now(); },
                                                   [this] { return world->GetTime().realtimeSinceStartup; });
     game::GameShell::Options options;
@@ -62,6 +64,15 @@ class StartupTest : public GameFixture {
     return done();
   }
 
+  bool RunToLoadingScreen() {
+    return RunFramesUntil(
+        [this] {
+          const platform::Node* screen = world->Root().FindDescendant("LoadingScreen");
+          return screen && screen->ActiveInHierarchy();
+        },
+        30);
+  }
+
   void RunToTable() {
     ASSERT_TRUE(RunFramesUntil([this] { return shell->Game() != nullptr; }, 300));
     driver = std::make_unique<game::GameDriver>(*shell->Game(), *host);
@@ -77,12 +88,7 @@ class StartupTest : public GameFixture {
 TEST_F(StartupTest, AnOfflineStartShowsTheLoadingScreenThenDealsTheTable) {
   game::GameDriver::PrepareDeal(617);
   OpenShell("");
-  ASSERT_TRUE(RunFramesUntil(
-      [this] {
-        const platform::Node* screen = world->Root().FindDescendant("LoadingScreen");
-        return screen && screen->ActiveInHierarchy();
-      },
-      30));
+  ASSERT_TRUE(RunToLoadingScreen());
   platform::Node* loading = world->Root().FindDescendant("LoadingScreen");
   ASSERT_NE(loading, nullptr);
   host->Render();
@@ -103,6 +109,23 @@ TEST_F(StartupTest, AnOfflineStartShowsTheLoadingScreenThenDealsTheTable) {
   EXPECT_NE(world->Root().FindChild("__app"), nullptr);
   host->Render();
   host->SavePng(OutputPath("startup-table.png"));
+}
+
+// Every part of the screen lies inside a landscape canvas too.
+TEST_F(StartupTest, ALandscapeStartFitsTheLoadingScreen) {
+  OpenShell("", {}, kHeight, kWidth);
+  ASSERT_TRUE(RunToLoadingScreen());
+  host->Render();
+  host->SavePng(OutputPath("startup-loading-screen-landscape.png"));
+  const platform::Vec2 canvas = world->CanvasSize();
+  for (const char* part : {"Spinner", "LoadingText", "Bar", "Tip", "Version"}) {
+    const platform::Node* node = world->Root().FindDescendant(part);
+    ASSERT_NE(node, nullptr) << part;
+    const platform::Vec3 at = node->LocalPosition();
+    EXPECT_LE(std::abs(at.y) + node->Size().y / 2, canvas.y / 2) << part;
+    EXPECT_LE(node->Size().x, canvas.x) << part;
+  }
+  RunToTable();
 }
 
 TEST_F(StartupTest, ADamagedConfigurationCacheIsKeptAsideAndTheGameStarts) {

@@ -16,6 +16,7 @@
 #include "backends/sdl/SystemLeakScope.h"
 #include "backends/sdl/WindowHost.h"
 #include "backends/sdl/SdlNativeDialog.h"
+#include "control/stage/StageManager.h"
 #include "game/GameApp.h"
 #include "game/GameNotifications.h"
 #include "game/GameShell.h"
@@ -150,8 +151,9 @@ int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer
     };
     game::GameShell shell(world, std::move(shellOptions));
     shell.Start();
+    // The first frame that shows the dealt table.
     host.SetAfterPresent([&timer, &shell] {
-      if (shell.Game()) timer.TableDrawn();
+      if (shell.Game() && shell.Game()->Stage().DealInPlay() >= 0) timer.TableDrawn();
     });
     host.Run(world);
     host.SetAfterPresent({});
