@@ -64,6 +64,9 @@ export DISPLAY=":$(head -1 "$OUT/display")"
 # No sound card in CI: SDL's dummy device still pulls the game's samples through its mixer.
 export SDL_AUDIODRIVER=dummy
 unset WAYLAND_DISPLAY
+# Reminders of this throwaway data folder must reach neither the desktop nor the user's timers.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$OUT/no-session-bus"
+export XDG_CONFIG_HOME="$OUT/config"
 
 # ---- helpers ----
 pref() { "$READ_PREF" "$DB" "$1" 2>/dev/null; }

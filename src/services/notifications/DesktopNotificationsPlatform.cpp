@@ -119,7 +119,10 @@ void DesktopNotificationsPlatform::Reconcile() {
 
 bool DesktopNotificationsPlatform::AreNotificationsEnabled() {
   if (enabled_) return *enabled_;
-  if (!bus_->Connected() || !bus_->ServerAvailable()) {
+  if (!config_.configHome.is_absolute()) {
+    Log::Info(kTag, "notifications are off: no config folder for the user's timers ($XDG_CONFIG_HOME or $HOME)");
+    enabled_ = false;
+  } else if (!bus_->Connected() || !bus_->ServerAvailable()) {
     Log::Info(kTag, "notifications are off: no notification server on the session bus");
     enabled_ = false;
   } else if (!systemctl_->Run({"show-environment"})) {

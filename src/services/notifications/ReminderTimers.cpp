@@ -74,6 +74,7 @@ std::string ReminderTimers::TimerText(LocalSeconds when) {
 
 void ReminderTimers::Add(int id, LocalSeconds when) {
   Finish();
+  if (!config_.unitFolder.is_absolute()) throw std::runtime_error("no folder for the user's timer units");
   const std::string service = ServiceText(id);
   std::filesystem::create_directories(config_.unitFolder);
   // Unit files follow from the schedule and are written again at each start, so they skip the

@@ -215,6 +215,21 @@ TEST_F(DesktopPlatformTest, WithoutAUserServiceManagerNothingIsScheduled) {
   EXPECT_EQ(systemctl.commands, (std::vector<std::vector<std::string>>{{"show-environment"}}));
 }
 
+TEST_F(DesktopPlatformTest, WithoutAConfigFolderNothingIsScheduledAnywhere) {
+  DesktopNotificationsPlatform::Config config = PlatformConfig();
+  config.configHome.clear();
+  DesktopNotificationsPlatform platform(config);
+  LogCapture log;
+  EXPECT_FALSE(platform.AreNotificationsEnabled());
+  EXPECT_TRUE(log.Contains("no config folder for the user's timers"));
+  IGameNotification n;
+  n.DeliveryTime = LocalNow() + std::chrono::hours(1);
+  EXPECT_THROW(platform.ScheduleNotification(n), std::runtime_error);
+  platform.Update();
+  EXPECT_FALSE(std::filesystem::exists("systemd")) << "units were written relative to the working folder";
+  EXPECT_TRUE(Schedule().entries.empty());
+}
+
 TEST_F(DesktopPlatformTest, AReminderDueInPlayIsShownHeardAndDismissed) {
   auto game = StartGame();
   std::vector<std::string> heard;
