@@ -1,5 +1,6 @@
 // The solver at the table, played the way a player meets it: the winnability mark, the better
 // hint, solution playback, the deal number, safe cards home and keyboard play.
+#include <cmath>
 #include <sstream>
 
 #include "GameFixture.h"
@@ -176,6 +177,23 @@ TEST_F(SolverPlayTest, PauseHoldsThePlaybackAndExitOffersNewGameOrRestart) {
   EXPECT_NE(paused, dealt);
   host->Advance(3.0);
   EXPECT_EQ(driver->Report().substr(0, paused.find("moves:")), paused.substr(0, paused.find("moves:")));
+  // The playback controls stay on screen in both orientations.
+  for (const bool portrait : {true, false}) {
+    host->Resize(portrait ? kWidth : kHeight, portrait ? kHeight : kWidth);
+    host->Advance(0.5);
+    app->View().UpdateViewSettings();
+    app->View().VisibleSlotFreeCell();
+    const platform::Rect bar = Hud().solutionBar->WorldRect();
+    const platform::Vec2 canvas = world->CanvasSize();
+    EXPECT_LE(std::abs(bar.Center().x) + bar.width / 2, canvas.x / 2) << (portrait ? "portrait" : "landscape");
+    EXPECT_LE(std::abs(bar.Center().y) + bar.height / 2, canvas.y / 2) << (portrait ? "portrait" : "landscape");
+    host->Render();
+    EXPECT_TRUE(host->SavePng(OutputPath(portrait ? "e2e-solution-paused-portrait.png" : "e2e-solution-paused-landscape.png")));
+  }
+  host->Resize(kWidth, kHeight);
+  host->Advance(0.5);
+  app->View().UpdateViewSettings();
+  app->View().VisibleSlotFreeCell();
   // The player's own input waits while a solution owns the table.
   EXPECT_FALSE(Stage().KeyboardMove(Place::Column(0), Place::Cell(3)));
 
