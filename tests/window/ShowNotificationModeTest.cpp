@@ -72,9 +72,8 @@ TEST_F(ShowNotificationModeTest, ShowsTheStoredTextOnceAndMarksItShown) {
   EXPECT_EQ(calls[0].body, body) << "shown as written";
   EXPECT_EQ(calls[0].icon, "com.veko.freecell");
   EXPECT_FALSE(std::filesystem::exists(marker)) << "the text ran as a command";
-  ScheduledReminder* entry = nullptr;
   ReminderSchedule schedule = ReminderStore(data.Path()).Read();
-  entry = schedule.Find(id);
+  const ScheduledReminder* entry = schedule.Find(id);
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->shownAs, calls[0].id);
 

@@ -1,23 +1,17 @@
 #include "app/game/Options.h"
 
 #include <charconv>
+#include <limits>
 
 namespace app {
 namespace {
 
-std::optional<int> ParseDeal(const std::string& text) {
+// A whole decimal number from low to high, and nothing else.
+std::optional<int> ParseWhole(const std::string& text, int low, int high) {
   int value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end || value < 0 || value > kMaxDeal) return std::nullopt;
-  return value;
-}
-
-std::optional<int> ParseNotificationId(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end || value <= 0) return std::nullopt;
+  if (text.empty() || error != std::errc() || stop != end || value < low || value > high) return std::nullopt;
   return value;
 }
 
@@ -69,13 +63,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& words) {
       }
       o.configUrl = *url;
     } else if (auto deal = ValueOf("--deal", words, i, matched); matched) {
-      o.deal = deal ? ParseDeal(*deal) : std::nullopt;
+      o.deal = deal ? ParseWhole(*deal, 0, kMaxDeal) : std::nullopt;
       if (!o.deal) {
         parsed.error = "--deal needs a deal number from 0 to " + std::to_string(kMaxDeal);
         return parsed;
       }
     } else if (auto id = ValueOf("--show-notification", words, i, matched); matched) {
-      o.showNotification = id ? ParseNotificationId(*id) : std::nullopt;
+      o.showNotification = id ? ParseWhole(*id, 1, std::numeric_limits<int>::max()) : std::nullopt;
       if (!o.showNotification) {
         parsed.error = "--show-notification needs a notification id (a positive whole number)";
         return parsed;
