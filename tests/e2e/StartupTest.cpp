@@ -9,17 +9,20 @@
 #include "GameFixture.h"
 #include "control/stage/StageManager.h"
 #include "game/GameShell.h"
+#include "game/ReviewServices.h"
 #include "platform/Log.h"
 #include "platform/services/TempFolder.h"
 #include "platform/services/net/LocalHttpServer.h"
 #include "platform/world/SceneManager.h"
 #include "shell/LoadingScreen.h"
 #include "shell/LoopbackTimeServers.h"
+#include "shell/RateUsController.h"
 #include "shell/RemoteConfigService.h"
 #include "shell/TimeServers.h"
 #include "shell/TrustedClock.h"
 #include "shell/VekoGameManager.h"
 #include "storage/PlayerPrefAPI.h"
+#include "ui/PopUpManager.h"
 
 namespace e2e {
 namespace {
@@ -72,6 +75,8 @@ class StartupTest : public GameFixture {
         },
         30);
   }
+
+  static StandardModules::RateUsController* RateUsController() { return StandardModules::RateUsController::instance(); }
 
   void RunToTable() {
     ASSERT_TRUE(RunFramesUntil([this] { return shell->Game() != nullptr; }, 300));
@@ -183,6 +188,25 @@ TEST_F(StartupTest, WhenNoTimeSourceAnswersTheStatusIsFailedAndTheGameStartsOffl
   EXPECT_EQ(clock->Status(), shell::TimeUpdateStatus::Failed);
   RunToTable();
   EXPECT_EQ(shell->Scenes().ActiveScene(), "Stage");
+}
+
+TEST_F(StartupTest, TheApplicationObjectsReviewRequestAndRatingLinkReachTheGame) {
+  OpenShell("");
+  RunToTable();
+  platform::LogCapture log;
+  shell->Manager()->ShowRatePopup(nullptr);
+  EXPECT_TRUE(log.Contains("review not requested: no in-app review service on the desktop"));
+  EXPECT_EQ(store.GetInt("maxAskLaters"), 1);
+
+  std::vector<std::string> opened;
+  shell->Game()->Reviews().openUrl = [&opened](const std::string& address) { opened.push_back(address); };
+  shell->Game()->Reviews().OnReviewApp();
+  driver->Settle();
+  ASSERT_TRUE(shell->Game()->PopUps().IsOpen("DialogPref"));
+  shell->Game()->Reviews().CloseReviewDialog();
+  RateUsController()->OnRate();
+  EXPECT_EQ(opened, std::vector<std::string>{shell->Manager()->GetGameRatingLink()});
+  EXPECT_EQ(opened[0], "appstream://com.veko.freecell");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ void ManualScreen::BuildTemplate(platform::Node& window) {
                              {"Daily Challenge", [] { Open(&PopUpManager::ShowDaily); }},
                              {"Tips", [] { Open(&PopUpManager::ShowTips); }}};
   if (PopUpManager* manager = PopUpManager::instance(); manager && manager->services.reviewApp) {
-    entries.push_back({"Review This Game", manager->services.reviewApp});
+    entries.push_back({"Review This Game", OnReviewApp});
   }
   float y = size.y / 2 - style::kHeaderHeight - 130;
   for (const Entry& e : entries) {
@@ -57,6 +57,11 @@ void ManualScreen::BuildTemplate(platform::Node& window) {
     row->AddComponent<UiButton>(e.action);
     y -= 210;
   }
+}
+
+void ManualScreen::OnReviewApp() {
+  PopUpManager* manager = PopUpManager::instance();
+  if (manager && manager->services.reviewApp) manager->services.reviewApp();
 }
 
 void ManualScreen::BuildPage(platform::Node& window, const std::string& templateName) {

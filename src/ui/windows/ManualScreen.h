@@ -13,6 +13,8 @@ class ManualScreen {
  public:
   static void BuildTemplate(platform::Node& window);
   static void BuildPage(platform::Node& window, const std::string& templateName);
+  // The review entry: the review pop-up in its plain form, when the game offers one.
+  static void OnReviewApp();
 };
 
 }  // namespace ui
