@@ -29,10 +29,6 @@ void Open(void (PopUpManager::*show)()) {
 
 void ManualScreen::BuildTemplate(platform::Node& window) {
   platform::World& world = *window.GetWorld();
-  const platform::Vec2 size{1200, 1500};
-  widgets::Backdrop(&window, world);
-  platform::Node* panel = widgets::Panel(&window, world, size, "HOW TO PLAY");
-  widgets::CloseButton(panel, size, Close);
   struct Entry {
     const char* caption;
     std::function<void()> action;
@@ -45,17 +41,25 @@ void ManualScreen::BuildTemplate(platform::Node& window) {
   if (PopUpManager* manager = PopUpManager::instance(); manager && manager->services.reviewApp) {
     entries.push_back({"Review This Game", OnReviewApp});
   }
-  float y = size.y / 2 - style::kHeaderHeight - 130;
+  // As tall as its rows need, so that it fits the 1440-unit height of a landscape window.
+  constexpr float kRowHeight = 170, kRowStep = 190, kTopGap = 130, kBottomGap = 70;
+  const float height = style::kHeaderHeight + kTopGap + (static_cast<float>(entries.size()) - 1) * kRowStep +
+                       kRowHeight / 2 + kBottomGap;
+  const platform::Vec2 size{1200, height};
+  widgets::Backdrop(&window, world);
+  platform::Node* panel = widgets::Panel(&window, world, size, "HOW TO PLAY");
+  widgets::CloseButton(panel, size, Close);
+  float y = size.y / 2 - style::kHeaderHeight - kTopGap;
   for (const Entry& e : entries) {
-    platform::Node* row = widgets::Rounded(panel, e.caption, {0, y}, {size.x - 140, 170}, style::Row(), 40);
-    widgets::Label(row, "Caption", e.caption, {-60, 0}, {size.x - 320, 170},
+    platform::Node* row = widgets::Rounded(panel, e.caption, {0, y}, {size.x - 140, kRowHeight}, style::Row(), 40);
+    widgets::Label(row, "Caption", e.caption, {-60, 0}, {size.x - 320, kRowHeight},
                    {style::kTitleSize - 4, style::Ink(), true, platform::HAlign::Left});
     platform::Node* arrow = widgets::Rounded(row, "Arrow", {(size.x - 140) / 2 - 90, 0}, {100, 100}, style::Felt(), 50);
     platform::Node* chevron = widgets::Box(arrow, "Icon", {4, 0}, {50, 50});
     chevron->AddComponent<platform::Image>(UiSprites::kIconPlay);
     chevron->SetTouchable(false);
     row->AddComponent<UiButton>(e.action);
-    y -= 210;
+    y -= kRowStep;
   }
 }
 
