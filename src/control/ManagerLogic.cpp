@@ -44,7 +44,8 @@ void ManagerLogic::AddScore(int value) {
 }
 
 void ManagerLogic::AddMoves() {
-  ++moves;
+  // A stored count at the top of the range saturates rather than wrapping.
+  if (moves < std::numeric_limits<int>::max()) ++moves;
   if (host_.HasHud()) host_.ShowMoves(moves);
 }
 

@@ -1,5 +1,7 @@
 #include "control/StatsSettings.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -23,19 +25,25 @@ StatsSettings*& Registered() {
   return instance;
 }
 
-// Reads {"private_ad":[...]}; a text that isn't one leaves the values as they are.
-void ReadArray(const std::string& text, StatsSettings::Slots& out) {
+// Reads {"private_ad":[...]}; a text that isn't one leaves the values as they are and gives
+// false. No text at all is no field, not a damaged one.
+bool ReadArray(const std::string& text, StatsSettings::Slots& out) {
+  if (text.empty()) return true;
   const auto json = platform::ParseBoundedJson(text);
-  if (!json.is_object()) return;
+  if (!json.is_object()) return false;
   const auto it = json.find(kWrapper);
-  if (it == json.end() || !it->is_array()) return;
+  if (it == json.end() || !it->is_array()) return false;
   StatsSettings::Slots values = out;
   for (std::size_t i = 0; i < values.size() && i < it->size(); ++i) {
     const auto& item = (*it)[i];
-    if (!item.is_number_integer()) return;
+    if (!item.is_number_integer() || item.get<long long>() < std::numeric_limits<int>::min() ||
+        item.get<long long>() > std::numeric_limits<int>::max()) {
+      return false;
+    }
     values[i] = item.get<int>();
   }
   out = values;
+  return true;
 }
 
 std::optional<std::map<int, int>> ReadMap(const std::string& text) {
@@ -90,11 +98,17 @@ StatsSettings::Slots* StatsSettings::SlotsOf(StatsType statsType) {
 
 void StatsSettings::UpdateStats(int position, StatsType statsType, int value) {
   if (statsType == StatsType::numberedDealsWon) {
-    numberedDealsWon[position] += value;
+    const long long sum = static_cast<long long>(numberedDealsWon[position]) + value;
+    numberedDealsWon[position] =
+        static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   } else if (Slots* slots = SlotsOf(statsType); slots && position >= 0 && position < kSlotCount) {
     const bool adds = statsType == StatsType::gamesPlayed || statsType == StatsType::gamesWon ||
                       statsType == StatsType::currentWinningStreak || statsType == StatsType::currentLosingStreak;
-    (*slots)[position] = adds ? (*slots)[position] + value : value;
+    // Stored counts come from outside: a sum past the int range saturates.
+    const long long sum = static_cast<long long>((*slots)[position]) + value;
+    (*slots)[position] = adds ? static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                                      std::numeric_limits<int>::max()))
+                              : value;
   } else {
     platform::Log::Error(kTag, "statistics update for a slot that doesn't exist: " + std::to_string(position));
   }
@@ -160,20 +174,32 @@ void StatsSettings::Load() {
   Fresh();
   const auto data = StatsData::FromJson(text);
   if (!data) {
+    storage::PlayerPrefAPI::KeepUnreadable(storage::PrefKeys::StatsGame, text);
     platform::Log::Warning(kTag, "the stored statistics can't be read; starting fresh");
     return;
   }
   statsData = *data;
-  ReadArray(data->topScoreData, topScore);
-  ReadArray(data->movesData, moves);
-  ReadArray(data->gamesPlayedData, gamesPlayed);
-  ReadArray(data->gamesWonData, gamesWon);
-  ReadArray(data->winRateData, winRate);
-  ReadArray(data->shortestTimeData, shortestTime);
-  ReadArray(data->currentWinningStreakData, currentWinningStreak);
-  ReadArray(data->currentLosingStreakData, currentLosingStreak);
-  ReadArray(data->maxWinningStreakData, maxWinningStreak);
-  if (auto deals = ReadMap(data->numberedDealsWonData)) numberedDealsWon = std::move(*deals);
+  bool whole = true;
+  const auto read = [&whole](const std::string& field, Slots& out) { whole = ReadArray(field, out) && whole; };
+  read(data->topScoreData, topScore);
+  read(data->movesData, moves);
+  read(data->gamesPlayedData, gamesPlayed);
+  read(data->gamesWonData, gamesWon);
+  read(data->winRateData, winRate);
+  read(data->shortestTimeData, shortestTime);
+  read(data->currentWinningStreakData, currentWinningStreak);
+  read(data->currentLosingStreakData, currentLosingStreak);
+  read(data->maxWinningStreakData, maxWinningStreak);
+  if (auto deals = ReadMap(data->numberedDealsWonData)) {
+    numberedDealsWon = std::move(*deals);
+  } else {
+    whole = whole && data->numberedDealsWonData.empty();
+  }
+  // A field that can't be read starts afresh, and the next save writes over it: keep the record.
+  if (!whole) {
+    storage::PlayerPrefAPI::KeepUnreadable(storage::PrefKeys::StatsGame, text);
+    platform::Log::Warning(kTag, "some stored statistics can't be read; those start fresh");
+  }
 }
 
 std::optional<int> StatsSettings::WinRatePercent(int played, int won) {

@@ -78,10 +78,7 @@ void GameStartup::StartOnDeal(int deal) {
   settings.isNumberedGame = true;
   settings.customSeed = deal;
   storage::PlayerPrefAPI::Set();
-  storage::PlayerPrefAPI::SaveGameSeed(deal);
-  storage::PlayerPrefAPI::SaveDataResume("");
-  storage::PlayerPrefAPI::SaveMove(0);
-  storage::PlayerPrefAPI::SaveTimer(0);
+  storage::PlayerPrefAPI::SaveFreshGame(deal);
   storage::PlayerPrefAPI::SaveCurrentGameRestarted(0);
   store_->Flush();
   platform::Log::Info(kTag, "starting on deal " + std::to_string(deal));

@@ -13,6 +13,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
+#include "platform/SetAside.h"
 
 namespace platform {
 
@@ -97,6 +98,12 @@ const std::string& Device::UniqueIdentifier() {
 
   identifier_ = NewIdentifier();
   try {
+    // A damaged identifier is replaced, but kept: it may still be told apart by hand.
+    if (!text.empty()) {
+      const std::filesystem::path aside = SetAside::FreeName(file);
+      SetAside::Move(file, aside);
+      Log::Error(kTag, "the device identifier can't be read; kept as " + aside.string() + " and a new one made");
+    }
     std::filesystem::create_directories(dataFolder_);
     AtomicFile::Replace(file, *identifier_ + "\n");
   } catch (const std::exception& error) {

@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "platform/Log.h"
+#include "platform/SetAside.h"
 
 namespace platform {
 
@@ -47,12 +48,6 @@ void CreatePrivateFile(const std::filesystem::path& path) {
   if (fd < 0) return;  // sqlite's own open reports why
   fchmod(fd, 0600);
   ::close(fd);
-}
-
-void MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
-    throw std::runtime_error("Can't move " + from.string() + " to " + to.string() + ": " + std::strerror(errno));
-  }
 }
 
 bool IsDamageCode(int rc) {
@@ -210,7 +205,7 @@ SqlitePrefStore::Opened SqlitePrefStore::OpenOrSetAside(const std::filesystem::p
   } catch (const StoreDamaged& damaged) {
     const std::filesystem::path aside = SetAsidePath(path);
     for (const char* sidecar : kSidecars) {
-      if (Exists(WithSuffix(path, sidecar))) MoveWithoutReplacing(WithSuffix(path, sidecar), WithSuffix(aside, sidecar));
+      if (Exists(WithSuffix(path, sidecar))) SetAside::Move(WithSuffix(path, sidecar), WithSuffix(aside, sidecar));
     }
     Log::Error(kTag, std::string(damaged.what()) + "; kept as " + aside.string() + ", starting with a fresh store");
     return {std::make_unique<SqlitePrefStore>(path, access), aside};
@@ -218,13 +213,7 @@ SqlitePrefStore::Opened SqlitePrefStore::OpenOrSetAside(const std::filesystem::p
 }
 
 std::filesystem::path SqlitePrefStore::SetAsidePath(const std::filesystem::path& path) {
-  const std::string base = path.string() + ".corrupt";
-  for (int n = 1;; ++n) {
-    const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
-    const bool taken = std::any_of(std::begin(kSidecars), std::end(kSidecars),
-                                   [&](const char* sidecar) { return Exists(candidate + sidecar); });
-    if (!taken) return candidate;
-  }
+  return SetAside::FreeName(path, {"", "-wal", "-shm"});
 }
 
 void SqlitePrefStore::Close() {

@@ -40,14 +40,26 @@ platform::IPrefStore& PlayerPrefAPI::Store() {
 
 std::optional<PrefMainData> PlayerPrefAPI::ParseSetting(const std::string& text) {
   auto data = ReadSettingJson(text);
-  if (!data) platform::Log::Warning(kTag, "the stored \"Setting\" record can't be read; settings kept");
+  if (!data) platform::Log::Warning(kTag, "the stored \"Setting\" record can't be read; the settings in play stay");
   return data;
+}
+
+void PlayerPrefAPI::KeepUnreadable(const std::string& key, const std::string& text) {
+  const std::string copy = key + ".corrupt";
+  Store().SetString(copy, text);
+  platform::Log::Error(kTag, "the stored \"" + key + "\" can't be read; kept as \"" + copy + "\"");
 }
 
 void PlayerPrefAPI::Get() {
   auto& store = Store();
   if (store.HasKey(PrefKeys::Setting)) {
-    if (auto data = ParseSetting(store.GetString(PrefKeys::Setting))) ApplyRecord(*data);
+    const std::string text = store.GetString(PrefKeys::Setting);
+    if (auto data = ParseSetting(text)) {
+      ApplyRecord(*data);
+    } else {
+      // The next save replaces the record with the settings in play: keep what was there.
+      KeepUnreadable(PrefKeys::Setting, text);
+    }
     return;
   }
   ApplyDefaultGameSettings();
@@ -121,6 +133,35 @@ PrefMainData PlayerPrefAPI::BuildRecord() {
   return data;
 }
 
+namespace {
+
+// A stored index into a list of art, or the default when it names nothing there.
+int CheckedIndex(const char* name, int value, std::size_t count, int fallback) {
+  if (value >= 0 && static_cast<std::size_t>(value) < count) return value;
+  platform::Log::Warning(kTag, std::string("stored \"") + name + "\" " + std::to_string(value) +
+                                   " is out of range; the default " + std::to_string(fallback) + " is used");
+  return fallback;
+}
+
+// The stored art choices, each within what the art has; a value of a record from another
+// version, or a damaged one, never makes the cards or the table invisible.
+void CheckArtChoices(GameSettings& s) {
+  const GameSettings defaults{};
+  try {
+    const ImageSettings& art = ImageSettings::instance();
+    s.visualCardFace = CheckedIndex("visualCardFacesSet", s.visualCardFace, art.cardFaceGroups.size(), defaults.visualCardFace);
+    s.visualCardBacksSet =
+        CheckedIndex("visualCardBacksSet", s.visualCardBacksSet, art.cardbackHiResolurion.size(), defaults.visualCardBacksSet);
+    s.visualPlayBackgroundSet = CheckedIndex("visualPlayBackgroundSet", s.visualPlayBackgroundSet, art.background.size(),
+                                             defaults.visualPlayBackgroundSet);
+  } catch (const AssetNotFound&) {
+    // Without the art lists there is nothing to check against; the art reports its own absence.
+  }
+  if (s.cardSlot < 1 || s.cardSlot > 4) s.cardSlot = CheckedIndex("cardSlot", s.cardSlot, 0, defaults.cardSlot);
+}
+
+}  // namespace
+
 void PlayerPrefAPI::ApplyRecord(const PrefMainData& data) {
   auto& s = GameSettings::instance();
   const RecordPref& r = data.settings;
@@ -148,6 +189,7 @@ void PlayerPrefAPI::ApplyRecord(const PrefMainData& data) {
   s.scoreComulativeVegasThree = r.scoreComulativeVegasThree;
   s.cardSlot = r.cardSlot;
   s.danceCurrentCounter = r.danceCurrentCounter;
+  CheckArtChoices(s);
 }
 
 int DefaultCardBackIndex(int experimentValue, const std::vector<std::string>& backNames) {
@@ -193,6 +235,15 @@ void PlayerPrefAPI::SaveDailyChallengeGame(const std::string& table) {
 }
 std::string PlayerPrefAPI::GetDailyChallengeSavedGame() { return Store().GetString(PrefKeys::DailyChallengeGame, ""); }
 void PlayerPrefAPI::SaveDataResume(const std::string& table) { Store().SetString(PrefKeys::ContinueGame, table); }
+
+void PlayerPrefAPI::SaveFreshGame(int seed) {
+  Store().Atomically([seed] {
+    SaveGameSeed(seed);
+    SaveDataResume("");
+    SaveMove(0);
+    SaveTimer(0);
+  });
+}
 std::string PlayerPrefAPI::LoadDataResume() { return Store().GetString(PrefKeys::ContinueGame, ""); }
 void PlayerPrefAPI::SaveMove(int moves) { Store().SetInt(PrefKeys::Move, moves); }
 int PlayerPrefAPI::LoadMove() { return Store().GetInt(PrefKeys::Move, PrefKeys::MoveDefault); }

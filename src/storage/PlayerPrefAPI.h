@@ -50,6 +50,11 @@ class PlayerPrefAPI {
   static void SaveDailyChallengeGame(const std::string& table);
   static std::string GetDailyChallengeSavedGame();
   static void SaveDataResume(const std::string& table);
+  // The deal in progress with no moves yet: its number, the empty move list and zero counters,
+  // written together, so that a move list is never paired with another deal.
+  static void SaveFreshGame(int seed);
+  // Keeps a stored text that can't be read, and so is about to be replaced, as "<key>.corrupt".
+  static void KeepUnreadable(const std::string& key, const std::string& text);
   static std::string LoadDataResume();
   static void SaveMove(int moves);
   static int LoadMove();

@@ -10,6 +10,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/BoundedJson.h"
 #include "platform/Log.h"
+#include "platform/SetAside.h"
 
 namespace table {
 namespace {
@@ -29,31 +30,30 @@ std::optional<std::string> ReadText(const std::filesystem::path& path) {
   return text.str();
 }
 
-// The object the text holds; nullopt when it is no JSON object. No text at all is the empty object.
-std::optional<nlohmann::json> ParseObject(const std::optional<std::string>& text) {
-  if (!text || text->empty()) return nlohmann::json::object();
-  nlohmann::json parsed = platform::ParseBoundedJson(*text);
-  if (!parsed.is_object()) return std::nullopt;
-  return parsed;
+// The object of a file that may be missing; no file at all is the empty object.
+std::optional<nlohmann::json> ParseFile(const std::optional<std::string>& text) {
+  return DailyChallengeSave::ParseObject(text ? std::string_view(*text) : std::string_view());
 }
 
 }  // namespace
+
+std::optional<nlohmann::json> DailyChallengeSave::ParseObject(std::string_view text) {
+  if (text.empty()) return nlohmann::json::object();
+  nlohmann::json parsed = platform::ParseBoundedJson(text);
+  if (!parsed.is_object()) return std::nullopt;
+  return parsed;
+}
 
 DailyChallengeSave DailyChallengeSave::InFolder(const std::filesystem::path& folder) {
   return DailyChallengeSave(std::filesystem::path(folder.string() + "/" + kFileName));
 }
 
-std::filesystem::path DailyChallengeSave::CorruptCopyPath() const {
-  const std::string base = path_.string() + ".corrupt";
-  std::filesystem::path candidate = base;
-  for (int n = 2; std::filesystem::exists(candidate); ++n) candidate = base + "-" + std::to_string(n);
-  return candidate;
-}
+std::filesystem::path DailyChallengeSave::CorruptCopyPath() const { return platform::SetAside::FreeName(path_); }
 
 std::string DailyChallengeSave::Entry(int seed) const {
   std::optional<nlohmann::json> file;
   try {
-    file = ParseObject(ReadText(path_));
+    file = ParseFile(ReadText(path_));
   } catch (const std::exception& e) {
     platform::Log::Error(kTag, e.what());
     return "";
@@ -71,7 +71,7 @@ template <typename Change>
 void DailyChallengeSave::Update(Change change) const {
   try {
     const std::optional<std::string> text = ReadText(path_);
-    std::optional<nlohmann::json> file = ParseObject(text);
+    std::optional<nlohmann::json> file = ParseFile(text);
     if (!file) {
       // Keep what was there before it is replaced; a failed copy stops the write.
       const std::filesystem::path copy = CorruptCopyPath();

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
 
 namespace table {
 
@@ -27,6 +31,10 @@ class DailyChallengeSave {
   // Sets or removes the deal's member and replaces the file. A failure is logged, never thrown.
   void Set(int seed, const std::string& moves) const;
   void Remove(int seed) const;
+
+  // The object a file's text holds, within the bounds of outside JSON; nullopt when it is no JSON
+  // object. The empty text is the empty object.
+  static std::optional<nlohmann::json> ParseObject(std::string_view text);
 
  private:
   template <typename Change>

@@ -4,8 +4,10 @@
 #include <stdexcept>
 
 #include "platform/Log.h"
+#include "platform/PrefStore.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
+#include "storage/PrefKeys.h"
 #include "table/CardItem.h"
 #include "table/IResumeReplay.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -82,7 +84,15 @@ std::string TableSaveData::SavedText() const {
   return IsDailyGame() ? storage::PlayerPrefAPI::GetDailyChallengeSavedGame() : storage::PlayerPrefAPI::LoadDataResume();
 }
 
+void TableSaveData::KeepUnreadableText(const std::string& text) const {
+  const std::string key = std::string(IsDailyGame() ? storage::PrefKeys::DailyChallengeGame : storage::PrefKeys::ContinueGame) +
+                          ".corrupt";
+  storage::PlayerPrefAPI::Store().SetString(key, text);
+  platform::Log::Warning(kTag, "the saved move list is kept as \"" + key + "\"");
+}
+
 void TableSaveData::DropUnreadableText() {
+  KeepUnreadableText(SavedText());
   if (!IsDailyGame()) {
     storage::PlayerPrefAPI::SaveDataResume("");
     return;
@@ -109,6 +119,7 @@ bool TableSaveData::ReplayAll(const std::vector<DataCardResume>& moves) {
     // The table holds the moves replayed so far; the saved list says the same from now on.
     platform::Log::Error(kTag, "saved move " + std::to_string(replayed + 1) + " can't be replayed: " + e.what());
     if (clears != clears_) return false;
+    KeepUnreadableText(SavedText());
     dataCardResumes.resize(dataCardResumes.size() - (moves.size() - replayed));
     SaveDataTable(true);
   }

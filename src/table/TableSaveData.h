@@ -41,6 +41,9 @@ class TableSaveData : public platform::Behaviour, public ITableSaveData {
   std::string SavedText() const;
   // A saved text that can't be read goes, so the next start begins from the deal as well.
   void DropUnreadableText();
+  // Keeps a saved text that is about to be replaced because it could not be used, under
+  // "<key>.corrupt" in the store.
+  void KeepUnreadableText(const std::string& text) const;
   // False when a failed move made the table start another game, which the replay must leave
   // alone.
   bool ReplayAll(const std::vector<DataCardResume>& moves);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <limits>
+
 #include "ControlFixture.h"
 #include "control/IScoringHost.h"
 
@@ -46,6 +48,12 @@ TEST(TimerTest, RingsOnlyPastTheAlarmAndDropsTheOvershoot) {
   EXPECT_FALSE(timer.Tick(9.5f));
   timer.Clear();
   EXPECT_FALSE(timer.Tick(10.0f));
+}
+
+TEST_F(ManagerLogicTest, AStoredMoveCountAtTheTopSaturates) {
+  logic.moves = std::numeric_limits<int>::max();
+  logic.AddMoves();
+  EXPECT_EQ(logic.moves, std::numeric_limits<int>::max());
 }
 
 TEST_F(ManagerLogicTest, StartScoreOfADeal) {

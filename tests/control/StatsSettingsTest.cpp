@@ -1,5 +1,6 @@
 #include "control/StatsSettings.h"
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -126,6 +127,7 @@ TEST_F(StatsSettingsTest, UnreadableRecordStartsFreshWithoutOverwritingIt) {
   EXPECT_EQ(reloaded.moves, (Slots{9999, 9999, 9999}));
   EXPECT_EQ(Stored(), "not json");
   EXPECT_TRUE(log.Contains("statistics", platform::LogLevel::Warning));
+  EXPECT_EQ(store.GetString("StatsGame.corrupt"), "not json");
 }
 
 TEST_F(StatsSettingsTest, UnreadableArrayOnlyLosesThatArray) {
@@ -135,10 +137,28 @@ TEST_F(StatsSettingsTest, UnreadableArrayOnlyLosesThatArray) {
   data.topScoreData = R"({"private_ad":["x"]})";
   store.SetString("StatsGame", data.ToJson());
 
+  const std::string damaged = data.ToJson();
+  platform::LogCapture log;
   StatsSettings reloaded;
   reloaded.Load();
   EXPECT_EQ(reloaded.topScore[0], 0);
   EXPECT_EQ(reloaded.gamesWon[0], 2);
+  // The next save writes over the damaged field: the record is kept first, and the log says so.
+  EXPECT_EQ(store.GetString("StatsGame.corrupt"), damaged);
+  EXPECT_TRUE(log.Contains("StatsGame.corrupt", platform::LogLevel::Error));
+}
+
+TEST_F(StatsSettingsTest, CountersAtTheTopOfTheRangeSaturate) {
+  stats.gamesPlayed = {std::numeric_limits<int>::max(), 0, 0};
+  stats.currentWinningStreak = {std::numeric_limits<int>::max() - 1, 0, 0};
+  stats.UpdateStats(0, StatsType::gamesPlayed, 1);
+  stats.UpdateStats(0, StatsType::currentWinningStreak, 5);
+  stats.UpdateStats(7, StatsType::numberedDealsWon, 1);
+  stats.numberedDealsWon[7] = std::numeric_limits<int>::max();
+  stats.UpdateStats(7, StatsType::numberedDealsWon, 1);
+  EXPECT_EQ(stats.gamesPlayed[0], std::numeric_limits<int>::max());
+  EXPECT_EQ(stats.currentWinningStreak[0], std::numeric_limits<int>::max());
+  EXPECT_EQ(stats.numberedDealsWon[7], std::numeric_limits<int>::max());
 }
 
 TEST_F(StatsSettingsTest, WinRateIsTruncatedNotRounded) {

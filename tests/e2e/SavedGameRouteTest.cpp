@@ -164,12 +164,15 @@ TEST_F(SavedGameRouteTest, EveryNewDealStartsFromNoMovesAndNoTime) {
 
 // The second saved move asks for a card onto a card that is covered: the table can't take it
 // and starts a fresh game. The replay must leave that game alone, and it must play and save.
-TEST_F(SavedGameRouteTest, ASavedListThatFailsOnItsSecondMoveLeavesAFreshGameThatPlays) {
+// The replay checks each record against the table: the one that isn't a legal move stops it, and
+// the game goes on from the moves before it.
+TEST_F(SavedGameRouteTest, ASavedListThatFailsOnItsSecondMoveKeepsTheFirstAndPlaysOn) {
   Open(kDeal);
   const auto solution = Solution(kDeal);
   PlayFirst(solution, 1);
   auto saved = table::DataCardResume::Parse(storage::PlayerPrefAPI::LoadDataResume());
   ASSERT_EQ(saved.size(), 1u);
+  const std::string first = table::DataCardResume::ToText(saved);
   // Column 2's top card onto column 1's bottom card, which has cards on it.
   const table::CardItem* top = driver->CardAt(solver::Place::Column(1), 1);
   const auto columnOne = driver->Pile(*driver->SlotOf(solver::Place::Column(0)));
@@ -187,17 +190,15 @@ TEST_F(SavedGameRouteTest, ASavedListThatFailsOnItsSecondMoveLeavesAFreshGameTha
       ADD_FAILURE() << "the failure's handling failed too: " << line.tag << " " << line.message;
     }
   }
-  EXPECT_EQ(Stage().managerLogic->moves, 0);
-  EXPECT_TRUE(app->SaveData().dataCardResumes.empty());
-  EXPECT_EQ(storage::PlayerPrefAPI::LoadDataResume(), "");
-  int cards = 0;
-  for (const table::CardItem* slot : app->View().tableuStacks) cards += static_cast<int>(driver->Pile(*slot).size());
-  EXPECT_EQ(cards, 52) << "a whole fresh deal on the columns";
+  EXPECT_EQ(Stage().managerLogic->moves, 1);
+  EXPECT_EQ(app->SaveData().dataCardResumes.size(), 1u);
+  EXPECT_EQ(storage::PlayerPrefAPI::LoadDataResume(), first);
+  EXPECT_EQ(Stage().executor.executedCommands.size(), 1u);
 
   std::string error;
-  ASSERT_TRUE(Play(FirstMoveOfTheDealInPlay(), &error)) << error;
-  EXPECT_EQ(SavedMoves(), 1u);
-  EXPECT_EQ(Stage().executor.executedCommands.size(), 1u);
+  ASSERT_TRUE(Play(solution[1], &error)) << error;
+  EXPECT_EQ(SavedMoves(), 2u);
+  EXPECT_EQ(Stage().executor.executedCommands.size(), 2u);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
+#include <string>
 
 #include "platform/Log.h"
 #include "storage/PlayerPrefsHandler.h"
@@ -130,6 +132,30 @@ TEST_F(PlayerPrefAPITest, AnUnreadableRecordLeavesTheModelAndTheStoreAlone) {
   EXPECT_EQ(store.GetString(PrefKeys::Setting), "{\"settings\":{\"isSoundSet\":tru");
   EXPECT_EQ(AfterLoadingSteps::Pending(), 0u);
   EXPECT_TRUE(log.Contains("Setting"));
+  // The next save replaces it with the settings in play, so a copy is kept.
+  EXPECT_EQ(store.GetString("Setting.corrupt"), "{\"settings\":{\"isSoundSet\":tru");
+  EXPECT_TRUE(log.Contains("Setting.corrupt", platform::LogLevel::Error));
+}
+
+TEST_F(PlayerPrefAPITest, ArtChoicesOutOfRangeFallBackToTheDefaults) {
+  for (const int bad : {999, -1, std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(bad);
+    std::string record = kDefaultsRecord;
+    for (const char* field : {"\"visualCardFacesSet\":2", "\"visualCardBacksSet\":0", "\"visualPlayBackgroundSet\":0",
+                              "\"cardSlot\":4"}) {
+      const std::string name = std::string(field).substr(0, std::string(field).find(':') + 1);
+      record.replace(record.find(field), std::string(field).size(), name + std::to_string(bad));
+    }
+    store.SetString(PrefKeys::Setting, record);
+    platform::LogCapture log;
+    PlayerPrefAPI::Get();
+    const auto& s = Settings();
+    EXPECT_EQ(s.visualCardFace, 2);
+    EXPECT_EQ(s.visualCardBacksSet, 0);
+    EXPECT_EQ(s.visualPlayBackgroundSet, 0);
+    EXPECT_EQ(s.cardSlot, 4);
+    EXPECT_TRUE(log.Contains("visualCardFacesSet", platform::LogLevel::Warning));
+  }
 }
 
 TEST_F(PlayerPrefAPITest, SetFlushesTheStore) {

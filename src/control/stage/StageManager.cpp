@@ -1,6 +1,8 @@
 #include "control/stage/StageManager.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "control/GameFlowDispatcher.h"
 #include "control/StatsSettings.h"
@@ -305,8 +307,36 @@ void StageManager::Resume(int id, int best_place_id, int parent_id) {
     throw std::invalid_argument("card id " + std::to_string(id) + " carries cards and can't go to " +
                                 std::to_string(best_place_id));
   }
+  // A saved record is outside input: it is replayed only as a move the player could make here.
+  if (const std::string refusal = ReplayRefusal(id, best_place_id, parent_id); !refusal.empty()) {
+    throw std::invalid_argument("the record " + std::to_string(id) + "+" + std::to_string(best_place_id) + "+" +
+                                std::to_string(parent_id) + " " + refusal);
+  }
   executor.Execute(commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, best_place_id, parent_id, false, true),
                    true);
+}
+
+std::string StageManager::ReplayRefusal(int id, int best_place_id, int parent_id) const {
+  if (!solitaire || !commandBuilder || !links_.view) return "has no table to go onto";
+  const table::SolitaireStageViewHelperClass& view = *links_.view;
+  const table::CardItem* card = id >= 1 && id <= 52 ? view.FindCardItem(id) : nullptr;
+  if (!card || card->isRoot()) return "names no card of the table";
+  const table::CardItem* parent = card->parentCard();
+  if (!parent || parent->Id() != parent_id) {
+    return "says the card lies on " + std::to_string(parent_id) + ", but it lies on " +
+           std::to_string(parent ? parent->Id() : 0);
+  }
+  const table::CardItem* root = card;
+  while (root->parentCard()) root = root->parentCard();
+  if (std::find(view.foundationStacks.begin(), view.foundationStacks.end(), root) != view.foundationStacks.end()) {
+    return "takes a card off a foundation";
+  }
+  for (const table::CardItem* c = card; c->childCard(); c = c->childCard()) {
+    const table::CardItem* next = c->childCard();
+    if (next->Rank() != c->Rank() - 1 || next->isRed() == c->isRed()) return "moves cards that are not a run";
+  }
+  if (!solitaire->CanAttach(id, best_place_id)) return "is not a legal move";
+  return "";
 }
 
 // ---------------------------------------------------------------- completion

@@ -253,6 +253,8 @@ class StageManager : public platform::Behaviour,
   void PlaySlide(const table::CardItem* card) const;
   void PlayRefusal() const;
   bool IsDropRefusedByMarker(const table::CardItem* card) const;
+  // Why a saved record can't be replayed on the table as it is now; empty when it can.
+  std::string ReplayRefusal(int id, int best_place_id, int parent_id) const;
   void OnBreakGameReturnToCalendarClose();
   void PopUpExitSolution();
   GameFlowDispatcher* Flow() const;

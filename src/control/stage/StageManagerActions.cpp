@@ -145,8 +145,7 @@ void StageManager::OnOptionsPressed() { GeneralBackToSettings(); }
 void StageManager::OnOtherGamesPressed() { GeneralOtherGames(); }
 
 void StageManager::OnNewGamePressed() {
-  storage::PlayerPrefAPI::SaveGameSeed(-1);
-  storage::PlayerPrefAPI::SaveDataResume("");
+  storage::PlayerPrefAPI::SaveFreshGame(-1);
   GeneralNewGame();
 }
 

@@ -187,10 +187,7 @@ void GameDriver::PrepareDeal(int deal) {
   storage::GameSettings& settings = storage::GameSettings::instance();
   settings.isCalendarGame = false;
   settings.isNumberedGame = false;
-  storage::PlayerPrefAPI::SaveGameSeed(deal);
-  storage::PlayerPrefAPI::SaveDataResume("");
-  storage::PlayerPrefAPI::SaveMove(0);
-  storage::PlayerPrefAPI::SaveTimer(0);
+  storage::PlayerPrefAPI::SaveFreshGame(deal);
 }
 
 bool GameDriver::Tap(solver::Place place, std::string* error, int count) {

@@ -1,0 +1,19 @@
+// The daily-challenge progress file as read from the data folder, changed and written back.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "table/DailyChallengeSave.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  auto file = table::DailyChallengeSave::ParseObject(text);
+  if (!file) return 0;
+  (*file)["11982"] = "5+18+27*";
+  // Whatever was accepted must write back and read again as the same object.
+  const std::string written = file->dump();
+  const auto again = table::DailyChallengeSave::ParseObject(written);
+  if (!again || *again != *file) std::abort();
+  return 0;
+}
