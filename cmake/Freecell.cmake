@@ -12,9 +12,10 @@ function(fc_target_settings target)
   if(FREECELL_FUZZ)
     # Every library carries libFuzzer's coverage hooks, so the fuzzer sees inside the parsers.
     # Warnings stay errors in the gcc builds; clang warns of other things, which must not stop
-    # the fuzzing.
-    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-                                             -fno-sanitize-recover=undefined -Wno-error)
+    # the fuzzing. Clang 14 can't emit the function-type check next to the coverage counters in
+    # some files ("Cannot represent a difference across sections"), so that one check is off.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                                             -fno-omit-frame-pointer -fno-sanitize-recover=undefined -Wno-error)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   elseif(FREECELL_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
