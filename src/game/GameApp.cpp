@@ -172,6 +172,7 @@ void GameApp::Wire() {
     if (shell::VekoGameManager* manager = shell::VekoGameManager::Instance()) manager->ShowRatePopup(nullptr);
     else reviews->ShowRatePopup();
   };
+  links.cardDance = [view = view_](std::function<void()> handOver) { view->ShowDance(std::move(handOver)); };
   stage_ = world_.Root().CreateChild("StageManager")->AddComponent<control::StageManager>(std::move(links));
   hudGameActions_ = std::make_unique<HudGameActions>(*stage_);
 

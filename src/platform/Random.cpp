@@ -17,6 +17,11 @@ float Random::Value() {
   return v >= 1.0f ? 0.0f : v;
 }
 
+float Random::Uniform(float min, float max) {
+  if (!(max > min)) return min;
+  return min + (max - min) * Value();
+}
+
 Random& Random::Shared() {
   static Random fallback(0x5eed);
   return sharedOverride ? *sharedOverride : fallback;

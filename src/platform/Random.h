@@ -16,6 +16,8 @@ class Random {
   int Range(int minInclusive, int maxExclusive);
   // A number in [0, 1).
   float Value();
+  // A number in [min, max); min when the range is empty.
+  float Uniform(float min, float max);
 
   // The shared source the game uses unless a test installs its own.
   static Random& Shared();

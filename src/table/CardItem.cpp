@@ -5,6 +5,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
 #include "table/CardImage.h"
+#include "table/ISaluteAnimator.h"
 
 namespace table {
 
@@ -55,6 +56,10 @@ void CardItem::initCard(int id, bool isOpen, int suit, int rank, const std::stri
   autoMove = false;
   GetNode().SetName("Card id: " + std::to_string(id));
   GetNode().SetLocalScale(scale);
+}
+
+void CardItem::showSalute() {
+  if (salute) salute->Show(suit_);
 }
 
 void CardItem::openCard(bool isOpen) {

@@ -85,6 +85,8 @@ class CardItem : public platform::Behaviour, public SolitaireEngine::ICardView {
   platform::Vec2 childOffsetOpened() const { return offsetForAllChildsOpened; }
   void setChildOffsetOpened(platform::Vec2 offset) { offsetForAllChildsOpened = offset; }
   platform::Node& rect() const { return GetNode(); }
+  // Plays the card's salute with its own suit; nothing for a card without one.
+  void showSalute();
 
   // ---- set-up and face ----
   // Stores what the card is and shows the requested side; a card also takes the back sprite.

@@ -6,7 +6,8 @@ namespace table {
 class ISaluteAnimator {
  public:
   virtual ~ISaluteAnimator() = default;
-  virtual void Play() = 0;
+  // suit: 0 diamonds, 1 hearts, 2 clubs, 3 spades.
+  virtual void Show(int suit) = 0;
 };
 
 }  // namespace table

@@ -19,12 +19,14 @@
 #include "table/CardItemsDeck.h"
 #include "table/CardShakerAnim.h"
 #include "table/CardTouchHandler.h"
-#include "table/ISaluteAnimator.h"
+#include "table/DanceIniter.h"
+#include "table/DanceManager.h"
 #include "table/IHUDActions.h"
 #include "table/IOrientationLayout.h"
 #include "table/ITableHUD.h"
 #include "table/ITableSaveData.h"
 #include "table/IUserActivity.h"
+#include "table/SaluteAnimator.h"
 #include "table/SimpleEffectAbstract.h"
 #include "table/SmoothMovementManager.h"
 #include "table/TableGeometry.h"
@@ -120,6 +122,7 @@ void SolitaireStageViewHelperClass::Init(int /*null_card*/, int deck_stack_holde
     CardItem* card = builder->Create();
     card->initCard(it->id, it->isOpened, it->suit, it->rank, back, scale);
     card->GetNode().AddComponent<CardShakerAnim>()->card = card;
+    card->salute = card->GetNode().AddComponent<SaluteAnimator>(saluteParticles);
     AttachTouchHandler(card);
     card->openCard(false);
     MoveCard(card, deckContainer->deckHiddenContainer->getChildestCard(), false, false, {});
@@ -255,7 +258,7 @@ void SolitaireStageViewHelperClass::MoveCard(CardItem* card, CardItem* target, b
   movementManager->Move(card->Id(), card, &target->GetNode(), offset,
                         [this, card, target, offset, salute, action = std::move(action)] {
                           card->GetNode().SetLocalPosition(offset.x, offset.y);
-                          if (salute && card->salute) card->salute->Play();
+                          if (salute) card->showSalute();
                           selectedEffectStack(card, false);
                           if (action) action();
                           card->isMoving = false;
@@ -554,6 +557,8 @@ void SolitaireStageViewHelperClass::ChangeCardFace() {
 // ---------------------------------------------------------------------------- whole table
 
 void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards, std::function<void()> callback) {
+  // A dance still running belongs to the game before: it ends here, its hand-over with it.
+  if (danceIniter) danceIniter->Abandon();
   platform::Node& parking = bg ? bg->GetNode() : GetNode();
   for (CardItem* card : Cards()) {
     card->GetNode().SetParent(&parking, true);
@@ -606,6 +611,27 @@ void SolitaireStageViewHelperClass::ResetView() {
 
 void SolitaireStageViewHelperClass::SetActiveCards(bool isActive) {
   for (CardItem* card : Cards()) card->GetNode().SetActive(isActive);
+}
+
+void SolitaireStageViewHelperClass::ShowDance(std::function<void()> action) {
+  auto done = std::make_shared<bool>(false);
+  auto finish = [this, done, action = std::move(action)] {
+    if (*done) return;
+    *done = true;
+    if (hud) hud->HideTriggers();
+    if (danceIniter) danceIniter->Hide();
+    if (action) action();
+  };
+  if (hud) hud->setTrigger(true, finish);
+  SetActiveCards(false);
+  if (danceIniter == nullptr || foundationStacks.size() < 4) {
+    finish();
+    return;
+  }
+  danceIniter->cardScale = ConvertSizeCard(IsPortrait());
+  if (danceIniter->danceManager) danceIniter->danceManager->userActivity = userActivity;
+  danceIniter->Show(&foundationStacks[0]->GetNode(), &foundationStacks[1]->GetNode(), &foundationStacks[2]->GetNode(),
+                    &foundationStacks[3]->GetNode(), finish);
 }
 
 // ---------------------------------------------------------------------------- stock

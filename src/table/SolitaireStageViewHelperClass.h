@@ -20,6 +20,7 @@
 namespace platform {
 class Image;
 class Node;
+class ParticleEmitter;
 class Text;
 }  // namespace platform
 
@@ -27,6 +28,7 @@ namespace table {
 
 class CardGestures;
 class CardItemsDeck;
+class DanceIniter;
 class ICardActions;
 class IHUDActions;
 class IOrientationLayout;
@@ -84,6 +86,9 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   ITableSaveData* saveData = nullptr;
   // The frame-rate governor's activity notices; absent, nobody is told.
   IUserActivity* userActivity = nullptr;
+  // The win celebration: the card dance and the emitter the card views' salutes burst into.
+  DanceIniter* danceIniter = nullptr;
+  platform::ParticleEmitter* saluteParticles = nullptr;
 
   SolitaireStageViewHelperClass();
   ~SolitaireStageViewHelperClass() override;
@@ -146,6 +151,9 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   void RemoveCards();
   void ResetView();
   void SetActiveCards(bool isActive);
+  // The card dance over the hidden table; a tap anywhere cuts it short. `action` (the game's
+  // hand-over) runs once, on the tap or at the dance's end, whichever comes first.
+  void ShowDance(std::function<void()> action);
 
   // ---- stock ----
   int ShiftDeck(bool forward);

@@ -12,6 +12,7 @@
 #include "table/CardItem.h"
 #include "table/CardItemsBuilder.h"
 #include "table/CardItemsDeck.h"
+#include "table/CelebrationScene.h"
 #include "table/FeltTouch.h"
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -124,6 +125,7 @@ SolitaireStageViewHelperClass& TableScene::Build(platform::Node& parent, platfor
   view->sizeCardLandSpace = landscapeRef;
   view->PromptTextObject = prompt;
   view->PromptText = promptText;
+  CelebrationScene::Build(*table, *view);
   view->ApplyOrientationLayout(view->IsPortrait());
   platform::Node& feltNode = bg->GetNode();
   feltNode.SetTouchable(true);

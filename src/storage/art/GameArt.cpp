@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "storage/art/CardBackArt.h"
 #include "storage/art/CardFaceArt.h"
+#include "storage/art/CelebrationArt.h"
 #include "storage/art/MedalArt.h"
 #include "storage/art/TableArt.h"
 
@@ -31,6 +32,7 @@ std::vector<std::string> RegisterGameArt(platform::SpriteRegistry& sprites, cons
   for (std::size_t level = 0; level < images.medal.size(); ++level) {
     put(images.medal[level], MedalPicture(static_cast<int>(level)));
   }
+  CelebrationArt::Register(sprites);
   return missing;
 }
 
