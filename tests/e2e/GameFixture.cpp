@@ -92,7 +92,8 @@ void GameFixture::PlayToWin(const std::vector<solver::Move>& moves) {
     std::string error;
     ASSERT_TRUE(Play(moves[i], &error)) << "move " << i + 1 << " (" << moves[i].ToString() << "): " << error;
   }
-  RunUntil([this] { return IsOpen("ResultPref"); });
+  // The win window, then the card dance of about 23 s when effects are on.
+  RunUntil([this] { return IsOpen("ResultPref"); }, 45.0);
 }
 
 void GameFixture::RunUntil(const std::function<bool()>& done, double limitSeconds) {
