@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "DanceFixture.h"
@@ -12,13 +10,6 @@
 
 namespace table::testing {
 namespace {
-
-std::filesystem::path OutputDir() {
-  const char* env = std::getenv("FREECELL_TEST_OUTPUT");
-  std::filesystem::path dir = env ? env : "test-output";
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 class DancePictureTest : public DanceFixture, public ::testing::WithParamInterface<bool> {
  protected:

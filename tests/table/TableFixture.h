@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +115,14 @@ class TableFixture : public ::testing::Test {
   RecordingAudio audio;
   RecordingHUDActions hudActions;
 };
+
+// Where tests leave their pictures: FREECELL_TEST_OUTPUT, else test-output.
+inline std::filesystem::path OutputDir() {
+  const char* env = std::getenv("FREECELL_TEST_OUTPUT");
+  std::filesystem::path dir = env ? env : "test-output";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
 
 // A card id from suit code (0 diamonds, 1 hearts, 2 clubs, 3 spades) and rank.
 inline int CardId(int suit, int rank) { return suit * 13 + rank; }

@@ -1,21 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "TableFixture.h"
 #include "backends/headless/HeadlessHost.h"
 #include "storage/art/GameArt.h"
 
 namespace table::testing {
 namespace {
-
-std::filesystem::path OutputDir() {
-  const char* env = std::getenv("FREECELL_TEST_OUTPUT");
-  std::filesystem::path dir = env ? env : "test-output";
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 class TablePictureTest : public TableFixture, public ::testing::WithParamInterface<bool> {};
 
