@@ -103,6 +103,7 @@ void DanceIniter::Show(const platform::Node* diamondRT, const platform::Node* he
     if (onEnd) onEnd();
     return;
   }
+  platform::Log::Info(kTag, "dancing figure " + std::to_string(figure));
   danceManager->Init({diamondRT, heartRT, clubRT, spadeRT}, std::move(data), cardScale);
   danceManager->Run(std::move(onEnd));
 }

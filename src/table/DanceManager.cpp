@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/scene/Node.h"
 #include "platform/world/World.h"
@@ -193,6 +194,7 @@ void DanceManager::Halt() {
 
 void DanceManager::DirectStop() {
   Halt();
+  platform::Log::Info("DanceManager", "dance ended");
   // Taken out first: the callback may start the next dance.
   std::function<void()> onEnd = std::move(callback);
   callback = nullptr;

@@ -1,0 +1,202 @@
+# The shared part of the window tests: its own Xvfb display, the game started in a window and
+# driven with xdotool, the game's preference store and log, and screenshots compared with
+# ImageMagick. Sourced by a test script after it has set GAME, READ_PREF, WM_CLOSE and OUT; exits
+# 77 (skipped) when a tool is missing.
+SKIP=77
+
+for tool in Xvfb xdotool import compare convert; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed"
+    exit $SKIP
+  fi
+done
+
+rm -rf "$OUT"
+mkdir -p "$OUT"
+DATA=$OUT/data
+DB=$DATA/prefs.sqlite
+LOG=$DATA/freecell.log
+XVFB_PID=""
+GAME_PID=""
+WIN=""
+STEP=0
+
+cleanup() {
+  [ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  if [ -f "$LOG" ]; then
+    echo "--- last lines of the game's log"
+    grep -v "Analytics\|Window frames" "$LOG" | tail -25
+  fi
+  [ -f "$OUT/game.out" ] && { echo "--- game's stderr"; tail -15 "$OUT/game.out"; }
+  exit 1
+}
+
+pass() { echo "ok: $*"; }
+
+# ---- the display ----
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$OUT/display" 2>"$OUT/xvfb.log" &
+XVFB_PID=$!
+for _ in $(seq 100); do
+  [ -s "$OUT/display" ] && break
+  kill -0 "$XVFB_PID" 2>/dev/null || { echo "skipped: Xvfb does not start here"; exit $SKIP; }
+  sleep 0.1
+done
+[ -s "$OUT/display" ] || fail "Xvfb gave no display number in 10 s"
+export DISPLAY=":$(head -1 "$OUT/display")"
+# No sound card in CI: SDL's dummy device still pulls the game's samples through its mixer.
+export SDL_AUDIODRIVER=dummy
+unset WAYLAND_DISPLAY
+# Reminders of this throwaway data folder must reach neither the desktop nor the user's timers.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$OUT/no-session-bus"
+export XDG_CONFIG_HOME="$OUT/config"
+
+# ---- helpers ----
+pref() { "$READ_PREF" "$DB" "$1" 2>/dev/null; }
+
+# Waits until the command succeeds, at most $1 seconds.
+wait_for() {
+  local limit=$1
+  shift
+  local deadline=$((SECONDS + limit))
+  until "$@"; do
+    [ $SECONDS -ge $deadline ] && return 1
+    game_alive
+    sleep 0.2
+  done
+}
+
+game_alive() {
+  if [ -n "$GAME_PID" ] && ! kill -0 "$GAME_PID" 2>/dev/null; then
+    wait "$GAME_PID"
+    local status=$?
+    GAME_PID=""
+    fail "the game ended by itself with status $status"
+  fi
+}
+
+pref_is() { [ "$(pref "$1")" = "$2" ]; }
+# Records in the saved move list ("id+place+parent*" each).
+moves_saved() { local list; list=$(pref ContinueGame); echo -n "${list//[^*]/}" | wc -c; }
+moves_saved_are() { [ "$(moves_saved)" -eq "$1" ]; }
+log_has() { grep -q -- "$1" "$LOG" 2>/dev/null; }
+rests() { grep -c "table at rest: deal $1" "$LOG" 2>/dev/null; }
+# Waits for the game's word that a new deal of $1 has landed and the table is at rest.
+wait_deal() {
+  WANT_DEAL=$1
+  WANT_BEFORE=$2
+  wait_for 90 rested_again || fail "no deal $1 came to rest within 90 s"
+  wait_still 30
+}
+rested_again() { [ "$(rests "$WANT_DEAL")" -gt "$WANT_BEFORE" ]; }
+
+start_game() {
+  "$GAME" "$@" --data-dir "$DATA" >>"$OUT/game.out" 2>&1 &
+  GAME_PID=$!
+  WIN=$(timeout 60 xdotool search --sync --onlyvisible --name '^FreeCell$' | head -1)
+  game_alive
+  [ -n "$WIN" ] || fail "no FreeCell window within 60 s"
+  eval "$(xdotool getwindowgeometry --shell "$WIN")"
+  WIN_W=$WIDTH
+  WIN_H=$HEIGHT
+  # The game's screen inside the window: at most 9:16 wide, centred (bars beside it otherwise).
+  STAGE_W=$(( WIN_W * 2560 > WIN_H * 1440 ? WIN_H * 1440 / 2560 : WIN_W ))
+  STAGE_X=$(( (WIN_W - STAGE_W) / 2 ))
+}
+
+# Waits for the game to end by itself; its exit status in QUIT_STATUS.
+wait_exit() {
+  local deadline=$((SECONDS + $1))
+  while kill -0 "$GAME_PID" 2>/dev/null; do
+    [ $SECONDS -ge $deadline ] && fail "the game did not quit within $1 s"
+    sleep 0.2
+  done
+  wait "$GAME_PID"
+  QUIT_STATUS=$?
+  GAME_PID=""
+}
+
+# Window pixel of a card: column 0..7, position in the column from the bottom card 0. Table
+# geometry in canvas units: columns 176 apart around the centre, the first card's centre 842
+# above the middle, each next one 100 lower; the canvas is 1440 wide.
+card_xy() {
+  awk -v c="$1" -v k="$2" -v w="$STAGE_W" -v x0="$STAGE_X" -v h="$WIN_H" 'BEGIN {
+    s = w / 1440.0
+    printf "%d %d\n", x0 + w / 2 + (c - 3.5) * 176 * s, h / 2 - (842 - 100 * k) * s
+  }'
+}
+
+shot() {
+  STEP=$((STEP + 1))
+  local file
+  file=$(printf "%s/%02d-%s.png" "$OUT" "$STEP" "$1")
+  import -window "$WIN" "$file" 2>/dev/null || fail "no screenshot of the window"
+  LAST_SHOT=$file
+}
+
+# Pixels that differ between two pictures (a little colour noise forgiven).
+differ() { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 | awk '{ print int($1) }'; }
+
+# The table without the status bar (its clock ticks) and the button panel.
+table_part() {
+  local top=$((WIN_H * 6 / 100))
+  local height=$((WIN_H * 84 / 100))
+  convert "$1" -crop "${WIN_W}x${height}+0+${top}" +repage "$2"
+}
+
+# Pixels in which the tables of two pictures differ.
+table_difference() {
+  table_part "$1" "$OUT/.a.png"
+  table_part "$2" "$OUT/.b.png"
+  differ "$OUT/.a.png" "$OUT/.b.png"
+}
+
+same_table() {
+  local d
+  d=$(table_difference "$1" "$2")
+  [ "$d" -lt 50 ] || { echo "  the tables of $(basename "$1") and $(basename "$2") differ in $d pixels"; return 1; }
+}
+
+# Waits until the window stops moving: two pictures in a row 0.4 s apart that differ only in a
+# few pixels (the clock).
+wait_still() {
+  local deadline=$((SECONDS + $1)) calm=0 d
+  import -window "$WIN" "$OUT/.prev.png" 2>/dev/null
+  while [ $calm -lt 2 ]; do
+    [ $SECONDS -ge $deadline ] && fail "the table kept moving for $1 s"
+    game_alive
+    sleep 0.4
+    import -window "$WIN" "$OUT/.now.png" 2>/dev/null || continue
+    d=$(differ "$OUT/.prev.png" "$OUT/.now.png")
+    if [ "${d:-99999}" -lt 400 ]; then calm=$((calm + 1)); else calm=0; fi
+    mv "$OUT/.now.png" "$OUT/.prev.png"
+  done
+}
+
+click_card() {
+  read -r x y < <(card_xy "$1" "$2")
+  xdotool mousemove --window "$WIN" "$x" "$y" click 1
+}
+
+# Presses on one card, moves in small steps onto another, takes a picture on the way, drops.
+drag_card() {
+  local fx fy tx ty i
+  read -r fx fy < <(card_xy "$1" "$2")
+  read -r tx ty < <(card_xy "$3" "$4")
+  xdotool mousemove --window "$WIN" "$fx" "$fy" mousedown 1
+  for i in $(seq 1 12); do
+    xdotool mousemove --window "$WIN" $((fx + (tx - fx) * i / 12)) $((fy + (ty - fy) * i / 12 + 30))
+    sleep 0.04
+  done
+  sleep 0.3
+  shot "$5"
+  xdotool mousemove --window "$WIN" "$tx" "$((ty + 10))"
+  sleep 0.1
+  xdotool mouseup 1
+}
