@@ -248,14 +248,14 @@ TEST_F(DanceTest, ATapCutsTheDanceShortAndHandsOverOnceEvenWithTwoTaps) {
     EXPECT_TRUE(dance.isOutsideFlying);
     EXPECT_FALSE(catcher.fullShown);
     // Off the area within half a second, every card outside it.
-    world->RunFrame(0.48);
+    world->Advance(0.46);
     EXPECT_TRUE(dance.isAnimate);
     const platform::Vec2 size = dance.AreaSize();
     for (int c = 0; c < 52; ++c) {
       const platform::Vec2 target = dance.finalOutsizeCardPos[static_cast<std::size_t>(c)];
       EXPECT_FALSE(target.x > 0 && target.x < size.x && target.y > 0 && target.y < size.y) << c;
     }
-    world->RunFrame(0.04);
+    world->Advance(0.06);
     EXPECT_FALSE(dance.isAnimate);
     // The cut-short dance's own end hands over nothing more.
     world->Advance(1.0);
