@@ -1,12 +1,9 @@
 #include "GameFixture.h"
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "control/StatsSettings.h"
 #include "control/LevelManager.h"
-#include "control/solve/WinnabilityWatch.h"
 #include "control/stage/StageManager.h"
 #include "platform/scene/Node.h"
 #include "solver/Solver.h"
@@ -103,15 +100,8 @@ void GameFixture::RunUntil(const std::function<bool()>& done, double limitSecond
 }
 
 control::Winnability GameFixture::WaitForVerdict() {
-  driver->Settle();
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (std::chrono::steady_clock::now() < limit) {
-    host->Advance(game::GameDriver::kFrame);
-    if (Stage().GetWinnability() != control::Winnability::Checking) return Stage().GetWinnability();
-    Stage().Watch().Checker().WaitIdle(std::chrono::milliseconds(50));
-  }
-  ADD_FAILURE() << "no answer of the winnability check";
-  return control::Winnability::Checking;
+  EXPECT_TRUE(driver->WaitForVerdict()) << "no answer of the winnability check";
+  return Stage().GetWinnability();
 }
 
 std::vector<std::string> GameFixture::OpenWindows() const { return app->PopUps().OpenWindows(); }

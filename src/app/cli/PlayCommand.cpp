@@ -152,6 +152,8 @@ bool RunLine(game::GameDriver& driver, const game::ScriptLine& line, std::string
     case Kind::Wait: driver.Wait(line.seconds); return true;
     case Kind::Tap: return driver.Tap(line.place, &error, line.tapCount);
     case Kind::Move: return driver.Drag(line.move, &error);
+    case Kind::Solve: return driver.SolveFromHere(&error);
+    case Kind::Keys: driver.Keys(line.keys); return true;
     case Kind::Auto:
       if (driver.AutoComplete()) return true;
       error = "auto-complete is not shown";
@@ -241,6 +243,8 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     game::GameDriver driver(app, host);
     driver.Settle();
     readWhole = PlayScript(driver, script.Fd(), err);
+    // The report ends with whether the table can still be won: its check answers first.
+    driver.WaitForVerdict();
     out << driver.Report();
   }
   if (startup) {
@@ -256,8 +260,9 @@ const CliCommandRegistrar kPlay({
     "play N|--resume [--script FILE] [--data-dir DIR]",
     "play deal N, or with --resume the game saved in DIR, in the headless game: one command per line from FILE "
     "or standard input (SRC DST COUNT, tap SRC, undo, hint, auto, wait SECONDS, restart, "
-    "new easy|medium|hard|daily|numbered N, quit), then print the table, the counters, the deal in play, "
-    "whether auto-complete is offered and the games played and won of the deal's difficulty; exit 1 no saved "
+    "new easy|medium|hard|daily|numbered N, solve, keys K..., quit), then print the table, the counters, the deal "
+    "in play, whether auto-complete is offered, the games played and won of the deal's difficulty and whether the "
+    "table can still be won; exit 1 no saved "
     "game to resume, 2 bad arguments, 3 the data folder can't be used, 4 the script can't be read",
     RunPlay,
 });

@@ -1,12 +1,14 @@
 #include "game/driver/GameDriver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <sstream>
 
 #include "backends/headless/HeadlessHost.h"
 #include "control/StatsSettings.h"
 #include "control/commands/CommandListUpdater.h"
+#include "control/solve/WinnabilityWatch.h"
 #include "control/stage/StageManager.h"
 #include "game/GameApp.h"
 #include "platform/scene/Node.h"
@@ -31,6 +33,22 @@ constexpr float kGripFromTop = 0.12f;
 constexpr double kRestBeforeRelease = 0.3;
 
 std::string PlaceName(solver::Place place) { return place.ToString(); }
+
+const char* WinnabilityName(control::Winnability mark) {
+  switch (mark) {
+    case control::Winnability::Winnable:
+      return "yes";
+    case control::Winnability::Lost:
+      return "no";
+    case control::Winnability::LostByMove:
+      return "lost by the last move";
+    case control::Winnability::Unknown:
+      return "unknown";
+    case control::Winnability::Checking:
+      break;
+  }
+  return "checking";
+}
 
 bool HasHandler(const platform::Node& node) {
   if (node.PointerHandler()) return true;
@@ -226,6 +244,46 @@ bool GameDriver::AutoComplete() {
   return true;
 }
 
+bool GameDriver::WaitForVerdict(double limitSeconds) {
+  Settle();
+  control::StageManager& stage = app_.Stage();
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+  while (std::chrono::steady_clock::now() < limit) {
+    Step(kFrame);
+    if (stage.GetWinnability() != control::Winnability::Checking) return true;
+    if (stage.Watch().Checker().WaitIdle(std::chrono::milliseconds(50))) {
+      // The worker is done: the next frame takes its answer, or no check is running at all.
+      Step(kFrame);
+      return stage.GetWinnability() != control::Winnability::Checking;
+    }
+  }
+  return false;
+}
+
+bool GameDriver::SolveFromHere(std::string* error) {
+  control::StageManager& stage = app_.Stage();
+  if (!WaitForVerdict()) {
+    if (error) *error = "the check of the table gave no answer";
+    return false;
+  }
+  stage.SolveFromHere();
+  if (!stage.IsPlayingSolution()) {
+    if (error) *error = "no win to play from here";
+    return false;
+  }
+  app_.Hud().OnX3SolutionPressed();
+  for (double elapsed = 0.0; stage.IsPlayingSolution() && elapsed < kSolutionLimit; elapsed += kFrame) Step(kFrame);
+  Settle();
+  return true;
+}
+
+void GameDriver::Keys(const std::vector<platform::Key>& keys) {
+  for (const platform::Key key : keys) {
+    host_.Key(key);
+    Settle();
+  }
+}
+
 void GameDriver::Restart() {
   app_.Stage().OnRestartPressed();
   Settle();
@@ -315,6 +373,7 @@ std::string GameDriver::Report() const {
   const auto slot = static_cast<std::size_t>(logic ? logic->GetSolitaireType() : 0);
   const control::StatsSettings& stats = app_.Stats();
   out << "played: " << stats.gamesPlayed[slot] << " won: " << stats.gamesWon[slot] << "\n";
+  out << "winnable: " << WinnabilityName(app_.Stage().GetWinnability()) << "\n";
   return out.str();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/Keys.h"
 #include "platform/scene/Geometry.h"
 #include "solver/Move.h"
 
@@ -35,6 +36,8 @@ class GameDriver {
   // The frame of a wait while nothing moves: the 601 frames of 1/60 s after which the score's
   // ten-second alarm rings, so a long wait rings it as often as frame-by-frame time would.
   static constexpr double kStillFrame = 601.0 / 60.0;
+  // Game time a solution may take to play out at 3x.
+  static constexpr double kSolutionLimit = 600.0;
 
   GameDriver(GameApp& app, backends::HeadlessHost& host) : app_(app), host_(host) {}
 
@@ -54,6 +57,15 @@ class GameDriver {
   // Presses auto-complete when the HUD shows it; false when it is hidden.
   bool AutoComplete();
   void Restart();
+  // Runs frames, leaving the solver's worker real time, until the check of the table as it
+  // stands has answered; false when none came within limitSeconds of real time, or none is
+  // coming (no table to check).
+  bool WaitForVerdict(double limitSeconds = 60.0);
+  // The play menu's Solve From Here at 3x, run until the solution has played out; false, with
+  // the reason, when the game has no win to play from here.
+  bool SolveFromHere(std::string* error = nullptr);
+  // Key presses as the window's keyboard delivers them, each followed by a still table.
+  void Keys(const std::vector<platform::Key>& keys);
 
   // The routes of the HUD's play menu, pressed with the pointer as a player would: the menu's
   // entry of this title ("Easy", "Medium", "Hard", "Restart This Game", ...); false when the
@@ -92,7 +104,8 @@ class GameDriver {
 
   // The table and the counters: foundations, free cells, the eight columns, moves, score, time,
   // whether the game is won, the deal in play, whether auto-complete is offered, and the games
-  // played and won of the deal's statistics slot.
+  // played and won of the deal's statistics slot, and whether the table can still be won (as
+  // last checked).
   std::string Report() const;
   static std::string CardName(int id);
 

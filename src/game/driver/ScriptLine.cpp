@@ -25,6 +25,16 @@ std::optional<double> Seconds(const std::string& text) {
   return value;
 }
 
+// The keys of keyboard play by the names a script gives them.
+std::optional<platform::Key> KeyNamed(const std::string& name) {
+  if (name == "space") return platform::Key::Space;
+  if (name.size() != 1) return std::nullopt;
+  const char c = name[0];
+  if (c >= '1' && c <= '8') return static_cast<platform::Key>(static_cast<int>(platform::Key::Num1) + (c - '1'));
+  if (std::string_view("abcdqwerh").find(c) == std::string_view::npos) return std::nullopt;
+  return static_cast<platform::Key>(static_cast<int>(platform::Key::A) + (c - 'a'));
+}
+
 }  // namespace
 
 std::optional<ScriptLine> ScriptLine::Parse(std::string_view line, std::string& error) {
@@ -46,6 +56,19 @@ std::optional<ScriptLine> ScriptLine::Parse(std::string_view line, std::string& 
   if (command == "restart") return single(Kind::Restart);
   if (command == "auto") return single(Kind::Auto);
   if (command == "quit") return single(Kind::Quit);
+  if (command == "solve") return single(Kind::Solve);
+  if (command == "keys") {
+    if (words.size() < 2 || words.size() > kMaxKeys + 1) {
+      return fail("keys needs 1 to " + std::to_string(kMaxKeys) + " key names");
+    }
+    parsed.kind = Kind::Keys;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+      const auto key = KeyNamed(words[i]);
+      if (!key) return fail("keys takes 1-8, a-d, q, w, e, r, h and space, not '" + Escaped(words[i]) + "'");
+      parsed.keys.push_back(*key);
+    }
+    return parsed;
+  }
   if (command == "new") {
     parsed.kind = Kind::New;
     parsed.route = words.size() > 1 ? words[1] : "";

@@ -3,16 +3,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/input/Keys.h"
 
 #include "solver/Move.h"
 
 namespace game {
 
 // One command of a play script, read from its line: SRC DST COUNT, tap SRC, undo, hint, auto,
-// wait SECONDS, restart, new easy|medium|hard|daily|numbered N, quit.
+// wait SECONDS, restart, new easy|medium|hard|daily|numbered N, solve, keys K..., quit.
 struct ScriptLine {
-  enum class Kind { Move, Tap, Undo, Hint, Auto, Wait, Restart, New, Quit };
+  enum class Kind { Move, Tap, Undo, Hint, Auto, Wait, Restart, New, Solve, Keys, Quit };
 
+  // The most keys one keys line may press.
+  static constexpr std::size_t kMaxKeys = 32;
   // The longest wait a script may ask for: a day.
   static constexpr double kMaxWaitSeconds = 24 * 60 * 60;
 
@@ -23,6 +28,7 @@ struct ScriptLine {
   double seconds = 0.0;        // Wait
   std::string route;           // New: easy, medium, hard, daily or numbered
   int deal = 0;                // New numbered
+  std::vector<platform::Key> keys;  // Keys: 1-8, a-d, q w e r, h and space, as keyboard play takes them
 
   // The command of a trimmed line, or nullopt with the reason in `error`. A move that ends where
   // it starts is the tap of that card, as a finger lifted where it pressed.

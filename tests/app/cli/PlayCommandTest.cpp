@@ -74,13 +74,39 @@ TEST(PlayCommand, TheSolversSolutionWinsTheDeal) {
   EXPECT_EQ(Line(played.out, "won:"), "won: yes");
 }
 
+// solve plays the game's own win out from where the script has the table: every card home, but
+// the game is not won, and it counts as played and lost.
+TEST(PlayCommand, SolvePlaysAWinOutThatIsNotTheirs) {
+  const ScriptFile script("8 a 1\nsolve\n");
+  const CliResult played = RunCli({"play", "1", "--script", script.Path()});
+  EXPECT_EQ(played.status, 0);
+  EXPECT_EQ(played.err, "");
+  EXPECT_EQ(Line(played.out, "foundations:"), "foundations: KD KH KC KS");
+  EXPECT_EQ(Line(played.out, "won:"), "won: no");
+  EXPECT_EQ(Line(played.out, "played:"), "played: 1 won: 0");
+  EXPECT_EQ(Line(played.out, "winnable:"), "winnable: yes");
+}
+
+// keys plays as the keyboard does: 8 then a moves column 8's top to free cell a; an unknown key
+// name is refused with its line.
+TEST(PlayCommand, KeysMoveCardsAsTheKeyboardDoes) {
+  const ScriptFile script("keys 8 a\nkeys 8 7\nkeys 8 x\n");
+  const CliResult played = RunCli({"play", "1", "--script", script.Path()});
+  EXPECT_EQ(played.status, 0);
+  EXPECT_EQ(played.err, "line 3: keys takes 1-8, a-d, q, w, e, r, h and space, not 'x'\n");
+  EXPECT_EQ(Line(played.out, "freecells:"), "freecells: TC - - -");
+  EXPECT_EQ(Line(played.out, "7:"), "7: 7C KH AH 4D JH 8C 7D");
+  EXPECT_EQ(Line(played.out, "moves:"), "moves: 2");
+}
+
 TEST(PlayCommand, WithoutMovesReportsTheDeal) {
   const ScriptFile script("# nothing but a comment\n\n");
   const CliResult played = RunCli({"play", "1", "--script", script.Path()});
   EXPECT_EQ(played.status, 0);
   EXPECT_EQ(played.err, "");
   EXPECT_EQ(played.out, "foundations: - - - -\nfreecells: - - - -\n" + kDealOneColumns +
-                            "moves: 0\nscore: 0\ntime: 0\nwon: no\ndeal: 1\nauto-offer: hidden\nplayed: 0 won: 0\n");
+                            "moves: 0\nscore: 0\ntime: 0\nwon: no\ndeal: 1\nauto-offer: hidden\nplayed: 0 won: 0\n"
+                            "winnable: yes\n");
 }
 
 // Refused and unknown lines are reported with their line number in the file (comments and blank
