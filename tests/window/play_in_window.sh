@@ -68,10 +68,14 @@ pref_is GameSeed 617 || fail "the second start plays deal '$(pref GameSeed)'"
 [ "$(pref ContinueGame)" = "$SAVED" ] || fail "resuming changed the saved moves: '$(pref ContinueGame)'"
 pass "the second start resumed the same game"
 
-# ---- keyboard play: 5 then 8 lays the jack of clubs on the queen of hearts again, 4 then D
-# takes the five of diamonds to free cell d (the tap filled one of the first two), D then 6 puts
-# it on the six of clubs ----
-for keys in "5 8" "4 d" "d 6"; do
+# ---- keyboard play: 5 then 8 lays the jack of clubs on the queen of hearts again, 4 then a free
+# cell's key takes the five of diamonds there, and that key then 6 puts it on the six of clubs.
+# The tap may have put the 4 of hearts in any cell: its saved record names the one ----
+case "$(pref ContinueGame | cut -d'*' -f1 | cut -d+ -f2)" in
+  -200) CELL=b ;;
+  *) CELL=a ;;
+esac
+for keys in "5 8" "4 $CELL" "$CELL 6"; do
   for key in $keys; do
     xdotool key --window "$WIN" "$key"
     sleep 0.15
