@@ -51,6 +51,13 @@ TEST(DeviceIdentifierTest, DamagedFileIsReplacedByANewIdentifier) {
     std::string id = Device(folder.Path()).UniqueIdentifier();
     EXPECT_TRUE(IsRandomUuid(id)) << id;
     EXPECT_EQ(ReadFile(folder / Device::kIdentifierFile), id + "\n");
+    // What was there is kept beside it, unless there was nothing but blanks.
+    const auto copy = folder / (std::string(Device::kIdentifierFile) + ".corrupt");
+    const bool blank = text.find_first_not_of(" \n") == std::string::npos;
+    EXPECT_EQ(std::filesystem::exists(copy), !blank);
+    if (!blank) {
+      EXPECT_EQ(ReadFile(copy), text);
+    }
   }
 }
 
