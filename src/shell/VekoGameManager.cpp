@@ -30,11 +30,6 @@ VekoGameManager*& Running() {
   return instance;
 }
 
-platform::Routine AfterSeconds(double seconds, std::function<void()> action) {
-  co_await platform::WaitForSeconds(seconds);
-  action();
-}
-
 }  // namespace
 
 VekoGameManager::VekoGameManager(Services services)
@@ -307,7 +302,7 @@ void VekoGameManager::QuitGame() {
   clock_->SetStatus(TimeUpdateStatus::Pending);
   remoteConfigInitialized = RemoteConfigStatus::NotInit;
   // Both attempts start again: the time after a second, the configuration at once.
-  StartRoutine(AfterSeconds(1.0, [this] { ResynchronizeTime(); }));
+  StartRoutine(platform::AfterSeconds(1.0, [this] { ResynchronizeTime(); }));
   if (services_.remoteConfig && (!fetch_ || !fetch_->Running())) StartRemoteConfigFetch();
 }
 
@@ -382,7 +377,7 @@ void VekoGameManager::AttributionInit() {
   SendANRPreloadStateEvent("attribution start end");
   SendANRPreloadStateEvent("analytics id fetch begin");
   SendANRPreloadStateEvent("analytics id fetch end");
-  if (hooks.notificationSetUp) StartRoutine(AfterSeconds(0.5, hooks.notificationSetUp));
+  if (hooks.notificationSetUp) StartRoutine(platform::AfterSeconds(0.5, hooks.notificationSetUp));
   // LoadGame
   if (stages_.Current() == LoadingStage::AttributionInit) SetLoadingStage(LoadingStage::AuthCheck);
 }

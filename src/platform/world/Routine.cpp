@@ -57,3 +57,12 @@ void BeginWait(Routine::Handle h, Routine::Wait::Kind kind, double seconds, std:
 
 }  // namespace routine_detail
 }  // namespace platform
+
+namespace platform {
+
+Routine AfterSeconds(double seconds, std::function<void()> action) {
+  co_await WaitForSeconds(seconds);
+  action();
+}
+
+}  // namespace platform

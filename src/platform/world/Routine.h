@@ -142,3 +142,10 @@ struct WaitUntil {
 };
 
 }  // namespace platform
+
+namespace platform {
+
+// A routine that waits this many seconds of game time, then runs the action once.
+Routine AfterSeconds(double seconds, std::function<void()> action);
+
+}  // namespace platform

@@ -15,11 +15,6 @@ LocalizationManager*& Registered() {
   return manager;
 }
 
-platform::Routine StartAfter(double seconds, LocalizationManager* manager) {
-  co_await platform::WaitForSeconds(seconds);
-  manager->Initialize();
-}
-
 LocalizedLanguage StandBy() {
   LocalizedLanguage language;
   language.languageName = "English";
@@ -40,7 +35,7 @@ LocalizationManager::~LocalizationManager() {
 
 LocalizationManager* LocalizationManager::instance() { return Registered(); }
 
-void LocalizationManager::Awake() { StartRoutine(StartAfter(kStartDelaySeconds, this)); }
+void LocalizationManager::Awake() { StartRoutine(platform::AfterSeconds(kStartDelaySeconds, [this] { Initialize(); })); }
 
 void LocalizationManager::Initialize() {
   if (hasInitialized) return;
