@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace table {
 class ITableSaveData;
@@ -21,6 +22,15 @@ struct WindowServices {
   std::function<void()> saveSettings;
   // The manual's review entry: the review pop-up in its plain form; empty: no such entry.
   std::function<void()> reviewApp;
+  // Whether the device counts as a tablet (the settings' orientation options); empty: the
+  // settings' own tablet check.
+  std::function<bool()> isTablet;
+  // Opens the shipped privacy-policy page; empty: no such entry works.
+  std::function<void()> openPrivacyPolicy;
+  // Opens a web or mail address; empty: the feedback mail cannot be written.
+  std::function<void(const std::string&)> openUrl;
+  // The body of the feedback mail (version, device, language); empty: an empty body.
+  std::function<std::string()> feedbackBody;
 };
 
 }  // namespace ui

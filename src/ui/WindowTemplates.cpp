@@ -10,6 +10,7 @@
 #include "ui/windows/ManualScreen.h"
 #include "ui/windows/MenuWindowScreen.h"
 #include "ui/windows/ResultWindowScreen.h"
+#include "ui/windows/SettingsScreen.h"
 #include "ui/windows/StatsScreen.h"
 #include "ui/windows/WinWindowsScreen.h"
 
@@ -24,6 +25,7 @@ const WindowTemplates::Builder* WindowTemplates::Find(const std::string& name) c
 
 void WindowTemplates::RegisterBuiltIn() {
   Register("StatsPref", StatsScreen::BuildTemplate);
+  Register(SettingsScreen::kTemplate, SettingsScreen::BuildTemplate);
   Register("ManualPref", ManualScreen::BuildTemplate);
   for (const ManualPage& page : ManualPages::All()) {
     const std::string name = page.templateName;

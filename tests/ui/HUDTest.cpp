@@ -499,3 +499,22 @@ TEST_F(HUDTest, PortraitHudOverAnEmptyTable) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+TEST_F(HUDTest, MenuAndSettingsButtonsReachTheControllerInBothLayouts) {
+  for (platform::Node* layout : {hud.portraitLayout, hud.landSpaceLayout}) {
+    ASSERT_NE(layout, nullptr);
+    EXPECT_NE(layout->FindDescendant("Menu"), nullptr);
+    EXPECT_NE(layout->FindDescendant("Settings"), nullptr);
+    // No other-games window exists, so no dead button is shown for it.
+    EXPECT_EQ(layout->FindDescendant("OtherGames"), nullptr);
+  }
+  Tap(Button("Settings"));
+  Tap(Button("Menu"));
+  EXPECT_EQ(controller.calls, (std::vector<std::string>{"Options", "BackToMenu"}));
+}
+
+}  // namespace
+}  // namespace ui

@@ -153,10 +153,12 @@ void BottomPanel(Layout& l) {
   }
   auto* slider = panel->AddComponent<BottomPanelSlider>(shown, hidden);
   (l.portrait ? hud.bottomPanel : hud.bottomPanelLandscape) = slider;
-  const Vec2 buttonSize = l.portrait ? Vec2{200, kPortraitButtonHeight} : Vec2{160, 160};
+  // Eight buttons (with Auto shown) fit the panel's length side by side.
+  const Vec2 buttonSize = l.portrait ? Vec2{164, kPortraitButtonHeight} : Vec2{150, 150};
   auto add = [&](const char* name, const char* icon, const char* caption, std::function<void()> onClick) {
     return HudButton(panel, name, icon, caption, {0, 0}, buttonSize, std::move(onClick));
   };
+  hud.buttonsAction.push_back(add("Menu", UiSprites::kIconMenu, "Menu", [&hud] { hud.OnBackToMenuPressed(); }));
   hud.buttonsAction.push_back(add("Play", UiSprites::kIconPlay, "Play", [&hud] { hud.OnNewPressed(); }));
   hud.buttonsAction.push_back(
       add("Calendar", UiSprites::kIconCalendar, "Calendar", [&hud] { hud.OnCalendarPressed(); }));
@@ -170,6 +172,8 @@ void BottomPanel(Layout& l) {
   hud.buttonsAction.push_back(add("Hint", UiSprites::kIconHint, "Hint", [&hud] { hud.OnHintsPressed(); }));
   hud.buttonsAction.back()->sound.buttonSoundType = storage::ButtonSoundType::Hint;
   hud.buttonsAction.push_back(add("Manual", UiSprites::kIconManual, "Rules", [&hud] { hud.OnManualPressed(); }));
+  hud.buttonsAction.push_back(
+      add("Settings", UiSprites::kIconSettings, "Settings", [&hud] { hud.OnOptionsPressed(); }));
   HUDLayout::ArrangeBottomPanel(*panel, l.portrait);
 
   // The handle stays in sight when the panel is away.

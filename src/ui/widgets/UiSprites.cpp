@@ -69,6 +69,29 @@ VectorSprite UndoIcon() {
   return s;
 }
 
+// A cog: eight teeth round a ring.
+VectorSprite SettingsIcon() {
+  auto s = Icon();
+  const float pi = std::numbers::pi_v<float>;
+  std::vector<Vec2> outline;
+  constexpr int kTeeth = 8;
+  for (int i = 0; i < kTeeth * 4; ++i) {
+    const float a = 2 * pi * static_cast<float>(i) / (kTeeth * 4);
+    const float r = (i % 4 < 2) ? 40.0f : 30.0f;
+    outline.push_back({50 + r * std::cos(a), 50 + r * std::sin(a)});
+  }
+  art::AddPolygon(s, outline, art::Fill(Color::White()));
+  art::AddEllipse(s, {50, 50}, {13, 13}, art::Fill(style::FeltDark()));
+  return s;
+}
+
+// Three bars.
+VectorSprite MenuIcon() {
+  auto s = Icon();
+  for (const float y : {22.0f, 44.0f, 66.0f}) art::AddRoundedRect(s, {16, y, 68, 13}, 6, art::Fill(Color::White()));
+  return s;
+}
+
 VectorSprite HintIcon() {
   auto s = Icon();
   art::AddEllipse(s, {50, 40}, {27, 27}, art::Fill(Color::White()));
@@ -171,6 +194,8 @@ void UiSprites::Ensure(platform::World& world) {
   sprites.Register(kIconCalendar, CalendarIcon());
   sprites.Register(kIconChevron, ChevronIcon());
   sprites.Register(kIconClose, CloseIcon());
+  sprites.Register(kIconSettings, SettingsIcon());
+  sprites.Register(kIconMenu, MenuIcon());
   sprites.Register(kCrown, CrownPicture());
   sprites.Register(kTrophy, TrophyPicture());
   sprites.Register(kStar, StarPicture());

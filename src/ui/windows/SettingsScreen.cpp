@@ -1,0 +1,520 @@
+#include "ui/windows/SettingsScreen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <vector>
+
+#include "control/GameFlowDispatcher.h"
+#include "control/stage/StageManager.h"
+#include "platform/Log.h"
+#include "platform/ProductSettings.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/RoundedRect.h"
+#include "platform/world/World.h"
+#include "storage/GameSettings.h"
+#include "storage/ImageSettings.h"
+#include "storage/PlayerPrefAPI.h"
+#include "storage/Sound.h"
+#include "table/SolitaireStageViewHelperClass.h"
+#include "ui/PopUpManager.h"
+#include "ui/widgets/ToggleVis.h"
+#include "ui/widgets/UiButton.h"
+#include "ui/widgets/UiStyle.h"
+#include "ui/widgets/Widgets.h"
+
+namespace ui {
+namespace {
+constexpr const char* kTag = "[Settings] ";
+
+storage::GameSettings& Settings() { return storage::GameSettings::instance(); }
+
+void PlayUpOrDown(bool up) {
+  try {
+    if (up) {
+      storage::Sound::instance().Up();
+    } else {
+      storage::Sound::instance().Down();
+    }
+  } catch (const std::exception& e) {
+    platform::Log::Error(kTag, e.what());
+  }
+}
+
+// Up for a switch turned on, Down for one turned off; nothing while sound is off.
+void TryToPlaySound(bool value) {
+  if (Settings().isSoundSet) PlayUpOrDown(value);
+}
+void TryToPlayUp() { TryToPlaySound(true); }
+
+void StoreSettings() {
+  PopUpManager* manager = PopUpManager::instance();
+  if (manager && manager->services.saveSettings) {
+    manager->services.saveSettings();
+  } else {
+    storage::PlayerPrefAPI::Set();
+  }
+}
+
+void CloseTop() {
+  if (PopUpManager* manager = PopUpManager::instance()) manager->Close();
+}
+
+table::SolitaireStageViewHelperClass* TableView() { return table::SolitaireStageViewHelperClass::instance; }
+
+bool IsTablet() {
+  PopUpManager* manager = PopUpManager::instance();
+  if (manager && manager->services.isTablet) return manager->services.isTablet();
+  return storage::GameSettings::IsIpad();
+}
+
+// The entry of a picture list, or the first entry (logged) when the stored index is outside it.
+const std::string* Picture(const std::vector<std::string>& list, int index, const char* what) {
+  if (list.empty()) return nullptr;
+  if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
+    platform::Log::Error(kTag, std::string("stored ") + what + " " + std::to_string(index) +
+                                   " is not in its list; showing the first");
+    return &list.front();
+  }
+  return &list[static_cast<std::size_t>(index)];
+}
+
+void SetPicture(platform::Image* image, const std::string* sprite) {
+  if (image) image->SetSprite(sprite ? *sprite : std::string{});
+}
+
+}  // namespace
+
+void SettingsScreen::Start() {
+  if (started_) return;
+  started_ = true;
+  // The window stack has already given the back key its registration for this window.
+  Init();
+  InitVisualStyle();
+}
+
+void SettingsScreen::Init() {
+  const storage::GameSettings& s = Settings();
+  const std::pair<ToggleVis*, bool> switches[] = {
+      {soundSwitch, s.isSoundSet},           {playAutoTapMoveSwitch, s.isAutoTapMoveSet},
+      {playAutoHintSwitch, s.isAutoHintSet}, {highLightFreeCardsSwitch, s.isHighLightFreeCards},
+      {effectsSwitch, s.isEffectSet},        {viewScoreTimeSwitch, s.isMoveTimeSet},
+      {leftHandSwitch, s.isHandSet},         {autoCompleteSwitch, s.isAutoCompleteSet},
+      {winnableMarkSwitch, s.isWinnableMarkSet}, {safeMovesHomeSwitch, s.isSafeMovesHomeSet}};
+  for (const auto& [toggle, value] : switches) {
+    if (toggle) toggle->Init(value);
+  }
+  if (orientationSettingsPanel) {
+    const bool tablet = IsTablet();
+    orientationSettingsPanel->SetActive(tablet);
+    if (tablet) ShowOrientationSet();
+  }
+  ShowCardSlot();
+  prevCardSlot = s.cardSlot;
+}
+
+void SettingsScreen::InitVisualStyle() {
+  const storage::GameSettings& s = Settings();
+  try {
+    const storage::ImageSettings& images = storage::ImageSettings::instance();
+    SetPicture(visualPlayBackgroundImage, Picture(images.background, s.visualPlayBackgroundSet, "background"));
+    SetPicture(visualCardBackImage, Picture(images.cardbackHiResolurion, s.visualCardBacksSet, "card back"));
+    SetPicture(visualCardFaceImage, Picture(images.cardFacesIcon, s.visualCardFace, "face set"));
+  } catch (const std::exception& e) {
+    platform::Log::Error(kTag, e.what());
+  }
+}
+
+void SettingsScreen::ShowOrientationSet() {
+  const storage::OrientationType type = Settings().orientationType;
+  const storage::OrientationType order[] = {storage::OrientationType::Portrait, storage::OrientationType::LandSpace,
+                                            storage::OrientationType::Auto};
+  for (std::size_t i = 0; i < orientationObj.size(); ++i) {
+    if (orientationObj[i]) orientationObj[i]->SetActive(type == order[i]);
+  }
+}
+
+void SettingsScreen::ShowCardSlot() {
+  const int c = Settings().cardSlot;
+  const bool shown[] = {c != 1, c != 2, c == 1 || c == 2};
+  for (std::size_t i = 0; i < cardSlotObj.size(); ++i) {
+    if (cardSlotObj[i]) cardSlotObj[i]->SetActive(shown[i]);
+  }
+}
+
+void SettingsScreen::OnSound() {
+  Settings().isSoundSet = soundSwitch->GetValue();
+  if (Settings().isSoundSet) PlayUpOrDown(true);
+}
+
+void SettingsScreen::OnPlayAutoTapMove() {
+  Settings().isAutoTapMoveSet = playAutoTapMoveSwitch->GetValue();
+  TryToPlaySound(Settings().isAutoTapMoveSet);
+}
+
+void SettingsScreen::OnPlayAutoHint() {
+  Settings().isAutoHintSet = playAutoHintSwitch->GetValue();
+  TryToPlaySound(Settings().isAutoHintSet);
+}
+
+void SettingsScreen::OnHighLightFreeCard() {
+  Settings().isHighLightFreeCards = highLightFreeCardsSwitch->GetValue();
+  TryToPlaySound(Settings().isHighLightFreeCards);
+  if (table::SolitaireStageViewHelperClass* view = TableView()) view->HighLightFreeCards();
+}
+
+void SettingsScreen::OnEffectSet() {
+  Settings().isEffectSet = effectsSwitch->GetValue();
+  TryToPlaySound(Settings().isEffectSet);
+}
+
+void SettingsScreen::OnViewScore() {
+  Settings().isMoveTimeSet = viewScoreTimeSwitch->GetValue();
+  TryToPlaySound(Settings().isMoveTimeSet);
+  UpdateView();
+}
+
+void SettingsScreen::OnHand() {
+  Settings().isHandSet = leftHandSwitch->GetValue();
+  TryToPlaySound(Settings().isHandSet);
+  UpdateView();
+  if (table::SolitaireStageViewHelperClass* view = TableView()) view->VisibleSlotFreeCell();
+}
+
+void SettingsScreen::OnAutoCompleteSet() {
+  Settings().isAutoCompleteSet = autoCompleteSwitch->GetValue();
+  TryToPlaySound(Settings().isAutoCompleteSet);
+  if (control::StageManager* stage = control::StageManager::instance) stage->ButtonAutoComplete();
+}
+
+void SettingsScreen::OnWinnableMark() {
+  Settings().isWinnableMarkSet = winnableMarkSwitch->GetValue();
+  TryToPlaySound(Settings().isWinnableMarkSet);
+}
+
+void SettingsScreen::OnSafeMovesHome() {
+  Settings().isSafeMovesHomeSet = safeMovesHomeSwitch->GetValue();
+  TryToPlaySound(Settings().isSafeMovesHomeSet);
+}
+
+void SettingsScreen::OnOrientation(int value) {
+  Settings().orientationType = value == 0   ? storage::OrientationType::Auto
+                               : value == 1 ? storage::OrientationType::Portrait
+                                            : storage::OrientationType::LandSpace;
+  TryToPlaySound(true);
+  ShowOrientationSet();
+  StoreSettings();
+}
+
+void SettingsScreen::OnChangeCardSlot(int value) {
+  Settings().cardSlot = value;
+  TryToPlayUp();
+  ShowCardSlot();
+  PopUpManager* manager = PopUpManager::instance();
+  if (!manager) return;
+  const platform::Lifetime::Watch alive = Watcher();
+  manager->ShowDialog("CHANGE SETTING", "It will end your current game.\nAre you sure?",
+                      {{"Ok", 1,
+                        [this, alive] {
+                          if (!alive.expired()) OnOkChange();
+                        }},
+                       {"Cancel", 2, [this, alive] {
+                          if (alive.expired()) {
+                            CloseTop();
+                          } else {
+                            OnCancelChange();
+                          }
+                        }}});
+}
+
+void SettingsScreen::OnOkChange() {
+  CloseTop();
+  CloseTop();
+  storage::GameSettings& s = Settings();
+  prevCardSlot = s.cardSlot;
+  s.isCriticalChanges = true;
+  if (s.isCalendarGame) {
+    // The same challenge starts again with the new count; the change is used up here, or the
+    // next return to the table would deal a fresh game in its place.
+    s.isCriticalChanges = false;
+    StoreSettings();
+    if (control::StageManager* stage = control::StageManager::instance) stage->GeneralRestartGame();
+  } else if (control::GameFlowDispatcher* flow = control::GameFlowDispatcher::instance()) {
+    flow->FromSettingsToGame();
+  }
+}
+
+void SettingsScreen::OnCancelChange() {
+  Settings().cardSlot = prevCardSlot;
+  ShowCardSlot();
+  CloseTop();
+}
+
+void SettingsScreen::OnScoringReset() {
+  PopUpManager* manager = PopUpManager::instance();
+  if (!manager) return;
+  manager->ShowDialog("RESET CUMULATIVE SCORE", "Delete current cumulative scores.\nAre you sure?",
+                      {{"Ok", 1,
+                        [] {
+                          Settings().scoreComulativeVegasOne = 0;
+                          Settings().scoreComulativeVegasThree = 0;
+                          StoreSettings();
+                          CloseTop();
+                        }},
+                       {"Cancel", 2, [] { CloseTop(); }}});
+}
+
+void SettingsScreen::ShowStats() {
+  if (PopUpManager* manager = PopUpManager::instance()) manager->ShowStats();
+}
+
+void SettingsScreen::OnHowToPlay() {
+  TryToPlayUp();
+  if (PopUpManager* manager = PopUpManager::instance()) manager->ShowRule();
+}
+
+void SettingsScreen::OnVisualPlayBackground() {
+  TryToPlayUp();
+  const platform::Lifetime::Watch alive = Watcher();
+  if (PopUpManager* manager = PopUpManager::instance()) {
+    manager->ShowPlayBackground([this, alive] {
+      if (!alive.expired()) InitVisualStyle();
+    });
+  }
+}
+
+void SettingsScreen::OnVisualCardBacksSet() {
+  TryToPlayUp();
+  const platform::Lifetime::Watch alive = Watcher();
+  if (PopUpManager* manager = PopUpManager::instance()) {
+    manager->ShowCardBack([this, alive] {
+      if (!alive.expired()) InitVisualStyle();
+    });
+  }
+}
+
+void SettingsScreen::OnVisualCardFacesSet() {
+  TryToPlayUp();
+  const platform::Lifetime::Watch alive = Watcher();
+  if (PopUpManager* manager = PopUpManager::instance()) {
+    manager->ShowCardFace([this, alive] {
+      if (!alive.expired()) InitVisualStyle();
+    });
+  }
+}
+
+void SettingsScreen::OnPrivacyPolicy() {
+  PopUpManager* manager = PopUpManager::instance();
+  if (!manager || !manager->services.openPrivacyPolicy) return;
+  manager->ShowDialog("Privacy Policy",
+                      "Continue to view Privacy Policy?\n\nTap 'Privacy Policy' to launch the Browser app and view.",
+                      {{"Privacy Policy", 1,
+                        [] {
+                          CloseTop();
+                          if (PopUpManager* m = PopUpManager::instance(); m && m->services.openPrivacyPolicy) {
+                            m->services.openPrivacyPolicy();
+                          }
+                        }},
+                       {"Cancel", 2, [] { CloseTop(); }}});
+}
+
+void SettingsScreen::OnContactUs() {
+  PopUpManager* manager = PopUpManager::instance();
+  if (!manager || !manager->services.openUrl) return;
+  // The desktop has no install-attribution service, so there is no id to wait for.
+  manager->ShowDialog("We appreciate your feedback",
+                      "Your feedback is very important to us!\n\nTap 'Write Email' to launch the Mail app to send "
+                      "us feedback",
+                      {{"Write Email", 1,
+                        [] {
+                          CloseTop();
+                          PopUpManager* m = PopUpManager::instance();
+                          if (!m || !m->services.openUrl) return;
+                          const std::string body = m->services.feedbackBody ? m->services.feedbackBody() : "";
+                          m->services.openUrl(FeedbackMailto("Freecell Feedback/Suggestion", body));
+                        }},
+                       {"Cancel", 2, [] { CloseTop(); }}});
+}
+
+void SettingsScreen::OnBack() {
+  if (table::SolitaireStageViewHelperClass* view = TableView()) view->UpdateViewSettings();
+  StoreSettings();
+  CloseTop();
+}
+
+void SettingsScreen::UpdateView() {
+  if (table::SolitaireStageViewHelperClass* view = TableView()) view->UpdateViewSettings();
+  StoreSettings();
+}
+
+std::string SettingsScreen::MyEscapeURL(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() * 3);
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                            (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~';
+    if (unreserved) {
+      out.push_back(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", byte);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+std::string SettingsScreen::FeedbackMailto(const std::string& subject, const std::string& body) {
+  return std::string("mailto:") + platform::product::kSupportEmail + "?subject=" + MyEscapeURL(subject) +
+         "&body=" + MyEscapeURL(body);
+}
+
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+using platform::Node;
+using platform::Vec2;
+
+constexpr float kSwitchRow = 98, kOptionRow = 128, kPictureRow = 330, kButtonRow = 150, kRowGap = 10;
+
+// One column of rows, filled from its top down.
+struct Column {
+  Node* panel;
+  float x;
+  float width;
+  float y;  // top of the next row
+
+  Node* Row(const std::string& name, float height) {
+    Node* row = widgets::Box(panel, name, {x, y - height / 2}, {width, height});
+    y -= height + kRowGap;
+    return row;
+  }
+};
+
+void RowLabel(Node* row, const std::string& caption, float width) {
+  widgets::Label(row, "Caption", caption, {-width / 2 + 40 + (width * 0.55f) / 2, 0}, {width * 0.55f, 80},
+                 {style::kBodySize - 4, style::Ink(), true, platform::HAlign::Left});
+}
+
+ToggleVis* SwitchRow(Column& column, const std::string& name, const std::string& caption,
+                     std::function<void()> handler) {
+  Node* row = column.Row(name, kSwitchRow);
+  widgets::Rounded(row, "Back", {0, 0}, {column.width, kSwitchRow}, style::Row(), 30)->SetTouchable(false);
+  RowLabel(row, caption, column.width);
+  ToggleVis* toggle = ToggleVis::Make(row, "Switch", column.width / 2 - 120, 0);
+  toggle->onValueChanged = [handler = std::move(handler)](bool) { handler(); };
+  return toggle;
+}
+
+// A row of three choices; returns the three mark nodes. With coverUnchosen the marks are grey
+// covers over the choices not taken, otherwise gold rings around the one taken.
+std::array<Node*, 3> OptionRow(Column& column, const std::string& name, const std::string& caption,
+                               const std::array<const char*, 3>& labels, bool coverUnchosen,
+                               const std::function<void(int)>& choose) {
+  Node* row = column.Row(name, kOptionRow);
+  widgets::Rounded(row, "Back", {0, 0}, {column.width, kOptionRow}, style::Row(), 30)->SetTouchable(false);
+  RowLabel(row, caption, column.width);
+  std::array<Node*, 3> marks{};
+  const float chip = std::min(190.0f, column.width * 0.14f);
+  for (int i = 0; i < 3; ++i) {
+    const float cx = column.width / 2 - 40 - chip / 2 - static_cast<float>(2 - i) * (chip + 20);
+    Node* ring = nullptr;
+    if (!coverUnchosen) ring = widgets::Rounded(row, std::string("Mark") + std::to_string(i), {cx, 0},
+                                                {chip + 16, 100}, style::Gold(), 30);
+    Node* button = widgets::Rounded(row, std::string("Option") + std::to_string(i), {cx, 0}, {chip, 84},
+                                    style::Felt(), 24);
+    widgets::Label(button, "Caption", labels[static_cast<std::size_t>(i)], {0, 0}, {chip, 84},
+                   {style::kSmallSize, platform::Color::White(), true});
+    button->AddComponent<UiButton>([choose, i] { choose(i); })->sound.buttonSoundType = storage::ButtonSoundType::None;
+    if (coverUnchosen) {
+      ring = widgets::Rounded(button, "Mark", {0, 0}, {chip, 84}, style::Row().WithAlpha(0.6f), 24);
+      ring->SetTouchable(false);
+    }
+    if (ring) ring->SetTouchable(false);
+    marks[static_cast<std::size_t>(i)] = ring;
+  }
+  return marks;
+}
+
+platform::Image* Preview(Node* row, const std::string& name, const std::string& caption, float x, float width,
+                         std::function<void()> open) {
+  Node* cell = widgets::Rounded(row, name, {x, 0}, {width, kPictureRow}, style::Row(), 30);
+  widgets::Label(cell, "Caption", caption, {0, kPictureRow / 2 - 45}, {width, 60},
+                 {style::kSmallSize, style::Ink(), true});
+  Node* picture = widgets::Box(cell, "Picture", {0, -30}, {width - 60, kPictureRow - 110});
+  auto* image = picture->AddComponent<platform::Image>();
+  image->SetPreserveAspect(true);
+  picture->SetTouchable(false);
+  cell->AddComponent<UiButton>(std::move(open))->sound.buttonSoundType = storage::ButtonSoundType::None;
+  return image;
+}
+
+void ButtonPair(Column& column, const std::string& name, const std::string& left, int leftColor,
+                std::function<void()> onLeft, const std::string& right, int rightColor,
+                std::function<void()> onRight) {
+  Node* row = column.Row(name, kButtonRow);
+  const float dx = std::min(250.0f, column.width / 4 + 10);
+  widgets::Button(row, left, left, leftColor, {-dx, 0}, std::move(onLeft));
+  if (!right.empty()) widgets::Button(row, right, right, rightColor, {dx, 0}, std::move(onRight));
+}
+
+}  // namespace
+
+void SettingsScreen::BuildTemplate(platform::Node& window) {
+  platform::World& world = *window.GetWorld();
+  const Vec2 canvas = window.Size();
+  const bool landscape = canvas.x > canvas.y;
+  const Vec2 size = landscape ? Vec2{std::min(2440.0f, canvas.x - 80), std::min(1400.0f, canvas.y - 40)}
+                              : Vec2{std::min(1380.0f, canvas.x - 40), std::min(2440.0f, canvas.y - 80)};
+  widgets::Backdrop(&window, world);
+  Node* panel = widgets::Panel(&window, world, size, "SETTINGS");
+  auto* screen = window.AddComponent<SettingsScreen>();
+  widgets::CloseButton(panel, size, [screen] { screen->OnBack(); });
+
+  const float top = size.y / 2 - style::kHeaderHeight - 30;
+  const float columnWidth = landscape ? (size.x - 150) / 2 : size.x - 100;
+  Column first{panel, landscape ? -(columnWidth / 2 + 25) : 0.0f, columnWidth, top};
+  Column second{panel, landscape ? columnWidth / 2 + 25 : 0.0f, columnWidth, top};
+
+  SettingsScreen* s = screen;
+  s->soundSwitch = SwitchRow(first, "Sound", "Sound", [s] { s->OnSound(); });
+  s->playAutoTapMoveSwitch = SwitchRow(first, "TapToMove", "Tap to move", [s] { s->OnPlayAutoTapMove(); });
+  s->playAutoHintSwitch = SwitchRow(first, "AutoHint", "Automatic hints", [s] { s->OnPlayAutoHint(); });
+  s->highLightFreeCardsSwitch =
+      SwitchRow(first, "HighLight", "Dim locked cards", [s] { s->OnHighLightFreeCard(); });
+  s->effectsSwitch = SwitchRow(first, "Effects", "Effects", [s] { s->OnEffectSet(); });
+  s->viewScoreTimeSwitch = SwitchRow(first, "ViewScore", "Show moves and time", [s] { s->OnViewScore(); });
+  s->leftHandSwitch = SwitchRow(first, "LeftHand", "Left-handed", [s] { s->OnHand(); });
+  s->autoCompleteSwitch = SwitchRow(first, "AutoComplete", "Automatic completion", [s] { s->OnAutoCompleteSet(); });
+  s->winnableMarkSwitch = SwitchRow(first, "WinnableMark", "Winnability mark", [s] { s->OnWinnableMark(); });
+  s->safeMovesHomeSwitch = SwitchRow(first, "SafeMovesHome", "Safe moves home", [s] { s->OnSafeMovesHome(); });
+
+  Column& rest = landscape ? second : first;
+  s->cardSlotObj = OptionRow(rest, "CardSlot", "Free cells", {"1", "2", "4"}, true, [s](int i) {
+    s->OnChangeCardSlot(kCardSlotValues[static_cast<std::size_t>(i)]);
+  });
+  s->orientationObj = OptionRow(rest, "Orientation", "Orientation", {"Portrait", "Landscape", "Auto"}, false,
+                                [s](int i) { s->OnOrientation(kOrientationValues[static_cast<std::size_t>(i)]); });
+  s->orientationSettingsPanel = rest.panel->Find("Orientation");
+
+  Node* pictures = rest.Row("Pictures", kPictureRow);
+  const float cell = (rest.width - 40) / 3;
+  s->visualPlayBackgroundImage =
+      Preview(pictures, "Background", "Table", -(cell + 20), cell, [s] { s->OnVisualPlayBackground(); });
+  s->visualCardBackImage = Preview(pictures, "CardBack", "Card back", 0, cell, [s] { s->OnVisualCardBacksSet(); });
+  s->visualCardFaceImage =
+      Preview(pictures, "CardFace", "Card faces", cell + 20, cell, [s] { s->OnVisualCardFacesSet(); });
+
+  ButtonPair(rest, "ScoreButtons", "Reset Score", 0, [s] { s->OnScoringReset(); }, "Statistics", 1,
+             [s] { s->ShowStats(); });
+  ButtonPair(rest, "HelpButtons", "Rules", 1, [s] { s->OnHowToPlay(); }, "Privacy Policy", 1,
+             [s] { s->OnPrivacyPolicy(); });
+  ButtonPair(rest, "LeaveButtons", "Feedback", 1, [s] { s->OnContactUs(); }, "Back", 2, [s] { s->OnBack(); });
+}
+
+}  // namespace ui

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/world/Behaviour.h"
+
+namespace platform {
+class Image;
+class Node;
+}  // namespace platform
+
+namespace ui {
+
+class ToggleVis;
+
+// The options window over a paused game: each control changes the shared settings at once; only
+// the free-cell count waits for the player to confirm that the game in progress ends.
+class SettingsScreen : public platform::Behaviour {
+ public:
+  static constexpr const char* kTemplate = "SettingsPref";
+  // The counts the free-cell options pass on, in the order of their marks.
+  static constexpr std::array<int, 3> kCardSlotValues{1, 2, 4};
+  // The values the orientation options pass on, in the order of their marks (Portrait,
+  // Landscape, Auto).
+  static constexpr std::array<int, 3> kOrientationValues{1, 2, 0};
+
+  ToggleVis* soundSwitch = nullptr;
+  ToggleVis* playAutoTapMoveSwitch = nullptr;
+  ToggleVis* playAutoHintSwitch = nullptr;
+  ToggleVis* highLightFreeCardsSwitch = nullptr;
+  ToggleVis* effectsSwitch = nullptr;
+  ToggleVis* viewScoreTimeSwitch = nullptr;
+  ToggleVis* leftHandSwitch = nullptr;
+  ToggleVis* autoCompleteSwitch = nullptr;
+  ToggleVis* winnableMarkSwitch = nullptr;
+  ToggleVis* safeMovesHomeSwitch = nullptr;
+  std::array<platform::Node*, 3> orientationObj{};
+  std::array<platform::Node*, 3> cardSlotObj{};
+  platform::Image* visualPlayBackgroundImage = nullptr;
+  platform::Image* visualCardBackImage = nullptr;
+  platform::Image* visualCardFaceImage = nullptr;
+  platform::Node* orientationSettingsPanel = nullptr;
+  int prevCardSlot = 4;
+
+  void Start() override;
+  void Init();
+  void InitVisualStyle();
+  void ShowOrientationSet();
+  void ShowCardSlot();
+
+  void OnSound();
+  void OnPlayAutoTapMove();
+  void OnPlayAutoHint();
+  void OnHighLightFreeCard();
+  void OnEffectSet();
+  void OnViewScore();
+  void OnHand();
+  void OnAutoCompleteSet();
+  void OnWinnableMark();
+  void OnSafeMovesHome();
+  void OnOrientation(int value);
+  void OnChangeCardSlot(int value);
+  void OnOkChange();
+  void OnCancelChange();
+  void OnScoringReset();
+  void ShowStats();
+  void OnHowToPlay();
+  void OnVisualPlayBackground();
+  void OnVisualCardBacksSet();
+  void OnVisualCardFacesSet();
+  void OnPrivacyPolicy();
+  void OnContactUs();
+  void OnBack();
+
+  static void BuildTemplate(platform::Node& window);
+
+  // Percent-encoding of a mail subject or body: every byte but the unreserved ones of RFC 3986
+  // becomes %XX, so a blank reaches the mail program as %20 and a plus sign as %2B.
+  static std::string MyEscapeURL(const std::string& text);
+  // The feedback address: no recipient while the product has no support address.
+  static std::string FeedbackMailto(const std::string& subject, const std::string& body);
+
+ private:
+  // The table re-applies backgrounds, backs and the other appearance options, then the settings
+  // are stored.
+  void UpdateView();
+  bool started_ = false;
+};
+
+}  // namespace ui

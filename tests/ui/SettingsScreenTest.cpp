@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "storage/PlayerPrefAPI.h"
+#include "storage/PrefKeys.h"
+#include "ui/widgets/ToggleVis.h"
+#include "ui/windows/DialogWindowScreen.h"
+#include "ui/windows/SettingsScreen.h"
+
+namespace ui {
+namespace {
+
+using testing::UiFixture;
+
+class SettingsScreenTest : public UiFixture {
+ protected:
+  SettingsScreen* Open() {
+    manager->ShowSettings();
+    host.Advance(0.5);
+    platform::Node* window = Find(SettingsScreen::kTemplate);
+    return window ? window->GetComponent<SettingsScreen>() : nullptr;
+  }
+  // The settings record as it was last stored.
+  storage::RecordPref Stored() {
+    const auto record = storage::PlayerPrefAPI::ParseSetting(store.GetString(storage::PrefKeys::Setting));
+    return record ? record->settings : storage::RecordPref{};
+  }
+  std::vector<bool> Shown(const std::array<platform::Node*, 3>& marks) {
+    std::vector<bool> shown;
+    for (platform::Node* mark : marks) shown.push_back(mark->ActiveSelf());
+    return shown;
+  }
+  // The dialog's buttons in order: the confirming one first, Cancel second.
+  void TapButton(int index) {
+    platform::Node* dialog = Find("DialogPref");
+    ASSERT_NE(dialog, nullptr);
+    Tap(*dialog->FindDescendant("Buttons")->Child(static_cast<std::size_t>(index)));
+    host.Advance(0.5);
+  }
+};
+
+TEST_F(SettingsScreenTest, EachSwitchShowsItsSettingAndATapFlipsIt) {
+  struct Case {
+    const char* row;
+    ToggleVis* SettingsScreen::*toggle;
+    bool storage::GameSettings::*setting;
+  };
+  const Case cases[] = {
+      {"Sound", &SettingsScreen::soundSwitch, &storage::GameSettings::isSoundSet},
+      {"TapToMove", &SettingsScreen::playAutoTapMoveSwitch, &storage::GameSettings::isAutoTapMoveSet},
+      {"AutoHint", &SettingsScreen::playAutoHintSwitch, &storage::GameSettings::isAutoHintSet},
+      {"HighLight", &SettingsScreen::highLightFreeCardsSwitch, &storage::GameSettings::isHighLightFreeCards},
+      {"Effects", &SettingsScreen::effectsSwitch, &storage::GameSettings::isEffectSet},
+      {"ViewScore", &SettingsScreen::viewScoreTimeSwitch, &storage::GameSettings::isMoveTimeSet},
+      {"LeftHand", &SettingsScreen::leftHandSwitch, &storage::GameSettings::isHandSet},
+      {"AutoComplete", &SettingsScreen::autoCompleteSwitch, &storage::GameSettings::isAutoCompleteSet},
+      {"WinnableMark", &SettingsScreen::winnableMarkSwitch, &storage::GameSettings::isWinnableMarkSet},
+      {"SafeMovesHome", &SettingsScreen::safeMovesHomeSwitch, &storage::GameSettings::isSafeMovesHomeSet},
+  };
+  // Every switch starts opposite to the default, so a switch wired to the wrong setting shows.
+  for (const Case& c : cases) Settings().*c.setting = !(Settings().*c.setting);
+  SettingsScreen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    ToggleVis* toggle = screen->*c.toggle;
+    const bool before = Settings().*c.setting;
+    EXPECT_EQ(toggle->GetValue(), before);
+    EXPECT_EQ(toggle->onObject->ActiveSelf(), before);
+    EXPECT_EQ(toggle->offObject->ActiveSelf(), !before);
+    Tap(toggle->GetNode());
+    EXPECT_EQ(Settings().*c.setting, !before);
+    EXPECT_EQ(toggle->onObject->ActiveSelf(), !before);
+  }
+}
+
+TEST_F(SettingsScreenTest, LeavingStoresEverySwitchChange) {
+  SettingsScreen* screen = Open();
+  const bool tap = Settings().isAutoTapMoveSet;
+  Tap(screen->playAutoTapMoveSwitch->GetNode());
+  screen->OnBack();
+  host.Advance(0.5);
+  EXPECT_EQ(Stored().isAutoTapMoveSet, !tap);
+  EXPECT_EQ(Find(SettingsScreen::kTemplate), nullptr);
+}
+
+TEST_F(SettingsScreenTest, CardSlotMarksHideExactlyTheCurrentChoice) {
+  struct Case {
+    int cardSlot;
+    std::vector<bool> shown;
+  };
+  const Case cases[] = {{1, {false, true, true}}, {2, {true, false, true}}, {4, {true, true, false}},
+                        {3, {true, true, false}}};
+  SettingsScreen* screen = Open();
+  for (const Case& c : cases) {
+    Settings().cardSlot = c.cardSlot;
+    screen->ShowCardSlot();
+    EXPECT_EQ(Shown(screen->cardSlotObj), c.shown) << c.cardSlot;
+  }
+}
+
+TEST_F(SettingsScreenTest, OrientationChoiceIsMarkedAndStored) {
+  manager->services.isTablet = [] { return true; };
+  SettingsScreen* screen = Open();
+  EXPECT_TRUE(screen->orientationSettingsPanel->ActiveSelf());
+  struct Case {
+    int value;
+    storage::OrientationType type;
+    std::vector<bool> shown;
+  };
+  const Case cases[] = {{0, storage::OrientationType::Auto, {false, false, true}},
+                        {1, storage::OrientationType::Portrait, {true, false, false}},
+                        {2, storage::OrientationType::LandSpace, {false, true, false}},
+                        {7, storage::OrientationType::LandSpace, {false, true, false}}};
+  for (const Case& c : cases) {
+    screen->OnOrientation(c.value);
+    EXPECT_EQ(Settings().orientationType, c.type) << c.value;
+    EXPECT_EQ(Shown(screen->orientationObj), c.shown) << c.value;
+  }
+}
+
+TEST_F(SettingsScreenTest, WithoutATabletTheOrientationOptionsStayHidden) {
+  manager->services.isTablet = [] { return false; };
+  EXPECT_FALSE(Open()->orientationSettingsPanel->ActiveSelf());
+}
+
+TEST_F(SettingsScreenTest, CancellingAFreeCellChangeRestoresTheCountAndItsMark) {
+  Settings().cardSlot = 4;
+  SettingsScreen* screen = Open();
+  Tap(*screen->GetNode().FindDescendant("CardSlot")->FindDescendant("Option0"));
+  host.Advance(0.5);
+  EXPECT_EQ(Settings().cardSlot, 1);
+  EXPECT_EQ(TextOf(Find("DialogPref")->FindDescendant("Title")), "CHANGE SETTING");
+  TapButton(1);
+  EXPECT_EQ(Settings().cardSlot, 4);
+  EXPECT_EQ(Shown(screen->cardSlotObj), (std::vector<bool>{true, true, false}));
+  EXPECT_FALSE(Settings().isCriticalChanges);
+  EXPECT_EQ(manager->OpenWindows(), (std::vector<std::string>{SettingsScreen::kTemplate}));
+}
+
+TEST_F(SettingsScreenTest, ResettingCumulativeScoresAsksFirst) {
+  Settings().scoreComulativeVegasOne = 40;
+  Settings().scoreComulativeVegasThree = 90;
+  SettingsScreen* screen = Open();
+  screen->OnScoringReset();
+  host.Advance(0.5);
+  TapButton(1);
+  EXPECT_EQ(Settings().scoreComulativeVegasOne, 40);
+  screen->OnScoringReset();
+  host.Advance(0.5);
+  TapButton(0);
+  EXPECT_EQ(Settings().scoreComulativeVegasOne, 0);
+  EXPECT_EQ(Settings().scoreComulativeVegasThree, 0);
+  EXPECT_EQ(Stored().scoreComulativeVegasOne, 0);
+}
+
+TEST_F(SettingsScreenTest, FeedbackMailIsEscapedWithoutARecipient) {
+  struct Case {
+    const char* text;
+    const char* escaped;
+  };
+  const Case cases[] = {
+      {"Freecell Feedback/Suggestion", "Freecell%20Feedback%2FSuggestion"},
+      {"a+b", "a%2Bb"},
+      {"x&body=y", "x%26body%3Dy"},
+      {"line\n\nnext", "line%0A%0Anext"},
+      {"caf\xC3\xA9", "caf%C3%A9"},
+      {"A-z_0.9~", "A-z_0.9~"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SettingsScreen::MyEscapeURL(c.text), c.escaped) << c.text;
+  EXPECT_EQ(SettingsScreen::FeedbackMailto("a b", "1+1"), "mailto:?subject=a%20b&body=1%2B1");
+}
+
+TEST_F(SettingsScreenTest, WriteEmailOpensTheEscapedMail) {
+  std::vector<std::string> opened;
+  manager->services.openUrl = [&opened](const std::string& url) { opened.push_back(url); };
+  manager->services.feedbackBody = [] { return std::string("App Version: 1.0"); };
+  SettingsScreen* screen = Open();
+  screen->OnContactUs();
+  host.Advance(0.5);
+  TapButton(1);
+  EXPECT_TRUE(opened.empty());
+  screen->OnContactUs();
+  host.Advance(0.5);
+  TapButton(0);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], "mailto:?subject=Freecell%20Feedback%2FSuggestion&body=App%20Version%3A%201.0");
+}
+
+}  // namespace
+}  // namespace ui
