@@ -302,8 +302,8 @@ TEST_F(HUDTest, BottomPanelButtonsAreEvenlySpacedWithAndWithoutAutoComplete) {
     bool autoComplete;
     std::vector<std::string> order;
   };
-  const Case cases[] = {{false, {"Play", "Calendar", "Undo", "Hint", "Manual"}},
-                        {true, {"Play", "Calendar", "Undo", "AutoComplete", "Hint", "Manual"}}};
+  const Case cases[] = {{false, {"Menu", "Play", "Calendar", "Undo", "Hint", "Manual", "Settings"}},
+                        {true, {"Menu", "Play", "Calendar", "Undo", "AutoComplete", "Hint", "Manual", "Settings"}}};
   Settings().isAutoCompleteSet = true;
   for (const Case& c : cases) {
     hud.VisibleButtonComplete(c.autoComplete);

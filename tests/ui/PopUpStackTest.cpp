@@ -191,7 +191,7 @@ TEST_F(PopUpStackTest, ManualPagesTakeTheBackKeySoEscapeWalksBackThroughThem) {
 }
 
 TEST_F(PopUpStackTest, ATemplateWithoutAWindowOpensNothingAndTakesNoRegistration) {
-  manager->ShowSettings();
+  manager->ShowOtherGames();
   EXPECT_TRUE(manager->OpenWindows().empty());
   EXPECT_EQ(manager->backScreen->Count(), 0);
 }
