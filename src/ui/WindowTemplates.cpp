@@ -3,12 +3,16 @@
 #include <utility>
 
 #include "ui/calendar/CalendarScreen.h"
+#include "ui/windows/CardBackScreen.h"
+#include "ui/windows/CardFaceScreen.h"
 #include "ui/windows/CollectionWindowScreen.h"
 #include "ui/windows/DialogWindowScreen.h"
 #include "ui/windows/InputWindowScreen.h"
 #include "ui/windows/ManualPages.h"
 #include "ui/windows/ManualScreen.h"
 #include "ui/windows/MenuWindowScreen.h"
+#include "ui/windows/PanelControl.h"
+#include "ui/windows/PlayBackgroundScreen.h"
 #include "ui/windows/ResultWindowScreen.h"
 #include "ui/windows/SettingsScreen.h"
 #include "ui/windows/StatsScreen.h"
@@ -26,6 +30,10 @@ const WindowTemplates::Builder* WindowTemplates::Find(const std::string& name) c
 void WindowTemplates::RegisterBuiltIn() {
   Register("StatsPref", StatsScreen::BuildTemplate);
   Register(SettingsScreen::kTemplate, SettingsScreen::BuildTemplate);
+  Register(PlayBackgroundScreen::kTemplate, PlayBackgroundScreen::BuildTemplate);
+  Register(CardBackScreen::kTemplate, CardBackScreen::BuildTemplate);
+  Register(CardFaceScreen::kTemplate, CardFaceScreen::BuildTemplate);
+  Register(PanelControl::kTemplate, PanelControl::BuildTemplate);
   Register("ManualPref", ManualScreen::BuildTemplate);
   for (const ManualPage& page : ManualPages::All()) {
     const std::string name = page.templateName;

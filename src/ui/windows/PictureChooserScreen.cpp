@@ -1,0 +1,124 @@
+#include "ui/windows/PictureChooserScreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "platform/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/world/World.h"
+#include "storage/GameSettings.h"
+#include "storage/Sound.h"
+#include "ui/PopUpManager.h"
+#include "ui/widgets/UiStyle.h"
+#include "ui/widgets/Widgets.h"
+#include "ui/windows/PanelControl.h"
+
+namespace ui {
+namespace {
+constexpr const char* kTag = "[Chooser] ";
+constexpr float kGap = 40.0f;
+}  // namespace
+
+void PictureChooserScreen::Start() {
+  if (started_) return;
+  started_ = true;
+  try {
+    SpawnPanels(Pictures());
+  } catch (const std::exception& e) {
+    // Without its list the window stays empty rather than take the game down.
+    platform::Log::Error(kTag, e.what());
+    return;
+  }
+  const int current = CurrentIndex();
+  if (current < static_cast<int>(panelControl.size())) panelControl[static_cast<std::size_t>(current)]->SetActive(true);
+}
+
+int PictureChooserScreen::CurrentIndex() const {
+  const int index = Setting();
+  if (index < 0 || index >= static_cast<int>(panelControl.size())) {
+    platform::Log::Error(kTag, "stored picture " + std::to_string(index) + " is not in the list; the first is chosen");
+    return 0;
+  }
+  return index;
+}
+
+void PictureChooserScreen::SpawnPanels(const std::vector<std::string>& pictures) {
+  PopUpManager* manager = PopUpManager::instance();
+  if (!manager || !parentConteinerRT) return;
+  panelControl.assign(pictures.size(), nullptr);
+  // As many columns as keep the cells within the container, rows filled left to right.
+  const platform::Vec2 area = parentConteinerRT->Size();
+  const int n = static_cast<int>(pictures.size());
+  const float aspect = AspectRatio();
+  int bestColumns = 1;
+  float bestWidth = 0;
+  for (int columns = 1; columns <= std::max(1, n); ++columns) {
+    const int rows = (n + columns - 1) / columns;
+    const float byWidth = (area.x - kGap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+    const float byHeight = ((area.y - kGap * static_cast<float>(rows - 1)) / static_cast<float>(rows)) * aspect;
+    const float width = std::min(byWidth, byHeight);
+    if (width > bestWidth) {
+      bestWidth = width;
+      bestColumns = columns;
+    }
+  }
+  const platform::Vec2 cell{bestWidth, bestWidth / aspect};
+  const int rows = (n + bestColumns - 1) / bestColumns;
+  for (int i = 0; i < n; ++i) {
+    const int row = i / bestColumns;
+    const int column = i % bestColumns;
+    const int inRow = std::min(bestColumns, n - row * bestColumns);
+    const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * (cell.x + kGap);
+    const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * (cell.y + kGap);
+    platform::Node* holder = widgets::Box(parentConteinerRT, pictures[static_cast<std::size_t>(i)], {x, y}, cell);
+    platform::Node* clone = manager->SpawnPref(PanelControl::kTemplate, holder);
+    if (!clone) continue;
+    clone->SetLocalScale(1.0f);
+    auto* control = clone->GetComponent<PanelControl>();
+    control->buttonAspectRatio = aspect;
+    control->InitButton(pictures[static_cast<std::size_t>(i)], [this, i] { GeneralClick(i); });
+    control->SetActive(false);
+    panelControl[static_cast<std::size_t>(i)] = control;
+  }
+}
+
+void PictureChooserScreen::GeneralClick(int index) {
+  if (index < 0 || index >= static_cast<int>(panelControl.size())) return;
+  if (storage::GameSettings::instance().isSoundSet) {
+    try {
+      storage::Sound::instance().Up();
+    } catch (const std::exception& e) {
+      platform::Log::Error(kTag, e.what());
+    }
+  }
+  for (PanelControl* control : panelControl) {
+    if (control) control->SetActive(false);
+  }
+  if (PanelControl* chosen = panelControl[static_cast<std::size_t>(index)]) chosen->SetActive(true);
+  const bool changed = Setting() != index;
+  Setting() = index;
+  if (changed) OnChosen();
+}
+
+void PictureChooserScreen::OnBack() {
+  if (PopUpManager* manager = PopUpManager::instance()) manager->Close();
+}
+
+void PictureChooserScreen::BuildFrame(platform::Node& window, PictureChooserScreen& screen, const std::string& title) {
+  platform::World& world = *window.GetWorld();
+  const platform::Vec2 canvas = window.Size();
+  const bool landscape = canvas.x > canvas.y;
+  const platform::Vec2 size = landscape ? platform::Vec2{std::min(2300.0f, canvas.x - 120), std::min(1360.0f, canvas.y - 60)}
+                                        : platform::Vec2{std::min(1340.0f, canvas.x - 60), std::min(2100.0f, canvas.y - 200)};
+  widgets::Backdrop(&window, world);
+  platform::Node* panel = widgets::Panel(&window, world, size, title);
+  PictureChooserScreen* s = &screen;
+  widgets::CloseButton(panel, size, [s] { s->OnBack(); });
+  const float bottom = 280;
+  screen.parentConteinerRT = widgets::Box(panel, "Pictures", {0, (bottom - style::kHeaderHeight) / 2 - 0},
+                                          {size.x - 120, size.y - style::kHeaderHeight - bottom - 60});
+  widgets::Button(panel, "Back", "Back", 2, {0, -size.y / 2 + 130}, [s] { s->OnBack(); });
+}
+
+}  // namespace ui
