@@ -103,10 +103,10 @@ TEST_F(ResourceTest, WindowTemplatesAreNamedAndAMissingOneIsAnError) {
   for (const char* name : {"CenterPref", "StatsPref", "OtherGamesPref", "SettingsPref", "CardBackPref",
                            "PlayBackgroundPref", "ManualPref", "RulePref", "ControlPref", "ScoringPref", "DailyPref",
                            "TipsPref", "ResultPref", "ScrollPref", "DialogPref", "InputPref", "CollectionPref",
-                           "EarnMedalPref", "MenuPref", "CalendarPref", "WinPref", "CardFacePref"}) {
+                           "EarnMedalPref", "MenuPref", "CalendarPref", "WinPref", "CardFacePref", "PanelContent"}) {
     EXPECT_EQ(windows.Template(name), name);
   }
-  EXPECT_EQ(windows.templates.size(), 22u);
+  EXPECT_EQ(windows.templates.size(), 23u);
   try {
     windows.Template("ShopPref");
     FAIL() << "no error raised";
