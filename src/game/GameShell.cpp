@@ -7,6 +7,7 @@
 #include "game/ReviewServices.h"
 #include "game/ShellExperimentValues.h"
 #include "game/TrustedDateSource.h"
+#include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/ProductSettings.h"
 #include "platform/Random.h"
@@ -21,6 +22,8 @@
 #include "shell/TrustedTimeFetch.h"
 #include "shell/VekoNetworkUtils.h"
 #include "storage/ExperimentValues.h"
+#include "ui/PopUpManager.h"
+#include "ui/windows/SettingsScreen.h"
 
 namespace game {
 namespace {
@@ -136,12 +139,28 @@ void GameShell::InstallTrustedTime() {
   };
 }
 
+void GameShell::WireSettingsWindow(ui::WindowServices& services) const {
+  if (options_.openUrl) {
+    services.openUrl = [open = options_.openUrl](const std::string& address) { open(address); };
+  }
+  services.feedbackBody = [] {
+    ui::SettingsScreen::FeedbackInfo info;
+    info.version = FREECELL_VERSION;
+    // The desktop has no advertising id, no install attribution and no push messaging.
+    info.language = platform::Device::SystemLanguage();
+    info.model = platform::Device::Model();
+    info.os = platform::Device::OperatingSystem();
+    return ui::SettingsScreen::FeedbackBody(info);
+  };
+}
+
 void GameShell::ActivateStage() {
   GameApp::Options appOptions;
   appOptions.dataFolder = options_.dataFolder;
   appOptions.analytics = options_.analytics;
   appOptions.storesLoaded = true;
   game_ = std::make_unique<GameApp>(world_, appOptions);
+  WireSettingsWindow(game_->PopUps().services);
   platform::Log::Info(kTag, "main scene entered");
   if (options_.onStageEntered) options_.onStageEntered(*game_);
 }

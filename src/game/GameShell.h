@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/GameApp.h"
+#include "ui/WindowServices.h"
 #include "shell/IRemoteConfigService.h"
 #include "shell/IStartupPing.h"
 #include "shell/TimeServers.h"
@@ -84,6 +85,8 @@ class GameShell {
   void RegisterScenes();
   void ActivatePreload();
   void ActivateStage();
+  // The settings window's ways out of the game: the mail program and the feedback text.
+  void WireSettingsWindow(ui::WindowServices& services) const;
   void InstallTrustedTime();
 
   platform::World& world_;

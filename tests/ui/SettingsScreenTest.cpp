@@ -194,3 +194,21 @@ TEST_F(SettingsScreenTest, WriteEmailOpensTheEscapedMail) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+TEST(SettingsFeedback, TheBodyNamesTheGameAndTheDeviceInItsBlock) {
+  SettingsScreen::FeedbackInfo info;
+  info.version = "1.2.3";
+  info.language = "German";
+  info.model = "x86_64";
+  info.os = "Linux 6.1";
+  const std::string body = SettingsScreen::FeedbackBody(info);
+  EXPECT_EQ(body.rfind("\n\n________\n\nPlease Do Not Modify This\n\nApp Version: 1.2.3\n\nadid: \n\n", 0), 0u);
+  EXPECT_NE(body.find("\n\nlanguage: German\n\nModel: x86_64\n\nOS: Linux 6.1\n\n"), std::string::npos);
+  EXPECT_EQ(body.substr(body.size() - 10), "\n\n________");
+}
+
+}  // namespace
+}  // namespace ui

@@ -39,6 +39,7 @@
 #include "storage/SoundSettings.h"
 #include "storage/audio/ClipLibrary.h"
 #include "ui/BackScreen.h"
+#include "ui/PopUpManager.h"
 
 namespace app {
 namespace {
@@ -142,7 +143,9 @@ int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer
     shellOptions.configureManager = [&world, &startup, &notifications, dataFolder](shell::VekoGameManager& app) {
       game::GameNotifications::Attach(app, world, {dataFolder, &startup.Store(), nullptr}, notifications);
     };
-    shellOptions.onStageEntered = [&world, &host, &anrInfo, &startup](game::GameApp& game) {
+    shellOptions.onStageEntered = [&world, &host, &anrInfo, &startup, phone = options.phone](game::GameApp& game) {
+      // The desktop window turns like a tablet; the phone rules keep it upright.
+      game.PopUps().services.isTablet = [phone] { return !phone; };
       startup.SetNoticeSink(
           [&game](const game::GameStartup::Notice& notice) { game.ShowNotice(notice.head, notice.text); });
       world.Root().CreateChild("TableRestLog")->AddComponent<TableRestLog>(game.Stage(), game.View(), game.Hud());

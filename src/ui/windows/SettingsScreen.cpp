@@ -367,6 +367,12 @@ std::string SettingsScreen::MyEscapeURL(const std::string& text) {
   return out;
 }
 
+std::string SettingsScreen::FeedbackBody(const FeedbackInfo& info) {
+  return "\n\n________\n\nPlease Do Not Modify This\n\nApp Version: " + info.version + "\n\nadid: " +
+         info.advertisingId + "\n\nattribution id: " + info.attributionId + "\n\nlanguage: " + info.language +
+         "\n\nModel: " + info.model + "\n\nOS: " + info.os + "\n\npush token: " + info.pushToken + "\n\n________";
+}
+
 std::string SettingsScreen::FeedbackMailto(const std::string& subject, const std::string& body) {
   return std::string("mailto:") + platform::product::kSupportEmail + "?subject=" + MyEscapeURL(subject) +
          "&body=" + MyEscapeURL(body);
@@ -420,7 +426,7 @@ std::array<Node*, 3> OptionRow(Column& column, const std::string& name, const st
   widgets::Rounded(row, "Back", {0, 0}, {column.width, kOptionRow}, style::Row(), 30)->SetTouchable(false);
   RowLabel(row, caption, column.width);
   std::array<Node*, 3> marks{};
-  const float chip = std::min(190.0f, column.width * 0.14f);
+  const float chip = std::min(230.0f, column.width * 0.17f);
   for (int i = 0; i < 3; ++i) {
     const float cx = column.width / 2 - 40 - chip / 2 - static_cast<float>(2 - i) * (chip + 20);
     Node* ring = nullptr;

@@ -81,6 +81,18 @@ class SettingsScreen : public platform::Behaviour {
   // The feedback address: no recipient while the product has no support address.
   static std::string FeedbackMailto(const std::string& subject, const std::string& body);
 
+  // What the feedback mail tells the support about the game and the device.
+  struct FeedbackInfo {
+    std::string version;
+    std::string advertisingId;
+    std::string attributionId;
+    std::string language;
+    std::string model;
+    std::string os;
+    std::string pushToken;
+  };
+  static std::string FeedbackBody(const FeedbackInfo& info);
+
  private:
   // The table re-applies backgrounds, backs and the other appearance options, then the settings
   // are stored.
