@@ -242,6 +242,8 @@ void PlayerPrefAPI::SaveFreshGame(int seed) {
     SaveDataResume("");
     SaveMove(0);
     SaveTimer(0);
+    // Not counted as played until its first action.
+    SaveGameCounted(false);
   });
 }
 std::string PlayerPrefAPI::LoadDataResume() { return Store().GetString(PrefKeys::ContinueGame, ""); }

@@ -344,7 +344,7 @@ std::string StageManager::ReplayRefusal(int id, int best_place_id, int parent_id
 void StageManager::ButtonAutoComplete() {
   if (!solitaire || !solitaire->IsCommunityHasAllOpenCard()) return;
   Later(kButtonAutoCompleteDelay, [this] {
-    if (hud) hud->VisibleButtonComplete(true);
+    if (hud && solitaire && solitaire->IsCommunityHasAllOpenCard()) hud->VisibleButtonComplete(true);
   });
 }
 

@@ -178,6 +178,20 @@ TEST(PlayCommand, NewDealsByTheMenuRoutesAndQuit) {
   EXPECT_EQ(Line(fresh.out, "played:"), "played: 0 won: 0") << "the hard slot, nothing played there";
 }
 
+// Each play of deal N deals it afresh, so each is a game played, even in the same data folder.
+TEST(PlayCommand, EachPlayInOneDataFolderCountsAsAGame) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "PlayCommand.EachPlayInOneDataFolderCountsAsAGame";
+  std::filesystem::remove_all(folder);
+  const ScriptFile script("6 a 1\n");
+  for (const char* expected : {"played: 1 won: 0", "played: 2 won: 0"}) {
+    const CliResult played = RunCli({"play", "1", "--script", script.Path(), "--data-dir", folder.string()});
+    EXPECT_EQ(played.err, "");
+    EXPECT_EQ(Line(played.out, "played:"), expected);
+  }
+  std::filesystem::remove_all(folder);
+}
+
 class PlayCommandBadArguments : public testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(PlayCommandBadArguments, ExplainOnOneLineAndExitWithStatusTwo) {
