@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "CliRun.h"
 
 namespace cli_test {
@@ -17,7 +19,9 @@ class ScriptFile {
  public:
   explicit ScriptFile(const std::string& text) {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name() + ".script";
+    // The process id too: the release and the sanitizer builds run the same test at once.
+    std::string name = std::string(info->test_suite_name()) + "." + info->name() + "." +
+                       std::to_string(getpid()) + ".script";
     std::replace(name.begin(), name.end(), '/', '_');
     path_ = std::filesystem::temp_directory_path() / name;
     std::ofstream(path_) << text;
@@ -180,8 +184,8 @@ TEST(PlayCommand, NewDealsByTheMenuRoutesAndQuit) {
 
 // Each play of deal N deals it afresh, so each is a game played, even in the same data folder.
 TEST(PlayCommand, EachPlayInOneDataFolderCountsAsAGame) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / "PlayCommand.EachPlayInOneDataFolderCountsAsAGame";
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                      ("PlayCommand.EachPlayInOneDataFolder." + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   const ScriptFile script("6 a 1\n");
   for (const char* expected : {"played: 1 won: 0", "played: 2 won: 0"}) {
