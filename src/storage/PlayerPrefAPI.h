@@ -50,8 +50,9 @@ class PlayerPrefAPI {
   static void SaveDailyChallengeGame(const std::string& table);
   static std::string GetDailyChallengeSavedGame();
   static void SaveDataResume(const std::string& table);
-  // The deal in progress with no moves yet: its number, the empty move list and zero counters,
-  // written together, so that a move list is never paired with another deal.
+  // The deal in progress with no moves yet: its number, the empty move list, zero counters and
+  // not yet counted as played, written together, so that a move list is never paired with
+  // another deal.
   static void SaveFreshGame(int seed);
   // Keeps a stored text that can't be read, and so is about to be replaced, as "<key>.corrupt".
   static void KeepUnreadable(const std::string& key, const std::string& text);
