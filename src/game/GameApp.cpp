@@ -13,9 +13,11 @@
 #include "game/UserActivityReporter.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "platform/PrefStore.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
 #include "platform/world/World.h"
+#include "services/analytics/AnalyticsChannels.h"
 #include "services/analytics/PlayerStat.h"
 #include "services/localization/LocalizationManager.h"
 #include "shell/AndroidANRInfo.h"
@@ -23,6 +25,7 @@
 #include "shell/TrustedClock.h"
 #include "shell/VekoGameManager.h"
 #include "storage/AfterLoadingSteps.h"
+#include "storage/ExperimentValues.h"
 #include "storage/GameProgress.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
@@ -33,7 +36,6 @@
 #include "table/TableSaveData.h"
 #include "table/TableScene.h"
 #include "ui/ActivityMark.h"
-#include "ui/AnalyticsHook.h"
 #include "ui/PopUpManager.h"
 #include "ui/ResultButtonData.h"
 #include "ui/hud/HUDController.h"
@@ -42,17 +44,6 @@ namespace game {
 namespace {
 
 constexpr const char* kTag = "Game";
-
-// The HUD's and the windows' events become analytics records like the controller's own.
-void ForwardHookEvents() {
-  ui::AnalyticsHook::Install([](const ui::AnalyticsEvent& event) {
-    services::analytics::PlayerStat stat;
-    for (const auto& [key, value] : event.params) {
-      if (!stat.SetField(key, value)) platform::Log::Warning(kTag, "analytics field dropped: " + key);
-    }
-    stat.SendEvent(event.name);
-  });
-}
 
 // The frame-rate governor of the whole game: idle rate allowed, power saving may switch itself
 // on, never forced.
@@ -81,11 +72,18 @@ platform::Node& AddLocalization(platform::World& world) {
   return world.Root().CreateChild("LocalizationManager")->AddComponent<services::localization::LocalizationManager>(std::move(deps))->GetNode();
 }
 
+// What the analytics fan-out reads from the game's own store: the highest level.
+void ConnectAnalyticsValues() {
+  services::analytics::AnalyticsChannels::Installed().highestLevel = [] {
+    return storage::PlayerPrefAPI::Store().GetInt(storage::PrefKeys::HS, 0);
+  };
+}
+
 }  // namespace
 
 GameApp::GameApp(platform::World& world, Options options) : world_(world), options_(std::move(options)) {
   services::analytics::PlayerStat::InstallSender(options_.analytics);
-  ForwardHookEvents();
+  ConnectAnalyticsValues();
   control::StageManager::persistentDataPath = options_.dataFolder;
   if (!options_.storesLoaded) {
     LoadProgress();
@@ -106,11 +104,11 @@ GameApp::~GameApp() {
                                localizationNode_}) {
     node->Destroy();
   }
-  ui::AnalyticsHook::Install({});
   ui::ActivityMark::Install({});
   services::analytics::PlayerStat::InstallSender(nullptr);
   services::analytics::PlayerStat::frameRateSource = {};
   services::analytics::PlayerStat::onEventSent = {};
+  services::analytics::AnalyticsChannels::Installed().highestLevel = {};
 }
 
 void GameApp::ShowNotice(const std::string& head, const std::string& text) {

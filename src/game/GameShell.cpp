@@ -14,9 +14,11 @@
 #include "platform/scene/Node.h"
 #include "platform/world/SceneManager.h"
 #include "platform/world/World.h"
+#include "services/analytics/AnalyticsChannels.h"
 #include "shell/LoadingScreen.h"
 #include "shell/RemoteConfigService.h"
 #include "shell/Splash.h"
+#include "shell/MonitoringChannel.h"
 #include "shell/TcpStartupPing.h"
 #include "shell/VekoGameManager.h"
 #include "shell/TrustedTimeFetch.h"
@@ -50,6 +52,7 @@ GameShell::GameShell(platform::World& world, Options options) : world_(world), o
         options_.configUrl, options_.dataFolder / shell::RemoteConfigService::kCacheFileName});
   }
   alerts_ = std::make_unique<StandardModules::VekoNetworkUtils>(world_.GetDispatcher());
+  monitoring_ = std::make_unique<shell::MonitoringChannel>(*alerts_);
   scenes_ = &platform::SceneManager::Create(world_);
   RegisterScenes();
 }
@@ -60,6 +63,7 @@ GameShell::~GameShell() {
     if (node) node->Destroy();
   }
   world_.FlushDestroyed();
+  DisconnectAnalytics();
   storage::ExperimentValues::Install(nullptr);
   daily::DateSource::Install(nullptr);
 }
@@ -121,6 +125,7 @@ void GameShell::ActivatePreload() {
   };
   InstallTrustedTime();
   if (options_.configureManager) options_.configureManager(*manager_);
+  ConnectAnalytics();
   experiments_ = std::make_unique<ShellExperimentValues>(*manager_);
   storage::ExperimentValues::Install(experiments_.get());
   app_->SetActive(true);
@@ -152,6 +157,31 @@ void GameShell::WireSettingsWindow(ui::WindowServices& services) const {
     info.os = platform::Device::OperatingSystem();
     return ui::SettingsScreen::FeedbackBody(info);
   };
+}
+
+// The analytics fan-out reads the remote configuration's status, the monitoring switch and the
+// sampling table from the application object, and samples into the monitoring post.
+void GameShell::ConnectAnalytics() {
+  auto& channels = services::analytics::AnalyticsChannels::Installed();
+  channels.monitoring = monitoring_.get();
+  const shell::VekoGameManager* manager = manager_;
+  channels.remoteConfigReady = [manager] {
+    return manager->remoteConfigInitialized == shell::RemoteConfigStatus::Success;
+  };
+  channels.logEventsToMonitoring = [manager] { return manager->remote.values.LogEventsToMonitoring; };
+  channels.eventSendProbability = [manager](const std::string& name) -> std::optional<float> {
+    const auto& table = manager->EventSendProbability();
+    if (const auto found = table.find(name); found != table.end()) return found->second;
+    return std::nullopt;
+  };
+}
+
+void GameShell::DisconnectAnalytics() {
+  auto& channels = services::analytics::AnalyticsChannels::Installed();
+  if (channels.monitoring == monitoring_.get()) channels.monitoring = nullptr;
+  channels.remoteConfigReady = {};
+  channels.logEventsToMonitoring = {};
+  channels.eventSendProbability = {};
 }
 
 void GameShell::ActivateStage() {

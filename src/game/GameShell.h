@@ -21,6 +21,7 @@ class World;
 }  // namespace platform
 
 namespace shell {
+class MonitoringChannel;
 class TrustedClock;
 class VekoGameManager;
 }  // namespace shell
@@ -88,6 +89,8 @@ class GameShell {
   // The settings window's ways out of the game: the mail program and the feedback text.
   void WireSettingsWindow(ui::WindowServices& services) const;
   void InstallTrustedTime();
+  void ConnectAnalytics();
+  void DisconnectAnalytics();
 
   platform::World& world_;
   Options options_;
@@ -95,6 +98,7 @@ class GameShell {
   std::unique_ptr<shell::IRemoteConfigService> remoteConfig_;
   std::unique_ptr<StandardModules::VekoNetworkUtils> alerts_;
   std::unique_ptr<StandardModules::TrustedTimeFetch> timeFetch_;
+  std::unique_ptr<shell::MonitoringChannel> monitoring_;
   std::unique_ptr<TrustedDateSource> today_;
   std::unique_ptr<ShellExperimentValues> experiments_;
   platform::Node* splash_ = nullptr;

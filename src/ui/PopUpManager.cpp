@@ -7,7 +7,7 @@
 #include "platform/world/World.h"
 #include "storage/WindowSettings.h"
 #include "ui/ActivityMark.h"
-#include "ui/AnalyticsHook.h"
+#include "control/stage/StageEvents.h"
 #include "ui/BackScreen.h"
 #include "ui/windows/CollectionWindowScreen.h"
 #include "ui/windows/DialogWindowScreen.h"
@@ -114,7 +114,7 @@ void PopUpManager::ShowStats() { Open("StatsPref", true, Direction::FromDown, {}
 
 void PopUpManager::ShowOtherGames() {
   Open("OtherGamesPref", true, Direction::FromUp, {});
-  AnalyticsHook::Send({"Registration Complete", {{"counter", "xpromo"}, {"type", "menu"}}});
+  control::StageEvents::CrossPromotionMenu().SendEvent("Registration Complete");
 }
 
 void PopUpManager::ShowSettings() { Open("SettingsPref", true, Direction::FromUp, {}); }

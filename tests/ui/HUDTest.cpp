@@ -7,7 +7,8 @@
 #include "platform/input/Keys.h"
 #include "table/ICardActions.h"
 #include "table/IHUDActions.h"
-#include "ui/AnalyticsHook.h"
+#include "services/analytics/IPlayerStatSender.h"
+#include "services/analytics/PlayerStat.h"
 #include "ui/hud/BottomPanelSlider.h"
 #include "ui/hud/HUDController.h"
 #include "ui/hud/IHUDGameActions.h"
@@ -78,14 +79,22 @@ class FakeController : public table::IHUDActions, public table::ICardActions, pu
   storage::GameSettings& settings_;
 };
 
+class RecordingSender : public services::analytics::IPlayerStatSender {
+ public:
+  void Send(const std::string& name, const services::analytics::PlayerStat& stat) override {
+    events.emplace_back(name, stat);
+  }
+  std::vector<std::pair<std::string, services::analytics::PlayerStat>> events;
+};
+
 class HUDTest : public UiFixture {
  protected:
   HUDTest() : controller(Settings()), hud(HUDController::Ensure(world)) {
     hud.SetController(&controller, &controller, &controller);
-    AnalyticsHook::Install([this](const AnalyticsEvent& e) { events.push_back(e); });
+    services::analytics::PlayerStat::InstallSender(&sender);
     host.Advance(0.05);
   }
-  ~HUDTest() override { AnalyticsHook::Install(nullptr); }
+  ~HUDTest() override { services::analytics::PlayerStat::InstallSender(nullptr); }
 
   platform::Node& Button(const std::string& name) { return *hud.portraitLayout->FindDescendant(name); }
   std::vector<std::string> MenuTitles() {
@@ -104,7 +113,8 @@ class HUDTest : public UiFixture {
 
   FakeController controller;
   HUDController& hud;
-  std::vector<AnalyticsEvent> events;
+  RecordingSender sender;
+  std::vector<std::pair<std::string, services::analytics::PlayerStat>>& events = sender.events;
 };
 
 TEST_F(HUDTest, StatusBarTextsCarryTheirColourTagsAndBlanks) {
@@ -227,9 +237,9 @@ TEST_F(HUDTest, HintWithoutAHintShowsTheNoticeAndStillReports) {
   EXPECT_TRUE(hud.noHintsDetected[0]->ActiveSelf());
   EXPECT_TRUE(controller.calls.empty());
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].name, "Achievement");
-  EXPECT_EQ(events[0].Param("counter"), "game_hint");
-  EXPECT_EQ(events[0].Param("game_mode"), "numbered");
+  EXPECT_EQ(events[0].first, "Achievement");
+  EXPECT_EQ(events[0].second.counter, "game_hint");
+  EXPECT_EQ(events[0].second.game_mode, "numbered");
   host.Advance(HUDController::kNoHintsSeconds + 0.1);
   EXPECT_FALSE(hud.noHintsDetected[0]->ActiveSelf());
 
@@ -256,9 +266,18 @@ TEST_F(HUDTest, UndoReportsThenUndoes) {
   Tap(Button("Undo"));
   EXPECT_EQ(controller.calls, std::vector<std::string>{"Undo"});
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].Param("counter"), "game_undo");
-  EXPECT_EQ(events[0].Param("type"), "restart");
-  EXPECT_EQ(events[0].Param("grantBalance"), "1");
+  EXPECT_EQ(events[0].second.counter, "game_undo");
+  EXPECT_EQ(events[0].second.type, "restart");
+  EXPECT_EQ(events[0].second.grantBalance, 1);
+  EXPECT_EQ(events[0].second.currentBalance, 1);
+}
+
+TEST_F(HUDTest, OpeningTheCrossPromotionMenuReportsARegistration) {
+  PopUpManager::Ensure(world).ShowOtherGames();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].first, "Registration Complete");
+  EXPECT_EQ(events[0].second.counter, "menu");
+  EXPECT_EQ(events[0].second.type, "xpromo");
 }
 
 TEST_F(HUDTest, AutoCompleteShowsOnlyWithItsSetting) {

@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include "app/game/AudioBridge.h"
+#include "app/game/DesktopAnalytics.h"
 #include "app/game/StartupTimer.h"
 #include "app/game/TableRestLog.h"
 #include "backends/sdl/SystemLeakScope.h"
@@ -126,6 +127,7 @@ int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer
   world.SetOrientation(WorldOrientation(storage::GameSettings::instance().orientationType, options.phone));
   SoundHookup sound(host.Audio(), startup.MasterVolume());
   world.Root().CreateChild("PreemptANRs")->AddComponent<shell::PreemptANRs>();
+  DesktopAnalytics analytics(dataFolder);
   anrInfo.EndAppStartUp();
   backends::SdlNativeDialog dialog(host.Window());
   {
@@ -135,6 +137,7 @@ int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer
     shellOptions.prefs = &startup.Store();
     shellOptions.dialog = &dialog;
     shellOptions.timeServers = StandardModules::TimeServers::Product();
+    shellOptions.analytics = &analytics.Log();
     shellOptions.openUrl = [](const std::string& link) {
       const platform::UrlOpener::Result opened = platform::UrlOpener().Open(link);
       if (!opened) platform::Log::Error(kTag, "can't open " + link + ": " + opened.error);

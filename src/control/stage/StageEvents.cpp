@@ -57,4 +57,25 @@ PlayerStat StageEvents::Completion(const storage::GameSettings& settings, bool r
   return stat;
 }
 
+PlayerStat StageEvents::HudAchievement(const storage::GameSettings& settings, const std::string& counter,
+                                       int restartedMark, int dealNumber, const std::string& gameMode) {
+  PlayerStat stat;
+  stat.counter = counter;
+  stat.type = restartedMark == 1 ? "restart" : "new";
+  stat.type_2 = Visuals(settings);
+  stat.boss_info = std::to_string(settings.cardSlot);
+  stat.game_mode = gameMode;
+  stat.currentBalance = 1;
+  stat.grantBalance = restartedMark;
+  stat.ad_error = std::to_string(dealNumber);
+  return stat;
+}
+
+PlayerStat StageEvents::CrossPromotionMenu() {
+  PlayerStat stat;
+  stat.counter = "menu";
+  stat.type = "xpromo";
+  return stat;
+}
+
 }  // namespace control

@@ -25,6 +25,13 @@ class StageEvents {
   // restarted: the deal was restarted before this win. wholeSecondsUp: the clock rounded up.
   static services::analytics::PlayerStat Completion(const storage::GameSettings& settings, bool restarted,
                                                     int wholeSecondsUp, int moves, int dealNumber);
+  // The HUD's "Achievement" for a hint or an undo: counter "game_hint" or "game_undo", the
+  // restarted mark, the deal number (the daily deck seed during a daily challenge) and the mode.
+  static services::analytics::PlayerStat HudAchievement(const storage::GameSettings& settings,
+                                                        const std::string& counter, int restartedMark,
+                                                        int dealNumber, const std::string& gameMode);
+  // "Registration Complete": the cross-promotion menu was opened.
+  static services::analytics::PlayerStat CrossPromotionMenu();
 };
 
 }  // namespace control

@@ -41,15 +41,28 @@ class PlayerStat {
   // summary and the measured frame rate; without, every field is empty.
   explicit PlayerStat(bool useDefaultValues = true);
 
-  // Sets the field of this name from its text form (numbers parsed as decimal); false for an
-  // unknown name or a number that does not parse.
-  bool SetField(const std::string& name, const std::string& value);
-
   // All 23 fields in declaration order.
   nlohmann::ordered_json Payload() const;
 
-  // Hands the record to the installed sender under this event name. Every send marks the
-  // advertising unit again, so a record sent twice carries two marks.
+  // The analytics service's 25 parameters: the attribution device id split in two (the first
+  // floor(n/2) characters and the rest), then the fields, numbers typed.
+  nlohmann::ordered_json AnalyticsParameters(const std::string& deviceId, int highestLevel) const;
+  // The engine analytics' dictionary: four numbers always, then the text fields that are set.
+  nlohmann::ordered_json EngineDictionary() const;
+  // The second attribution service's dictionary: the same shape, every value as text.
+  nlohmann::ordered_json SecondAttributionDictionary() const;
+  // The analytics service's standard event for a game event name (the name itself when it has
+  // none, or before the remote-service platform has started).
+  static std::string MappedEventName(const std::string& name, bool platformReady);
+  // Seconds before the n-th retry (0-based) of a send the second attribution service wasn't
+  // ready for: 1, 2, 4 ... 256, then 300 for every further try.
+  static double SecondAttributionRetryDelay(int attempt);
+
+  // Sends the record under this event name to every channel, in order: the log, the hang
+  // diagnostics, the analytics service (once the remote configuration is in), the install
+  // attribution, the second attribution, the engine analytics (the installed sender) and the
+  // monitoring sample. Every send marks the advertising unit again, so a record sent twice
+  // carries two marks.
   void SendEvent(const std::string& name);
   void SendAdEvent(const std::string& name) { SendEvent(name); }
 

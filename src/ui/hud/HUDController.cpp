@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "control/CustomSeedField.h"
+#include "control/stage/StageEvents.h"
 #include "platform/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/RoundedRect.h"
@@ -13,7 +14,6 @@
 #include "table/ICardActions.h"
 #include "table/IHUDActions.h"
 #include "ui/ActivityMark.h"
-#include "ui/AnalyticsHook.h"
 #include "ui/BackScreen.h"
 #include "ui/PopUpManager.h"
 #include "ui/hud/BottomPanelSlider.h"
@@ -222,17 +222,7 @@ void HUDController::SendAchievement(const std::string& counter) {
   const int restarted = storage::PlayerPrefAPI::GetGameRestarted();
   const int seed = settings_.isCalendarGame ? storage::PlayerPrefAPI::GetDailyChallengeDeckSeed()
                                             : storage::PlayerPrefAPI::GetGameSeed();
-  AnalyticsHook::Send({"Achievement",
-                       {{"counter", counter},
-                        {"type", restarted == 1 ? "restart" : "new"},
-                        {"type_2", std::to_string(settings_.visualPlayBackgroundSet) + "_" +
-                                       std::to_string(settings_.visualCardFace) + "_" +
-                                       std::to_string(settings_.visualCardBacksSet)},
-                        {"boss_info", std::to_string(settings_.cardSlot)},
-                        {"game_mode", AnalyticsGameMode()},
-                        {"currentBalance", "1"},
-                        {"grantBalance", std::to_string(restarted)},
-                        {"ad_error", std::to_string(seed)}}});
+  control::StageEvents::HudAchievement(settings_, counter, restarted, seed, AnalyticsGameMode()).SendEvent("Achievement");
 }
 
 std::string HUDController::AnalyticsGameMode() const {
