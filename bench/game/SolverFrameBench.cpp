@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "HeadlessGame.h"
 #include "backends/headless/HeadlessHost.h"
 #include "control/LevelManager.h"
 #include "control/solve/WinnabilityWatch.h"
@@ -31,50 +32,6 @@ double Percentile(std::vector<double> values, double share) {
   return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
-struct Game {
-  platform::MemoryPrefStore store;
-  platform::Random random{7};
-  std::unique_ptr<platform::World> world;
-  std::unique_ptr<backends::HeadlessHost> host;
-  std::unique_ptr<game::GameApp> app;
-  std::unique_ptr<game::GameDriver> driver;
-
-  explicit Game(int deal) {
-    storage::GameSettings::ResetInstance();
-    storage::PlayerPrefAPI::UseStore(&store);
-    platform::Random::SetShared(&random);
-    control::LevelManager::ResetRemoteConfig();
-    const auto folder = std::filesystem::temp_directory_path() / "freecell-bench-game";
-    std::filesystem::create_directories(folder);
-    world = std::make_unique<platform::World>();
-    host = std::make_unique<backends::HeadlessHost>(*world, 1080, 1920);
-    app = std::make_unique<game::GameApp>(*world, game::GameApp::Options{folder, nullptr});
-    game::GameDriver::PrepareDeal(deal);
-    driver = std::make_unique<game::GameDriver>(*app, *host);
-    driver->Settle();
-  }
-  ~Game() {
-    driver.reset();
-    app.reset();
-    host.reset();
-    world.reset();
-    platform::Random::SetShared(nullptr);
-    storage::PlayerPrefAPI::UseStore(nullptr);
-    storage::GameSettings::ResetInstance();
-  }
-
-  // The move as the card input reports a drop.
-  bool Drop(const solver::Move& move) {
-    table::CardItem* card = driver->CardAt(move.from, move.count);
-    if (!card) return false;
-    table::CardItem* slot = driver->SlotOf(move.to, card->Suit());
-    if (!slot) return false;
-    app->Stage().OnClickAnywhere();
-    app->Stage().OnDropCard(card->Id(), card->parentCard()->Id(), {slot->getChildestCard()->Id()}, card);
-    return true;
-  }
-};
-
 void BM_FramesWhileCheckingTheTable(benchmark::State& state) {
   constexpr int kFramesPerMove = 30;
   std::vector<double> checking;
@@ -83,7 +40,7 @@ void BM_FramesWhileCheckingTheTable(benchmark::State& state) {
   for (auto _ : state) {
     for (const int deal : {1, 5, 617, 25904}) {
       solver::Solver solver;
-      Game game(deal);
+      HeadlessGame game(deal);
       control::StageManager& stage = game.app->Stage();
       for (const solver::Move& move : solver.SolveDeal(deal).moves) {
         if (!game.Drop(move)) break;
