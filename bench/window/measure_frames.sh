@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Measures the running window under its own Xvfb display: the main thread's CPU time per frame
-# during the first deal, at rest, and during a new deal (F2), and the resident memory after a
-# deal. Build the game first (a Release build gives the figures that matter).
+# during the first deal, at rest, and during a new deal (F2); the resident memory after a deal,
+# with its largest mappings; and, past the idle delay, the whole process's CPU time over ten
+# seconds at rest and the presents per second. Build the game first (a Release build gives the
+# figures that matter).
 #
 # usage: bench/window/measure_frames.sh [FREECELL] [WIDTHxHEIGHT of the screen]
 set -euo pipefail
@@ -33,6 +35,16 @@ rests() { grep -c "table at rest" "$LOG" 2>/dev/null || true; }
 until [ "$(rests)" -ge 1 ]; do sleep 0.2; done
 sleep 4
 RSS_AFTER_DEAL=$(awk '/VmRSS/ { print $2 }' "/proc/$GAME_PID/status")
+awk '/^[0-9a-f]+-[0-9a-f]+ / { name = ($6 == "") ? "[anonymous]" : $6 } /^Rss:/ { rss[name] += $2 }
+     END { for (n in rss) if (rss[n] >= 1024) printf "  %6.1f MiB  %s\n", rss[n] / 1024, n }' \
+  "/proc/$GAME_PID/smaps" | sort -rn | head -8 >"$WORK/mappings"
+# Past the idle delay (5 s without input), ten seconds of rest for the whole process.
+sleep 3
+CPU0=$(awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat"); T0=$(date +%s.%N)
+PRESENTS_FROM=$(grep -c "Window frames" "$LOG" || true)
+sleep 10
+CPU1=$(awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat"); T1=$(date +%s.%N)
+IDLE_LINES=$(tail -n +"$((PRESENTS_FROM + 1))" "$LOG" | grep "Window frames" || true)
 xdotool key --window "$WIN" F2
 until [ "$(rests)" -ge 2 ]; do sleep 0.2; done
 sleep 3
@@ -63,6 +75,12 @@ awk -v from="StageManager deal" 'index($0, from) { on = 1; next } index($0, "tab
   on && /Window frames/ { for (i = 1; i <= NF; i++) { if ($i == "mean") mean = $(i + 1); if ($i == "max") max = $(i + 1) }
   fps = $8; gsub(/\(/, "", fps); print mean, max, fps }' "$WORK/second.log" | summary "new deal (F2)"
 echo "resident memory after the first deal: $((RSS_AFTER_DEAL / 1024)) MiB; after the second: $((RSS_AFTER_SECOND / 1024)) MiB"
+echo "largest mappings after the first deal:"
+cat "$WORK/mappings"
+awk -v c="$((CPU1 - CPU0))" -v k="$(getconf CLK_TCK)" -v a="$T0" -v b="$T1" \
+  'BEGIN { printf "process CPU at rest past the idle delay: %.2f%% of one core over %.1f s\n", 100 * c / k / (b - a), b - a }'
+echo "$IDLE_LINES" | awk '/presents/ { for (i = 1; i <= NF; i++) if ($i == "presents") p += $(i + 1); f += $4; s += $6 }
+  END { if (s > 0) printf "at rest past the idle delay: %.1f frames/s, %.1f presents/s\n", f / s, p / s }'
 grep -m1 "App window:" "$LOG" | sed "s/.*App window: //" || true
 [ -n "${KEEP_LOG:-}" ] && cp "$LOG" "$KEEP_LOG"
 exit 0
