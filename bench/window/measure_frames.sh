@@ -41,10 +41,10 @@ awk '/^[0-9a-f]+-[0-9a-f]+ / { name = ($6 == "") ? "[anonymous]" : $6 } /^Rss:/ 
 # Past the idle delay (5 s without input), ten seconds of rest for the whole process.
 sleep 3
 CPU0=$(awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat"); T0=$(date +%s.%N)
-PRESENTS_FROM=$(grep -c "Window frames" "$LOG" || true)
+LOG_LINES_BEFORE=$(wc -l <"$LOG")
 sleep 10
 CPU1=$(awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat"); T1=$(date +%s.%N)
-IDLE_LINES=$(tail -n +"$((PRESENTS_FROM + 1))" "$LOG" | grep "Window frames" || true)
+IDLE_LINES=$(tail -n +"$((LOG_LINES_BEFORE + 1))" "$LOG" | grep "Window frames" || true)
 xdotool key --window "$WIN" F2
 until [ "$(rests)" -ge 2 ]; do sleep 0.2; done
 sleep 3
