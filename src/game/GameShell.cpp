@@ -15,6 +15,8 @@
 #include "platform/world/SceneManager.h"
 #include "platform/world/World.h"
 #include "services/analytics/AnalyticsChannels.h"
+#include "services/analytics/PlayerStat.h"
+#include "shell/AndroidANRInfo.h"
 #include "shell/LoadingScreen.h"
 #include "shell/RemoteConfigService.h"
 #include "shell/Splash.h"
@@ -169,6 +171,9 @@ void GameShell::ConnectAnalytics() {
     return manager->remoteConfigInitialized == shell::RemoteConfigStatus::Success;
   };
   channels.logEventsToMonitoring = [manager] { return manager->remote.values.LogEventsToMonitoring; };
+  services::analytics::PlayerStat::remoteConfigSummary = [manager] { return manager->remote.experiments.ConfigInfo(); };
+  // The hang report names the scene the game was in.
+  shell::AndroidANRInfo::Instance().activeSceneName = [scenes = scenes_] { return scenes->ActiveScene(); };
   channels.eventSendProbability = [manager](const std::string& name) -> std::optional<float> {
     const auto& table = manager->EventSendProbability();
     if (const auto found = table.find(name); found != table.end()) return found->second;
@@ -182,6 +187,8 @@ void GameShell::DisconnectAnalytics() {
   channels.remoteConfigReady = {};
   channels.logEventsToMonitoring = {};
   channels.eventSendProbability = {};
+  services::analytics::PlayerStat::remoteConfigSummary = {};
+  shell::AndroidANRInfo::Instance().activeSceneName = [] { return std::string(kStageScene); };
 }
 
 void GameShell::ActivateStage() {

@@ -58,6 +58,7 @@ void VekoGameManager::SendANRPreloadStateEvent(const std::string& text) {
 
 void VekoGameManager::Awake() {
   Running() = this;
+  AndroidANRInfo::Instance().StartAppStartUp();
   if (services_.ping) services_.ping->Start();
   pingStartMs_ = NowMs();
   SendANRPreloadStateEvent("wake");
@@ -365,6 +366,7 @@ void VekoGameManager::CheckToLoadNextLevel() {
     if (sceneLoad_) sceneLoad_->allowSceneActivation = false;
   }
   isReadyToLoadNextLevel_ = false;
+  AndroidANRInfo::Instance().EndAppStartUp();
   SendANRPreloadStateEvent("main scene load");
 }
 

@@ -32,6 +32,21 @@ PlayerStat Sample() {
   return stat;
 }
 
+TEST(PlayerStatViews, DefaultsCarryTheFrameRateTheRemoteSummaryAndTheVersion) {
+  PlayerStat::frameRateSource = [] { return 59.936f; };
+  PlayerStat::remoteConfigSummary = [] { return "autoHint:1"; };
+  const PlayerStat stat;
+  PlayerStat::frameRateSource = {};
+  PlayerStat::remoteConfigSummary = {};
+  EXPECT_EQ(stat.ad_type, "59.94");
+  EXPECT_EQ(stat.rconfig3, "autoHint:1");
+  EXPECT_EQ(stat.app_version, FREECELL_VERSION);
+  EXPECT_FALSE(stat.language.empty());
+  const PlayerStat bare(false);
+  EXPECT_EQ(bare.ad_type, "");
+  EXPECT_EQ(bare.language, "");
+}
+
 TEST(PlayerStatViews, ThePayloadHasAllTwentyThreeFieldsInOrderWithEmptyTexts) {
   const auto payload = Sample().Payload();
   EXPECT_EQ(Keys(payload),

@@ -30,7 +30,6 @@
 #include "platform/world/World.h"
 #include "services/notifications/DesktopNotificationsPlatform.h"
 #include "services/notifications/NotificationsManager.h"
-#include "shell/AndroidANRInfo.h"
 #include "shell/PreemptANRs.h"
 #include "shell/TimeServers.h"
 #include "shell/TrustedClock.h"
@@ -111,14 +110,10 @@ std::string ConfigUrl(const Options& options) {
 }
 
 int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer) {
-  shell::AndroidANRInfo& anrInfo = shell::AndroidANRInfo::Instance();
-  anrInfo.StartAppStartUp();
   const std::filesystem::path dataFolder = ResolveDataFolder(options);
   platform::Log::Info(kTag, "window: " + host.Describe());
   game::GameStartup startup({dataFolder, options.deal, options.phone});
-  anrInfo.NewStateEvent("store opened ");
   startup.LoadProgress();
-  anrInfo.NewStateEvent("progress loaded ");
   // Outlives the world, whose driver calls it every frame.
   std::unique_ptr<services::notifications::NotificationsManager> notifications;
 
@@ -128,7 +123,6 @@ int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer
   SoundHookup sound(host.Audio(), startup.MasterVolume());
   world.Root().CreateChild("PreemptANRs")->AddComponent<shell::PreemptANRs>();
   DesktopAnalytics analytics(dataFolder);
-  anrInfo.EndAppStartUp();
   backends::SdlNativeDialog dialog(host.Window());
   {
     game::GameShell::Options shellOptions;
@@ -146,14 +140,13 @@ int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer
     shellOptions.configureManager = [&world, &startup, &notifications, dataFolder](shell::VekoGameManager& app) {
       game::GameNotifications::Attach(app, world, {dataFolder, &startup.Store(), nullptr}, notifications);
     };
-    shellOptions.onStageEntered = [&world, &host, &anrInfo, &startup, phone = options.phone](game::GameApp& game) {
+    shellOptions.onStageEntered = [&world, &host, &startup, phone = options.phone](game::GameApp& game) {
       // The desktop window turns like a tablet; the phone rules keep it upright.
       game.PopUps().services.isTablet = [phone] { return !phone; };
       startup.SetNoticeSink(
           [&game](const game::GameStartup::Notice& notice) { game.ShowNotice(notice.head, notice.text); });
       world.Root().CreateChild("TableRestLog")->AddComponent<TableRestLog>(game.Stage(), game.View(), game.Hud());
       if (ui::BackScreen* back = ui::BackScreen::instance()) back->onQuit = [&host] { host.Quit(); };
-      anrInfo.NewStateEvent("main scene entered ");
     };
     game::GameShell shell(world, std::move(shellOptions));
     shell.Start();

@@ -35,7 +35,7 @@ PlayerStat::PlayerStat(bool useDefaultValues) {
   if (!useDefaultValues) return;
   language = platform::Device::SystemLanguage();
   app_version = FREECELL_VERSION;
-  rconfig3 = remoteConfigSummary;
+  if (remoteConfigSummary) rconfig3 = remoteConfigSummary();
   ad_type = TwoDecimals(frameRateSource ? frameRateSource() : 0.0f);
 }
 

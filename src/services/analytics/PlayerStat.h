@@ -71,7 +71,8 @@ class PlayerStat {
   static IPlayerStatSender& Sender();
 
   // Read when a record is built with defaults; empty until the services that know them start.
-  static inline std::string remoteConfigSummary;
+  // The remote configuration's summary text (its experiments); empty without one.
+  static inline std::function<std::string()> remoteConfigSummary;
   // The measured frame rate (the governor's); 0 when none is installed.
   static inline std::function<float()> frameRateSource;
   // Told the name of every event sent (the hang diagnostics keep the last few).
