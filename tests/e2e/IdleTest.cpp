@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include "platform/input/Keys.h"
 #include "shell/FrameRateController.h"
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -36,6 +37,15 @@ TEST_F(IdleTest, TheUndoButtonRestoresTheFullRate) {
   RestUntilIdle();
   ASSERT_EQ(Target(), 15);
   driver->Undo();
+  host->Advance(1.0 / 60);
+  EXPECT_EQ(Target(), 60);
+}
+
+TEST_F(IdleTest, AKeyRestoresTheFullRate) {
+  Open(kDeal);
+  RestUntilIdle();
+  ASSERT_EQ(Target(), 15);
+  world->Events().KeyDown(platform::KeyEvent{platform::Key::Num5});
   host->Advance(1.0 / 60);
   EXPECT_EQ(Target(), 60);
 }

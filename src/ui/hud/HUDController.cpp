@@ -475,6 +475,8 @@ bool HUDController::TableHasFocus() const {
 
 void HUDController::OnKey(const platform::KeyEvent& event) {
   using platform::Key;
+  // A key is the player acting, like a press.
+  ActivityMark::Notify();
   if (!TableHasFocus()) {
     keyboard.Clear(managerGame);
     return;
