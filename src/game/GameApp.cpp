@@ -6,6 +6,8 @@
 #include "control/commands/TableUndo.h"
 #include "control/stage/StageManager.h"
 #include "game/HudGameActions.h"
+#include "services/orientation/DeviceOrientationHandler.h"
+#include "table/SmartOrientationStage.h"
 #include "game/ReviewServices.h"
 #include "game/StageHud.h"
 #include "game/StageWindows.h"
@@ -96,6 +98,7 @@ GameApp::GameApp(platform::World& world, Options options) : world_(world), optio
 }
 
 GameApp::~GameApp() {
+  DetachOrientation();
   // The scene goes before the objects its behaviours call into; the controller first, the stores
   // last.
   reviews_.reset();
@@ -141,7 +144,26 @@ void GameApp::BuildScene() {
   hud_ = &ui::HUDController::Ensure(world_);
   view_ = &table::TableScene::Build(root, &felt);
   saveData_ = view_->GetNode().AddComponent<table::TableSaveData>();
+  view_->smartOrientation = view_->GetNode().AddComponent<table::SmartOrientationStage>(*view_);
+  AttachOrientation();
   popUps_ = &ui::PopUpManager::Ensure(world_);
+}
+
+void GameApp::AttachOrientation() {
+  using services::orientation::DeviceOrientationHandler;
+  DeviceOrientationHandler* handler = DeviceOrientationHandler::current();
+  if (handler == nullptr || handler->GetWorld() != &world_) return;
+  table::SolitaireStageViewHelperClass* view = view_;
+  handler->GetHooks().resetDistance = [view] { view->ResetDistance(); };
+  handler->GetHooks().setDistanceBetweenCard = [view](float wait) { view->SetDistanceBetweenCard(wait); };
+}
+
+void GameApp::DetachOrientation() {
+  using services::orientation::DeviceOrientationHandler;
+  DeviceOrientationHandler* handler = DeviceOrientationHandler::current();
+  if (handler == nullptr || handler->GetWorld() != &world_) return;
+  handler->GetHooks().resetDistance = {};
+  handler->GetHooks().setDistanceBetweenCard = {};
 }
 
 void GameApp::Wire() {

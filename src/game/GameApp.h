@@ -76,6 +76,9 @@ class GameApp {
 
  private:
   void BuildScene();
+  // The table view's column spacing follows the orientation handler while this game lives.
+  void AttachOrientation();
+  void DetachOrientation();
   void Wire();
 
   platform::World& world_;

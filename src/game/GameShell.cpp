@@ -13,6 +13,8 @@
 #include "platform/Random.h"
 #include "platform/scene/Node.h"
 #include "platform/world/SceneManager.h"
+#include "services/orientation/DeviceOrientationHandler.h"
+#include "storage/GameSettings.h"
 #include "platform/world/World.h"
 #include "services/analytics/AnalyticsChannels.h"
 #include "services/analytics/PlayerStat.h"
@@ -56,7 +58,31 @@ GameShell::GameShell(platform::World& world, Options options) : world_(world), o
   alerts_ = std::make_unique<StandardModules::VekoNetworkUtils>(world_.GetDispatcher());
   monitoring_ = std::make_unique<shell::MonitoringChannel>(*alerts_);
   scenes_ = &platform::SceneManager::Create(world_);
+  SetUpOrientation();
   RegisterScenes();
+}
+
+void GameShell::SetUpOrientation() {
+  using services::orientation::DeviceOrientationHandler;
+  DeviceOrientationHandler::Hooks hooks;
+  hooks.option = [] {
+    return static_cast<platform::OrientationOption>(storage::GameSettings::instance().orientationType);
+  };
+  hooks.deviceOrientation = options_.deviceOrientation;
+  if (!hooks.deviceOrientation) {
+    hooks.deviceOrientation = [&world = world_] {
+      return world.ScreenWidth() > world.ScreenHeight() ? platform::DeviceOrientation::LandscapeLeft
+                                                        : platform::DeviceOrientation::Portrait;
+    };
+  }
+  hooks.requestScreen = [&world = world_](platform::DeviceOrientation asked) {
+    world.SetOrientation(platform::Device::IsVertical(asked) ? platform::Orientation::Portrait
+                                                             : platform::Orientation::Landscape);
+  };
+  hooks.activeScene = [scenes = scenes_] { return scenes->ActiveScene(); };
+  // Finished rather than dropped, so no card is left half-way between two places.
+  hooks.stopAllTweens = [&world = world_] { world.Tweens().CompleteAll(); };
+  DeviceOrientationHandler::instance(world_).Setup(storage::GameSettings::IsIpad(), std::move(hooks));
 }
 
 GameShell::~GameShell() {

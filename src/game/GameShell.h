@@ -8,6 +8,7 @@
 
 #include "game/GameApp.h"
 #include "ui/WindowServices.h"
+#include "platform/Device.h"
 #include "shell/IRemoteConfigService.h"
 #include "shell/IStartupPing.h"
 #include "shell/TimeServers.h"
@@ -62,6 +63,9 @@ class GameShell {
     // Where the trusted time is asked (the product's public time services in the game); without
     // one the device clock is taken, as in the tests, which reach nothing outside.
     std::optional<StandardModules::TimeServers> timeServers;
+    // The device's own orientation (the window's shape in the desktop game); empty: the shape of
+    // the world's screen, as in the headless world.
+    std::function<platform::DeviceOrientation()> deviceOrientation;
   };
 
   static constexpr const char* kSplashScene = "Splash";
@@ -84,6 +88,8 @@ class GameShell {
 
  private:
   void RegisterScenes();
+  // The orientation handler of this world, asked for the orientation before anything is laid out.
+  void SetUpOrientation();
   void ActivatePreload();
   void ActivateStage();
   // The settings window's ways out of the game: the mail program and the feedback text.

@@ -34,6 +34,8 @@ GameStartup::GameStartup(Config config)
   };
   storage::PlayerPrefAPI::UseStore(store_.get());
   device_.SetPhone(config_.phone);
+  // Before any settings are read: the orientation rule on load depends on it.
+  storage::GameSettings::SetIpad(!config_.phone);
 }
 
 void GameStartup::Tell(Notice notice) {

@@ -87,11 +87,17 @@ class GameSettings {
   // built-in ones. Returns false, changing nothing, when the text is not a JSON object.
   bool LoadResource(const std::string& json);
 
-  // The tablet check of the orientation rule; no device of this platform counts as one.
-  static bool IsIpad() { return false; }
+  // The tablet check of the orientation rule. The desktop counts as a tablet (the player's
+  // option and the window's shape decide); the phone rules (always portrait) are chosen at start.
+  static bool IsIpad() { return TabletSlot(); }
+  static void SetIpad(bool tablet) { TabletSlot() = tablet; }
 
  private:
   static std::unique_ptr<GameSettings>& Slot();
+  static bool& TabletSlot() {
+    static bool tablet = true;
+    return tablet;
+  }
 };
 
 }  // namespace storage

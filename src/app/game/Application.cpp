@@ -132,6 +132,13 @@ int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer
     shellOptions.dialog = &dialog;
     shellOptions.timeServers = StandardModules::TimeServers::Product();
     shellOptions.analytics = &analytics.Log();
+    // The desktop's device orientation is the window's shape (the world's screen may be barred).
+    shellOptions.deviceOrientation = [&host] {
+      int w = 0;
+      int h = 0;
+      SDL_GetWindowSize(host.Window(), &w, &h);
+      return w > h ? platform::DeviceOrientation::LandscapeLeft : platform::DeviceOrientation::Portrait;
+    };
     shellOptions.openUrl = [](const std::string& link) {
       const platform::UrlOpener::Result opened = platform::UrlOpener().Open(link);
       if (!opened) platform::Log::Error(kTag, "can't open " + link + ": " + opened.error);
@@ -181,7 +188,11 @@ int Application::ShowStoredNotification(const Options& options) {
 int Application::Run(const Options& options) {
   StartupTimer timer;
   std::string error;
-  auto host = backends::WindowHost::Open(backends::WindowConfig{}, error);
+  backends::WindowConfig window;
+  // Most desktop screens are landscape: the first window takes the display's shape.
+  window.followDisplay = true;
+  window.screenShare = 0.8f;
+  auto host = backends::WindowHost::Open(window, error);
   if (!host) {
     std::cerr << "freecell: no display available (" << error << ")\n";
     return 1;

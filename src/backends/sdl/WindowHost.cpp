@@ -20,11 +20,15 @@ constexpr int kRasterBudget = 12;
 SDL_Point FirstWindowSize(const WindowConfig& config) {
   SDL_Rect usable{0, 0, 1080, 1920};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  constexpr float kCanvasAspect = platform::World::kReferenceLong / platform::World::kReferenceShort;
+  const float aspect = !config.followDisplay ? config.aspect
+                       : usable.w > usable.h ? kCanvasAspect
+                                             : 1.0f / kCanvasAspect;
   float height = usable.h * config.screenShare;
-  float width = height * config.aspect;
+  float width = height * aspect;
   if (width > usable.w * config.screenShare) {
     width = usable.w * config.screenShare;
-    height = width / config.aspect;
+    height = width / aspect;
   }
   return {std::max(64, static_cast<int>(width)), std::max(64, static_cast<int>(height))};
 }

@@ -24,6 +24,9 @@ struct WindowConfig {
   float aspect = 9.0f / 16.0f;
   // Share of the usable screen height (or width, if that binds first) the window takes.
   float screenShare = 0.9f;
+  // Takes the display's shape instead of `aspect`: a landscape canvas on a display wider than
+  // tall, else the portrait one.
+  bool followDisplay = false;
   bool resizable = true;
 };
 

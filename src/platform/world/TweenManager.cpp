@@ -154,6 +154,15 @@ void TweenManager::KillAll(const Node& node, bool complete) {
   }
 }
 
+void TweenManager::CompleteAll() {
+  // A callback may start tweens of its own: those are left to run.
+  const std::size_t running = tweens_.size();
+  for (std::size_t i = 0; i < running && i < tweens_.size(); ++i) {
+    Tween& tween = *tweens_[i];
+    if (!tween.done && !tween.owner.expired()) Finish(tween);
+  }
+}
+
 void TweenManager::Clear() {
   if (updating_) {
     for (auto& tween : tweens_) tween->done = true;

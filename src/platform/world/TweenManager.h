@@ -59,6 +59,8 @@ class TweenManager {
   // Kills every tween of this node (with complete: finishing each first).
   void KillAll(const Node& node, bool complete = false);
   void Clear();
+  // Finishes every running tween at its end value, callbacks included (nothing is left half-way).
+  void CompleteAll();
   std::size_t Count() const;
 
   // One frame: advances every tween by the frame's delta time.
