@@ -27,7 +27,8 @@ constexpr const char* kDefaultsRecord =
 
 using PlayerPrefAPITest = StorageFixture;
 
-TEST_F(PlayerPrefAPITest, FirstStartWritesTheDefaultRecord) {
+TEST_F(PlayerPrefAPITest, FirstStartOnAPhoneWritesTheDefaultRecord) {
+  GameSettings::SetIpad(false);
   PlayerPrefAPI::Get();
   EXPECT_EQ(store.GetString(PrefKeys::Setting), kDefaultsRecord);
 
@@ -64,7 +65,8 @@ TEST_F(PlayerPrefAPITest, DefaultsOverwriteOptionsButKeepBackAndCalendarState) {
   EXPECT_EQ(s.cardSlot, 4);
   EXPECT_EQ(s.danceCurrentCounter, 0);
   EXPECT_EQ(s.scoreComulativeVegasOne, 0);
-  EXPECT_EQ(s.orientationType, OrientationType::Portrait);
+  // The fixture's device is a tablet, whose default follows the device.
+  EXPECT_EQ(s.orientationType, OrientationType::Auto);
   EXPECT_EQ(s.visualCardBacksSet, 3);
   EXPECT_TRUE(s.isCalendarGame);
   EXPECT_EQ(s.calendarData[1], "b");
@@ -106,7 +108,31 @@ TEST_F(PlayerPrefAPITest, StoredOptionsComeBackAfterARestart) {
   EXPECT_EQ(AfterLoadingSteps::Pending(), 0u) << "a stored record needs no default card back";
 }
 
-TEST_F(PlayerPrefAPITest, AStoredLandscapeOrientationLoadsAsPortrait) {
+TEST_F(PlayerPrefAPITest, AFirstStartOnATabletFollowsTheDevice) {
+  PlayerPrefAPI::Get();
+  EXPECT_EQ(Settings().orientationType, OrientationType::Auto);
+  EXPECT_EQ(ReadSettingJson(store.GetString(PrefKeys::Setting))->settings.orientationType, 0);
+}
+
+TEST_F(PlayerPrefAPITest, ATabletKeepsAKnownStoredOrientation) {
+  struct Case {
+    int stored;
+    OrientationType expected;
+  };
+  // An unknown value leaves the model's own.
+  for (const Case& c : {Case{0, OrientationType::Auto}, Case{1, OrientationType::Portrait},
+                        Case{2, OrientationType::LandSpace}, Case{7, OrientationType::Portrait}}) {
+    RecordPref r;
+    r.orientationType = c.stored;
+    store.SetString(PrefKeys::Setting, WriteSettingJson(PrefMainData{r}));
+    Restart();
+    PlayerPrefAPI::Get();
+    EXPECT_EQ(Settings().orientationType, c.expected) << c.stored;
+  }
+}
+
+TEST_F(PlayerPrefAPITest, OnAPhoneAStoredOrientationLoadsAsPortrait) {
+  GameSettings::SetIpad(false);
   for (int stored : {0, 2, 7}) {
     RecordPref r;
     r.orientationType = stored;

@@ -22,6 +22,7 @@ class StorageFixture : public ::testing::Test {
   }
 
   void Fresh() {
+    GameSettings::SetIpad(true);
     AssetFiles::SetRoot({});
     GameSettings::ResetInstance();
     ImageSettings::ResetInstance();
