@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real game in a window under its own Xvfb display, as a player would with a mouse and
 # keyboard: deal 617 in a fresh data folder, a tap, a drag, Ctrl+Z, the close button, a second
-# start that must resume the same game, three moves made with the keys, and Escape to quit.
+# start that must resume the same game, three moves made with the keys, the window turned to
+# portrait and back to landscape with a tap played after each turn, and Escape to quit.
 # Checks the game's own state in its preference store and its log, and the table in screenshots
 # (kept in OUTDIR).
 #
@@ -88,6 +89,29 @@ wait_for 10 moves_saved_are 4 || fail "the keyboard moves are not in the saved m
 sleep 1
 shot keyboard-with-winnability-mark
 pass "three moves made with the keyboard"
+
+# ---- turning the window: columns 1 and 2 hold 7 cards each, and three free cells are empty ----
+[ "$LANDSCAPE" -eq 1 ] || fail "the window opened ${WIN_W}x${WIN_H} on a landscape display"
+LAND_W=$WIN_W
+LAND_H=$WIN_H
+resize_window "$LAND_H" "$LAND_W"
+shot portrait
+[ "$LANDSCAPE" -eq 0 ] || fail "the window did not turn to portrait"
+click_card 0 6
+wait_for 15 pref_is Move 7 || fail "a tap after the turn to portrait made no move (Move is '$(pref Move)')"
+wait_for 10 moves_saved_are 5 || fail "the tap in portrait is not in the saved move list: '$(pref ContinueGame)'"
+wait_still 30
+shot portrait-tapped
+pass "turned to portrait in the middle of the game, and a tap played"
+
+resize_window "$LAND_W" "$LAND_H"
+shot landscape-again
+click_card 1 6
+wait_for 15 pref_is Move 8 || fail "a tap after the turn back to landscape made no move (Move is '$(pref Move)')"
+wait_for 10 moves_saved_are 6 || fail "the tap in landscape is not in the saved move list: '$(pref ContinueGame)'"
+wait_still 30
+shot landscape-tapped
+pass "turned back to landscape, and a tap played"
 
 xdotool key --window "$WIN" Escape
 wait_exit 30

@@ -44,7 +44,9 @@ python3 "$(dirname "$0")/solution_drags.py" "$OUT/deal.txt" "$OUT/solution.txt" 
   fail "the solution could not be turned into drags"
 MOVES=$(wc -l <"$OUT/drags.txt")
 
-start_game --deal "$DEAL"
+# The drags are worked out on the portrait table: the phone rules keep it whatever the display.
+PHONE=1
+start_game --deal "$DEAL" --phone
 wait_deal "$DEAL" 0
 shot dealt
 pass "deal $DEAL dealt; $MOVES moves to play"

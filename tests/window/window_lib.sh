@@ -102,12 +102,40 @@ start_game() {
   WIN=$(timeout 60 xdotool search --sync --onlyvisible --name '^FreeCell$' | head -1)
   game_alive
   [ -n "$WIN" ] || fail "no FreeCell window within 60 s"
+  measure_window
+}
+
+# The window's size and the game's screen inside it. A window wider than tall shows the
+# landscape table at most 16:9 tall (bars above and below otherwise), any other (or any window
+# under the phone rules, PHONE=1) the portrait one at most 9:16 wide (bars beside it otherwise);
+# the screen is centred.
+measure_window() {
   eval "$(xdotool getwindowgeometry --shell "$WIN")"
   WIN_W=$WIDTH
   WIN_H=$HEIGHT
-  # The game's screen inside the window: at most 9:16 wide, centred (bars beside it otherwise).
-  STAGE_W=$(( WIN_W * 2560 > WIN_H * 1440 ? WIN_H * 1440 / 2560 : WIN_W ))
+  if [ "$WIN_W" -gt "$WIN_H" ] && [ "${PHONE:-0}" -eq 0 ]; then
+    LANDSCAPE=1
+    STAGE_W=$WIN_W
+    STAGE_H=$(( WIN_H * 2560 > WIN_W * 1440 ? WIN_W * 1440 / 2560 : WIN_H ))
+  else
+    LANDSCAPE=0
+    STAGE_H=$WIN_H
+    STAGE_W=$(( WIN_W * 2560 > WIN_H * 1440 ? WIN_H * 1440 / 2560 : WIN_W ))
+  fi
   STAGE_X=$(( (WIN_W - STAGE_W) / 2 ))
+  STAGE_Y=$(( (WIN_H - STAGE_H) / 2 ))
+}
+
+# Resizes the window and waits for the game to lay the table out anew: the turn is taken within
+# a second, the piles move a second after it.
+resize_window() {
+  # From the display's corner, so the whole window stays on it (and in the screenshots).
+  xdotool windowmove --sync "$WIN" 0 0 2>/dev/null || xdotool windowmove "$WIN" 0 0
+  xdotool windowsize --sync "$WIN" "$1" "$2" 2>/dev/null || xdotool windowsize "$WIN" "$1" "$2"
+  sleep 2.5
+  measure_window
+  [ "$WIN_W" -eq "$1" ] && [ "$WIN_H" -eq "$2" ] || fail "the window is ${WIN_W}x${WIN_H}, not $1x$2"
+  wait_still 30
 }
 
 # Waits for the game to end by itself; its exit status in QUIT_STATUS.
@@ -123,12 +151,15 @@ wait_exit() {
 }
 
 # Window pixel of a card: column 0..7, position in the column from the bottom card 0. Table
-# geometry in canvas units: columns 176 apart around the centre, the first card's centre 842
-# above the middle, each next one 100 lower; the canvas is 1440 wide.
+# geometry in canvas units: in portrait (a canvas 1440 wide) columns 176 apart around the
+# centre, the first card's centre 842 above the middle, each next one 100 lower; in landscape (a
+# canvas 1440 tall) columns 200 apart, the first card 492 above the middle, the cards scaled by
+# 154 / 134 and so each next one 100 x 154 / 134 lower.
 card_xy() {
-  awk -v c="$1" -v k="$2" -v w="$STAGE_W" -v x0="$STAGE_X" -v h="$WIN_H" 'BEGIN {
-    s = w / 1440.0
-    printf "%d %d\n", x0 + w / 2 + (c - 3.5) * 176 * s, h / 2 - (842 - 100 * k) * s
+  awk -v c="$1" -v k="$2" -v w="$STAGE_W" -v h="$STAGE_H" -v x0="$STAGE_X" -v y0="$STAGE_Y" -v l="$LANDSCAPE" 'BEGIN {
+    if (l) { s = h / 1440.0; pitch = 200; top = 492; step = 100 * 154 / 134 }
+    else { s = w / 1440.0; pitch = 176; top = 842; step = 100 }
+    printf "%d %d\n", x0 + w / 2 + (c - 3.5) * pitch * s, y0 + h / 2 - (top - step * k) * s
   }'
 }
 
@@ -143,11 +174,20 @@ shot() {
 # Pixels that differ between two pictures (a little colour noise forgiven).
 differ() { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 | awk '{ print int($1) }'; }
 
-# The table without the status bar (its clock ticks) and the button panel.
+# The table without the status bar (its clock ticks) and the button panel (the strip at the right
+# in landscape).
 table_part() {
-  local top=$((WIN_H * 6 / 100))
-  local height=$((WIN_H * 84 / 100))
-  convert "$1" -crop "${WIN_W}x${height}+0+${top}" +repage "$2"
+  local top height width
+  if [ "$LANDSCAPE" -eq 1 ]; then
+    top=$((STAGE_Y + STAGE_H * 9 / 100))
+    height=$((STAGE_H * 90 / 100))
+    width=$((STAGE_X + STAGE_W * 91 / 100))
+  else
+    top=$((WIN_H * 6 / 100))
+    height=$((WIN_H * 84 / 100))
+    width=$WIN_W
+  fi
+  convert "$1" -crop "${width}x${height}+0+${top}" +repage "$2"
 }
 
 # Pixels in which the tables of two pictures differ.

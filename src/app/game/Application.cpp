@@ -189,8 +189,9 @@ int Application::Run(const Options& options) {
   StartupTimer timer;
   std::string error;
   backends::WindowConfig window;
-  // Most desktop screens are landscape: the first window takes the display's shape.
-  window.followDisplay = true;
+  // Most desktop screens are landscape: the first window takes the display's shape, unless the
+  // phone rules keep the game portrait.
+  window.followDisplay = !options.phone;
   window.screenShare = 0.8f;
   auto host = backends::WindowHost::Open(window, error);
   if (!host) {
