@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,8 @@ class LocalizationFixture : public ::testing::Test {
   static constexpr const char* kKey = "currentLanguage";
 
   std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
-                                 ("loc-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                                 ("loc-" + std::to_string(::getpid()) + "-" +
+                                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   platform::MemoryPrefStore prefs;
   platform::Resources resources{folder};
   platform::World world;
