@@ -1,6 +1,6 @@
 #include "shell/RemoteKeys.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "platform/Log.h"
 
@@ -10,10 +10,12 @@ namespace {
 constexpr const char* kTag = "RemoteConfig";
 using V = RemoteValues;
 
-std::string DoubleText(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.17g", value);
-  return text;
+// The shortest text that reads back as the same number ("0.92", not "0.920000017").
+template <typename T>
+std::string NumberText(T value) {
+  char text[64];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  return error == std::errc() ? std::string(text, end) : std::string("0");
 }
 
 std::string DefaultText(const RemoteKeys::Key& key, const RemoteValues& values) {
@@ -27,7 +29,7 @@ std::string DefaultText(const RemoteKeys::Key& key, const RemoteValues& values) 
           using T = std::decay_t<decltype(value)>;
           if constexpr (std::is_same_v<T, std::string>) return value;
           if constexpr (std::is_same_v<T, bool>) return value ? "true" : "false";
-          if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) return DoubleText(value);
+          if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) return NumberText(value);
           if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) return std::to_string(value);
         }
       },
