@@ -30,6 +30,11 @@ VekoGameManager*& Running() {
   return instance;
 }
 
+platform::Routine AfterOneFrame(std::function<void()> action) {
+  co_await platform::NextFrame();
+  action();
+}
+
 }  // namespace
 
 VekoGameManager::VekoGameManager(Services services)
@@ -434,6 +439,19 @@ std::string VekoGameManager::GetUpdateGameLink() const {
   const std::string computed = StoreLinks::LinkFor(StoreLinks::StoreName(installerName), applicationId, appleStoreId);
   return StoreLinks::Choose(computed, updateGameLink, "New GetUpdateGameLink() got ");
 }
+
+float VekoGameManager::SfxVolume() const { return services_.prefs ? services_.prefs->GetFloat("SfxVolume", 1.0f) : 1.0f; }
+void VekoGameManager::SetSfxVolume(float volume) {
+  if (services_.prefs) services_.prefs->SetFloat("SfxVolume", volume);
+}
+float VekoGameManager::MusicVolume() const {
+  return services_.prefs ? services_.prefs->GetFloat("MusicVolume", 1.0f) : 1.0f;
+}
+void VekoGameManager::SetMusicVolume(float volume) {
+  if (services_.prefs) services_.prefs->SetFloat("MusicVolume", volume);
+}
+
+void VekoGameManager::RunActionIn1Tick(std::function<void()> action) { StartRoutine(AfterOneFrame(std::move(action))); }
 
 void VekoGameManager::ShowRatePopup(platform::Node* parent) {
   if (hooks.showRatePopup) hooks.showRatePopup(parent);

@@ -133,6 +133,16 @@ class VekoGameManager : public platform::Behaviour {
   static int ConnectionErrorCode(RemoteConfigStatus remote, TimeUpdateStatus time);
   void ShowRatePopup(platform::Node* parent);
 
+  // ---- helpers for the rest of the game ----
+  // The preference floats "SfxVolume" and "MusicVolume", 1 until set.
+  float SfxVolume() const;
+  void SetSfxVolume(float volume);
+  float MusicVolume() const;
+  void SetMusicVolume(float volume);
+  platform::RoutineId RunCoroutine(platform::Routine routine) { return StartRoutine(std::move(routine)); }
+  // Runs the action after one frame.
+  void RunActionIn1Tick(std::function<void()> action);
+
   // The loading bar's share (stage / 13) once the main scene's load has begun; empty before.
   std::optional<float> LoadingProgress() const;
   void SendANRPreloadStateEvent(const std::string& text);

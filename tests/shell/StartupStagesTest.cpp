@@ -241,6 +241,23 @@ TEST_F(Startup, AnUnansweredPingGoesOfflineAndTheConfigurationStageTimesOutAtOnc
   ASSERT_TRUE(RunToStage());
 }
 
+TEST_F(Startup, HelpersForTheGame) {
+  Open("", Patient());
+  ASSERT_TRUE(RunToStage());
+  EXPECT_FLOAT_EQ(manager->SfxVolume(), 1.0f);
+  manager->SetSfxVolume(0.25f);
+  manager->SetMusicVolume(0.5f);
+  EXPECT_FLOAT_EQ(prefs.GetFloat("SfxVolume", 1.0f), 0.25f);
+  EXPECT_FLOAT_EQ(manager->MusicVolume(), 0.5f);
+  int runs = 0;
+  manager->RunActionIn1Tick([&runs] { ++runs; });
+  EXPECT_EQ(runs, 0);
+  world->RunFrame(kFrame);
+  EXPECT_EQ(runs, 1);
+  world->RunFrame(kFrame);
+  EXPECT_EQ(runs, 1);
+}
+
 TEST_F(Startup, AQuickPingGoesOn) {
   std::optional<IStartupPing::Result> answer = IStartupPing::Result{true, 40.0};
   pingAnswer = &answer;
