@@ -152,10 +152,17 @@ void BM_DrawnDealBusiestFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawnDealBusiestFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The dance's faces are the table's, already painted at this size in play; painting one second
+// of the dance first keeps that first painting out of the dance's frames.
+void WarmDance(Table& table) {
+  for (int i = 0; i < 60; ++i) table.Frame();
+}
+
 void BM_DrawnDanceBusiestFrame(benchmark::State& state) {
   Table table(true);
   table.world->Advance(5.0);
   table.DanceCircling(4);
+  WarmDance(table);
   double total = 0.0;
   std::int64_t frames = 0;
   for (auto _ : state) {
@@ -171,6 +178,7 @@ void BM_DrawnDanceBusiestFrame(benchmark::State& state) {
     if (table.Dance().workAnimationTime > table::DanceManager::autoStopTime - 1.0f) {
       table.world->Advance(3.0);
       table.DanceCircling(4);
+      WarmDance(table);
     }
   }
   state.counters["mean_ms"] = frames ? 1000.0 * total / static_cast<double>(frames) : 0.0;
