@@ -1,13 +1,129 @@
 #include "GameFixture.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Node.h"
+#include "platform/scene/Text.h"
 #include "services/localization/LocalizationManager.h"
+#include "services/localization/LocalizedText.h"
+#include "ui/hud/HUDController.h"
+#include "ui/hud/PopUpButton.h"
+#include "ui/hud/PopUpWindow.h"
 
 namespace e2e {
 namespace {
 
+using services::localization::LocalizationBase;
 using services::localization::LocalizationManager;
+using services::localization::LocalizedText;
 
-using LanguageTest = GameFixture;
+class LanguageTest : public GameFixture {
+ protected:
+  static void Collect(const platform::Node& node, std::vector<LocalizedText*>& out) {
+    if (auto* text = node.GetComponent<LocalizedText>()) out.push_back(text);
+    for (const auto& child : node.Children()) Collect(*child, out);
+  }
+  // Every text of the scene that follows the language.
+  std::vector<LocalizedText*> TaggedTexts() const {
+    std::vector<LocalizedText*> out;
+    Collect(world->Root(), out);
+    return out;
+  }
+  void Choose(const std::string& code) {
+    auto* manager = LocalizationManager::instance();
+    ASSERT_NE(manager, nullptr);
+    const auto& languages = manager->allLocalizedLanaguages;
+    const auto it = std::find_if(languages.begin(), languages.end(), [&](const auto& l) { return l.languageCode == code; });
+    ASSERT_NE(it, languages.end()) << code;
+    manager->SetLocalizedLanguage(*it);
+    world->Advance(0.05);
+  }
+  // The text of a node's Text under the HUD's portrait layout or overlay.
+  std::string HudText(const std::string& path) const {
+    platform::Node* node = app->Hud().portraitLayout;
+    std::string rest = path;
+    while (node && !rest.empty()) {
+      const auto slash = rest.find('/');
+      node = node->FindDescendant(rest.substr(0, slash));
+      rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
+    }
+    auto* text = node ? node->GetComponent<platform::Text>() : nullptr;
+    return text ? text->String() : "<none>";
+  }
+  std::vector<std::string> MenuTitles() const {
+    std::vector<std::string> titles;
+    for (const ui::PopUpButton* entry : app->Hud().popUpWindow->popUpButtons) {
+      if (entry->GetNode().ActiveInHierarchy()) titles.push_back(entry->Title());
+    }
+    return titles;
+  }
+};
+
+// A tag the tables lack would blank its text; an English table that drifted from the code's
+// English would change what the player reads. Both show on the scene as it is built.
+TEST_F(LanguageTest, EveryTaggedTextIsInTheTablesAndTheEnglishTableReadsAsTheCode) {
+  Open(617);
+  world->Advance(0.3);
+  app->Hud().OnNewPressed();  // the play menu's entries
+  world->Advance(0.05);
+  auto* manager = LocalizationManager::instance();
+  ASSERT_NE(manager, nullptr);
+  const auto texts = TaggedTexts();
+  ASSERT_FALSE(texts.empty());
+  for (LocalizedText* text : texts) {
+    const LocalizationBase& base = text->localization;
+    SCOPED_TRACE(text->GetNode().Name() + " " + base.txtTag);
+    for (const auto& tag : base.GetTags()) {
+      if (tag == LocalizationBase::SKIP_TRANSLATION) continue;
+      EXPECT_TRUE(manager->GetTextWithTag(tag)) << "no text for " << tag;
+    }
+    for (const auto& extra : base.additionalTags) {
+      EXPECT_EQ(manager->GetTextWithTag(extra.tag).value_or("<none>"), extra.defaultText) << extra.tag;
+    }
+    if (base.additionalTags.empty() && base.txtTag != LocalizationBase::SKIP_TRANSLATION) {
+      EXPECT_EQ(manager->GetTextWithTag(base.txtTag).value_or("<none>"), base.GetDefaultText(base.txtTag, "<none>"));
+    }
+  }
+}
+
+// The HUD and the play menu follow a change of language at once, and back; the deal's number
+// and the counters' values are the game's own and stay as they are.
+TEST_F(LanguageTest, TheHudAndThePlayMenuFollowTheLanguageAndKeepTheirNumbers) {
+  Open(617);
+  world->Advance(0.3);
+  ASSERT_TRUE(Play({solver::Place::Column(0), solver::Place::Cell(0), 1}));
+  world->Advance(0.5);
+  app->Hud().OnNewPressed();
+  world->Advance(0.05);
+  const std::vector<std::string> english = MenuTitles();
+  ASSERT_FALSE(english.empty());
+  EXPECT_EQ(HudText("Undo/Caption"), "Undo");
+  EXPECT_EQ(HudText("DealNumber"), "Deal 617");
+  EXPECT_EQ(HudText("Moves/Text"), "<color=#F3BE20>Moves:</color>  1 ");
+
+  Choose("DE");
+  EXPECT_EQ(HudText("Undo/Caption"), "Zurück");
+  EXPECT_EQ(HudText("Settings/Caption"), "Optionen");
+  EXPECT_EQ(HudText("DealNumber"), "Spiel 617");
+  EXPECT_EQ(HudText("Moves/Text"), "<color=#F3BE20>Züge:</color>  1 ");
+  EXPECT_EQ(MenuTitles()[1], "Leicht");
+  // A value the game writes later arrives in the language too.
+  ASSERT_TRUE(Play({solver::Place::Column(1), solver::Place::Cell(1), 1}));
+  world->Advance(0.5);
+  EXPECT_EQ(HudText("Moves/Text"), "<color=#F3BE20>Züge:</color>  2 ");
+
+  Choose("RU");
+  EXPECT_EQ(HudText("Undo/Caption"), "Отмена");
+  EXPECT_EQ(HudText("DealNumber"), "Расклад 617");
+
+  Choose("EN");
+  EXPECT_EQ(HudText("Undo/Caption"), "Undo");
+  EXPECT_EQ(HudText("DealNumber"), "Deal 617");
+  EXPECT_EQ(HudText("Moves/Text"), "<color=#F3BE20>Moves:</color>  2 ");
+  EXPECT_EQ(MenuTitles(), english);
+}
 
 // The player's language is resolved once the game has started, kept in the store, and chosen
 // again on the next start.

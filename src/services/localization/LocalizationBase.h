@@ -71,6 +71,12 @@ class LocalizationBase {
   // The text with the element's format values put into its placeholders.
   std::string FormatWithValues(const std::string& text) const;
 
+  // For an element that translates whatever the game code writes into it (alwaysLocalizeOnSet,
+  // its texts as additional tags): a text that is one of those texts, with values in place of
+  // its placeholders, shown in the current language with the same values; an empty text stays
+  // empty, and any other text is shown as written.
+  std::string LocalizeCodeText(const std::string& text, const LocalizationManager& manager, platform::Random& random);
+
  private:
   std::string Strip(std::string text, int& budget) const;
 

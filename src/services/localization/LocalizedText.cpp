@@ -17,6 +17,7 @@ void LocalizedText::Awake() {
     localization.LocalizationEnabled = false;
     return;
   }
+  codeText_ = text_->String();
   defaultFont_ = text_->Font();
   defaultBold_ = text_->Bold();
   text_->SetStringFilter([this](const std::string& text) { return Filter(text); });
@@ -86,6 +87,10 @@ void LocalizedText::OnShown() {
 }
 
 void LocalizedText::Localize() {
+  if (localization.alwaysLocalizeOnSet) {
+    Write(localization.LocalizeCodeText(codeText_, *manager_, Rng()));
+    return;
+  }
   if (auto text = localization.DoLocalize(*manager_, Rng())) Write(*text);
 }
 
@@ -102,8 +107,13 @@ void LocalizedText::Write(const std::string& text) {
 
 std::optional<std::string> LocalizedText::Filter(const std::string& text) {
   Bind();
-  if (setFromLocalization || manager_ == nullptr || !manager_->IsActive()) return std::nullopt;
-  if (localization.alwaysLocalizeOnSet) localization.RecordDefaults(text_->String());
+  if (setFromLocalization) return std::nullopt;
+  if (localization.alwaysLocalizeOnSet) codeText_ = text;
+  if (manager_ == nullptr || !manager_->IsActive()) return std::nullopt;
+  if (localization.alwaysLocalizeOnSet) {
+    if (!manager_->hasLanguageChanged || localization.IsBlocked()) return std::nullopt;
+    return localization.LocalizeCodeText(text, *manager_, Rng());
+  }
   return localization.OnCodeSetText(text, true, *manager_, Rng());
 }
 

@@ -55,6 +55,9 @@ class LocalizedText : public platform::Behaviour {
   int changedId_ = 0;
   bool pending_ = false;
   std::int64_t lastFrame_ = -2;
+  // The last text the game code wrote (an element that translates code texts re-reads it on
+  // every language change).
+  std::string codeText_;
   std::string defaultFont_;
   bool defaultBold_ = false;
 };

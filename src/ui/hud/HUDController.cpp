@@ -5,6 +5,7 @@
 #include "control/CustomSeedField.h"
 #include "control/stage/StageEvents.h"
 #include "platform/Log.h"
+#include "platform/TextFormat.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/RoundedRect.h"
 #include "platform/scene/Text.h"
@@ -18,6 +19,7 @@
 #include "ui/PopUpManager.h"
 #include "ui/hud/BottomPanelSlider.h"
 #include "ui/hud/HUDLayout.h"
+#include "ui/hud/HUDTexts.h"
 #include "ui/hud/IHUDGameActions.h"
 #include "ui/hud/PopUpWindow.h"
 #include "ui/widgets/InputField.h"
@@ -108,16 +110,22 @@ void HUDController::OnNewPressed() {
   playClicked = !playClicked;
 }
 
+std::vector<widgets::TaggedText> HUDController::PlayMenuTexts() {
+  using namespace hud_texts;
+  return {kStats, kEasy, kMedium, kHard, kDailyChallenge, kNumberedDeal, kRestartGame, kSolveFromHere};
+}
+
 std::vector<ButtonModel> HUDController::PlayMenuEntries() {
+  using namespace hud_texts;
   return {
-      ButtonModel().setTitle("Stats").setAction([this] { OpenStats(); }),
-      ButtonModel().setTitle("Easy").setAction([this] { ChooseDifficulty(0); }),
-      ButtonModel().setTitle("Medium").setAction([this] { ChooseDifficulty(1); }),
-      ButtonModel().setTitle("Hard").setAction([this] { ChooseDifficulty(2); }),
-      ButtonModel().setTitle("Daily Challenge").setAction([this] { OnCalendarPressed(); }),
-      ButtonModel().setTitle("Numbered Deal").setAction([this] { OpenNumberedDeal(); }),
-      ButtonModel().setTitle("Restart This Game").setAction([this] { RestartGame(); }),
-      ButtonModel().setTitle("Solve From Here").setAction([this] { OnSolvePressed(); }),
+      ButtonModel().setTitle(kStats.text).setAction([this] { OpenStats(); }),
+      ButtonModel().setTitle(kEasy.text).setAction([this] { ChooseDifficulty(0); }),
+      ButtonModel().setTitle(kMedium.text).setAction([this] { ChooseDifficulty(1); }),
+      ButtonModel().setTitle(kHard.text).setAction([this] { ChooseDifficulty(2); }),
+      ButtonModel().setTitle(kDailyChallenge.text).setAction([this] { OnCalendarPressed(); }),
+      ButtonModel().setTitle(kNumberedDeal.text).setAction([this] { OpenNumberedDeal(); }),
+      ButtonModel().setTitle(kRestartGame.text).setAction([this] { RestartGame(); }),
+      ButtonModel().setTitle(kSolveFromHere.text).setAction([this] { OnSolvePressed(); }),
   };
 }
 
@@ -163,8 +171,8 @@ void HUDController::RestartGame() {
 void HUDController::OpenNumberedDeal() {
   ClosePlayState();
   popUpWindow->hide();
-  numberedDealWindow->show({ButtonModel().setTitle("Close").setAction([this] { CloseNumberedDeal(); }),
-                            ButtonModel().setTitle("Deal").setAction([this] { DealNumbered(); })});
+  numberedDealWindow->show({ButtonModel().setTitle(hud_texts::kClose.text).setAction([this] { CloseNumberedDeal(); }),
+                            ButtonModel().setTitle(hud_texts::kDeal.text).setAction([this] { DealNumbered(); })});
   // The field starts at the deal on the table, so Deal at once replays it.
   const int seed = storage::PlayerPrefAPI::GetGameSeed();
   const std::string text = seed >= 0 ? std::to_string(seed) : "";
@@ -359,9 +367,7 @@ void HUDController::EnableBannerSpace(bool enabled) {
 }
 
 std::string HUDController::HintText(int moveCard, int freeCard) {
-  return "You are trying to move <color=red>" + std::to_string(moveCard) +
-         "</color> cards.You only have enough free space to move <color=red>" + std::to_string(freeCard) +
-         "</color> cards.";
+  return platform::FormatPlaceholders(hud_texts::kMoveCapacity.text, {std::to_string(moveCard), std::to_string(freeCard)});
 }
 
 void HUDController::ShowHint(int moveCard, int freeCard) {
@@ -384,11 +390,11 @@ std::string HUDController::WinnabilityText(control::Winnability mark) {
     case control::Winnability::Checking:
       return "";
     case control::Winnability::Winnable:
-      return "WINNABLE";
+      return hud_texts::kWinnable.text;
     case control::Winnability::Lost:
-      return "NO WIN";
+      return hud_texts::kNoWin.text;
     case control::Winnability::LostByMove:
-      return "LOST - UNDO";
+      return hud_texts::kLostUndo.text;
     case control::Winnability::Unknown:
       return "?";
   }
@@ -452,9 +458,9 @@ void HUDController::ShowMessage(const std::string& text) {
 }
 
 std::string HUDController::GameModeText() const {
-  if (settings_.isCalendarGame) return "DAILY";
-  if (settings_.randomDeal) return "RANDOM";
-  return "WINNING";
+  if (settings_.isCalendarGame) return hud_texts::kModeDaily.text;
+  if (settings_.randomDeal) return hud_texts::kModeRandom.text;
+  return hud_texts::kModeWinning.text;
 }
 
 void HUDController::UpdateGameMode() {

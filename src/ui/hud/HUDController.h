@@ -15,6 +15,7 @@
 #include "ui/hud/ButtonModel.h"
 #include "ui/hud/KeyboardPlay.h"
 #include "ui/hud/StatusBar.h"
+#include "ui/widgets/Localize.h"
 
 namespace platform {
 class Node;
@@ -166,6 +167,8 @@ class HUDController : public platform::Behaviour, public table::ITableHUD, publi
   std::string GameModeText() const;
   // The seven entries of the play menu, in order.
   std::vector<ButtonModel> PlayMenuEntries();
+  // The play menu's titles by tag, in the order of its entries.
+  static std::vector<widgets::TaggedText> PlayMenuTexts();
   // The game mode of the analytics events.
   std::string AnalyticsGameMode() const;
 

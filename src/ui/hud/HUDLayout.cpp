@@ -14,10 +14,12 @@
 #include "table/TableGeometry.h"
 #include "ui/hud/BottomPanelSlider.h"
 #include "ui/hud/HUDController.h"
+#include "ui/hud/HUDTexts.h"
 #include "ui/hud/InputCatcher.h"
 #include "ui/hud/PopUpButton.h"
 #include "ui/hud/PopUpWindow.h"
 #include "ui/widgets/InputField.h"
+#include "ui/widgets/Localize.h"
 #include "ui/widgets/UiButton.h"
 #include "ui/widgets/UiSprites.h"
 #include "ui/widgets/UiStyle.h"
@@ -52,15 +54,16 @@ struct Layout {
 };
 
 // A square HUD button: icon over caption on a faint plate.
-UiButton* HudButton(Node* parent, const std::string& name, const char* icon, const std::string& caption, Vec2 center,
-                    Vec2 size, std::function<void()> onClick) {
+UiButton* HudButton(Node* parent, const std::string& name, const char* icon, const widgets::TaggedText& caption,
+                    Vec2 center, Vec2 size, std::function<void()> onClick) {
   Node* node = widgets::Rounded(parent, name, center, size, Color::White().WithAlpha(0.10f), 34);
   Node* picture = widgets::Box(node, "Icon", {0, size.y * 0.14f}, {size.x * 0.42f, size.x * 0.42f});
   picture->AddComponent<platform::Image>(icon);
   picture->SetTouchable(false);
   // Narrow landscape buttons get a smaller caption so "Calendar" stays inside.
-  widgets::Label(node, "Caption", caption, {0, -size.y * 0.31f}, {size.x, 50},
-                 {std::min(34.0f, size.x * 0.19f), Color::White(), true});
+  widgets::Localize(widgets::Label(node, "Caption", caption.text, {0, -size.y * 0.31f}, {size.x, 50},
+                                   {std::min(34.0f, size.x * 0.19f), Color::White(), true}),
+                    caption.tag);
   return node->AddComponent<UiButton>(std::move(onClick));
 }
 
@@ -70,10 +73,13 @@ void DealAndMark(Layout& l, Node* bar, float w, float h) {
   platform::Text* deal = widgets::Label(bar, "DealNumber", "", {-w / 2 + 130, -h / 2 + 24}, {240, 36},
                                         {26, Color::White().WithAlpha(0.85f), true});
   deal->GetNode().SetTouchable(false);
+  widgets::LocalizeCodeTexts(deal, {hud_texts::kDealNumber, hud_texts::kDailyDeal});
   l.hud.dealLabels.push_back(deal);
   Node* mark = widgets::Rounded(bar, "WinnableMark", {w / 2 - 150, 0}, {250, 62}, Color::FromHex(0x5E6B78), 31);
   mark->SetTouchable(false);
-  widgets::Label(mark, "Text", "", {0, 1}, {240, 62}, {30, Color::White(), true})->GetNode().SetTouchable(false);
+  platform::Text* markText = widgets::Label(mark, "Text", "", {0, 1}, {240, 62}, {30, Color::White(), true});
+  markText->GetNode().SetTouchable(false);
+  widgets::LocalizeCodeTexts(markText, {hud_texts::kWinnable, hud_texts::kNoWin, hud_texts::kLostUndo});
   mark->SetActive(false);
   l.hud.winnableMarks.push_back(mark);
 }
@@ -88,7 +94,10 @@ void TopBar(Layout& l) {
   // The pill sits high enough to leave the deal number room under it.
   Node* pill = widgets::Rounded(bar, "Mode", {-w / 2 + 130, 14}, {210, 60}, style::Gold(), 30);
   pill->SetTouchable(false);
-  l.hud.playModes.push_back(widgets::Label(pill, "Text", "WINNING", {0, 1}, {200, 60}, {30, style::Ink(), true}));
+  platform::Text* mode =
+      widgets::Label(pill, "Text", hud_texts::kModeWinning.text, {0, 1}, {200, 60}, {30, style::Ink(), true});
+  widgets::LocalizeCodeTexts(mode, {hud_texts::kModeWinning, hud_texts::kModeRandom, hud_texts::kModeDaily});
+  l.hud.playModes.push_back(mode);
 
   StatusBar statusBar;
   // The bars leave the right end of the top bar to the winnability mark.
@@ -98,15 +107,17 @@ void TopBar(Layout& l) {
     const char* name;
     Node** container;
     platform::Text** text;
+    widgets::TaggedText caption;
   };
-  const Part parts[] = {{"Moves", &statusBar.moveTextContainer, &statusBar.moveText},
-                        {"Time", &statusBar.timeTextContainer, &statusBar.timeText},
-                        {"Score", &statusBar.scoreTextContainer, &statusBar.scoreText}};
+  const Part parts[] = {{"Moves", &statusBar.moveTextContainer, &statusBar.moveText, hud_texts::kMovesValue},
+                        {"Time", &statusBar.timeTextContainer, &statusBar.timeText, hud_texts::kTimeValue},
+                        {"Score", &statusBar.scoreTextContainer, &statusBar.scoreText, hud_texts::kScoreValue}};
   for (int i = 0; i < 3; ++i) {
     const float cell = span / 3;
     Node* container = widgets::Box(bar, parts[i].name, {left + cell * (static_cast<float>(i) + 0.5f), 0}, {cell, h});
     *parts[i].container = container;
     *parts[i].text = widgets::Label(container, "Text", "", {0, 0}, {cell, h}, {44, Color::White(), true});
+    widgets::LocalizeCodeTexts(*parts[i].text, {parts[i].caption});
   }
   statusBar.reset();
   l.hud.statusBars.push_back(statusBar);
@@ -155,25 +166,25 @@ void BottomPanel(Layout& l) {
   (l.portrait ? hud.bottomPanel : hud.bottomPanelLandscape) = slider;
   // Eight buttons (with Auto shown) fit the panel's length side by side.
   const Vec2 buttonSize = l.portrait ? Vec2{164, kPortraitButtonHeight} : Vec2{150, 150};
-  auto add = [&](const char* name, const char* icon, const char* caption, std::function<void()> onClick) {
+  auto add = [&](const char* name, const char* icon, const widgets::TaggedText& caption, std::function<void()> onClick) {
     return HudButton(panel, name, icon, caption, {0, 0}, buttonSize, std::move(onClick));
   };
-  hud.buttonsAction.push_back(add("Menu", UiSprites::kIconMenu, "Menu", [&hud] { hud.OnBackToMenuPressed(); }));
-  hud.buttonsAction.push_back(add("Play", UiSprites::kIconPlay, "Play", [&hud] { hud.OnNewPressed(); }));
+  hud.buttonsAction.push_back(add("Menu", UiSprites::kIconMenu, hud_texts::kMenu, [&hud] { hud.OnBackToMenuPressed(); }));
+  hud.buttonsAction.push_back(add("Play", UiSprites::kIconPlay, hud_texts::kPlay, [&hud] { hud.OnNewPressed(); }));
   hud.buttonsAction.push_back(
-      add("Calendar", UiSprites::kIconCalendar, "Calendar", [&hud] { hud.OnCalendarPressed(); }));
-  hud.buttonsAction.push_back(add("Undo", UiSprites::kIconUndo, "Undo", [&hud] { hud.OnUndoPressed(); }));
+      add("Calendar", UiSprites::kIconCalendar, hud_texts::kCalendar, [&hud] { hud.OnCalendarPressed(); }));
+  hud.buttonsAction.push_back(add("Undo", UiSprites::kIconUndo, hud_texts::kUndo, [&hud] { hud.OnUndoPressed(); }));
   hud.undoButtons.push_back(&hud.buttonsAction.back()->GetNode());
   hud.buttonsAction.back()->sound.buttonSoundType = storage::ButtonSoundType::Undo;
-  UiButton* autoButton = add("AutoComplete", UiSprites::kIconAuto, "Auto", [&hud] { hud.OnPressAutoComplete(); });
+  UiButton* autoButton = add("AutoComplete", UiSprites::kIconAuto, hud_texts::kAuto, [&hud] { hud.OnPressAutoComplete(); });
   autoButton->GetNode().GetComponent<platform::RoundedRect>()->SetColor(Color::FromHex(0x2C9C4B));
   autoButton->GetNode().SetActive(false);
   hud.buttonAutoComplete.push_back(&autoButton->GetNode());
-  hud.buttonsAction.push_back(add("Hint", UiSprites::kIconHint, "Hint", [&hud] { hud.OnHintsPressed(); }));
+  hud.buttonsAction.push_back(add("Hint", UiSprites::kIconHint, hud_texts::kHint, [&hud] { hud.OnHintsPressed(); }));
   hud.buttonsAction.back()->sound.buttonSoundType = storage::ButtonSoundType::Hint;
-  hud.buttonsAction.push_back(add("Manual", UiSprites::kIconManual, "Rules", [&hud] { hud.OnManualPressed(); }));
+  hud.buttonsAction.push_back(add("Manual", UiSprites::kIconManual, hud_texts::kRules, [&hud] { hud.OnManualPressed(); }));
   hud.buttonsAction.push_back(
-      add("Settings", UiSprites::kIconSettings, "Settings", [&hud] { hud.OnOptionsPressed(); }));
+      add("Settings", UiSprites::kIconSettings, hud_texts::kSettings, [&hud] { hud.OnOptionsPressed(); }));
   HUDLayout::ArrangeBottomPanel(*panel, l.portrait);
 
   // The handle stays in sight when the panel is away.
@@ -215,23 +226,24 @@ Node* SolutionBar(HUDController& hud, Node* overlay) {
   Node* bar = widgets::Rounded(overlay, "SolutionBar", {0, 0}, {5 * kButton + 6 * kGap, 150}, style::BarFill(), 36);
   struct Entry {
     const char* name;
-    const char* caption;
+    widgets::TaggedText caption;  // the speeds carry no tag: "2x" reads the same everywhere
     std::function<void()> action;
   };
   const Entry entries[] = {
-      {"SolutionPlay", "Play", [&hud] { hud.OnPlaySolutionPressed(); }},
-      {"SolutionPause", "Pause", [&hud] { hud.OnPauseSolutionPressed(); }},
-      {"SolutionX2", "2x", [&hud] { hud.OnX2SolutionPressed(); }},
-      {"SolutionX3", "3x", [&hud] { hud.OnX3SolutionPressed(); }},
-      {"SolutionExit", "Exit", [&hud] { hud.OnExitSolutionPressed(); }},
+      {"SolutionPlay", hud_texts::kPlay, [&hud] { hud.OnPlaySolutionPressed(); }},
+      {"SolutionPause", hud_texts::kPause, [&hud] { hud.OnPauseSolutionPressed(); }},
+      {"SolutionX2", {"", "2x"}, [&hud] { hud.OnX2SolutionPressed(); }},
+      {"SolutionX3", {"", "3x"}, [&hud] { hud.OnX3SolutionPressed(); }},
+      {"SolutionExit", hud_texts::kExit, [&hud] { hud.OnExitSolutionPressed(); }},
   };
   for (int i = 0; i < 5; ++i) {
     const float x = (static_cast<float>(i) - 2.0f) * (kButton + kGap);
     Node* button = widgets::Rounded(bar, entries[i].name, {x, 0}, {kButton, 110},
                                     i == 4 ? Color::FromHex(0xC0392B) : Color::White().WithAlpha(0.16f), 30);
-    widgets::Label(button, "Caption", entries[i].caption, {0, 1}, {kButton, 110}, {40, Color::White(), true})
-        ->GetNode()
-        .SetTouchable(false);
+    platform::Text* caption =
+        widgets::Label(button, "Caption", entries[i].caption.text, {0, 1}, {kButton, 110}, {40, Color::White(), true});
+    caption->GetNode().SetTouchable(false);
+    if (*entries[i].caption.tag) widgets::Localize(caption, entries[i].caption.tag);
     button->AddComponent<UiButton>(entries[i].action);
   }
   bar->SetActive(false);
@@ -252,6 +264,7 @@ PopUpWindow* PlayMenu(Node* overlay, platform::World& world) {
   for (int i = 0; i < 8; ++i) {
     Node* slot = widgets::Rounded(window, "Slot" + std::to_string(i), {0, 0}, {560, 100}, style::Row(), 28);
     platform::Text* title = widgets::Label(slot, "Title", "", {0, 2}, {540, 100}, {46, style::Ink(), true});
+    widgets::LocalizeCodeTexts(title, HUDController::PlayMenuTexts());
     auto* button = slot->AddComponent<PopUpButton>(title);
     button->colorSelected = style::Ink();
     menu->popUpButtons.push_back(button);
@@ -264,7 +277,8 @@ PopUpWindow* NumberedDealWindow(HUDController& hud, Node* overlay, platform::Wor
   Node* window = widgets::Box(overlay, "NumberedDeal", {0, 0}, world.CanvasSize());
   widgets::Backdrop(window, world);
   const Vec2 size{1100, 800};
-  Node* panel = widgets::Panel(window, world, size, "NUMBERED DEAL");
+  Node* panel = widgets::Panel(window, world, size, hud_texts::kNumberedDealTitle.text);
+  widgets::LocalizeTitle(panel, hud_texts::kNumberedDealTitle.tag);
   auto* menu = window->AddComponent<PopUpWindow>();
   menu->height = panel;
   menu->portraitYoffset = static_cast<int>(size.y);
@@ -277,14 +291,16 @@ PopUpWindow* NumberedDealWindow(HUDController& hud, Node* overlay, platform::Wor
   hud.customSeedField = std::make_unique<control::CustomSeedField>(storage::GameSettings::instance(), *hud.seedInput);
   control::CustomSeedField* seedField = hud.customSeedField.get();
   hud.seedInput->onValueChanged = [seedField](const std::string& text) { seedField->SetCustomSeed(text); };
-  widgets::Label(panel, "Hint", "Type a deal number from 0 to 1000000", {0, -10}, {size.x - 120, 70},
-                 {style::kSmallSize, style::InkSoft()});
+  widgets::Localize(widgets::Label(panel, "Hint", hud_texts::kDealNumberHint.text, {0, -10}, {size.x - 120, 70},
+                                   {style::kSmallSize, style::InkSoft()}),
+                    hud_texts::kDealNumberHint.tag);
 
-  const char* names[] = {"Close", "Deal"};
+  const widgets::TaggedText names[] = {hud_texts::kClose, hud_texts::kDeal};
   const int colors[] = {0, 2};
   for (int i = 0; i < 2; ++i) {
-    UiButton* made = widgets::Button(panel, names[i], names[i], colors[i], {i == 0 ? -250.0f : 250.0f, -size.y / 2 + 140},
-                                     {});
+    UiButton* made = widgets::Button(panel, names[i].text, names[i].text, colors[i],
+                                     {i == 0 ? -250.0f : 250.0f, -size.y / 2 + 140}, {});
+    widgets::Localize(made, names[i].tag);
     Node& slot = made->GetNode();
     slot.RemoveComponent(made);
     auto* button = slot.AddComponent<PopUpButton>(widgets::Caption(&slot));
@@ -308,8 +324,11 @@ void Overlay(HUDController& hud, platform::World& world) {
 
   platform::Text* hintLabel = nullptr;
   hud.hintsShow.push_back(Notice(overlay, "HintsShow", {1300, 230}, "", &hintLabel));
+  widgets::LocalizeCodeTexts(hintLabel, {hud_texts::kMoveCapacity, hud_texts::kSolverGaveUp, hud_texts::kSolverNoWin});
   hud.textsHint.push_back(hintLabel);
-  hud.noHintsDetected.push_back(Notice(overlay, "NoHints", {760, 130}, "No moves available", nullptr));
+  platform::Text* noMoves = nullptr;
+  hud.noHintsDetected.push_back(Notice(overlay, "NoHints", {760, 130}, hud_texts::kNoMoves.text, &noMoves));
+  widgets::Localize(noMoves, hud_texts::kNoMoves.tag);
 
   hud.popUpWindow = PlayMenu(overlay, world);
   hud.solutionBar = SolutionBar(hud, overlay);

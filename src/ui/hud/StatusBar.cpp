@@ -2,7 +2,9 @@
 
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
+#include "platform/TextFormat.h"
 #include "ui/StringsConvert.h"
+#include "ui/hud/HUDTexts.h"
 
 namespace ui {
 namespace {
@@ -14,15 +16,20 @@ void Activate(platform::Node* node, bool active) {
 }
 }  // namespace
 
-std::string StatusBar::MoveText(int moves) { return "<color=#F3BE20>Moves:</color>  " + std::to_string(moves) + " "; }
+std::string StatusBar::MoveText(int moves) {
+  return platform::FormatPlaceholders(hud_texts::kMovesValue.text, {std::to_string(moves)});
+}
 
 std::string StatusBar::TimeText(int seconds) {
   // Minutes keep growing past two digits; no hours here, unlike the result texts.
-  return "<color=#F3BE20>Time:</color>  " + StringsConvert::DoubleDigit(seconds / 60) + ":" +
-         StringsConvert::DoubleDigit(seconds % 60) + " ";
+  return platform::FormatPlaceholders(
+      hud_texts::kTimeValue.text,
+      {StringsConvert::DoubleDigit(seconds / 60) + ":" + StringsConvert::DoubleDigit(seconds % 60)});
 }
 
-std::string StatusBar::ScoreText(int score) { return "<color=#F3BE20>Score:</color>  " + std::to_string(score) + " "; }
+std::string StatusBar::ScoreText(int score) {
+  return platform::FormatPlaceholders(hud_texts::kScoreValue.text, {std::to_string(score)});
+}
 
 void StatusBar::move(int value) {
   _move = value;

@@ -132,5 +132,47 @@ TEST_F(LocalizedTextTest, WithLocalizationOffElementsKeepTheirSceneTextWithItsVa
   EXPECT_EQ(text->String(), "Moves: 7");
 }
 
+// A label the game code writes, knowing its texts by tag: what the code writes last is what it
+// shows, in the language of the moment, whether written before the manager started or after.
+TEST_F(LocalizedTextTest, ACodeWrittenLabelShowsTheLanguagesFormOfWhatTheCodeWroteLast) {
+  WriteTable("en", {{"txtMoves", "Moves: {0}"}, {"txtSpan", "{0} of {1} cards"}, {"txtNewGame", "New Game"}});
+  WriteTable("de", {{"txtMoves", "Züge: {0}"}, {"txtSpan", "{1} Karten, davon {0}"}, {"txtNewGame", "Neues Spiel"}});
+  LocalizationBase base;
+  base.txtTag = "txtMoves";
+  base.alwaysLocalizeOnSet = true;
+  base.additionalTags = {{"txtMoves", "Moves: {0}"}, {"txtSpan", "{0} of {1} cards"}, {"txtNewGame", "New Game"}};
+  platform::Text* text = nullptr;
+  Element("", base, &text);
+  text->SetString("3 of 52 cards");  // before the manager knows a language
+  prefs.SetString(kKey, "DE");
+  StartManager();
+  EXPECT_EQ(text->String(), "52 Karten, davon 3");
+  struct Case {
+    const char* written;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"Moves: 12", "Züge: 12"},
+      {"New Game", "Neues Spiel"},
+      {"Moves: ", "Moves: "},        // a placeholder left without a value is not that text
+      {"New Game!", "New Game!"},     // nor is a text that only contains it
+      {"617", "617"},                 // a number the game writes stays as written
+      {"", ""},                       // and an emptied label stays empty
+      {"of 52 cards", "of 52 cards"},
+  };
+  for (const auto& c : cases) {
+    text->SetString(c.written);
+    EXPECT_EQ(text->String(), c.shown) << c.written;
+  }
+  text->SetString("Moves: 4");
+  manager->SetLocalizedLanguage(manager->allLocalizedLanaguages[0]);
+  world.Advance(0.05);
+  EXPECT_EQ(text->String(), "Moves: 4");
+  text->SetString("617");
+  manager->SetLocalizedLanguage(manager->allLocalizedLanaguages[1]);
+  world.Advance(0.05);
+  EXPECT_EQ(text->String(), "617");
+}
+
 }  // namespace
 }  // namespace services::localization

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/widgets/Localize.h"
+
+// The texts of the HUD and its menus, by tag, in English; the labels show them in the player's
+// language.
+namespace ui::hud_texts {
+
+using widgets::TaggedText;
+
+// The bottom panel and the solution controls.
+inline constexpr TaggedText kMenu{"txtMenu", "Menu"};
+inline constexpr TaggedText kPlay{"txtPlay", "Play"};
+inline constexpr TaggedText kCalendar{"txtCalendar", "Calendar"};
+inline constexpr TaggedText kUndo{"txtUndo", "Undo"};
+inline constexpr TaggedText kAuto{"txtAuto", "Auto"};
+inline constexpr TaggedText kHint{"txtHint", "Hint"};
+inline constexpr TaggedText kRules{"txtRules", "Rules"};
+inline constexpr TaggedText kSettings{"txtSettings", "Settings"};
+inline constexpr TaggedText kPause{"txtPause", "Pause"};
+inline constexpr TaggedText kExit{"txtExit", "Exit"};
+
+// The top bar.
+inline constexpr TaggedText kModeWinning{"txtModeWinning", "WINNING"};
+inline constexpr TaggedText kModeRandom{"txtModeRandom", "RANDOM"};
+inline constexpr TaggedText kModeDaily{"txtModeDaily", "DAILY"};
+inline constexpr TaggedText kMovesValue{"txtMovesValue", "<color=#F3BE20>Moves:</color>  {0} "};
+inline constexpr TaggedText kTimeValue{"txtTimeValue", "<color=#F3BE20>Time:</color>  {0} "};
+inline constexpr TaggedText kScoreValue{"txtScoreValue", "<color=#F3BE20>Score:</color>  {0} "};
+inline constexpr TaggedText kDealNumber{"txtDealNumber", "Deal {0}"};
+inline constexpr TaggedText kDailyDeal{"txtDailyDeal", "Daily {0}"};
+inline constexpr TaggedText kWinnable{"txtWinnable", "WINNABLE"};
+inline constexpr TaggedText kNoWin{"txtNoWin", "NO WIN"};
+inline constexpr TaggedText kLostUndo{"txtLostUndo", "LOST - UNDO"};
+
+// The notices over the table.
+inline constexpr TaggedText kMoveCapacity{
+    "txtMoveCapacity",
+    "You are trying to move <color=red>{0}</color> cards.You only have enough free space to move "
+    "<color=red>{1}</color> cards."};
+inline constexpr TaggedText kNoMoves{"txtNoMoves", "No moves available"};
+inline constexpr TaggedText kSolverGaveUp{"txtSolverGaveUp", "The solver found no win from here in time."};
+inline constexpr TaggedText kSolverNoWin{"txtSolverNoWin", "This position cannot be won. Undo some moves first."};
+
+// The play menu.
+inline constexpr TaggedText kStats{"txtStats", "Stats"};
+inline constexpr TaggedText kEasy{"txtEasy", "Easy"};
+inline constexpr TaggedText kMedium{"txtMedium", "Medium"};
+inline constexpr TaggedText kHard{"txtHard", "Hard"};
+inline constexpr TaggedText kDailyChallenge{"txtDailyChallenge", "Daily Challenge"};
+inline constexpr TaggedText kNumberedDeal{"txtNumberedDeal", "Numbered Deal"};
+inline constexpr TaggedText kRestartGame{"txtRestartGame", "Restart This Game"};
+inline constexpr TaggedText kSolveFromHere{"txtSolveFromHere", "Solve From Here"};
+
+// The numbered-deal window.
+inline constexpr TaggedText kNumberedDealTitle{"txtNumberedDealTitle", "NUMBERED DEAL"};
+inline constexpr TaggedText kDealNumberHint{"txtDealNumberHint", "Type a deal number from 0 to 1000000"};
+inline constexpr TaggedText kClose{"txtClose", "Close"};
+inline constexpr TaggedText kDeal{"txtDeal", "Deal"};
+
+}  // namespace ui::hud_texts
