@@ -71,6 +71,9 @@ class GameFixture : public ::testing::Test {
   platform::Node* Find(const std::string& name) const;
   static std::filesystem::path OutputPath(const std::string& file);
 
+  // The virtual screen the next Open makes.
+  int screenWidth = kWidth;
+  int screenHeight = kHeight;
   platform::MemoryPrefStore store;
   platform::Random random{20240611};
   RecordingSender sender;

@@ -307,12 +307,17 @@ platform::Node* GameDriver::HudButton(const std::string& name) const {
 
 bool GameDriver::ChoosePlayMenu(const std::string& title) {
   ui::PopUpWindow* menu = app_.Hud().popUpWindow;
-  if (!menu) return false;
-  if (!menu->isOpened() && !TapNode(HudButton("Play"))) return false;
+  if (!menu || !OpenPlayMenu()) return false;
   for (const ui::PopUpButton* entry : menu->popUpButtons) {
     if (entry->GetNode().ActiveInHierarchy() && entry->Title() == title) return TapNode(&entry->GetNode());
   }
   return false;
+}
+
+bool GameDriver::OpenPlayMenu() {
+  const ui::PopUpWindow* menu = app_.Hud().popUpWindow;
+  if (!menu) return false;
+  return menu->isOpened() || TapNode(HudButton("Play"));
 }
 
 bool GameDriver::DealNumbered(int deal) {

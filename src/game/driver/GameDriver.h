@@ -71,6 +71,12 @@ class GameDriver {
   // entry of this title ("Easy", "Medium", "Hard", "Restart This Game", ...); false when the
   // menu or the entry is not there.
   bool ChoosePlayMenu(const std::string& title);
+  // Opens the HUD's play menu with its button, unless it is open; false without the button.
+  bool OpenPlayMenu();
+  // A tap at the centre of a node on screen, then a still table; false when it isn't shown.
+  bool TapNode(const platform::Node* node);
+  // The button of this name in the HUD's layout now shown, or nullptr.
+  platform::Node* HudButton(const std::string& name) const;
   // Play, Numbered Deal, the deal's number typed in, Deal.
   bool DealNumbered(int deal);
   // Play, Daily Challenge, then the calendar's Play on the day it opens on (today).
@@ -111,8 +117,6 @@ class GameDriver {
 
  private:
   bool IsStill() const;
-  bool TapNode(const platform::Node* node);
-  platform::Node* HudButton(const std::string& name) const;
   // The card and the pile top it goes onto, or nullptr with the reason.
   table::CardItem* Target(const solver::Move& move, table::CardItem*& card, std::string* error) const;
   void Step(double seconds);

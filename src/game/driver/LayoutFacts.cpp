@@ -1,0 +1,128 @@
+#include "game/driver/LayoutFacts.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "game/GameApp.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Text.h"
+#include "platform/world/World.h"
+#include "table/CardItem.h"
+#include "ui/PopUpManager.h"
+
+namespace game {
+namespace {
+
+// Rounding of sizes and positions in canvas units: edges that meet are not an overlap.
+constexpr float kSlack = 1.0f;
+
+bool Shown(const platform::Node& node) {
+  return node.ActiveInHierarchy() && node.EffectiveAlpha() > 0.01f && node.Size().x > 0.0f && node.Size().y > 0.0f;
+}
+
+platform::Rect Window(const platform::World& world) {
+  const platform::Vec2 size = world.CanvasSize();
+  return {-size.x / 2, -size.y / 2, size.x, size.y};
+}
+
+bool Inside(const platform::Rect& inner, const platform::Rect& outer) {
+  return inner.Left() >= outer.Left() - kSlack && inner.Right() <= outer.Right() + kSlack &&
+         inner.Bottom() >= outer.Bottom() - kSlack && inner.Top() <= outer.Top() + kSlack;
+}
+
+bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+  return a.Left() < b.Right() - kSlack && b.Left() < a.Right() - kSlack && a.Bottom() < b.Top() - kSlack &&
+         b.Bottom() < a.Top() - kSlack;
+}
+
+std::string Describe(const platform::Rect& r) {
+  std::ostringstream out;
+  out << "[" << r.Left() << ", " << r.Bottom() << " .. " << r.Right() << ", " << r.Top() << "]";
+  return out.str();
+}
+
+struct Scan {
+  std::vector<const platform::Node*> controls;
+  std::vector<const platform::Node*> texts;
+};
+
+void Collect(const platform::Node& node, const platform::Rect& window, Scan& scan) {
+  if (!node.ActiveInHierarchy()) return;
+  if (Shown(node)) {
+    const platform::Rect r = node.WorldRect();
+    // A layer that covers the whole window (a backdrop, a tap catcher) is not a control; cards
+    // lie on each other by design and are checked as the table's.
+    const bool coversWindow = r.width >= window.width - kSlack && r.height >= window.height - kSlack;
+    if (node.PointerHandler() && node.Touchable() && !coversWindow && !node.GetComponent<table::CardItem>()) {
+      scan.controls.push_back(&node);
+    }
+    const auto* text = dynamic_cast<const platform::Text*>(node.GetDrawable());
+    if (text && !text->String().empty()) scan.texts.push_back(&node);
+  }
+  for (const auto& child : node.Children()) Collect(*child, window, scan);
+}
+
+}  // namespace
+
+std::string LayoutFacts::PathOf(const platform::Node& node) {
+  std::string path = node.Name();
+  for (const platform::Node* p = node.Parent(); p && p->Parent(); p = p->Parent()) path = p->Name() + "/" + path;
+  return path;
+}
+
+std::vector<std::string> LayoutFacts::CheckLayers(const platform::World& world,
+                                                  const std::vector<const platform::Node*>& roots) {
+  const platform::Rect window = Window(world);
+  Scan scan;
+  for (const platform::Node* root : roots) {
+    if (root) Collect(*root, window, scan);
+  }
+  std::vector<std::string> faults;
+  for (const platform::Node* control : scan.controls) {
+    const platform::Rect r = control->WorldRect();
+    if (!Inside(r, window)) faults.push_back("control outside the window: " + PathOf(*control) + " " + Describe(r));
+  }
+  for (std::size_t i = 0; i < scan.controls.size(); ++i) {
+    for (std::size_t j = i + 1; j < scan.controls.size(); ++j) {
+      const platform::Node& a = *scan.controls[i];
+      const platform::Node& b = *scan.controls[j];
+      if (a.IsAncestorOf(b) || b.IsAncestorOf(a)) continue;
+      if (Overlap(a.WorldRect(), b.WorldRect())) {
+        faults.push_back("controls overlap: " + PathOf(a) + " " + Describe(a.WorldRect()) + " and " + PathOf(b) +
+                         " " + Describe(b.WorldRect()));
+      }
+    }
+  }
+  const float scale = world.CanvasScale();
+  for (const platform::Node* node : scan.texts) {
+    const platform::Rect r = node->WorldRect();
+    const auto& text = static_cast<const platform::Text&>(*node->GetDrawable());
+    if (!Inside(r, window)) faults.push_back("text outside the window: " + PathOf(*node) + " " + Describe(r));
+    const float pixels = text.FontSize() * node->WorldScale().y * scale;
+    if (pixels < kMinTextPixels) {
+      std::ostringstream out;
+      out << "text too small to read: " << PathOf(*node) << " \"" << text.String() << "\" at " << pixels << " px";
+      faults.push_back(out.str());
+    }
+  }
+  return faults;
+}
+
+std::vector<const platform::Node*> LayoutFacts::ReachableLayers(const GameApp& app) {
+  const ui::PopUpManager& popUps = app.PopUps();
+  if (popUps.holder) {
+    // The last window on the stack is drawn on top and takes the pointer.
+    const auto& windows = popUps.holder->Children();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+      if ((*it)->ActiveSelf() && !(*it)->IsDestroyPending()) return {it->get()};
+    }
+  }
+  const platform::Node& root = app.World().Root();
+  return {root.FindChild("HUD"), root.FindChild("HUDOverlay")};
+}
+
+std::vector<std::string> LayoutFacts::Check(const GameApp& app) {
+  return CheckLayers(app.World(), ReachableLayers(app));
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+class Node;
+class World;
+}  // namespace platform
+
+namespace game {
+
+class GameApp;
+
+// What a screen must hold to be usable, read from the scene as it stands: every control and
+// every text inside the window, no two controls on top of each other (a control inside another
+// is meant to be there), and no text too small to read.
+class LayoutFacts {
+ public:
+  // Text smaller than this many screen pixels is not readable on a desktop screen.
+  static constexpr float kMinTextPixels = 14.0f;
+
+  // The faults of what the player can reach now: the top window when one is open, else the HUD.
+  // Empty when the screen is sound.
+  static std::vector<std::string> Check(const GameApp& app);
+  // The faults of the layers under these roots, against the world's window.
+  static std::vector<std::string> CheckLayers(const platform::World& world,
+                                              const std::vector<const platform::Node*>& roots);
+  // The roots of what the player can reach now (see Check).
+  static std::vector<const platform::Node*> ReachableLayers(const GameApp& app);
+  // A node's path from the world's root, for the reports.
+  static std::string PathOf(const platform::Node& node);
+};
+
+}  // namespace game

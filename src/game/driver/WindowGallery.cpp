@@ -1,0 +1,147 @@
+#include "game/driver/WindowGallery.h"
+
+#include "control/stage/IStageWindows.h"
+#include "control/stage/StageManager.h"
+#include "game/GameApp.h"
+#include "game/driver/GameDriver.h"
+#include "platform/scene/Node.h"
+#include "ui/PopUpManager.h"
+#include "ui/hud/HUDController.h"
+#include "ui/hud/PopUpButton.h"
+#include "ui/hud/PopUpWindow.h"
+
+namespace game {
+namespace {
+
+using Open = std::function<bool(GameApp&, GameDriver&)>;
+
+// A button of the top window, pressed as a finger would.
+bool PressInTop(GameApp& app, GameDriver& driver, const std::string& window, const std::string& button) {
+  const ui::PopUpManager& popUps = app.PopUps();
+  platform::Node* top = popUps.holder ? popUps.holder->FindChild(window) : nullptr;
+  return top && driver.TapNode(top->FindDescendant(button));
+}
+
+Open HudButton(const std::string& name) {
+  return [name](GameApp&, GameDriver& driver) { return driver.TapNode(driver.HudButton(name)); };
+}
+
+Open PlayMenu(const std::string& entry) {
+  return [entry](GameApp&, GameDriver& driver) { return driver.ChoosePlayMenu(entry); };
+}
+
+// A window of the stack opened by its manager, then left to slide in.
+Open Shown(void (ui::PopUpManager::*show)()) {
+  return [show](GameApp& app, GameDriver& driver) {
+    (app.PopUps().*show)();
+    driver.Settle();
+    return true;
+  };
+}
+
+Open Chooser(void (ui::PopUpManager::*show)(std::function<void()>)) {
+  return [show](GameApp& app, GameDriver& driver) {
+    (app.PopUps().*show)({});
+    driver.Settle();
+    return true;
+  };
+}
+
+// The controller's own windows, with what it puts in them at the end of a game.
+bool ShowResult(GameApp& app, GameDriver& driver) {
+  control::IStageWindows* windows = app.Stage().Windows();
+  if (!windows) return false;
+  using Line = control::StageResultLine;
+  windows->ShowResult(app.Stage().DealText(),
+                      {{Line::Kind::Number, 4210, 5180}, {Line::Kind::Time, 754, 402}, {Line::Kind::Number, 96, 83}},
+                      true, {{"New Game ", 2, {}}, {"Replay this deal", 0, {}}});
+  driver.Settle();
+  return true;
+}
+
+bool ShowWin(GameApp& app, GameDriver& driver) {
+  control::IStageWindows* windows = app.Stage().Windows();
+  if (!windows) return false;
+  windows->ShowWin({});
+  // Past the stars' entrance, well before the window closes itself.
+  driver.Wait(1.0);
+  return true;
+}
+
+bool ShowDialog(GameApp& app, GameDriver& driver) {
+  control::IStageWindows* windows = app.Stage().Windows();
+  if (!windows) return false;
+  windows->ShowDialog("EXIT FROM SOLUTION", "Would you like to retry this game?",
+                      {{"New Game", 2, {}}, {"Restart", 0, {}}});
+  driver.Settle();
+  return true;
+}
+
+}  // namespace
+
+const std::vector<WindowGallery::Entry>& WindowGallery::Entries() {
+  static const std::vector<Entry> entries{
+      {"Table", "", [](GameApp&, GameDriver&) { return true; }},
+      {"PlayMenu", "", [](GameApp&, GameDriver& driver) { return driver.OpenPlayMenu(); }},
+      {"NumberedDeal", "", PlayMenu("Numbered Deal")},
+      {"Statistics", "StatsPref", PlayMenu("Stats")},
+      {"ResetStatsDialog", "DialogPref",
+       [](GameApp& app, GameDriver& driver) {
+         return driver.ChoosePlayMenu("Stats") && PressInTop(app, driver, "StatsPref", "Reset");
+       }},
+      {"Calendar", "CalendarPref", HudButton("Calendar")},
+      {"Collection", "CollectionPref",
+       [](GameApp& app, GameDriver& driver) {
+         return driver.TapNode(driver.HudButton("Calendar")) && PressInTop(app, driver, "CalendarPref", "Collection");
+       }},
+      {"Nickname", "InputPref",
+       [](GameApp& app, GameDriver& driver) {
+         return driver.TapNode(driver.HudButton("Calendar")) && PressInTop(app, driver, "CalendarPref", "Nickname");
+       }},
+      {"Manual", "ManualPref", HudButton("Manual")},
+      {"Rules", "RulePref", Shown(&ui::PopUpManager::ShowRule)},
+      {"Controls", "ControlPref", Shown(&ui::PopUpManager::ShowControl)},
+      {"Scoring", "ScoringPref", Shown(&ui::PopUpManager::ShowScoring)},
+      {"DailyHelp", "DailyPref", Shown(&ui::PopUpManager::ShowDaily)},
+      {"Tips", "TipsPref", Shown(&ui::PopUpManager::ShowTips)},
+      {"Settings", "SettingsPref", HudButton("Settings")},
+      {"CardBack", "CardBackPref", Chooser(&ui::PopUpManager::ShowCardBack)},
+      {"CardFace", "CardFacePref", Chooser(&ui::PopUpManager::ShowCardFace)},
+      {"Background", "PlayBackgroundPref", Chooser(&ui::PopUpManager::ShowPlayBackground)},
+      {"Dialog", "DialogPref", ShowDialog},
+      {"Win", "WinPref", ShowWin},
+      {"Result", "ResultPref", ShowResult},
+  };
+  return entries;
+}
+
+const std::vector<WindowGallery::Shape>& WindowGallery::Shapes() {
+  static const std::vector<Shape> shapes{
+      {"1920x1080", 1920, 1080},
+      {"1280x800", 1280, 800},
+      {"2560x1080", 2560, 1080},
+      {"1080x1920", 1080, 1920},
+  };
+  return shapes;
+}
+
+void WindowGallery::Dismiss(GameApp& app, GameDriver& driver) {
+  ui::PopUpManager& popUps = app.PopUps();
+  // Bounded: a window that will not close must not hang the caller.
+  for (int i = 0; i < 16 && !popUps.OpenWindows().empty(); ++i) {
+    popUps.Close();
+    driver.Settle();
+  }
+  ui::HUDController& hud = app.Hud();
+  // As the player closes them: the numbered deal's Close goes back to the play menu, and the
+  // Play button closes that.
+  if (hud.numberedDealWindow && hud.numberedDealWindow->isOpened()) {
+    for (const ui::PopUpButton* button : hud.numberedDealWindow->popUpButtons) {
+      if (button->GetNode().ActiveInHierarchy() && button->Title() == "Close") driver.TapNode(&button->GetNode());
+    }
+  }
+  if (hud.popUpWindow && hud.popUpWindow->isOpened()) hud.OnNewPressed();
+  driver.Settle();
+}
+
+}  // namespace game
