@@ -11,6 +11,7 @@
 #include "storage/PlayerPrefAPI.h"
 #include "storage/Sound.h"
 #include "ui/PopUpManager.h"
+#include "support/OutputPath.h"
 
 namespace e2e {
 
@@ -110,11 +111,6 @@ bool GameFixture::IsOpen(const std::string& templateName) const { return app->Po
 
 platform::Node* GameFixture::Find(const std::string& name) const { return world->Root().FindDescendant(name); }
 
-std::filesystem::path GameFixture::OutputPath(const std::string& file) {
-  const char* dir = std::getenv("FREECELL_TEST_OUTPUT");
-  const std::filesystem::path folder = dir ? dir : "test-output";
-  std::filesystem::create_directories(folder);
-  return folder / file;
-}
+std::filesystem::path GameFixture::OutputPath(const std::string& file) { return test_support::OutputPath(file); }
 
 }  // namespace e2e

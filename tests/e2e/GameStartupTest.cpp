@@ -16,6 +16,7 @@
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
 #include "storage/PrefKeys.h"
+#include "support/OutputPath.h"
 
 namespace game {
 namespace {
@@ -35,9 +36,7 @@ std::string ReadText(const fs::path& path) {
 class GameStartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* out = std::getenv("FREECELL_TEST_OUTPUT");
-    folder = fs::path(out ? out : fs::temp_directory_path().string()) / "window-startup" /
-             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    folder = test_support::FreshTestFolder("game-startup");
     fs::remove_all(folder);
     FreshProcess();
   }

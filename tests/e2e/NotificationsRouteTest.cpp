@@ -14,7 +14,7 @@
 #include "services/notifications/RecordingNotificationServer.h"
 #include "services/notifications/RecordingSystemctl.h"
 #include "services/notifications/ReminderStore.h"
-#include "platform/services/TempFolder.h"
+#include "support/TempFolder.h"
 #include "shell/TrustedClock.h"
 #include "shell/VekoGameManager.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Resources.h"
+#include "support/OutputPath.h"
 
 namespace platform {
 namespace {
@@ -14,10 +15,7 @@ namespace {
 class ResourcesTest : public ::testing::Test {
  protected:
   ResourcesTest() {
-    const char* out = std::getenv("FREECELL_TEST_OUTPUT");
-    root = std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
-           ("resources-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(root);
+    root = test_support::FreshTestFolder("resources");
     std::filesystem::create_directories(root / "strings");
     Write("notes.txt", "hello");
     Write("settings.json", R"({"sound": true, "speed": 2})");

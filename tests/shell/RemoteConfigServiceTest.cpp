@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "platform/Log.h"
-#include "platform/services/TempFolder.h"
+#include "support/TempFolder.h"
 #include "shell/ConfigServer.h"
 #include "shell/RemoteConfigService.h"
 

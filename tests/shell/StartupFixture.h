@@ -13,7 +13,7 @@
 
 #include "platform/MemoryPrefStore.h"
 #include "platform/scene/Node.h"
-#include "platform/services/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/world/SceneManager.h"
 #include "platform/world/World.h"
 #include "shell/RemoteConfigService.h"

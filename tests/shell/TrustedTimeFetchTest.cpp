@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "platform/Log.h"
-#include "platform/services/net/LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 #include "platform/world/World.h"
 #include "shell/LoopbackTimeServers.h"
 #include "shell/TestTimes.h"

@@ -10,7 +10,7 @@
 
 #include "platform/Device.h"
 #include "platform/Log.h"
-#include "platform/services/net/LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 #include "platform/world/Dispatcher.h"
 
 namespace StandardModules {

@@ -7,7 +7,7 @@
 
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "platform/services/net/LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 #include "shell/LoopbackTimeServers.h"
 #include "shell/TestTimes.h"
 

@@ -28,7 +28,7 @@ class DancePictureTest : public DanceFixture, public ::testing::WithParamInterfa
   void Save(backends::HeadlessHost& host, const std::string& phase) {
     host.Render();
     const std::string file = std::string("dance_") + phase + (GetParam() ? "_portrait" : "_landscape") + ".png";
-    EXPECT_TRUE(host.SavePng(OutputDir() / file));
+    EXPECT_TRUE(host.SavePng(test_support::OutputFolder() / file));
   }
 };
 

@@ -13,6 +13,7 @@
 #include "table/DataCardResume.h"
 #include "table/IResumeReplay.h"
 #include "table/TableSaveData.h"
+#include "support/OutputPath.h"
 
 namespace table::testing {
 namespace {
@@ -48,11 +49,7 @@ class SaveResumeTest : public TableFixture {
  protected:
   void SetUp() override {
     TableFixture::SetUp();
-    const char* env = std::getenv("FREECELL_TEST_OUTPUT");
-    folder = fs::path(env ? env : "test-output") / "save" /
-             ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    folder = test_support::FreshTestFolder("save");
     save = view->GetNode().AddComponent<TableSaveData>();
     save->view = view;
     view->saveData = save;

@@ -26,6 +26,7 @@
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "table/TableScene.h"
+#include "support/OutputPath.h"
 
 namespace table::testing {
 
@@ -115,14 +116,6 @@ class TableFixture : public ::testing::Test {
   RecordingAudio audio;
   RecordingHUDActions hudActions;
 };
-
-// Where tests leave their pictures: FREECELL_TEST_OUTPUT, else test-output.
-inline std::filesystem::path OutputDir() {
-  const char* env = std::getenv("FREECELL_TEST_OUTPUT");
-  std::filesystem::path dir = env ? env : "test-output";
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 // A card id from suit code (0 diamonds, 1 hearts, 2 clubs, 3 spades) and rank.
 inline int CardId(int suit, int rank) { return suit * 13 + rank; }

@@ -18,7 +18,7 @@ TEST_P(TablePictureTest, Deal617AtRest) {
   world->SetOrientation(portrait ? platform::Orientation::Portrait : platform::Orientation::Landscape);
   Deal(617);
   host.Render();
-  const auto file = OutputDir() / (portrait ? "table_617_portrait.png" : "table_617_landscape.png");
+  const auto file = test_support::OutputFolder() / (portrait ? "table_617_portrait.png" : "table_617_landscape.png");
   ASSERT_TRUE(host.SavePng(file));
 
   for (int column = 0; column < 8; ++column) {

@@ -16,6 +16,7 @@
 #include "storage/PlayerPrefAPI.h"
 #include "ui/BackScreen.h"
 #include "ui/PopUpManager.h"
+#include "support/OutputPath.h"
 
 namespace ui::testing {
 
@@ -51,12 +52,7 @@ class UiFixture : public ::testing::Test {
 
   void Tap(const platform::Node& node) { host.Tap(host.ScreenCenterOf(node)); }
 
-  static std::filesystem::path OutputPath(const std::string& file) {
-    const char* dir = std::getenv("FREECELL_TEST_OUTPUT");
-    const std::filesystem::path folder = dir ? dir : "test-output";
-    std::filesystem::create_directories(folder);
-    return folder / file;
-  }
+  static std::filesystem::path OutputPath(const std::string& file) { return test_support::OutputPath(file); }
 
   platform::MemoryPrefStore store;
   platform::World world;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include "support/OutputPath.h"
 
 namespace cli_test {
 namespace {
@@ -26,11 +27,7 @@ std::string Quote(const std::string& word) {
 }
 
 std::filesystem::path OutputFolder() {
-  const char* env = std::getenv("FREECELL_TEST_OUTPUT");
-  std::filesystem::path folder = env != nullptr ? env : std::filesystem::temp_directory_path();
-  folder /= "cli";
-  std::filesystem::create_directories(folder);
-  return folder;
+  return test_support::OutputFolder("cli");
 }
 
 }  // namespace

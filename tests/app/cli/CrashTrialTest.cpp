@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "CliRun.h"
+#include "support/OutputPath.h"
 
 namespace cli_test {
 namespace {
@@ -35,8 +36,7 @@ int EnvOr(const char* name, int fallback) {
 constexpr std::size_t kMovesPerTrial = 12;
 
 fs::path TrialRoot() {
-  const char* env = std::getenv("FREECELL_TEST_OUTPUT");
-  const fs::path root = fs::path(env ? env : fs::temp_directory_path().string()) / "crash-trials";
+  const fs::path root = test_support::OutputFolder("crash-trials");
   fs::remove_all(root);
   fs::create_directories(root);
   return root;

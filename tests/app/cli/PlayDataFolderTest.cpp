@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CliRun.h"
+#include "support/OutputPath.h"
 
 namespace cli_test {
 namespace {
@@ -17,16 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh folder for the running test, under the test output.
-fs::path TestFolder() {
-  const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "." + info->name();
-  for (char& c : name) c = c == '/' ? '_' : c;
-  const char* env = std::getenv("FREECELL_TEST_OUTPUT");
-  const fs::path folder = fs::path(env ? env : fs::temp_directory_path().string()) / "cli-data" / name;
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  return folder;
-}
+fs::path TestFolder() { return test_support::FreshTestFolder("cli-data"); }
 
 void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 

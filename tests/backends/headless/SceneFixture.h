@@ -14,6 +14,7 @@
 #include "platform/scene/RoundedRect.h"
 #include "platform/scene/Text.h"
 #include "platform/world/World.h"
+#include "support/OutputPath.h"
 
 namespace backends::testing {
 
@@ -37,10 +38,7 @@ class SceneFixture : public ::testing::Test {
   }
 
   // Where test PNGs go.
-  static std::filesystem::path OutputPath(const std::string& file) {
-    const char* dir = std::getenv("FREECELL_TEST_OUTPUT");
-    return std::filesystem::path(dir ? dir : "test-output") / file;
-  }
+  static std::filesystem::path OutputPath(const std::string& file) { return test_support::OutputPath(file); }
 
   // Pixels in [x0, x1) x [y0, y1) of the last render that pass the test.
   int CountPixels(int x0, int y0, int x1, int y1, const std::function<bool(Rgba8)>& test) const {

@@ -10,7 +10,7 @@
 #include "platform/Log.h"
 #include "platform/MemoryPrefStore.h"
 #include "platform/Random.h"
-#include "platform/services/TempFolder.h"
+#include "support/TempFolder.h"
 #include "services/notifications/DesktopNotificationsPlatform.h"
 #include "services/notifications/NotificationsManager.h"
 #include "services/notifications/PrivateSessionBus.h"

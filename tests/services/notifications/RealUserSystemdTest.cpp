@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "platform/services/TempFolder.h"
+#include "support/TempFolder.h"
 #include "services/notifications/DesktopNotificationsPlatform.h"
 #include "services/notifications/SystemctlCommand.h"
 

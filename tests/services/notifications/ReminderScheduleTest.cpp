@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Log.h"
-#include "platform/services/TempFolder.h"
+#include "support/TempFolder.h"
 #include "services/notifications/ReminderSchedule.h"
 #include "services/notifications/ReminderStore.h"
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/services/TempFolder.h"
+#include "support/TempFolder.h"
 #include "services/notifications/RecordingSystemctl.h"
 #include "services/notifications/ReminderTimers.h"
 

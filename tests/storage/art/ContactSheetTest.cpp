@@ -12,18 +12,12 @@
 #include "storage/ImageSettings.h"
 #include "storage/art/CardFaceArt.h"
 #include "storage/art/GameArt.h"
+#include "support/OutputPath.h"
 
 namespace storage::art {
 namespace {
 
 using platform::Bitmap;
-
-std::filesystem::path OutputDir() {
-  const char* dir = std::getenv("FREECELL_TEST_OUTPUT");
-  std::filesystem::path path = dir ? dir : std::filesystem::temp_directory_path() / "freecell-test-output";
-  std::filesystem::create_directories(path / "storage");
-  return path / "storage";
-}
 
 struct Pixel {
   std::uint8_t r, g, b, a;
@@ -124,7 +118,7 @@ TEST_F(ContactSheetTest, WritesTheFacesOfEverySetTheBacksAndTheBackgrounds) {
                    kGap + suit * (kH + kGap));
       }
     }
-    EXPECT_TRUE(sheet.Save(OutputDir() / ("faces_" + g.nameGroup + ".png"))) << IMG_GetError();
+    EXPECT_TRUE(sheet.Save(test_support::OutputFolder("storage") / ("faces_" + g.nameGroup + ".png"))) << IMG_GetError();
   }
 
   const int backs = static_cast<int>(images.cardbackHiResolurion.size());
@@ -138,7 +132,7 @@ TEST_F(ContactSheetTest, WritesTheFacesOfEverySetTheBacksAndTheBackgrounds) {
   for (std::size_t k = 0; k < images.medal.size(); ++k) {
     backSheet.Blit(Raster(images.medal[k], 150, 180), kGap + static_cast<int>(k) * 170, 2 * kH + 3 * kGap);
   }
-  EXPECT_TRUE(backSheet.Save(OutputDir() / "backs_previews_medals.png")) << IMG_GetError();
+  EXPECT_TRUE(backSheet.Save(test_support::OutputFolder("storage") / "backs_previews_medals.png")) << IMG_GetError();
 
   const int tables = static_cast<int>(images.background.size());
   Sheet tableSheet(tables * 340 + kGap, 200 + 330 + 3 * kGap);
@@ -146,7 +140,7 @@ TEST_F(ContactSheetTest, WritesTheFacesOfEverySetTheBacksAndTheBackgrounds) {
     tableSheet.Blit(Raster(images.background[static_cast<std::size_t>(k)], 320, 180), kGap + k * 340, kGap);
     tableSheet.Blit(Raster(images.backgroundPortrait[static_cast<std::size_t>(k)], 180, 320), kGap + k * 340, 200 + 2 * kGap);
   }
-  EXPECT_TRUE(tableSheet.Save(OutputDir() / "backgrounds.png")) << IMG_GetError();
+  EXPECT_TRUE(tableSheet.Save(test_support::OutputFolder("storage") / "backgrounds.png")) << IMG_GetError();
 }
 
 // The card's corners are cut round and smooth: outside the curve is clear, the edge is blended.

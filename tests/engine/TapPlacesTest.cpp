@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "RulesTable.h"
+#include "support/RulesTable.h"
 
 namespace rules_test {
 namespace {

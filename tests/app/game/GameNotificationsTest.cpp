@@ -9,7 +9,7 @@
 
 #include "game/GameNotifications.h"
 #include "platform/MemoryPrefStore.h"
-#include "platform/services/TempFolder.h"
+#include "support/TempFolder.h"
 #include "services/notifications/NotificationsManager.h"
 #include "services/notifications/PrivateSessionBus.h"
 #include "services/notifications/RecordingNotificationServer.h"

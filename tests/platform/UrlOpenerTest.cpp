@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/services/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {

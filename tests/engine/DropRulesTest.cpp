@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "RulesTable.h"
+#include "support/RulesTable.h"
 #include "engine/Logic.h"
 #include "table/BlinkEffect.h"
 

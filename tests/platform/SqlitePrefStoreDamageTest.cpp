@@ -9,7 +9,7 @@
 
 #include "platform/Log.h"
 #include "platform/SqlitePrefStore.h"
-#include "platform/services/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/Log.h"
-#include "platform/services/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "platform/ChildProcess.h"
-#include "platform/services/TempFolder.h"
+#include "support/TempFolder.h"
 #include "services/notifications/DesktopNotificationsPlatform.h"
 #include "services/notifications/PrivateSessionBus.h"
 #include "services/notifications/RecordingNotificationServer.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CommandRecorders.h"
-#include "RulesTable.h"
+#include "support/RulesTable.h"
 #include "control/commands/CommandBuilder.h"
 #include "control/commands/CommandExecutor.h"
 #include "control/commands/MoveCardCommand.h"

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/services/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {

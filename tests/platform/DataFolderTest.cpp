@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "platform/services/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "platform/MemoryPrefStore.h"
 #include "platform/SqlitePrefStore.h"
-#include "platform/services/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "platform/net/TcpSocket.h"
 #include "platform/net/UdpSocket.h"
-#include "platform/services/net/LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 
 namespace platform::net {
 namespace {

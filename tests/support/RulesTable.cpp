@@ -1,4 +1,4 @@
-#include "RulesTable.h"
+#include "support/RulesTable.h"
 
 #include <optional>
 #include <stdexcept>

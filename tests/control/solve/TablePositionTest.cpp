@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RulesTable.h"
+#include "support/RulesTable.h"
 #include "control/solve/TablePosition.h"
 
 namespace rules_test {

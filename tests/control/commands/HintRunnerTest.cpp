@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "RulesTable.h"
+#include "support/RulesTable.h"
 #include "control/commands/CommandListUpdater.h"
 #include "control/commands/MoveHintCommand.h"
 #include "platform/scene/Node.h"

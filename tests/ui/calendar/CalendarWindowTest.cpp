@@ -14,6 +14,7 @@
 #include "ui/hud/PopUpButton.h"
 #include "ui/hud/PopUpWindow.h"
 #include "ui/windows/CollectionWindowScreen.h"
+#include "support/OutputPath.h"
 
 namespace ui::testing {
 namespace {
@@ -36,13 +37,6 @@ class RoutingHud : public table::IHUDActions {
   void OnExitSolution() override {}
   void OnOtherGamesPressed() override {}
 };
-
-std::filesystem::path OutputPath(const std::string& file) {
-  const char* dir = std::getenv("FREECELL_TEST_OUTPUT");
-  std::filesystem::path path = std::filesystem::path(dir ? dir : "test-output") / "calendar";
-  std::filesystem::create_directories(path);
-  return path / file;
-}
 
 // The whole route in a headless world: the HUD's play menu, the calendar window, the deal.
 class CalendarWindowTest : public CalendarFixture {
@@ -78,7 +72,7 @@ class CalendarWindowTest : public CalendarFixture {
   }
   void SavePicture(const std::string& file) {
     host->Render();
-    EXPECT_TRUE(host->SavePng(OutputPath(file)));
+    EXPECT_TRUE(host->SavePng(test_support::OutputPath("calendar/" + file)));
   }
 
   std::unique_ptr<backends::HeadlessHost> host;

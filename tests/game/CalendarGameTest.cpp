@@ -27,6 +27,7 @@
 #include "ui/calendar/CellView.h"
 #include "ui/hud/HUDController.h"
 #include "ui/hud/PopUpButton.h"
+#include "support/OutputPath.h"
 
 namespace ui::testing {
 namespace {
@@ -144,10 +145,7 @@ TEST_F(CalendarGameTest, ADayPickedInTheCalendarIsDealtWonAndMarked) {
   EXPECT_GT(View()->FillAmount(), 0.0f);
   EXPECT_EQ(Screen()->txtDateTime.front()->String(), "March 10") << "the selection moves to the open day";
   host->Render();
-  const char* dir = std::getenv("FREECELL_TEST_OUTPUT");
-  const auto out = std::filesystem::path(dir ? dir : "test-output") / "calendar";
-  std::filesystem::create_directories(out);
-  EXPECT_TRUE(host->SavePng(out / "calendar_after_win.png"));
+  EXPECT_TRUE(host->SavePng(test_support::OutputPath("calendar/calendar_after_win.png")));
 }
 
 }  // namespace

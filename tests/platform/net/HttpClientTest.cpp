@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/services/net/LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 
 namespace platform::net {
 namespace {
