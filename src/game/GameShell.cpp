@@ -11,6 +11,8 @@
 #include "platform/Log.h"
 #include "platform/ProductSettings.h"
 #include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/UrlOpener.h"
 #include "platform/scene/Node.h"
 #include "platform/world/SceneManager.h"
 #include "services/orientation/DeviceOrientationHandler.h"
@@ -173,8 +175,11 @@ void GameShell::InstallTrustedTime() {
 }
 
 void GameShell::WireSettingsWindow(ui::WindowServices& services) const {
+  services.nativeDialog = options_.dialog;
   if (options_.openUrl) {
     services.openUrl = [open = options_.openUrl](const std::string& address) { open(address); };
+    const std::filesystem::path page = world_.GetResources().Root() / platform::product::kPrivacyPolicyPage;
+    services.openPrivacyPolicy = [open = options_.openUrl, page] { open(platform::UrlOpener::FileAddress(page)); };
   }
   services.feedbackBody = [] {
     ui::SettingsScreen::FeedbackInfo info;

@@ -44,6 +44,10 @@ inline constexpr unsigned short kNtpPort = 123;
 // links send the player, since the desktop has no in-app review.
 inline std::string StorePageUrl() { return std::string("appstream://") + kApplicationId; }
 
+// The privacy-policy page, below the game's assets folder: our own document, shipped with the
+// game and opened from the disk.
+inline constexpr const char* kPrivacyPolicyPage = "privacy/privacy-policy.html";
+
 // The support mail address. None yet: "Write Email" opens a mail with no recipient.
 inline constexpr const char* kSupportEmail = "";
 

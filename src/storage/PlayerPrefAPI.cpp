@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/MemoryPrefStore.h"
 #include "storage/AfterLoadingSteps.h"
+#include "storage/ArtChoice.h"
 #include "storage/AssetFiles.h"
 #include "storage/ExperimentValues.h"
 #include "storage/GameSettings.h"
@@ -135,29 +136,20 @@ PrefMainData PlayerPrefAPI::BuildRecord() {
 
 namespace {
 
-// A stored index into a list of art, or the default when it names nothing there.
-int CheckedIndex(const char* name, int value, std::size_t count, int fallback) {
-  if (value >= 0 && static_cast<std::size_t>(value) < count) return value;
-  platform::Log::Warning(kTag, std::string("stored \"") + name + "\" " + std::to_string(value) +
-                                   " is out of range; the default " + std::to_string(fallback) + " is used");
-  return fallback;
-}
-
 // The stored art choices, each within what the art has; a value of a record from another
 // version, or a damaged one, never makes the cards or the table invisible.
 void CheckArtChoices(GameSettings& s) {
   const GameSettings defaults{};
   try {
-    const ImageSettings& art = ImageSettings::instance();
-    s.visualCardFace = CheckedIndex("visualCardFacesSet", s.visualCardFace, art.cardFaceGroups.size(), defaults.visualCardFace);
-    s.visualCardBacksSet =
-        CheckedIndex("visualCardBacksSet", s.visualCardBacksSet, art.cardbackHiResolurion.size(), defaults.visualCardBacksSet);
-    s.visualPlayBackgroundSet = CheckedIndex("visualPlayBackgroundSet", s.visualPlayBackgroundSet, art.background.size(),
-                                             defaults.visualPlayBackgroundSet);
+    for (const ArtKind kind : {ArtKind::CardFace, ArtKind::CardBack, ArtKind::Background}) ArtChoice::Chosen(kind);
   } catch (const AssetNotFound&) {
     // Without the art lists there is nothing to check against; the art reports its own absence.
   }
-  if (s.cardSlot < 1 || s.cardSlot > 4) s.cardSlot = CheckedIndex("cardSlot", s.cardSlot, 0, defaults.cardSlot);
+  if (s.cardSlot < 1 || s.cardSlot > 4) {
+    platform::Log::Warning(kTag, "stored \"cardSlot\" " + std::to_string(s.cardSlot) + " is out of range; the default " +
+                                     std::to_string(defaults.cardSlot) + " is used");
+    s.cardSlot = defaults.cardSlot;
+  }
 }
 
 }  // namespace

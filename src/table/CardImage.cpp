@@ -7,6 +7,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
 #include "storage/CardFaceGroup.h"
+#include "storage/ArtChoice.h"
 #include "storage/GameSettings.h"
 #include "storage/ImageSettings.h"
 
@@ -105,11 +106,11 @@ void CardImage::InsetSuitMain(const storage::CardFaceGroup& g, int suit) {
 
 void CardImage::SetCard(int suit, int rank0) {
   if (rank0 < 0) return;
-  const auto& settings = storage::GameSettings::instance();
   const auto& images = storage::ImageSettings::instance();
-  const storage::CardFaceGroup* g = At(images.cardFaceGroups, settings.visualCardFace);
+  const int face = storage::ArtChoice::Chosen(storage::ArtKind::CardFace);
+  const storage::CardFaceGroup* g = At(images.cardFaceGroups, face);
   if (!g) {
-    platform::Log::Error("CardImage", "No face set " + std::to_string(settings.visualCardFace));
+    platform::Log::Error("CardImage", "No face set " + std::to_string(face));
     return;
   }
   for (auto& entry : cardJQKs) {
@@ -127,7 +128,7 @@ void CardImage::SetCard(int suit, int rank0) {
 
   const auto& iconRanks = g->cardsRankHasIcon;
   if (std::find(iconRanks.begin(), iconRanks.end(), rank0) != iconRanks.end()) {
-    if (const CardJQK* entry = At(cardJQKs, settings.visualCardFace)) {
+    if (const CardJQK* entry = At(cardJQKs, face)) {
       if (platform::Image* const* picture = At(entry->cardsObject, rank0 - 10)) {
         (*picture)->GetNode().SetActive(true);
         suitMain->GetNode().SetActive(false);

@@ -9,6 +9,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
 #include "platform/world/World.h"
+#include "storage/ArtChoice.h"
 #include "storage/GameSettings.h"
 #include "storage/ImageSettings.h"
 #include "storage/PlayerPrefAPI.h"
@@ -58,11 +59,7 @@ const T* At(const std::vector<T>& items, int index) {
   return &items[static_cast<std::size_t>(index)];
 }
 
-std::string CardBackSprite() {
-  const auto& backs = storage::ImageSettings::instance().cardbackHiResolurion;
-  const std::string* sprite = At(backs, storage::GameSettings::instance().visualCardBacksSet);
-  return sprite ? *sprite : std::string{};
-}
+std::string CardBackSprite() { return storage::ArtChoice::ChosenPicture(storage::ArtKind::CardBack); }
 
 std::string Replace(std::string text, const std::string& key, const std::string& value) {
   if (const auto at = text.find(key); at != std::string::npos) text.replace(at, key.size(), value);
@@ -527,11 +524,7 @@ std::vector<CardItem*> SolitaireStageViewHelperClass::Cards() const {
 
 void SolitaireStageViewHelperClass::UpdateViewSettings() {
   const auto& settings = storage::GameSettings::instance();
-  const auto& images = storage::ImageSettings::instance();
-  if (bg) {
-    const std::string* background = At(images.background, settings.visualPlayBackgroundSet);
-    bg->SetSprite(background ? *background : std::string{});
-  }
+  if (bg) bg->SetSprite(storage::ArtChoice::ChosenPicture(storage::ArtKind::Background));
   const std::string back = CardBackSprite();
   if (originCard) originCard->SetBackSprite(back);
   for (CardItem* card : Cards()) card->SetBackSprite(back);

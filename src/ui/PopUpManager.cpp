@@ -47,6 +47,11 @@ PopUpManager& PopUpManager::Ensure(platform::World& world) {
   return *manager;
 }
 
+platform::INativeDialog& PopUpManager::NativeDialog() {
+  if (services.nativeDialog) return *services.nativeDialog;
+  return ownDialog_;
+}
+
 platform::Node* PopUpManager::SpawnPref(const std::string& templateName, platform::Node* parent) {
   const std::string& name = storage::WindowSettings::instance().Template(templateName);
   const WindowTemplates::Builder* builder = templates.Find(name);
@@ -69,6 +74,11 @@ platform::Node* PopUpManager::Spawn(const std::string& templateName, bool backKe
   // A window already open keeps its one registration.
   if (animator->IsPresentWindowInPopUp(templateName)) return nullptr;
   KeepOnTop();
+  // The canvas turns with the window's shape; a new window is laid out for the canvas of now.
+  if (platform::World* world = GetWorld()) {
+    GetNode().SetSize(world->CanvasSize());
+    holder->SetSize(world->CanvasSize());
+  }
   platform::Node* window = SpawnPref(templateName, holder);
   if (window && backKey && backScreen) backScreen->AddWindow();
   return window;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/world/Behaviour.h"
 #include "ui/CollectionData.h"
 #include "ui/PopUpAnimator.h"
+#include "ui/PopUpNativeDialog.h"
 #include "ui/ResultButtonData.h"
 #include "ui/ResultTextLineData.h"
 #include "ui/WindowServices.h"
@@ -82,6 +84,9 @@ class PopUpManager : public platform::Behaviour, public control::IFlowWindows {
   std::vector<std::string> OpenWindows() const;
   bool IsOpen(const std::string& templateName) const { return animator->IsPresentWindowInPopUp(templateName); }
 
+  // The system's dialog given in the services, else the game's own dialog window.
+  platform::INativeDialog& NativeDialog();
+
  private:
   // The common path of the template windows: an optional back-key registration, then the window
   // unless it is open already. Returns the new window or nullptr.
@@ -90,6 +95,8 @@ class PopUpManager : public platform::Behaviour, public control::IFlowWindows {
   // The first half of Open: the registration and the new window, not yet on the stack.
   platform::Node* Spawn(const std::string& templateName, bool backKey);
   void KeepOnTop();
+
+  PopUpNativeDialog ownDialog_{*this};
 };
 
 }  // namespace ui

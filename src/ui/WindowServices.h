@@ -3,6 +3,10 @@
 #include <functional>
 #include <string>
 
+namespace platform {
+class INativeDialog;
+}
+
 namespace table {
 class ITableSaveData;
 }
@@ -25,12 +29,17 @@ struct WindowServices {
   // Whether the device counts as a tablet (the settings' orientation options); empty: the
   // settings' own tablet check.
   std::function<bool()> isTablet;
+  // The system's own dialog (SDL's message box on the desktop); nullptr: the game's dialog window.
+  platform::INativeDialog* nativeDialog = nullptr;
   // Opens the shipped privacy-policy page; empty: no such entry works.
   std::function<void()> openPrivacyPolicy;
   // Opens a web or mail address; empty: the feedback mail cannot be written.
   std::function<void(const std::string&)> openUrl;
   // The body of the feedback mail (version, device, language); empty: an empty body.
   std::function<std::string()> feedbackBody;
+
+  // Writes the settings record through saveSettings, or PlayerPrefAPI::Set without it.
+  void SaveSettings() const;
 };
 
 }  // namespace ui

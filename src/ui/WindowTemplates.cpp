@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "ui/calendar/CalendarScreen.h"
-#include "ui/windows/CardBackScreen.h"
-#include "ui/windows/CardFaceScreen.h"
 #include "ui/windows/CollectionWindowScreen.h"
 #include "ui/windows/DialogWindowScreen.h"
 #include "ui/windows/InputWindowScreen.h"
@@ -12,7 +10,7 @@
 #include "ui/windows/ManualScreen.h"
 #include "ui/windows/MenuWindowScreen.h"
 #include "ui/windows/PanelControl.h"
-#include "ui/windows/PlayBackgroundScreen.h"
+#include "ui/windows/PictureChooserScreen.h"
 #include "ui/windows/ResultWindowScreen.h"
 #include "ui/windows/SettingsScreen.h"
 #include "ui/windows/StatsScreen.h"

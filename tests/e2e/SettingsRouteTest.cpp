@@ -4,15 +4,22 @@
 
 #include "GameFixture.h"
 
+#include <algorithm>
+
+#include "platform/scene/Text.h"
+#include "services/localization/LocalizationManager.h"
+#include "storage/PrefKeys.h"
+
 #include "control/stage/StageManager.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
 #include "storage/GameSettings.h"
 #include "table/CardItem.h"
 #include "table/SolitaireStageViewHelperClass.h"
+#include "ui/PopUpManager.h"
 #include "ui/hud/HUDController.h"
-#include "ui/windows/PictureChooserScreen.h"
 #include "ui/windows/PanelControl.h"
+#include "ui/windows/PictureChooserScreen.h"
 
 namespace e2e {
 namespace {
@@ -64,6 +71,46 @@ TEST_F(SettingsRouteTest, LeftHandAndAFaceSetReLayAndReDrawTheTable) {
   Open();
   EXPECT_TRUE(storage::GameSettings::instance().isHandSet);
   EXPECT_EQ(storage::GameSettings::instance().visualCardFace, other);
+}
+
+// A game killed with the settings window open: the store holds what it held at the kill (the
+// orderly close writes again; that is undone here), and the next start has the change.
+TEST_F(SettingsRouteTest, ASwitchTappedBeforeTheGameIsKilledIsThereOnTheNextStart) {
+  Open(kDeal);
+  OpenSettings();
+  const bool tapToMove = storage::GameSettings::instance().isAutoTapMoveSet;
+  TapNode(Settings()->FindDescendant("TapToMove")->FindDescendant("Switch"));
+  ASSERT_NE(storage::GameSettings::instance().isAutoTapMoveSet, tapToMove);
+  const std::string atTheKill = store.GetString(storage::PrefKeys::Setting);
+  Close();
+  store.SetString(storage::PrefKeys::Setting, atTheKill);
+  Open();
+  EXPECT_NE(storage::GameSettings::instance().isAutoTapMoveSet, tapToMove);
+}
+
+// The feedback question in the player's language, asked in the game's own dialog in the headless
+// world (the desktop asks through the system's message box).
+TEST_F(SettingsRouteTest, TheFeedbackQuestionIsInThePlayersLanguage) {
+  Open(kDeal);
+  world->Advance(0.3);
+  auto* localization = services::localization::LocalizationManager::instance();
+  ASSERT_NE(localization, nullptr);
+  const auto& languages = localization->allLocalizedLanaguages;
+  const auto german = std::find_if(languages.begin(), languages.end(), [](const auto& l) { return l.languageCode == "DE"; });
+  ASSERT_NE(german, languages.end());
+  localization->SetLocalizedLanguage(*german);
+  std::vector<std::string> opened;
+  app->PopUps().services.openUrl = [&opened](const std::string& address) { opened.push_back(address); };
+  OpenSettings();
+  TapNode(Settings()->FindDescendant("LeaveButtons")->FindDescendant("Feedback"));
+  ASSERT_TRUE(IsOpen("DialogPref"));
+  platform::Node* dialog = Find("DialogPref");
+  EXPECT_EQ(dialog->FindDescendant("Title")->GetComponent<platform::Text>()->String(), "Wir freuen uns über dein Feedback");
+  const std::string info = dialog->FindDescendant("Info")->GetComponent<platform::Text>()->String();
+  EXPECT_EQ(info.rfind("Dein Feedback ist uns sehr wichtig!\n\n", 0), 0u) << info;
+  TapNode(dialog->FindDescendant("Buttons")->Child(1));
+  EXPECT_EQ(OpenWindows(), std::vector<std::string>{"SettingsPref"});
+  EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(SettingsRouteTest, ConfirmingAFreeCellCountDealsANewGame) {

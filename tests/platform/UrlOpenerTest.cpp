@@ -84,6 +84,52 @@ TEST(UrlOpenerTest, RejectsAddressesThatAreNotWebOrMail) {
   }
 }
 
+// The one file the game opens is its own privacy page: a file address is taken only for a regular
+// file inside the given folder once links and ".." are resolved, and reaches the opener resolved.
+TEST(UrlOpenerTest, FileAddressesOnlyForFilesInsideTheGamesFolder) {
+  TempFolder root;
+  const std::filesystem::path assets = root / "assets";
+  std::filesystem::create_directories(assets / "privacy page");
+  testing::WriteFile(assets / "privacy page" / "policy.html", "<html></html>");
+  testing::WriteFile(root / "secret.txt", "not the game's");
+  std::filesystem::create_symlink(root / "secret.txt", assets / "link.html");
+
+  {
+    RecordingOpener run;
+    const std::string address = UrlOpener::FileAddress(assets / "privacy page" / "policy.html");
+    EXPECT_EQ(address, "file://" + (assets / "privacy%20page" / "policy.html").string());
+    UrlOpener::Result result = UrlOpener(run.Program(), assets).Open(address);
+    ASSERT_TRUE(result) << result.error;
+    EXPECT_EQ(run.Arguments(), std::vector<std::string>{address});
+  }
+  const std::string inside = "file://" + assets.string();
+  const std::string refused[] = {
+      UrlOpener::FileAddress(root / "secret.txt"),
+      inside + "/../secret.txt",
+      inside + "/%2E%2E/secret.txt",
+      inside + "/link.html",
+      inside + "/privacy%20page",
+      inside + "/privacy%20page/missing.html",
+      inside + "/privacy%20page/policy.html?x=1",
+      inside + "/privacy%20page/policy.html#top",
+      inside + "/privacy%20page/policy.html%00.txt",
+      inside + "/privacy%2",
+      "file://localhost" + assets.string() + "/privacy%20page/policy.html",
+      "file:relative.html",
+  };
+  for (const auto& address : refused) {
+    RecordingOpener run;
+    UrlOpener::Result result = UrlOpener(run.Program(), assets).Open(address);
+    EXPECT_FALSE(result) << address;
+    EXPECT_FALSE(result.error.empty()) << address;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(run.Ran()) << address;
+  }
+  // Without a folder of its own no file address is opened at all.
+  RecordingOpener run;
+  EXPECT_FALSE(UrlOpener(run.Program()).Open(UrlOpener::FileAddress(assets / "privacy page" / "policy.html")));
+}
+
 TEST(UrlOpenerTest, MissingOpenerProgramIsAnErrorNotACrash) {
   TempFolder folder;
   UrlOpener::Result result = UrlOpener((folder / "no-such-opener").string()).Open("https://example.com");

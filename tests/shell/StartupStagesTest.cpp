@@ -288,6 +288,10 @@ class PressableDialog : public platform::INativeDialog {
     shown.push_back(text);
     press = std::move(onButton);
   }
+  void Ask(const platform::ChoiceText& text, std::function<void()> onConfirm) override {
+    shown.push_back({text.title, text.message, text.confirm});
+    press = std::move(onConfirm);
+  }
   std::vector<platform::DialogText> shown;
   std::function<void()> press;
 };

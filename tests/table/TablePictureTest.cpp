@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
+#include "platform/Log.h"
+#include "table/CardImage.h"
 #include "backends/headless/HeadlessHost.h"
 #include "storage/art/GameArt.h"
 
@@ -60,6 +62,52 @@ TEST_F(TableFixture, ANineteenCardColumnEndsAboveTheButtonPanelInPortrait) {
   const platform::Rect bottom = Top(0)->GetNode().WorldRect();
   EXPECT_GE(bottom.Bottom(), -1280.0f + 220.0f);
   EXPECT_FLOAT_EQ(Top(0)->GetNode().LocalPosition().y, -100.0f);
+}
+
+}  // namespace
+}  // namespace table::testing
+
+namespace table::testing {
+namespace {
+
+// A stored choice that names no picture (a damaged record, or one of a version with more art):
+// the table draws the default entry, says so once, and keeps the repaired choice.
+TEST_F(TableFixture, AChoiceOutsideItsListDrawsTheDefaultPicture) {
+  struct Case {
+    const char* name;
+    int background;
+    int back;
+    int face;
+  };
+  const Case cases[] = {{"past the end", 99, 5, 3}, {"negative", -1, -7, -2}};
+  const storage::GameSettings defaults;
+  const storage::ImageSettings& images = storage::ImageSettings::instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    storage::GameSettings& settings = storage::GameSettings::instance();
+    settings.visualPlayBackgroundSet = c.background;
+    settings.visualCardBacksSet = c.back;
+    settings.visualCardFace = c.face;
+    std::vector<std::string> warnings;
+    const int listener = platform::Log::AddListener(
+        [&warnings](platform::LogLevel level, std::string_view tag, std::string_view message) {
+          if (level == platform::LogLevel::Warning && tag == "ArtChoice") warnings.emplace_back(message);
+        });
+    Deal(617);
+    view->UpdateViewSettings();
+    view->ChangeCardFace();
+    platform::Log::RemoveListener(listener);
+
+    EXPECT_EQ(view->bg->Sprite(), images.background[static_cast<std::size_t>(defaults.visualPlayBackgroundSet)]);
+    EXPECT_EQ(Top(0)->backImage->Sprite(), images.cardbackHiResolurion[static_cast<std::size_t>(defaults.visualCardBacksSet)]);
+    EXPECT_EQ(Top(0)->cardImage->blankCard->Sprite(),
+              images.cardFaceGroups[static_cast<std::size_t>(defaults.visualCardFace)].blankCard);
+    EXPECT_EQ(settings.visualPlayBackgroundSet, defaults.visualPlayBackgroundSet);
+    EXPECT_EQ(settings.visualCardBacksSet, defaults.visualCardBacksSet);
+    EXPECT_EQ(settings.visualCardFace, defaults.visualCardFace);
+    // One line for each bad choice, not one for each card drawn.
+    EXPECT_EQ(warnings.size(), 3u);
+  }
 }
 
 }  // namespace

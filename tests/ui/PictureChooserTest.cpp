@@ -8,10 +8,10 @@
 #include "UiFixture.h"
 #include "platform/scene/Image.h"
 #include "storage/ImageSettings.h"
-#include "ui/windows/CardBackScreen.h"
-#include "ui/windows/CardFaceScreen.h"
+#include "storage/PlayerPrefAPI.h"
+#include "storage/PrefKeys.h"
+#include "ui/windows/PictureChooserScreen.h"
 #include "ui/windows/PanelControl.h"
-#include "ui/windows/PlayBackgroundScreen.h"
 #include "ui/windows/SettingsScreen.h"
 
 namespace ui {
@@ -25,15 +25,17 @@ struct Chooser {
   const char* templateName;
   int storage::GameSettings::*setting;
   std::vector<std::string> storage::ImageSettings::*pictures;
+  int storage::RecordPref::*stored;
 };
 
 const Chooser kChoosers[] = {
     {"background", [](PopUpManager& m, std::function<void()> f) { m.ShowPlayBackground(std::move(f)); }, PlayBackgroundScreen::kTemplate,
-     &storage::GameSettings::visualPlayBackgroundSet, &storage::ImageSettings::background},
+     &storage::GameSettings::visualPlayBackgroundSet, &storage::ImageSettings::background,
+     &storage::RecordPref::visualPlayBackgroundSet},
     {"back", [](PopUpManager& m, std::function<void()> f) { m.ShowCardBack(std::move(f)); }, CardBackScreen::kTemplate, &storage::GameSettings::visualCardBacksSet,
-     &storage::ImageSettings::cardbackHiResolurion},
+     &storage::ImageSettings::cardbackHiResolurion, &storage::RecordPref::visualCardBacksSet},
     {"face", [](PopUpManager& m, std::function<void()> f) { m.ShowCardFace(std::move(f)); }, CardFaceScreen::kTemplate, &storage::GameSettings::visualCardFace,
-     &storage::ImageSettings::cardFacesIcon},
+     &storage::ImageSettings::cardFacesIcon, &storage::RecordPref::visualCardFacesSet},
 };
 
 class PictureChooserTest : public UiFixture {
@@ -86,12 +88,28 @@ TEST_F(PictureChooserTest, TappingAPictureChoosesItAndTheChosenOneStaysChosen) {
   }
 }
 
-TEST_F(PictureChooserTest, AStoredIndexOutsideTheListMarksTheFirstPicture) {
+TEST_F(PictureChooserTest, AStoredIndexOutsideTheListMarksTheDefaultPicture) {
+  const storage::GameSettings defaults;
   for (const Chooser& c : kChoosers) {
     SCOPED_TRACE(c.name);
     Settings().*c.setting = 99;
     PictureChooserScreen* screen = Open(c);
-    EXPECT_EQ(Marked(*screen), std::vector<int>{0});
+    EXPECT_EQ(Marked(*screen), std::vector<int>{defaults.*c.setting});
+    EXPECT_EQ(Settings().*c.setting, defaults.*c.setting);
+    screen->OnBack();
+    host.Advance(0.5);
+  }
+}
+
+TEST_F(PictureChooserTest, AChoiceIsStoredBeforeTheChooserCloses) {
+  for (const Chooser& c : kChoosers) {
+    SCOPED_TRACE(c.name);
+    Settings().*c.setting = 0;
+    PictureChooserScreen* screen = Open(c);
+    Tap(screen->panelControl[1]->GetNode());
+    const auto record = storage::PlayerPrefAPI::ParseSetting(store.GetString(storage::PrefKeys::Setting));
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->settings.*c.stored, 1);
     screen->OnBack();
     host.Advance(0.5);
   }

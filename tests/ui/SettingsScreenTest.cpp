@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "platform/NativeDialog.h"
+#include "platform/SqlitePrefStore.h"
+#include "platform/services/TempFolder.h"
 #include "storage/PlayerPrefAPI.h"
 #include "storage/PrefKeys.h"
 #include "ui/widgets/ToggleVis.h"
@@ -15,6 +18,34 @@ namespace ui {
 namespace {
 
 using testing::UiFixture;
+
+// Each switch of the window: its row, its field, the setting it shows and where the record keeps it.
+struct Switch {
+  const char* row;
+  ToggleVis* SettingsScreen::*toggle;
+  bool storage::GameSettings::*setting;
+  bool storage::RecordPref::*stored;
+};
+
+const Switch kSwitches[] = {
+    {"Sound", &SettingsScreen::soundSwitch, &storage::GameSettings::isSoundSet, &storage::RecordPref::isSoundSet},
+    {"TapToMove", &SettingsScreen::playAutoTapMoveSwitch, &storage::GameSettings::isAutoTapMoveSet,
+     &storage::RecordPref::isAutoTapMoveSet},
+    {"AutoHint", &SettingsScreen::playAutoHintSwitch, &storage::GameSettings::isAutoHintSet,
+     &storage::RecordPref::isAutoHintSet},
+    {"HighLight", &SettingsScreen::highLightFreeCardsSwitch, &storage::GameSettings::isHighLightFreeCards,
+     &storage::RecordPref::isHighLightFreeCards},
+    {"Effects", &SettingsScreen::effectsSwitch, &storage::GameSettings::isEffectSet, &storage::RecordPref::isEffectSet},
+    {"ViewScore", &SettingsScreen::viewScoreTimeSwitch, &storage::GameSettings::isMoveTimeSet,
+     &storage::RecordPref::isMoveTimeSet},
+    {"LeftHand", &SettingsScreen::leftHandSwitch, &storage::GameSettings::isHandSet, &storage::RecordPref::isHandSet},
+    {"AutoComplete", &SettingsScreen::autoCompleteSwitch, &storage::GameSettings::isAutoCompleteSet,
+     &storage::RecordPref::isAutoCompleteSet},
+    {"WinnableMark", &SettingsScreen::winnableMarkSwitch, &storage::GameSettings::isWinnableMarkSet,
+     &storage::RecordPref::isWinnableMarkSet},
+    {"SafeMovesHome", &SettingsScreen::safeMovesHomeSwitch, &storage::GameSettings::isSafeMovesHomeSet,
+     &storage::RecordPref::isSafeMovesHomeSet},
+};
 
 class SettingsScreenTest : public UiFixture {
  protected:
@@ -44,28 +75,11 @@ class SettingsScreenTest : public UiFixture {
 };
 
 TEST_F(SettingsScreenTest, EachSwitchShowsItsSettingAndATapFlipsIt) {
-  struct Case {
-    const char* row;
-    ToggleVis* SettingsScreen::*toggle;
-    bool storage::GameSettings::*setting;
-  };
-  const Case cases[] = {
-      {"Sound", &SettingsScreen::soundSwitch, &storage::GameSettings::isSoundSet},
-      {"TapToMove", &SettingsScreen::playAutoTapMoveSwitch, &storage::GameSettings::isAutoTapMoveSet},
-      {"AutoHint", &SettingsScreen::playAutoHintSwitch, &storage::GameSettings::isAutoHintSet},
-      {"HighLight", &SettingsScreen::highLightFreeCardsSwitch, &storage::GameSettings::isHighLightFreeCards},
-      {"Effects", &SettingsScreen::effectsSwitch, &storage::GameSettings::isEffectSet},
-      {"ViewScore", &SettingsScreen::viewScoreTimeSwitch, &storage::GameSettings::isMoveTimeSet},
-      {"LeftHand", &SettingsScreen::leftHandSwitch, &storage::GameSettings::isHandSet},
-      {"AutoComplete", &SettingsScreen::autoCompleteSwitch, &storage::GameSettings::isAutoCompleteSet},
-      {"WinnableMark", &SettingsScreen::winnableMarkSwitch, &storage::GameSettings::isWinnableMarkSet},
-      {"SafeMovesHome", &SettingsScreen::safeMovesHomeSwitch, &storage::GameSettings::isSafeMovesHomeSet},
-  };
   // Every switch starts opposite to the default, so a switch wired to the wrong setting shows.
-  for (const Case& c : cases) Settings().*c.setting = !(Settings().*c.setting);
+  for (const Switch& c : kSwitches) Settings().*c.setting = !(Settings().*c.setting);
   SettingsScreen* screen = Open();
   ASSERT_NE(screen, nullptr);
-  for (const Case& c : cases) {
+  for (const Switch& c : kSwitches) {
     SCOPED_TRACE(c.row);
     ToggleVis* toggle = screen->*c.toggle;
     const bool before = Settings().*c.setting;
@@ -86,6 +100,28 @@ TEST_F(SettingsScreenTest, LeavingStoresEverySwitchChange) {
   host.Advance(0.5);
   EXPECT_EQ(Stored().isAutoTapMoveSet, !tap);
   EXPECT_EQ(Find(SettingsScreen::kTemplate), nullptr);
+}
+
+// Each switch is written as it is tapped, while the window stays open: a game killed then keeps
+// it. A second connection to the same file reads what a new process would.
+TEST_F(SettingsScreenTest, EverySwitchIsInTheStoreTheMomentItIsTapped) {
+  platform::testing::TempFolder folder;
+  platform::SqlitePrefStore live(folder / "prefs.sqlite");
+  storage::PlayerPrefAPI::UseStore(&live);
+  SettingsScreen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  for (const Switch& c : kSwitches) {
+    SCOPED_TRACE(c.row);
+    ToggleVis* toggle = screen->*c.toggle;
+    const bool before = toggle->GetValue();
+    Tap(toggle->GetNode());
+    const platform::SqlitePrefStore reopened(folder / "prefs.sqlite", platform::SqlitePrefStore::Access::ReadOnly);
+    const auto record = storage::PlayerPrefAPI::ParseSetting(reopened.GetString(storage::PrefKeys::Setting));
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->settings.*c.stored, !before);
+  }
+  EXPECT_EQ(manager->OpenWindows(), (std::vector<std::string>{SettingsScreen::kTemplate}));
+  storage::PlayerPrefAPI::UseStore(&store);
 }
 
 TEST_F(SettingsScreenTest, CardSlotMarksHideExactlyTheCurrentChoice) {
@@ -142,6 +178,37 @@ TEST_F(SettingsScreenTest, CancellingAFreeCellChangeRestoresTheCountAndItsMark) 
   EXPECT_EQ(manager->OpenWindows(), (std::vector<std::string>{SettingsScreen::kTemplate}));
 }
 
+// During a daily challenge the draw is the one the challenge was chosen with: leaving with
+// another stops at a dialog whose Close puts it back; the next Back leaves.
+TEST_F(SettingsScreenTest, LeavingADailyChallengeWithAnotherDrawStopsAtTheGuard) {
+  Settings().isCalendarGame = true;
+  Settings().calendarIsOneCardSet = true;
+  Settings().isOneCardSet = false;
+  SettingsScreen* screen = Open();
+  Tap(*screen->GetNode().FindDescendant("LeaveButtons")->FindDescendant("Back"));
+  host.Advance(0.5);
+  EXPECT_EQ(manager->OpenWindows(), (std::vector<std::string>{SettingsScreen::kTemplate, "DialogPref"}));
+  EXPECT_EQ(TextOf(Find("DialogPref")->FindDescendant("Title")), "CAN NOT BE CHANGED!");
+  ASSERT_EQ(Find("DialogPref")->FindDescendant("Buttons")->ChildCount(), 1u);
+  TapButton(0);
+  EXPECT_TRUE(Settings().isOneCardSet);
+  EXPECT_TRUE(Stored().isOneCardSet);
+  EXPECT_EQ(manager->OpenWindows(), (std::vector<std::string>{SettingsScreen::kTemplate}));
+  Tap(*screen->GetNode().FindDescendant("LeaveButtons")->FindDescendant("Back"));
+  host.Advance(0.5);
+  EXPECT_TRUE(manager->OpenWindows().empty());
+}
+
+TEST_F(SettingsScreenTest, OutsideADailyChallengeTheDrawNeverHoldsTheWindow) {
+  Settings().isCalendarGame = false;
+  Settings().calendarIsOneCardSet = true;
+  Settings().isOneCardSet = false;
+  Open()->OnBack();
+  host.Advance(0.5);
+  EXPECT_TRUE(manager->OpenWindows().empty());
+  EXPECT_FALSE(Settings().isOneCardSet);
+}
+
 TEST_F(SettingsScreenTest, ResettingCumulativeScoresAsksFirst) {
   Settings().scoreComulativeVegasOne = 40;
   Settings().scoreComulativeVegasThree = 90;
@@ -156,6 +223,82 @@ TEST_F(SettingsScreenTest, ResettingCumulativeScoresAsksFirst) {
   EXPECT_EQ(Settings().scoreComulativeVegasOne, 0);
   EXPECT_EQ(Settings().scoreComulativeVegasThree, 0);
   EXPECT_EQ(Stored().scoreComulativeVegasOne, 0);
+}
+
+// The system's dialog as the desktop has it: remembers what it was asked and answers when told.
+class AnsweringDialog : public platform::INativeDialog {
+ public:
+  void Show(const platform::DialogText& text, std::function<void()>) override { shown.push_back(text.title); }
+  void Ask(const platform::ChoiceText& text, std::function<void()> onConfirm) override {
+    asked.push_back(text);
+    confirm = std::move(onConfirm);
+  }
+  std::vector<std::string> shown;
+  std::vector<platform::ChoiceText> asked;
+  std::function<void()> confirm;
+};
+
+TEST_F(SettingsScreenTest, PrivacyPolicyAndFeedbackAskTheSystemDialogFirst) {
+  AnsweringDialog dialog;
+  manager->services.nativeDialog = &dialog;
+  int policies = 0;
+  std::vector<std::string> opened;
+  manager->services.openPrivacyPolicy = [&policies] { ++policies; };
+  manager->services.openUrl = [&opened](const std::string& url) { opened.push_back(url); };
+  SettingsScreen* screen = Open();
+  struct Case {
+    void (SettingsScreen::*handler)();
+    platform::ChoiceText text;
+  };
+  const Case cases[] = {
+      {&SettingsScreen::OnPrivacyPolicy,
+       {"Privacy Policy",
+        "Continue to view Privacy Policy?\n\nTap 'Privacy Policy' to launch the Browser app and view.",
+        "Privacy Policy", "Cancel"}},
+      {&SettingsScreen::OnContactUs,
+       {"We appreciate your feedback",
+        "Your feedback is very important to us!\n\nTap 'Write Email' to launch the Mail app to send us feedback",
+        "Write Email", "Cancel"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.title);
+    dialog.asked.clear();
+    (screen->*c.handler)();
+    host.Advance(0.5);
+    ASSERT_EQ(dialog.asked.size(), 1u);
+    EXPECT_EQ(dialog.asked[0].title, c.text.title);
+    EXPECT_EQ(dialog.asked[0].message, c.text.message);
+    EXPECT_EQ(dialog.asked[0].confirm, c.text.confirm);
+    EXPECT_EQ(dialog.asked[0].cancel, c.text.cancel);
+    // The question is the system's: no window of the game's own opens for it.
+    EXPECT_EQ(manager->OpenWindows(), (std::vector<std::string>{SettingsScreen::kTemplate}));
+  }
+  EXPECT_EQ(policies, 0);
+  EXPECT_TRUE(opened.empty());
+  // Answered now: the last question was the feedback mail.
+  dialog.confirm();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].rfind("mailto:?subject=Freecell%20Feedback%2FSuggestion&body=", 0), 0u);
+  screen->OnPrivacyPolicy();
+  dialog.confirm();
+  EXPECT_EQ(policies, 1);
+}
+
+TEST_F(SettingsScreenTest, WithoutASystemDialogTheGameAsksInItsOwnWindow) {
+  int policies = 0;
+  manager->services.openPrivacyPolicy = [&policies] { ++policies; };
+  SettingsScreen* screen = Open();
+  screen->OnPrivacyPolicy();
+  host.Advance(0.5);
+  EXPECT_EQ(TextOf(Find("DialogPref")->FindDescendant("Title")), "Privacy Policy");
+  TapButton(1);
+  EXPECT_EQ(policies, 0);
+  EXPECT_EQ(manager->OpenWindows(), (std::vector<std::string>{SettingsScreen::kTemplate}));
+  screen->OnPrivacyPolicy();
+  host.Advance(0.5);
+  TapButton(0);
+  EXPECT_EQ(policies, 1);
+  EXPECT_EQ(manager->OpenWindows(), (std::vector<std::string>{SettingsScreen::kTemplate}));
 }
 
 TEST_F(SettingsScreenTest, FeedbackMailIsEscapedWithoutARecipient) {

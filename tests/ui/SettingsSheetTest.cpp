@@ -7,9 +7,7 @@
 #include "UiFixture.h"
 #include "storage/ImageSettings.h"
 #include "storage/art/GameArt.h"
-#include "ui/windows/CardBackScreen.h"
-#include "ui/windows/CardFaceScreen.h"
-#include "ui/windows/PlayBackgroundScreen.h"
+#include "ui/windows/PictureChooserScreen.h"
 #include "ui/windows/SettingsScreen.h"
 
 namespace ui {

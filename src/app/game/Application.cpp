@@ -23,6 +23,7 @@
 #include "game/GameShell.h"
 #include "game/GameStartup.h"
 #include "platform/ProductSettings.h"
+#include "platform/Resources.h"
 #include "platform/UrlOpener.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -140,7 +141,8 @@ int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer
       return w > h ? platform::DeviceOrientation::LandscapeLeft : platform::DeviceOrientation::Portrait;
     };
     shellOptions.openUrl = [](const std::string& link) {
-      const platform::UrlOpener::Result opened = platform::UrlOpener().Open(link);
+      // The shipped privacy-policy page is the one file the game opens.
+      const platform::UrlOpener::Result opened = platform::UrlOpener("xdg-open", platform::Resources::DefaultRoot()).Open(link);
       if (!opened) platform::Log::Error(kTag, "can't open " + link + ": " + opened.error);
       return opened.opened;
     };

@@ -58,9 +58,8 @@ table::ITableSaveData* TableSave() {
 }
 
 void SaveSettingsRecord() {
-  PopUpManager* manager = PopUpManager::instance();
-  if (manager && manager->services.saveSettings) {
-    manager->services.saveSettings();
+  if (PopUpManager* manager = PopUpManager::instance()) {
+    manager->services.SaveSettings();
   } else {
     storage::PlayerPrefAPI::Set();
   }

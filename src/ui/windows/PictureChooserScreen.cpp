@@ -6,9 +6,11 @@
 
 #include "platform/Log.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/SpriteRegistry.h"
 #include "platform/world/World.h"
 #include "storage/GameSettings.h"
 #include "storage/Sound.h"
+#include "table/SolitaireStageViewHelperClass.h"
 #include "ui/PopUpManager.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
@@ -23,24 +25,27 @@ constexpr float kGap = 40.0f;
 void PictureChooserScreen::Start() {
   if (started_) return;
   started_ = true;
+  int current = -1;
   try {
-    SpawnPanels(Pictures());
+    SpawnPanels(storage::ArtChoice::Pictures(kind_));
+    current = storage::ArtChoice::Chosen(kind_);
   } catch (const std::exception& e) {
     // Without its list the window stays empty rather than take the game down.
     platform::Log::Error(kTag, e.what());
     return;
   }
-  const int current = CurrentIndex();
-  if (current < static_cast<int>(panelControl.size())) panelControl[static_cast<std::size_t>(current)]->SetActive(true);
+  if (current >= 0 && current < static_cast<int>(panelControl.size())) {
+    if (PanelControl* chosen = panelControl[static_cast<std::size_t>(current)]) chosen->SetActive(true);
+  }
 }
 
-int PictureChooserScreen::CurrentIndex() const {
-  const int index = Setting();
-  if (index < 0 || index >= static_cast<int>(panelControl.size())) {
-    platform::Log::Error(kTag, "stored picture " + std::to_string(index) + " is not in the list; the first is chosen");
-    return 0;
+float PictureChooserScreen::AspectRatio(const std::vector<std::string>& pictures) const {
+  const platform::World* world = GetWorld();
+  for (const std::string& name : pictures) {
+    const platform::Sprite* sprite = world ? world->Sprites().Find(name) : nullptr;
+    if (sprite && sprite->Aspect() > 0) return sprite->Aspect();
   }
-  return index;
+  return 1.0f;
 }
 
 void PictureChooserScreen::SpawnPanels(const std::vector<std::string>& pictures) {
@@ -50,7 +55,7 @@ void PictureChooserScreen::SpawnPanels(const std::vector<std::string>& pictures)
   // As many columns as keep the cells within the container, rows filled left to right.
   const platform::Vec2 area = parentConteinerRT->Size();
   const int n = static_cast<int>(pictures.size());
-  const float aspect = AspectRatio();
+  const float aspect = AspectRatio(pictures);
   int bestColumns = 1;
   float bestWidth = 0;
   for (int columns = 1; columns <= std::max(1, n); ++columns) {
@@ -96,9 +101,14 @@ void PictureChooserScreen::GeneralClick(int index) {
     if (control) control->SetActive(false);
   }
   if (PanelControl* chosen = panelControl[static_cast<std::size_t>(index)]) chosen->SetActive(true);
-  const bool changed = Setting() != index;
-  Setting() = index;
-  if (changed) OnChosen();
+  int& setting = storage::ArtChoice::Setting(kind_);
+  if (setting == index) return;
+  setting = index;
+  // Kept at once: a choice survives the game being killed while the window is open.
+  if (PopUpManager* manager = PopUpManager::instance()) manager->services.SaveSettings();
+  if (kind_ == storage::ArtKind::CardFace) {
+    if (table::SolitaireStageViewHelperClass* view = table::SolitaireStageViewHelperClass::instance) view->ChangeCardFace();
+  }
 }
 
 void PictureChooserScreen::OnBack() {
@@ -119,6 +129,18 @@ void PictureChooserScreen::BuildFrame(platform::Node& window, PictureChooserScre
   screen.parentConteinerRT = widgets::Box(panel, "Pictures", {0, (bottom - style::kHeaderHeight) / 2 - 0},
                                           {size.x - 120, size.y - style::kHeaderHeight - bottom - 60});
   widgets::Button(panel, "Back", "Back", 2, {0, -size.y / 2 + 130}, [s] { s->OnBack(); });
+}
+
+void PlayBackgroundScreen::BuildTemplate(platform::Node& window) {
+  BuildFrame(window, *window.AddComponent<PlayBackgroundScreen>(), "TABLE");
+}
+
+void CardBackScreen::BuildTemplate(platform::Node& window) {
+  BuildFrame(window, *window.AddComponent<CardBackScreen>(), "CARD BACK");
+}
+
+void CardFaceScreen::BuildTemplate(platform::Node& window) {
+  BuildFrame(window, *window.AddComponent<CardFaceScreen>(), "CARD FACES");
 }
 
 }  // namespace ui

@@ -87,12 +87,11 @@ bool ResultWindowScreen::DeviceVertical() const {
 }
 
 void ResultWindowScreen::SaveSettings() const {
-  const WindowServices* services = Services();
-  if (services && services->saveSettings) {
-    services->saveSettings();
-    return;
+  if (const WindowServices* services = Services()) {
+    services->SaveSettings();
+  } else {
+    storage::PlayerPrefAPI::Set();
   }
-  storage::PlayerPrefAPI::Set();
 }
 
 void ResultWindowScreen::PlayHighScore() {

@@ -1,7 +1,6 @@
 #include "ui/windows/SettingsScreen.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 #include <functional>
 #include <vector>
@@ -9,13 +8,16 @@
 #include "control/GameFlowDispatcher.h"
 #include "control/stage/StageManager.h"
 #include "platform/Log.h"
+#include "platform/NativeDialog.h"
 #include "platform/ProductSettings.h"
+#include "platform/UrlOpener.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/RoundedRect.h"
 #include "platform/world/World.h"
+#include "services/localization/LocalizationManager.h"
 #include "storage/GameSettings.h"
-#include "storage/ImageSettings.h"
+#include "storage/ArtChoice.h"
 #include "storage/PlayerPrefAPI.h"
 #include "storage/Sound.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -49,10 +51,10 @@ void TryToPlaySound(bool value) {
 }
 void TryToPlayUp() { TryToPlaySound(true); }
 
+// Every change is written at once, so a game killed while the window is open keeps it.
 void StoreSettings() {
-  PopUpManager* manager = PopUpManager::instance();
-  if (manager && manager->services.saveSettings) {
-    manager->services.saveSettings();
+  if (PopUpManager* manager = PopUpManager::instance()) {
+    manager->services.SaveSettings();
   } else {
     storage::PlayerPrefAPI::Set();
   }
@@ -70,19 +72,25 @@ bool IsTablet() {
   return storage::GameSettings::IsIpad();
 }
 
-// The entry of a picture list, or the first entry (logged) when the stored index is outside it.
-const std::string* Picture(const std::vector<std::string>& list, int index, const char* what) {
-  if (list.empty()) return nullptr;
-  if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
-    platform::Log::Error(kTag, std::string("stored ") + what + " " + std::to_string(index) +
-                                   " is not in its list; showing the first");
-    return &list.front();
-  }
-  return &list[static_cast<std::size_t>(index)];
+void SetPicture(platform::Image* image, storage::ArtKind kind) {
+  if (image) image->SetSprite(storage::ArtChoice::ChosenPicture(kind));
 }
 
-void SetPicture(platform::Image* image, const std::string* sprite) {
-  if (image) image->SetSprite(sprite ? *sprite : std::string{});
+// A native dialog's texts in the player's language when the string table has every tag, else the
+// English ones (the localization manager hands the tags back when one is missing).
+platform::ChoiceText Localized(const platform::ChoiceText& tags, const platform::ChoiceText& english) {
+  const auto* localization = services::localization::LocalizationManager::instance();
+  if (localization == nullptr || !localization->IsActive()) return english;
+  const services::localization::DialogTexts looked =
+      localization->LocalizeDialog({tags.title, tags.message, {tags.confirm, tags.cancel}});
+  if (looked.title == tags.title || looked.buttons.size() != 2) return english;
+  return {looked.title, looked.message, looked.buttons[0], looked.buttons[1]};
+}
+
+void Ask(const platform::ChoiceText& tags, const platform::ChoiceText& english, std::function<void()> onConfirm) {
+  if (PopUpManager* manager = PopUpManager::instance()) {
+    manager->NativeDialog().Ask(Localized(tags, english), std::move(onConfirm));
+  }
 }
 
 }  // namespace
@@ -116,12 +124,10 @@ void SettingsScreen::Init() {
 }
 
 void SettingsScreen::InitVisualStyle() {
-  const storage::GameSettings& s = Settings();
   try {
-    const storage::ImageSettings& images = storage::ImageSettings::instance();
-    SetPicture(visualPlayBackgroundImage, Picture(images.background, s.visualPlayBackgroundSet, "background"));
-    SetPicture(visualCardBackImage, Picture(images.cardbackHiResolurion, s.visualCardBacksSet, "card back"));
-    SetPicture(visualCardFaceImage, Picture(images.cardFacesIcon, s.visualCardFace, "face set"));
+    SetPicture(visualPlayBackgroundImage, storage::ArtKind::Background);
+    SetPicture(visualCardBackImage, storage::ArtKind::CardBack);
+    SetPicture(visualCardFaceImage, storage::ArtKind::CardFace);
   } catch (const std::exception& e) {
     platform::Log::Error(kTag, e.what());
   }
@@ -144,59 +150,64 @@ void SettingsScreen::ShowCardSlot() {
   }
 }
 
+bool SettingsScreen::TakeSwitch(const ToggleVis* toggle, bool& setting) {
+  setting = toggle->GetValue();
+  // For the sound switch itself this plays Up exactly when sound was just turned on.
+  TryToPlaySound(setting);
+  return setting;
+}
+
 void SettingsScreen::OnSound() {
-  Settings().isSoundSet = soundSwitch->GetValue();
-  if (Settings().isSoundSet) PlayUpOrDown(true);
+  TakeSwitch(soundSwitch, Settings().isSoundSet);
+  StoreSettings();
 }
 
 void SettingsScreen::OnPlayAutoTapMove() {
-  Settings().isAutoTapMoveSet = playAutoTapMoveSwitch->GetValue();
-  TryToPlaySound(Settings().isAutoTapMoveSet);
+  TakeSwitch(playAutoTapMoveSwitch, Settings().isAutoTapMoveSet);
+  StoreSettings();
 }
 
 void SettingsScreen::OnPlayAutoHint() {
-  Settings().isAutoHintSet = playAutoHintSwitch->GetValue();
-  TryToPlaySound(Settings().isAutoHintSet);
+  TakeSwitch(playAutoHintSwitch, Settings().isAutoHintSet);
+  StoreSettings();
 }
 
 void SettingsScreen::OnHighLightFreeCard() {
-  Settings().isHighLightFreeCards = highLightFreeCardsSwitch->GetValue();
-  TryToPlaySound(Settings().isHighLightFreeCards);
+  TakeSwitch(highLightFreeCardsSwitch, Settings().isHighLightFreeCards);
   if (table::SolitaireStageViewHelperClass* view = TableView()) view->HighLightFreeCards();
+  StoreSettings();
 }
 
 void SettingsScreen::OnEffectSet() {
-  Settings().isEffectSet = effectsSwitch->GetValue();
-  TryToPlaySound(Settings().isEffectSet);
+  TakeSwitch(effectsSwitch, Settings().isEffectSet);
+  StoreSettings();
 }
 
 void SettingsScreen::OnViewScore() {
-  Settings().isMoveTimeSet = viewScoreTimeSwitch->GetValue();
-  TryToPlaySound(Settings().isMoveTimeSet);
+  TakeSwitch(viewScoreTimeSwitch, Settings().isMoveTimeSet);
   UpdateView();
 }
 
 void SettingsScreen::OnHand() {
-  Settings().isHandSet = leftHandSwitch->GetValue();
-  TryToPlaySound(Settings().isHandSet);
+  TakeSwitch(leftHandSwitch, Settings().isHandSet);
   UpdateView();
   if (table::SolitaireStageViewHelperClass* view = TableView()) view->VisibleSlotFreeCell();
 }
 
 void SettingsScreen::OnAutoCompleteSet() {
-  Settings().isAutoCompleteSet = autoCompleteSwitch->GetValue();
-  TryToPlaySound(Settings().isAutoCompleteSet);
+  TakeSwitch(autoCompleteSwitch, Settings().isAutoCompleteSet);
   if (control::StageManager* stage = control::StageManager::instance) stage->ButtonAutoComplete();
+  StoreSettings();
 }
 
 void SettingsScreen::OnWinnableMark() {
-  Settings().isWinnableMarkSet = winnableMarkSwitch->GetValue();
-  TryToPlaySound(Settings().isWinnableMarkSet);
+  TakeSwitch(winnableMarkSwitch, Settings().isWinnableMarkSet);
+  StoreSettings();
 }
 
 void SettingsScreen::OnSafeMovesHome() {
-  Settings().isSafeMovesHomeSet = safeMovesHomeSwitch->GetValue();
-  TryToPlaySound(Settings().isSafeMovesHomeSet);
+  TakeSwitch(safeMovesHomeSwitch, Settings().isSafeMovesHomeSet);
+  StoreSettings();
 }
 
 void SettingsScreen::OnOrientation(int value) {
@@ -275,31 +286,16 @@ void SettingsScreen::OnHowToPlay() {
   if (PopUpManager* manager = PopUpManager::instance()) manager->ShowRule();
 }
 
-void SettingsScreen::OnVisualPlayBackground() {
-  TryToPlayUp();
-  const platform::Lifetime::Watch alive = Watcher();
-  if (PopUpManager* manager = PopUpManager::instance()) {
-    manager->ShowPlayBackground([this, alive] {
-      if (!alive.expired()) InitVisualStyle();
-    });
-  }
-}
+void SettingsScreen::OnVisualPlayBackground() { OpenChooser(&PopUpManager::ShowPlayBackground); }
+void SettingsScreen::OnVisualCardBacksSet() { OpenChooser(&PopUpManager::ShowCardBack); }
+void SettingsScreen::OnVisualCardFacesSet() { OpenChooser(&PopUpManager::ShowCardFace); }
 
-void SettingsScreen::OnVisualCardBacksSet() {
+void SettingsScreen::OpenChooser(void (PopUpManager::*show)(std::function<void()>)) {
   TryToPlayUp();
   const platform::Lifetime::Watch alive = Watcher();
+  // The previews follow what was chosen once the chooser closes.
   if (PopUpManager* manager = PopUpManager::instance()) {
-    manager->ShowCardBack([this, alive] {
-      if (!alive.expired()) InitVisualStyle();
-    });
-  }
-}
-
-void SettingsScreen::OnVisualCardFacesSet() {
-  TryToPlayUp();
-  const platform::Lifetime::Watch alive = Watcher();
-  if (PopUpManager* manager = PopUpManager::instance()) {
-    manager->ShowCardFace([this, alive] {
+    (manager->*show)([this, alive] {
       if (!alive.expired()) InitVisualStyle();
     });
   }
@@ -308,40 +304,53 @@ void SettingsScreen::OnVisualCardFacesSet() {
 void SettingsScreen::OnPrivacyPolicy() {
   PopUpManager* manager = PopUpManager::instance();
   if (!manager || !manager->services.openPrivacyPolicy) return;
-  manager->ShowDialog("Privacy Policy",
-                      "Continue to view Privacy Policy?\n\nTap 'Privacy Policy' to launch the Browser app and view.",
-                      {{"Privacy Policy", 1,
-                        [] {
-                          CloseTop();
-                          if (PopUpManager* m = PopUpManager::instance(); m && m->services.openPrivacyPolicy) {
-                            m->services.openPrivacyPolicy();
-                          }
-                        }},
-                       {"Cancel", 2, [] { CloseTop(); }}});
+  Ask({"txtPrivacyPolicy", "txtPrivacyPolicyMessage", "txtPrivacyPolicy", "txtCancel"},
+      {"Privacy Policy", "Continue to view Privacy Policy?\n\nTap 'Privacy Policy' to launch the Browser app and view.",
+       "Privacy Policy", "Cancel"},
+      [] {
+        if (PopUpManager* m = PopUpManager::instance(); m && m->services.openPrivacyPolicy) m->services.openPrivacyPolicy();
+      });
 }
 
 void SettingsScreen::OnContactUs() {
   PopUpManager* manager = PopUpManager::instance();
   if (!manager || !manager->services.openUrl) return;
-  // The desktop has no install-attribution service, so there is no id to wait for.
-  manager->ShowDialog("We appreciate your feedback",
-                      "Your feedback is very important to us!\n\nTap 'Write Email' to launch the Mail app to send "
-                      "us feedback",
-                      {{"Write Email", 1,
-                        [] {
-                          CloseTop();
-                          PopUpManager* m = PopUpManager::instance();
-                          if (!m || !m->services.openUrl) return;
-                          const std::string body = m->services.feedbackBody ? m->services.feedbackBody() : "";
-                          m->services.openUrl(FeedbackMailto("Freecell Feedback/Suggestion", body));
-                        }},
-                       {"Cancel", 2, [] { CloseTop(); }}});
+  // The desktop has no install-attribution service: there is no id to wait for, and the mail
+  // goes with an empty one.
+  Ask({"txtFeedbackTitle", "txtFeedbackMessage", "txtWriteEmail", "txtCancel"},
+      {"We appreciate your feedback",
+       "Your feedback is very important to us!\n\nTap 'Write Email' to launch the Mail app to send us feedback",
+       "Write Email", "Cancel"},
+      [] {
+        PopUpManager* m = PopUpManager::instance();
+        if (!m || !m->services.openUrl) return;
+        const std::string body = m->services.feedbackBody ? m->services.feedbackBody() : "";
+        m->services.openUrl(FeedbackMailto("Freecell Feedback/Suggestion", body));
+      });
 }
 
 void SettingsScreen::OnBack() {
+  if (StopAtDailyChallengeGuard()) return;
   if (table::SolitaireStageViewHelperClass* view = TableView()) view->UpdateViewSettings();
   StoreSettings();
   CloseTop();
+}
+
+bool SettingsScreen::StopAtDailyChallengeGuard() {
+  storage::GameSettings& s = Settings();
+  if (!s.isCalendarGame || s.isOneCardSet == s.calendarIsOneCardSet) return false;
+  PopUpManager* manager = PopUpManager::instance();
+  if (!manager) return false;
+  // A challenge is played with the draw it was chosen with; the player stays in the window and
+  // leaves with the next Back.
+  manager->ShowDialog("CAN NOT BE CHANGED!",
+                      "You cannot change the score\nor draw method\nin the middle of Daily Challenge.",
+                      {{"Close", 2, [] {
+                          Settings().isOneCardSet = Settings().calendarIsOneCardSet;
+                          StoreSettings();
+                          CloseTop();
+                        }}});
+  return true;
 }
 
 void SettingsScreen::UpdateView() {
@@ -349,23 +358,7 @@ void SettingsScreen::UpdateView() {
   StoreSettings();
 }
 
-std::string SettingsScreen::MyEscapeURL(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() * 3);
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                            (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~';
-    if (unreserved) {
-      out.push_back(c);
-    } else {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02X", byte);
-      out += hex;
-    }
-  }
-  return out;
-}
+std::string SettingsScreen::MyEscapeURL(const std::string& text) { return platform::UrlOpener::PercentEncode(text); }
 
 std::string SettingsScreen::FeedbackBody(const FeedbackInfo& info) {
   return "\n\n________\n\nPlease Do Not Modify This\n\nApp Version: " + info.version + "\n\nadid: " +

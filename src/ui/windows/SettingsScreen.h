@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/world/Behaviour.h"
@@ -12,6 +13,7 @@ class Node;
 
 namespace ui {
 
+class PopUpManager;
 class ToggleVis;
 
 // The options window over a paused game: each control changes the shared settings at once; only
@@ -94,6 +96,13 @@ class SettingsScreen : public platform::Behaviour {
   static std::string FeedbackBody(const FeedbackInfo& info);
 
  private:
+  // The switch's state into its setting, with the switch's sound; returns the new value.
+  static bool TakeSwitch(const ToggleVis* toggle, bool& setting);
+  // Opens a chooser; its closing refreshes the previews.
+  void OpenChooser(void (PopUpManager::*show)(std::function<void()>));
+  // During a daily challenge whose draw differs from the one it was chosen with: the dialog that
+  // says so, and true (leaving stops there).
+  bool StopAtDailyChallengeGuard();
   // The table re-applies backgrounds, backs and the other appearance options, then the settings
   // are stored.
   void UpdateView();
