@@ -7,7 +7,7 @@
 #include "UiFixture.h"
 #include "platform/NativeDialog.h"
 #include "platform/SqlitePrefStore.h"
-#include "platform/services/TempFolder.h"
+#include "support/TempFolder.h"
 #include "storage/PlayerPrefAPI.h"
 #include "storage/PrefKeys.h"
 #include "ui/widgets/ToggleVis.h"

@@ -419,7 +419,7 @@ std::array<Node*, 3> OptionRow(Column& column, const std::string& name, const st
   widgets::Rounded(row, "Back", {0, 0}, {column.width, kOptionRow}, style::Row(), 30)->SetTouchable(false);
   RowLabel(row, caption, column.width);
   std::array<Node*, 3> marks{};
-  const float chip = std::min(230.0f, column.width * 0.17f);
+  const float chip = std::min(240.0f, column.width * 0.2f);
   for (int i = 0; i < 3; ++i) {
     const float cx = column.width / 2 - 40 - chip / 2 - static_cast<float>(2 - i) * (chip + 20);
     Node* ring = nullptr;
