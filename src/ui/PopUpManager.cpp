@@ -137,6 +137,9 @@ void PopUpManager::ShowCardFace(std::function<void()> callback) {
 void PopUpManager::ShowPlayBackground(std::function<void()> callback) {
   Open("PlayBackgroundPref", true, Direction::FromLeft, std::move(callback));
 }
+void PopUpManager::ShowLanguage(std::function<void()> callback) {
+  Open("LanguagePref", true, Direction::FromLeft, std::move(callback));
+}
 
 // The manual and its pages take the back key too, so Escape walks back through them instead of
 // finding no registration and quitting the game under an open window.

@@ -53,6 +53,8 @@ class PopUpManager : public platform::Behaviour, public control::IFlowWindows {
   void ShowCardBack(std::function<void()> callback);
   void ShowCardFace(std::function<void()> callback);
   void ShowPlayBackground(std::function<void()> callback);
+  // The language screen; the callback runs when it closes.
+  void ShowLanguage(std::function<void()> callback);
   void ShowManual();
   void ShowRule();
   void ShowControl();

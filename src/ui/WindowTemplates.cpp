@@ -6,6 +6,7 @@
 #include "ui/windows/CollectionWindowScreen.h"
 #include "ui/windows/DialogWindowScreen.h"
 #include "ui/windows/InputWindowScreen.h"
+#include "ui/windows/LanguageSelection.h"
 #include "ui/windows/ManualPages.h"
 #include "ui/windows/ManualScreen.h"
 #include "ui/windows/MenuWindowScreen.h"
@@ -31,6 +32,7 @@ void WindowTemplates::RegisterBuiltIn() {
   Register(PlayBackgroundScreen::kTemplate, PlayBackgroundScreen::BuildTemplate);
   Register(CardBackScreen::kTemplate, CardBackScreen::BuildTemplate);
   Register(CardFaceScreen::kTemplate, CardFaceScreen::BuildTemplate);
+  Register(LanguageSelection::kTemplate, LanguageSelection::BuildTemplate);
   Register(PanelControl::kTemplate, PanelControl::BuildTemplate);
   Register("ManualPref", ManualScreen::BuildTemplate);
   for (const ManualPage& page : ManualPages::All()) {

@@ -11,6 +11,8 @@
 #include "ui/hud/HUDController.h"
 #include "ui/hud/PopUpButton.h"
 #include "ui/hud/PopUpWindow.h"
+#include "ui/windows/LanguageButton.h"
+#include "ui/windows/LanguageSelection.h"
 
 namespace e2e {
 namespace {
@@ -58,6 +60,15 @@ class LanguageTest : public GameFixture {
       if (entry->GetNode().ActiveInHierarchy()) titles.push_back(entry->Title());
     }
     return titles;
+  }
+  void TapNode(const platform::Node* node) {
+    ASSERT_NE(node, nullptr);
+    host->Tap(host->ScreenCenterOf(*node));
+    host->Advance(0.6);
+  }
+  std::string CodeOnSettings() const {
+    const platform::Node* code = Find("SettingsPref")->FindDescendant("Language")->FindChild("Code");
+    return code->GetComponent<platform::Text>()->String();
   }
 };
 
@@ -150,6 +161,43 @@ TEST_F(LanguageTest, AFirstStartKeepsTheDefaultLanguageAndTheNextStartKeepsTheCh
   ASSERT_TRUE(manager->currentLanaguage);
   EXPECT_EQ(manager->currentLanaguage->languageCode, "RU");
   EXPECT_EQ(manager->GetTextWithTag("txtYes"), "Да");
+}
+
+// The player's route: the settings window's language entry, the language screen, a tap on
+// Russian; the window behind follows at once, and a restarted game is in Russian.
+TEST_F(LanguageTest, TheLanguageChosenOnTheScreenHoldsAtOnceAndAfterARestart) {
+  Open(617);
+  world->Advance(0.3);
+  TapNode(app->Hud().portraitLayout->FindDescendant("Settings"));
+  ASSERT_TRUE(IsOpen("SettingsPref"));
+  EXPECT_EQ(CodeOnSettings(), "EN");
+  TapNode(Find("SettingsPref")->FindDescendant("Language"));
+  ASSERT_TRUE(IsOpen(ui::LanguageSelection::kTemplate));
+  auto* screen = Find(ui::LanguageSelection::kTemplate)->GetComponent<ui::LanguageSelection>();
+  ASSERT_EQ(screen->Buttons().size(), 8u);
+  ui::LanguageButton* russian = nullptr;
+  for (ui::LanguageButton* button : screen->Buttons()) {
+    if (button->currentButtonLanaguage.languageCode == "RU") russian = button;
+  }
+  ASSERT_NE(russian, nullptr);
+  host->Render();
+  EXPECT_TRUE(host->SavePng(OutputPath("language_screen_portrait.png")));
+  TapNode(&russian->GetNode());
+  EXPECT_TRUE(russian->isActiveLangauge);
+  EXPECT_EQ(Find(ui::LanguageSelection::kTemplate)->FindDescendant("Title")->GetComponent<platform::Text>()->String(),
+            "ЯЗЫК");
+  TapNode(Find(ui::LanguageSelection::kTemplate)->FindDescendant("Close"));
+  EXPECT_FALSE(IsOpen(ui::LanguageSelection::kTemplate));
+  EXPECT_EQ(CodeOnSettings(), "RU");
+  EXPECT_EQ(store.GetString("currentLanguage"), "RU");
+  Close();
+
+  Open();
+  world->Advance(0.3);
+  auto* manager = LocalizationManager::instance();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_TRUE(manager->currentLanaguage);
+  EXPECT_EQ(manager->currentLanaguage->languageCode, "RU");
 }
 
 }  // namespace

@@ -103,10 +103,11 @@ TEST_F(ResourceTest, WindowTemplatesAreNamedAndAMissingOneIsAnError) {
   for (const char* name : {"CenterPref", "StatsPref", "OtherGamesPref", "SettingsPref", "CardBackPref",
                            "PlayBackgroundPref", "ManualPref", "RulePref", "ControlPref", "ScoringPref", "DailyPref",
                            "TipsPref", "ResultPref", "ScrollPref", "DialogPref", "InputPref", "CollectionPref",
-                           "EarnMedalPref", "MenuPref", "CalendarPref", "WinPref", "CardFacePref", "PanelContent"}) {
+                           "EarnMedalPref", "MenuPref", "CalendarPref", "WinPref", "CardFacePref", "PanelContent",
+                           "LanguagePref"}) {
     EXPECT_EQ(windows.Template(name), name);
   }
-  EXPECT_EQ(windows.templates.size(), 23u);
+  EXPECT_EQ(windows.templates.size(), 24u);
   try {
     windows.Template("ShopPref");
     FAIL() << "no error raised";

@@ -149,6 +149,18 @@ VectorSprite CloseIcon() {
   return s;
 }
 
+// A globe: its outline, a meridian and three parallels.
+VectorSprite GlobeIcon() {
+  auto s = Icon();
+  const auto line = art::Outline(Color::White(), 7);
+  art::AddEllipse(s, {50, 50}, {40, 40}, line);
+  art::AddEllipse(s, {50, 50}, {17, 40}, line);
+  art::AddRoundedRect(s, {10, 47, 80, 6}, 3, art::Fill(Color::White()));
+  art::AddRoundedRect(s, {18, 27, 64, 5}, 2, art::Fill(Color::White()));
+  art::AddRoundedRect(s, {18, 68, 64, 5}, 2, art::Fill(Color::White()));
+  return s;
+}
+
 VectorSprite CrownPicture() {
   auto s = Icon();
   const auto gold = art::Gradient(Color::FromHex(0xFFE27A), Color::FromHex(0xE3A010));
@@ -194,6 +206,7 @@ void UiSprites::Ensure(platform::World& world) {
   sprites.Register(kIconCalendar, CalendarIcon());
   sprites.Register(kIconChevron, ChevronIcon());
   sprites.Register(kIconClose, CloseIcon());
+  sprites.Register(kIconGlobe, GlobeIcon());
   sprites.Register(kIconSettings, SettingsIcon());
   sprites.Register(kIconMenu, MenuIcon());
   sprites.Register(kCrown, CrownPicture());

@@ -26,6 +26,7 @@ class UiSprites {
   static constexpr const char* kIconCalendar = "ui.icon.calendar";
   static constexpr const char* kIconChevron = "ui.icon.chevron";
   static constexpr const char* kIconClose = "ui.icon.close";
+  static constexpr const char* kIconGlobe = "ui.icon.globe";
   static constexpr const char* kIconSettings = "ui.icon.settings";
   static constexpr const char* kIconMenu = "ui.icon.menu";
   static constexpr const char* kCrown = "ui.crown";

@@ -14,16 +14,19 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/RoundedRect.h"
+#include "platform/scene/Text.h"
 #include "platform/world/World.h"
 #include "services/localization/LocalizationManager.h"
 #include "storage/GameSettings.h"
 #include "storage/ArtChoice.h"
 #include "storage/PlayerPrefAPI.h"
+#include "services/localization/LocalizationManager.h"
 #include "storage/Sound.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "ui/PopUpManager.h"
 #include "ui/widgets/ToggleVis.h"
 #include "ui/widgets/UiButton.h"
+#include "ui/widgets/UiSprites.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
 
@@ -121,6 +124,16 @@ void SettingsScreen::Init() {
   }
   ShowCardSlot();
   prevCardSlot = s.cardSlot;
+  ShowLanguageSet();
+}
+
+void SettingsScreen::ShowLanguageSet() {
+  if (!languageCodeText) return;
+  using services::localization::LocalizationManager;
+  LocalizationManager* manager = LocalizationManager::instance();
+  const auto* language = manager ? manager->GetCurrentLanguage() : nullptr;
+  // Without localization the game speaks its stand-by language.
+  languageCodeText->SetString(language ? language->languageCode : LocalizationManager::kStandByCode);
 }
 
 void SettingsScreen::InitVisualStyle() {
@@ -301,6 +314,16 @@ void SettingsScreen::OpenChooser(void (PopUpManager::*show)(std::function<void()
   }
 }
 
+void SettingsScreen::OnLanguage() {
+  TryToPlayUp();
+  const platform::Lifetime::Watch alive = Watcher();
+  if (PopUpManager* manager = PopUpManager::instance()) {
+    manager->ShowLanguage([this, alive] {
+      if (!alive.expired()) ShowLanguageSet();
+    });
+  }
+}
+
 void SettingsScreen::OnPrivacyPolicy() {
   PopUpManager* manager = PopUpManager::instance();
   if (!manager || !manager->services.openPrivacyPolicy) return;
@@ -453,6 +476,21 @@ platform::Image* Preview(Node* row, const std::string& name, const std::string& 
   return image;
 }
 
+// The language entry on the header's left, across from the close button: a globe and the
+// current language's code.
+platform::Text* LanguageChip(Node* panel, Vec2 panelSize, std::function<void()> onClick) {
+  const Vec2 chip{190, 96};
+  Node* node = widgets::Rounded(panel, "Language", {-panelSize.x / 2 + 40 + chip.x / 2, panelSize.y / 2 - style::kHeaderHeight / 2},
+                                chip, platform::Color::White().WithAlpha(0.18f), chip.y / 2);
+  Node* icon = widgets::Box(node, "Icon", {-chip.x / 2 + 48, 0}, {56, 56});
+  icon->SetTouchable(false);
+  icon->AddComponent<platform::Image>(UiSprites::kIconGlobe);
+  platform::Text* code = widgets::Label(node, "Code", "", {30, 0}, {90, 70},
+                                        {style::kSmallSize, platform::Color::White(), true});
+  node->AddComponent<UiButton>(std::move(onClick))->sound.buttonSoundType = storage::ButtonSoundType::None;
+  return code;
+}
+
 void ButtonPair(Column& column, const std::string& name, const std::string& left, int leftColor,
                 std::function<void()> onLeft, const std::string& right, int rightColor,
                 std::function<void()> onRight) {
@@ -474,6 +512,7 @@ void SettingsScreen::BuildTemplate(platform::Node& window) {
   Node* panel = widgets::Panel(&window, world, size, "SETTINGS");
   auto* screen = window.AddComponent<SettingsScreen>();
   widgets::CloseButton(panel, size, [screen] { screen->OnBack(); });
+  screen->languageCodeText = LanguageChip(panel, size, [screen] { screen->OnLanguage(); });
 
   const float top = size.y / 2 - style::kHeaderHeight - 30;
   const float columnWidth = landscape ? (size.x - 150) / 2 : size.x - 100;

@@ -9,6 +9,7 @@
 namespace platform {
 class Image;
 class Node;
+class Text;
 }  // namespace platform
 
 namespace ui {
@@ -43,6 +44,8 @@ class SettingsScreen : public platform::Behaviour {
   platform::Image* visualCardBackImage = nullptr;
   platform::Image* visualCardFaceImage = nullptr;
   platform::Node* orientationSettingsPanel = nullptr;
+  // The language entry's code ("EN", "DE", ...).
+  platform::Text* languageCodeText = nullptr;
   int prevCardSlot = 4;
 
   void Start() override;
@@ -50,6 +53,7 @@ class SettingsScreen : public platform::Behaviour {
   void InitVisualStyle();
   void ShowOrientationSet();
   void ShowCardSlot();
+  void ShowLanguageSet();
 
   void OnSound();
   void OnPlayAutoTapMove();
@@ -71,6 +75,7 @@ class SettingsScreen : public platform::Behaviour {
   void OnVisualPlayBackground();
   void OnVisualCardBacksSet();
   void OnVisualCardFacesSet();
+  void OnLanguage();
   void OnPrivacyPolicy();
   void OnContactUs();
   void OnBack();
