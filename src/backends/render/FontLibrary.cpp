@@ -35,6 +35,8 @@ std::uint32_t NextCodePoint(std::string_view text, std::size_t& i) {
   return cp;
 }
 
+bool IsDevanagari(std::uint32_t cp) { return (cp >= 0x900 && cp < 0x980) || (cp >= 0xa8e0 && cp < 0xa900); }
+
 bool IsSpacing(std::uint32_t cp) {
   // Spaces and combining/joining marks stay with the font of what precedes them, so a
   // fallback font doesn't split a word or a syllable.
@@ -93,6 +95,8 @@ const std::vector<const FontLibrary::Face*>& FontLibrary::Chain(const FontSpec& 
   };
   if (spec.bold) add(FindFace(name + "-Bold"));
   add(FindFace(name));
+  // A family named without its style ("NotoSansDevanagari") means its regular face.
+  add(FindFace(name + "-Regular"));
   if (!spec.name.empty() && chain.empty()) {
     platform::Log::Warning(kTag, "font \"" + spec.name + "\" not found; using the default");
   }
@@ -136,10 +140,39 @@ std::vector<FontLibrary::Segment> FontLibrary::Split(std::string_view text, cons
     if (!segments.empty() && segments.back().font == font && segments.back().end == begin) {
       segments.back().end = i;
     } else {
-      segments.push_back({begin, i, font});
+      segments.push_back({begin, i, font, false});
     }
+    segments.back().devanagari = segments.back().devanagari || IsDevanagari(cp);
   }
   return segments;
+}
+
+void FontLibrary::SetScript(const Segment& segment) {
+  // HarfBuzz reorders and joins Devanagari (the short-i sign before its consonant, conjuncts)
+  // only when told the script; other scripts shape the same either way.
+  const int result = TTF_SetFontScriptName(segment.font, segment.devanagari ? "Deva" : "Zzzz");
+  if (result != 0 && segment.devanagari && !warnedUnshaped_) {
+    warnedUnshaped_ = true;
+    platform::Log::Error(kTag, "this SDL_ttf cannot shape text: Devanagari is drawn unjoined");
+  }
+}
+
+std::u32string FontLibrary::MissingGlyphs(std::string_view text, const FontSpec& spec) {
+  std::u32string missing;
+  const auto& chain = Chain(spec);
+  TTF_Font* own = Ready() && !chain.empty() ? Open(*chain.front(), 20) : nullptr;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::uint32_t cp = NextCodePoint(text, i);
+    if (IsSpacing(cp)) continue;
+    if (own == nullptr || !TTF_GlyphIsProvided32(own, cp)) missing.push_back(static_cast<char32_t>(cp));
+  }
+  return missing;
+}
+
+bool FontLibrary::ShapesDevanagari() {
+  if (!Ready()) return false;
+  TTF_Font* font = Open(*defaultChain_.front(), 20);
+  return font != nullptr && TTF_SetFontScriptName(font, "Deva") == 0 && TTF_SetFontScriptName(font, "Zzzz") == 0;
 }
 
 int FontLibrary::LineSkip(const FontSpec& spec, int lineHeight) {
@@ -154,6 +187,7 @@ int FontLibrary::MeasureWidth(std::string_view text, const FontSpec& spec, int l
   int total = 0;
   for (const auto& seg : Split(text, Chain(spec), lineHeight)) {
     const std::string part(text.substr(seg.begin, seg.end - seg.begin));
+    SetScript(seg);
     int w = 0;
     int h = 0;
     if (TTF_SizeUTF8(seg.font, part.c_str(), &w, &h) == 0) total += w;
@@ -178,6 +212,7 @@ SurfacePtr FontLibrary::RenderWhite(std::string_view text, const FontSpec& spec,
   int height = primary ? TTF_FontLineSkip(primary) : lineHeight;
   for (const auto& seg : segments) {
     const std::string part(text.substr(seg.begin, seg.end - seg.begin));
+    SetScript(seg);
     SurfacePtr s(TTF_RenderUTF8_Blended(seg.font, part.c_str(), white));
     if (!s) continue;
     // Line the fallback glyphs up on the primary font's baseline.

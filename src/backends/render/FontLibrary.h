@@ -17,8 +17,9 @@ struct FontSpec {
   bool bold = false;
 };
 
-// The fonts text is drawn with: DejaVu first, then Noto faces for glyphs DejaVu lacks (symbols,
-// Devanagari, ...), picked glyph by glyph. Sizes are line heights in pixels, the way the scene
+// The fonts text is drawn with: DejaVu first (Latin and Cyrillic), then Noto faces for glyphs
+// DejaVu lacks (symbols, Devanagari, ...), picked glyph by glyph; Devanagari is shaped by
+// HarfBuzz through SDL_ttf. Sizes are line heights in pixels, the way the scene
 // gives them, not points. Opened fonts are cached per file and size.
 class FontLibrary {
  public:
@@ -42,6 +43,12 @@ class FontLibrary {
   // with nothing to draw.
   SurfacePtr RenderWhite(std::string_view text, const FontSpec& spec, int lineHeight);
 
+  // The code points of the text that the spec's own face lacks (drawn from a fallback face or
+  // not at all); spaces and joiners are not counted.
+  std::u32string MissingGlyphs(std::string_view text, const FontSpec& spec);
+  // Whether the SDL_ttf in use shapes text (HarfBuzz), so Devanagari needs no glyph correction.
+  bool ShapesDevanagari();
+
   // Closes the least recently used fonts beyond this many; the renderer calls it between frames.
   void Trim(std::size_t keep);
   std::size_t OpenFontCount() const { return fonts_.size(); }
@@ -55,6 +62,7 @@ class FontLibrary {
     std::size_t begin;
     std::size_t end;
     TTF_Font* font;
+    bool devanagari;  // holds Devanagari letters, shaped as that script
   };
   struct OpenFont {
     FontPtr font;
@@ -64,6 +72,7 @@ class FontLibrary {
   const std::vector<const Face*>& Chain(const FontSpec& spec);
   const Face* FindFace(std::string_view fileStem);
   TTF_Font* Open(const Face& face, int lineHeight);
+  void SetScript(const Segment& segment);
   std::vector<Segment> Split(std::string_view text, const std::vector<const Face*>& chain, int lineHeight);
 
   std::vector<std::string> folders_;
@@ -73,6 +82,7 @@ class FontLibrary {
   std::vector<const Face*> defaultChain_;
   std::map<std::pair<const Face*, int>, OpenFont> fonts_;
   std::uint64_t useCounter_ = 0;
+  bool warnedUnshaped_ = false;
 };
 
 }  // namespace backends
