@@ -6,6 +6,7 @@
 #include "platform/NativeDialog.h"
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
+#include "platform/TextFormat.h"
 #include "platform/world/Routine.h"
 #include "platform/world/SceneManager.h"
 #include "platform/world/World.h"
@@ -15,12 +16,28 @@
 #include "shell/RemoteKeys.h"
 #include "shell/StoreLinks.h"
 #include "shell/VersionCheck.h"
+#include "services/localization/LocalizationManager.h"
 
 namespace shell {
 namespace {
 
 constexpr const char* kTag = "VekoGameManager";
 constexpr const char* kPreloadScene = "_preload";
+
+// A system dialog in the player's language when the language has every one of its tags, else in
+// English; the values fill the message's placeholders either way.
+platform::DialogText LocalizedDialog(const services::localization::DialogTexts& tags, platform::DialogText plain,
+                                     const std::vector<std::string>& values) {
+  using services::localization::LocalizationManager;
+  const LocalizationManager* manager = LocalizationManager::instance();
+  if (const auto found = manager ? manager->FindDialogTexts(tags) : std::nullopt) {
+    const auto& code = manager->currentLanaguage ? manager->currentLanaguage->languageCode : std::string();
+    plain = {manager->CorrectForLanguage(found->title, code), manager->CorrectForLanguage(found->message, code),
+             manager->CorrectForLanguage(found->buttons.front(), code)};
+  }
+  plain.message = platform::FormatPlaceholders(plain.message, values);
+  return plain;
+}
 // Stages that end at once run in the same frame, up to this many.
 constexpr int kStagesPerFrame = 16;
 constexpr double kResyncGapSeconds = 120.0;
@@ -295,7 +312,9 @@ void VekoGameManager::ConnectionCheckStage() {
 void VekoGameManager::DisplayWifiErrorMessage(int code) {
   if (connectionPopupShowing_) return;
   connectionPopupShowing_ = true;
-  const platform::DialogText text{"Connection Error", "Please try again! \nError Code: " + std::to_string(code), "OK"};
+  const std::vector<std::string> values{std::to_string(code)};
+  const platform::DialogText text = LocalizedDialog({"txtConnectionError", "txtConnectionErrorCode", {"txtOK"}},
+                                                    {"Connection Error", "Please try again! \nError Code: {0}", "OK"}, values);
   auto onButton = [this] {
     connectionPopupShowing_ = false;
     QuitGame();
@@ -330,15 +349,17 @@ void VekoGameManager::ShowUpdateDialog() {
   auto* world = GetWorld();
   const double timeScale = world ? world->GetTime().timeScale : 1.0;
   if (world) world->GetTime().timeScale = 0.0;
-  std::string message = "A new version of the game is out. Please visit the store to update it.";
-  if (!updateHelpLink.empty()) message += "\nHelp with updating: " + updateHelpLink;
+  platform::DialogText text =
+      LocalizedDialog({"txtUpdateRequired", "txtUpdateMessage", {"txtUpdate"}},
+                      {"Update required", "A new version of the game is out. Please visit the store to update it.", "Update"}, {});
+  // The address is not a text to translate.
+  if (!updateHelpLink.empty()) text.message += "\n" + updateHelpLink;
   auto onButton = [this, timeScale] {
     if (auto* w = GetWorld()) w->GetTime().timeScale = timeScale;
     askedToUpdate_ = false;
     const std::string link = GetUpdateGameLink();
     if (services_.openUrl && !link.empty()) services_.openUrl(link);
   };
-  const platform::DialogText text{"Update required", message, "Update"};
   if (services_.dialog) services_.dialog->Show(text, onButton);
   else platform::Log::Error(kTag, text.title + ": " + text.message);
 }

@@ -154,7 +154,11 @@ std::string LocalizationManager::CorrectForLanguage(const std::string& text, con
 }
 
 DialogTexts LocalizationManager::LocalizeDialog(const DialogTexts& given) const {
-  if (!IsActive()) return given;
+  return FindDialogTexts(given).value_or(given);
+}
+
+std::optional<DialogTexts> LocalizationManager::FindDialogTexts(const DialogTexts& given) const {
+  if (!IsActive()) return std::nullopt;
   DialogTexts looked;
   bool found = true;
   const auto look = [&](const std::string& tag) {
@@ -169,7 +173,7 @@ DialogTexts LocalizationManager::LocalizeDialog(const DialogTexts& given) const 
   std::string list = given.title + "\t" + given.message;
   for (const auto& button : given.buttons) list += "\t" + button;
   platform::Log::Error(kTag, "Localization Error: Did not find one of the following tags when trying to create a native popup:\n" + list);
-  return given;
+  return std::nullopt;
 }
 
 int LocalizationManager::SubscribeInitialized(InitializedHandler handler) {

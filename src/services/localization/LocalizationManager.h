@@ -78,6 +78,9 @@ class LocalizationManager : public platform::Behaviour {
   // A native dialog's texts, looked up as tags while localization is active; with any tag
   // missing (logged) or localization off, the texts as given.
   DialogTexts LocalizeDialog(const DialogTexts& given) const;
+  // The same look-up for a dialog given by its tags: nothing with localization off or a tag
+  // missing (logged), so the caller shows its own texts rather than the tags.
+  std::optional<DialogTexts> FindDialogTexts(const DialogTexts& tags) const;
 
   int SubscribeInitialized(InitializedHandler handler);
   int SubscribeLanguageChanged(ChangedHandler handler);
