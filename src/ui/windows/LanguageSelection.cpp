@@ -9,6 +9,7 @@
 #include "services/localization/LocalizationManager.h"
 #include "services/localization/LocalizedText.h"
 #include "ui/PopUpManager.h"
+#include "ui/widgets/Localize.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/LanguageButton.h"
@@ -20,14 +21,6 @@ using services::localization::LocalizationManager;
 using services::localization::LocalizedLanguage;
 
 constexpr float kGap = 30.0f;
-
-// A text element that follows the language by its tag.
-void Tag(platform::Text* text, const std::string& tag, bool uppercase = false) {
-  services::localization::LocalizationBase base;
-  base.txtTag = tag;
-  base.forceUppercase = uppercase;
-  text->GetNode().AddComponent<services::localization::LocalizedText>(std::move(base));
-}
 
 }  // namespace
 
@@ -94,7 +87,11 @@ void LanguageSelection::BuildTemplate(platform::Node& window) {
                                         : platform::Vec2{std::min(1340.0f, canvas.x - 60), std::min(1200.0f, canvas.y - 200)};
   widgets::Backdrop(&window, world);
   platform::Node* panel = widgets::Panel(&window, world, size, "LANGUAGE");
-  if (platform::Node* title = panel->FindChild("Title")) Tag(title->GetComponent<platform::Text>(), "txtLanguage", true);
+  if (platform::Node* title = panel->FindChild("Title")) {
+    if (auto* text = widgets::Localize(title->GetComponent<platform::Text>(), "txtLanguage")) {
+      text->localization.forceUppercase = true;
+    }
+  }
   auto* screen = window.AddComponent<LanguageSelection>();
   widgets::CloseButton(panel, size, [screen] { screen->OnClose(); });
   screen->languageListContent = widgets::Box(panel, "Languages", {0, -style::kHeaderHeight / 2},
