@@ -5,7 +5,7 @@
 
 #include "UiFixture.h"
 #include "platform/Resources.h"
-#include "platform/services/TempFolder.h"
+#include "support/TempFolder.h"
 #include "services/localization/LocalizationManager.h"
 #include "ui/windows/LanguageButton.h"
 #include "ui/windows/LanguageSelection.h"
