@@ -18,6 +18,9 @@ using services::localization::LocalizationManager;
 class RecordingDialog : public platform::INativeDialog {
  public:
   void Show(const platform::DialogText& text, std::function<void()>) override { shown.push_back(text); }
+  void Ask(const platform::ChoiceText& text, std::function<void()>) override {
+    shown.push_back({text.title, text.message, text.confirm});
+  }
   std::vector<platform::DialogText> shown;
 };
 

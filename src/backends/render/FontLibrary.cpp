@@ -163,7 +163,8 @@ std::u32string FontLibrary::MissingGlyphs(std::string_view text, const FontSpec&
   TTF_Font* own = Ready() && !chain.empty() ? Open(*chain.front(), 20) : nullptr;
   for (std::size_t i = 0; i < text.size();) {
     const std::uint32_t cp = NextCodePoint(text, i);
-    if (IsSpacing(cp)) continue;
+    // Line breaks and other controls are layout, not glyphs.
+    if (IsSpacing(cp) || cp < 0x20) continue;
     if (own == nullptr || !TTF_GlyphIsProvided32(own, cp)) missing.push_back(static_cast<char32_t>(cp));
   }
   return missing;
