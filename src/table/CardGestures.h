@@ -3,21 +3,20 @@
 #include <vector>
 
 #include "platform/scene/Geometry.h"
-#include "platform/world/Routine.h"
 
 namespace table {
 
 class CardItem;
-class SolitaireStageViewHelperClass;
+class IGestureTable;
 
-// The card gestures of the table view: press, tap, drag and drop, the drop targets, and the
-// loop of automatic completion. The view owns it and keeps the state it works on.
+// The card gestures of the table: press, tap, drag and drop, and the drop targets. The table
+// keeps the state they work on; the gestures read it and ask for its changes.
 class CardGestures {
  public:
-  explicit CardGestures(SolitaireStageViewHelperClass& view) : view_(view) {}
+  explicit CardGestures(IGestureTable& table) : table_(table) {}
 
   // A column's top card and every card in a shown free cell can always be picked up.
-  void UnlockHideCard(CardItem* card);
+  void UnlockHideCard(CardItem* card) const;
 
   void pressByCard(CardItem* card);
   void clickByCard(CardItem* card);
@@ -28,19 +27,13 @@ class CardGestures {
   // Ids of the piles within reach of the card, nearest first.
   std::vector<int> getNearestCards(const CardItem* card) const;
 
-  void ActiveAutoMoveCard();
-
   void ReportActivity() const;
 
  private:
   // Taps and drags leave a card alone while this holds.
   static bool Untouchable(const CardItem* card);
-  static bool RunIsMarked(const CardItem* card);
-  platform::Routine AutoMoveLoop();
-  void FillAutoMoveList();
 
-  SolitaireStageViewHelperClass& view_;
-  platform::RoutineId autoMoveRoutine_ = 0;
+  IGestureTable& table_;
 };
 
 }  // namespace table

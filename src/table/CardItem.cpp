@@ -34,6 +34,11 @@ CardItem* CardItem::getRootCard() const {
   return const_cast<CardItem*>(card);
 }
 
+bool CardItem::OnFoundation() const {
+  const CardItem* root = getRootCard();
+  return root != nullptr && root->isFoundation;
+}
+
 bool CardItem::allowClick() const {
   return (faceImage && faceImage->GetNode().Touchable()) || (backImage && backImage->GetNode().Touchable());
 }

@@ -76,6 +76,8 @@ class CardItem : public platform::Behaviour, public SolitaireEngine::ICardView {
   CardItem* getParentCard() const;
   // The slot this card's pile stands on (itself for a slot); nullptr when it lies on none.
   CardItem* getRootCard() const;
+  // The card's pile stands on a foundation.
+  bool OnFoundation() const;
   bool clickable() const { return isOppened; }
   // Whether the face or the back receives touches; setting switches both.
   bool allowClick() const;

@@ -20,6 +20,7 @@
 #include "table/CardItemsDeck.h"
 #include "table/CardShakerAnim.h"
 #include "table/CardTouchHandler.h"
+#include "table/ColumnSpacing.h"
 #include "table/DanceIniter.h"
 #include "table/DanceManager.h"
 #include "table/IHUDActions.h"
@@ -27,6 +28,8 @@
 #include "table/ITableHUD.h"
 #include "table/ITableSaveData.h"
 #include "table/IUserActivity.h"
+#include "table/PileDimming.h"
+#include "table/PileLayout.h"
 #include "table/SaluteAnimator.h"
 #include "table/SimpleEffectAbstract.h"
 #include "table/SmoothMovementManager.h"
@@ -36,22 +39,11 @@ namespace table {
 namespace {
 
 constexpr const char* kTag = "SolitaireStageViewHelperClass";
-constexpr float kDimmedGrey = 0.7f;
 constexpr int kDealPasses = 7;
-constexpr int kCheckParentSteps = 15;
-constexpr float kDeckFanCards = 3;
 constexpr double kWarningSeconds = 3.75;
-
-// A card is in sequence with the card on it when it is one rank higher and of the other colour.
-bool InSequence(const CardItem* lower, const CardItem* upper) {
-  if (lower == nullptr || upper == nullptr || lower->isRoot() || upper->isRoot()) return false;
-  return lower->Rank() == upper->Rank() + 1 && lower->isRed() != upper->isRed();
-}
-
-bool OnFoundation(const CardItem* card) {
-  const CardItem* root = card ? card->getRootCard() : nullptr;
-  return root != nullptr && root->isFoundation;
-}
+constexpr double kAutoMoveStartDelay = 0.02;
+constexpr double kAutoMoveTapDelay = 0.05;
+constexpr double kAutoMoveRoundDelay = 0.02;
 
 template <typename T>
 const T* At(const std::vector<T>& items, int index) {
@@ -73,7 +65,8 @@ bool SolitaireStageViewHelperClass::IsCardAnimationDone = false;
 
 // ---------------------------------------------------------------------------- lifecycle
 
-SolitaireStageViewHelperClass::SolitaireStageViewHelperClass() : gestures_(std::make_unique<CardGestures>(*this)) {}
+SolitaireStageViewHelperClass::SolitaireStageViewHelperClass()
+    : gestures_(std::make_unique<CardGestures>(static_cast<IGestureTable&>(*this))) {}
 
 SolitaireStageViewHelperClass::~SolitaireStageViewHelperClass() = default;
 
@@ -199,12 +192,7 @@ void SolitaireStageViewHelperClass::ApplyOrientationLayout(bool isPortrait) {
 
 // ---------------------------------------------------------------------------- placing
 
-platform::Vec2 SolitaireStageViewHelperClass::GetOffset(const CardItem* target) const {
-  if (target->isRoot()) return {0.0f, 0.0f};
-  const platform::Vec2 pair = target->isOppened ? target->offsetForAllChildsOpened : target->offsetForAllChilds;
-  const float y = target->offsetForAllChilds.y <= -18.0f ? TableGeometry::kFullSpacing : pair.y;
-  return {pair.x, y};
-}
+platform::Vec2 SolitaireStageViewHelperClass::GetOffset(const CardItem* target) const { return ChildOffset(*target); }
 
 void SolitaireStageViewHelperClass::BringPileToFront(CardItem* card) {
   if (CardItem* root = card ? card->getRootCard() : nullptr) root->GetNode().SetAsLastSibling();
@@ -225,13 +213,13 @@ void SolitaireStageViewHelperClass::attachCard(CardItem* card, CardItem* target)
   if (oldParent && oldParent->childCard() == card) oldParent->SetChildCard(nullptr);
   card->GetNode().SetParent(&target->GetNode(), true);
   BringPileToFront(target);
-  if (oldParent) UnBlockCard(oldParent);
+  if (oldParent) UnBlockCard(*oldParent, Shade());
   card->freeCell = false;
   target->freeCell = false;
   if (IsFreeCellId(target->Id())) card->freeCell = true;
   target->SetChildCard(card);
   card->SetParentCard(target);
-  BlockCard(card, true);
+  BlockCard(*card, true, Shade());
   updateDeckOffsets();
   if (!IsPortrait()) SetDistanceBetweenCard(0.5f);
   HighLightMode();
@@ -239,7 +227,7 @@ void SolitaireStageViewHelperClass::attachCard(CardItem* card, CardItem* target)
 
 void SolitaireStageViewHelperClass::MoveCard(CardItem* card, CardItem* target, bool animation, bool offSetZero,
                                              std::function<void()> action) {
-  const bool salute = !OnFoundation(card) && OnFoundation(target);
+  const bool salute = !card->OnFoundation() && target->OnFoundation();
   attachCard(card, target);
   card->offsetForAllChilds = target->offsetForAllChilds;
   card->offsetForAllChildsOpened = target->offsetForAllChildsOpened;
@@ -277,35 +265,7 @@ void SolitaireStageViewHelperClass::ShowMoveHint(CardItem* cardFrom, CardItem* c
 
 // ---------------------------------------------------------------------------- dimming
 
-void SolitaireStageViewHelperClass::VisibleCard(CardItem* card, bool dim) {
-  const bool shade = dim && storage::GameSettings::instance().isHighLightFreeCards;
-  card->SetDimLevel(shade ? kDimmedGrey : 1.0f);
-  card->SetHide(dim);
-}
-
-void SolitaireStageViewHelperClass::BlockCard(CardItem* card, bool open) {
-  CardItem* upper = card;
-  for (CardItem* lower = card->parentCard(); lower != nullptr && !lower->isRoot();
-       upper = lower, lower = lower->parentCard()) {
-    if (InSequence(lower, upper)) continue;
-    for (CardItem* c = lower; c != nullptr; c = c->parentCard()) VisibleCard(c, open);
-    return;
-  }
-}
-
-void SolitaireStageViewHelperClass::UnBlockCard(CardItem* card) {
-  VisibleCard(card, false);
-  CardItem* upper = card;
-  for (CardItem* lower = card->parentCard(); lower != nullptr && !lower->isRoot();
-       upper = lower, lower = lower->parentCard()) {
-    if (InSequence(lower, upper)) {
-      VisibleCard(lower, false);
-      continue;
-    }
-    for (CardItem* c = lower; c != nullptr; c = c->parentCard()) VisibleCard(c, true);
-    return;
-  }
-}
+bool SolitaireStageViewHelperClass::Shade() { return storage::GameSettings::instance().isHighLightFreeCards; }
 
 platform::Routine SolitaireStageViewHelperClass::AfterSeconds(double seconds, std::function<void()> step) {
   co_await platform::WaitForSeconds(seconds);
@@ -320,50 +280,14 @@ void SolitaireStageViewHelperClass::HighLightMode() {
   }));
 }
 
-std::vector<CardItem*> SolitaireStageViewHelperClass::PileElements(CardItem* slot) {
-  std::vector<CardItem*> elements;
-  for (CardItem* c = slot; c != nullptr; c = c->childCard()) elements.push_back(c);
-  return elements;
-}
-
 void SolitaireStageViewHelperClass::HighLightColumns() {
-  for (CardItem* slot : tableuStacks) {
-    const std::vector<CardItem*> elements = PileElements(slot);
-    const int length = static_cast<int>(elements.size());
-    const int k = std::min(CountFreeTableu(false), length - 1);
-    for (int i = length - 1, steps = 0; steps < k; --i, ++steps) {
-      CardItem* card = elements[static_cast<std::size_t>(i)];
-      if (!card->Hide()) {
-        VisibleCard(card, false);
-      } else if (i == length - 1) {
-        continue;
-      } else if (InSequence(card, elements[static_cast<std::size_t>(i + 1)])) {
-        VisibleCard(card, false);
-      } else {
-        break;
-      }
-    }
-    for (int i = 0; i < length - k; ++i) {
-      CardItem* element = elements[static_cast<std::size_t>(i)];
-      VisibleCard(element, true);
-      CheckParent(element);
-    }
-  }
-}
-
-void SolitaireStageViewHelperClass::CheckParent(CardItem* card) {
-  CardItem* reached = card;
-  for (int step = 0; step < kCheckParentSteps && reached != nullptr && !reached->isRoot(); ++step) {
-    reached = reached->parentCard();
-  }
-  card->rootCard = (reached != nullptr && reached->isRoot()) ? reached : nullptr;
-  if (card->rootCard && (card->rootCard->isFoundation || card->rootCard->isFreeCell)) {
-    card->GetNode().SetLocalPosition(0.0f, 0.0f);
-  }
+  const bool shade = Shade();
+  for (CardItem* slot : tableuStacks) HighLightColumn(*slot, CountFreeTableu(false), shade);
 }
 
 void SolitaireStageViewHelperClass::HighLightFreeCards() {
-  for (CardItem* card : Cards()) VisibleCard(card, card->Hide());
+  const bool shade = Shade();
+  for (CardItem* card : Cards()) VisibleCard(*card, card->Hide(), shade);
 }
 
 // ---------------------------------------------------------------------------- columns in landscape
@@ -372,40 +296,16 @@ void SolitaireStageViewHelperClass::SetDistanceBetweenCard(float wait) {
   if (GetWorld() == nullptr) return;
   StartRoutine(AfterSeconds(wait, [this] {
     // A turn to portrait since the request has restored the full spacing; keep it.
-    if (IsPortrait()) return;
-    for (CardItem* slot : tableuStacks) {
-      const std::vector<CardItem*> elements = PileElements(slot);
-      const int length = static_cast<int>(elements.size());
-      if (length >= 10) {
-        for (int i = 2; i <= length - 6; ++i) {
-          CardItem* card = elements[static_cast<std::size_t>(i)];
-          DistanceBetweenCard(card, card->Hide());
-        }
-        for (int i = length - 5; i < length; ++i) DistanceBetweenCard(elements[static_cast<std::size_t>(i)], false);
-      } else if (length >= 3) {
-        for (int i = 2; i < length; ++i) DistanceBetweenCard(elements[static_cast<std::size_t>(i)], false);
-      }
-    }
+    platform::World* world = GetWorld();
+    if (world == nullptr || IsPortrait()) return;
+    for (CardItem* slot : tableuStacks) CompressColumn(world->Tweens(), *slot);
   }));
 }
 
-void SolitaireStageViewHelperClass::DistanceBetweenCard(CardItem* card, bool near) {
-  const CardItem* root = card->rootCard;
-  if (root == nullptr || root->isFoundation || root->isFreeCell) return;
+void SolitaireStageViewHelperClass::ResetDistance() {
   platform::World* world = GetWorld();
   if (world == nullptr) return;
-  platform::Node& node = card->GetNode();
-  const platform::Vec3 to{0.0f, near ? TableGeometry::kCompressedSpacing : TableGeometry::kFullSpacing,
-                          node.LocalPosition().z};
-  world->Tweens().KillAll(node);
-  world->Tweens().Move(node, to, near ? 0.2 : 0.1);
-}
-
-void SolitaireStageViewHelperClass::ResetDistance() {
-  for (CardItem* slot : tableuStacks) {
-    const std::vector<CardItem*> elements = PileElements(slot);
-    for (std::size_t i = 2; i < elements.size(); ++i) DistanceBetweenCard(elements[i], false);
-  }
+  for (CardItem* slot : tableuStacks) SpreadColumn(world->Tweens(), *slot);
 }
 
 // ---------------------------------------------------------------------------- free cells and capacity
@@ -510,7 +410,56 @@ std::vector<int> SolitaireStageViewHelperClass::getNearestCards(const CardItem* 
   return gestures_->getNearestCards(card);
 }
 
-void SolitaireStageViewHelperClass::ActiveAutoMoveCard() { gestures_->ActiveAutoMoveCard(); }
+std::optional<platform::Vec2> SolitaireStageViewHelperClass::CanvasAt(platform::Vec2 screen) const {
+  const platform::World* world = GetWorld();
+  if (world == nullptr) return std::nullopt;
+  return world->ScreenToCanvas(screen);
+}
+
+void SolitaireStageViewHelperClass::Lift(CardItem* card, CardItem* from) {
+  clickedLast = card;
+  lastParent = from;
+}
+
+void SolitaireStageViewHelperClass::FillAutoMoveList() {
+  cardItemAutoMove.clear();
+  for (CardItem* column : tableuStacks) {
+    for (CardItem* card : column->getChildCardsList()) cardItemAutoMove.push_back(card);
+  }
+  for (CardItem* slot : freeCellStacks) {
+    if (!slot->GetNode().ActiveSelf()) continue;
+    for (CardItem* card : slot->getChildCardsList()) cardItemAutoMove.push_back(card);
+  }
+}
+
+void SolitaireStageViewHelperClass::ActiveAutoMoveCard() {
+  if (GetWorld() == nullptr) return;
+  // One loop at a time: a second start replaces the first.
+  if (autoMoveRoutine_ != 0) StopRoutine(autoMoveRoutine_);
+  autoMoveRoutine_ = StartRoutine(AutoMoveLoop());
+}
+
+platform::Routine SolitaireStageViewHelperClass::AutoMoveLoop() {
+  activeAutoMove = false;
+  co_await platform::WaitForSeconds(kAutoMoveStartDelay);
+  activeAutoMove = true;
+  FillAutoMoveList();
+  while (activeAutoMove) {
+    // By index: the rules take cards off the list as they go home, and a new deal empties it.
+    std::size_t i = 0;
+    while (activeAutoMove && i < cardItemAutoMove.size()) {
+      co_await platform::WaitForSeconds(kAutoMoveTapDelay);
+      if (!activeAutoMove || i >= cardItemAutoMove.size()) break;
+      CardItem* card = cardItemAutoMove[i];
+      clickCard = false;
+      storage::Sound::instance().CardTableA();
+      gestures_->clickByCard(card);
+      // A card the tap sent home may have left the list; the next one has taken its place.
+      if (i < cardItemAutoMove.size() && cardItemAutoMove[i] == card) ++i;
+    }
+    co_await platform::WaitForSeconds(kAutoMoveRoundDelay);
+  }
+}
 
 // ---------------------------------------------------------------------------- appearance
 
@@ -658,19 +607,7 @@ void SolitaireStageViewHelperClass::TurnDeck(bool forward) {
 }
 
 void SolitaireStageViewHelperClass::updateDeckOffsets() {
-  if (deckContainer == nullptr || deckContainer->deckOpenedContainer == nullptr) return;
-  const std::vector<CardItem*> cards = deckContainer->deckOpenedContainer->getChildCardsList();
-  for (std::size_t i = 0; i < cards.size(); ++i) {
-    CardItem* card = cards[i];
-    const auto above = static_cast<float>(cards.size() - 1 - i);
-    card->offsetForAllChildsOpened = above < kDeckFanCards ? TableGeometry::kDeckFanOffset : platform::Vec2{};
-    card->setAllowClick(i + 1 == cards.size());
-  }
-  for (CardItem* card : cards) {
-    if (card->isMoving) continue;
-    const platform::Vec2 at = GetOffset(card->parentCard());
-    card->GetNode().SetLocalPosition(at.x, at.y);
-  }
+  if (deckContainer && deckContainer->deckOpenedContainer) FanOpenedDeck(*deckContainer->deckOpenedContainer);
 }
 
 // ---------------------------------------------------------------------------- lookup
@@ -798,7 +735,7 @@ platform::Routine SolitaireStageViewHelperClass::DealCards(std::function<void()>
       if (card == deck) continue;
       CardItem* top = tableuStacks[static_cast<std::size_t>(column)]->getChildestCard();
       card->autoMove = false;
-      VisibleCard(card, false);
+      VisibleCard(*card, false, Shade());
       top->autoMove = false;
       showID += " " + std::to_string(card->Id()) + " - " + std::to_string(top->Id()) + " * ";
       DealOneCard(card, top, cell == "1");

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "table/CardItem.h"
 #include "table/CardItemsBuilder.h"
 #include "table/ICardItemActions.h"
+#include "table/IGestureTable.h"
 #include "table/IViewBaseCommands.h"
 
 namespace platform {
@@ -41,7 +43,8 @@ class SmoothMovementManager;
 // hands it the deal, the commands move cards through it, and the rules engine reads its piles.
 class SolitaireStageViewHelperClass : public platform::Behaviour,
                                       public SolitaireEngine::ITableView,
-                                      public ICardItemActions {
+                                      public ICardItemActions,
+                                      private IGestureTable {
  public:
   static constexpr int kOpenedDeckId = -123123123;
 
@@ -116,25 +119,20 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   void MoveCard(CardItem* card, CardItem* target, bool animation, bool offSetZero, std::function<void()> action);
   void ShowMoveHint(CardItem* cardFrom, CardItem* cardTo, CardItem* parentCard);
   // Draws the card's pile over the other piles.
-  void BringPileToFront(CardItem* card);
+  void BringPileToFront(CardItem* card) override;
 
   // ---- dimming ----
-  void VisibleCard(CardItem* card, bool dim);
-  void BlockCard(CardItem* card, bool open);
-  void UnBlockCard(CardItem* card);
   // Re-evaluates the dimming of every column after waitTimeHighMode.
   void HighLightMode();
   // The re-evaluation itself, at once.
   void HighLightColumns();
-  void CheckParent(CardItem* card);
+  // Redraws every card's lock with the dimming option as it is now.
   void HighLightFreeCards();
 
   // ---- columns in landscape ----
+  // Closes up the long columns after `wait` seconds, unless the table has turned to portrait.
   void SetDistanceBetweenCard(float wait);
-  void DistanceBetweenCard(CardItem* card, bool near);
   void ResetDistance();
-  // Slot first, then its cards from the bottom up.
-  static std::vector<CardItem*> PileElements(CardItem* slot);
 
   // ---- free cells and capacity ----
   int CountFreeTableu(bool emptyColumn) const override;
@@ -166,7 +164,7 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   CardItem* getCardById(int id) const;
 
   // ---- effects ----
-  void selectedEffectStack(CardItem* card, bool on);
+  void selectedEffectStack(CardItem* card, bool on) override;
   void blinkStack(CardItem* card, bool on);
   void UnblinkAll();
   void ShakeCard(CardItem* card);
@@ -197,6 +195,25 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   void RemoveFromAutoMove(SolitaireEngine::ICardView* card) override;
 
  private:
+  // ---- IGestureTable ----
+  const std::vector<CardItem*>& Foundations() const override { return foundationStacks; }
+  const std::vector<CardItem*>& Columns() const override { return tableuStacks; }
+  const std::vector<CardItem*>& FreeCellPiles() const override { return freeCellStacks; }
+  float DropRadius() const override { return maxRadiusToAttach; }
+  ICardActions* Controller() const override { return manager; }
+  ITableHUD* Hud() const override { return hud; }
+  SmoothMovementManager* Motion() const override { return movementManager; }
+  IUserActivity* Activity() const override { return userActivity; }
+  platform::Node* TouchPoint() const override { return touchPoint; }
+  bool TapsIgnored() const override { return prevClickCardBegin; }
+  bool TapSound() const override { return clickCard; }
+  CardItem* Carried() const override { return clickedLast; }
+  CardItem* LiftedFrom() const override { return lastParent; }
+  std::optional<platform::Vec2> CanvasAt(platform::Vec2 screen) const override;
+  void Lift(CardItem* card, CardItem* from) override;
+
+  // The player's option to draw locked cards grey.
+  static bool Shade();
   void InitSlot(CardItem* slot, int id);
   void Register(CardItem* card) { cardsOnStage[card->Id()] = card; }
   bool IsFreeCellId(int id) const;
@@ -206,6 +223,8 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   platform::Routine AfterSeconds(double seconds, std::function<void()> step);
   platform::Routine PromptRoutine(std::string text);
   platform::Routine FreeCellBlinkRoutine();
+  platform::Routine AutoMoveLoop();
+  void FillAutoMoveList();
   void AttachTouchHandler(CardItem* card);
   std::vector<CardItem*> Cards() const;
 
@@ -214,6 +233,7 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   std::unique_ptr<CardGestures> gestures_;
   platform::RoutineId promptRoutine_ = 0;
   platform::RoutineId freeCellBlinkRoutine_ = 0;
+  platform::RoutineId autoMoveRoutine_ = 0;
   bool dealing_ = false;
 };
 
