@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/TextFormat.h"
 
 namespace SolitaireEngine {
 
@@ -15,12 +16,6 @@ bool ColoursDiffer(const ICardView& a, const ICardView& b) {
   return a.isRed() != b.isRed() && a.isBlack() != b.isBlack();
 }
 
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
-  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-    text.replace(at, what.size(), with);
-  }
-}
-
 template <typename T>
 const T& PickOne(const std::vector<T>& items) {
   return items[static_cast<std::size_t>(platform::Random::Shared().Range(0, static_cast<int>(items.size())))];
@@ -29,10 +24,7 @@ const T& PickOne(const std::vector<T>& items) {
 }  // namespace
 
 std::string Logic::CapacityMessage(int moveCard, int freeCard) {
-  std::string text = CAPACITY_MESSAGE;
-  ReplaceAll(text, "{0}", std::to_string(moveCard));
-  ReplaceAll(text, "{1}", std::to_string(freeCard));
-  return text;
+  return platform::FormatPlaceholders(CAPACITY_MESSAGE, {std::to_string(moveCard), std::to_string(freeCard)});
 }
 
 Logic::Logic(const Data& data, ITableView* table) : data(&data), table_(table) {}

@@ -178,14 +178,20 @@ void GameApp::Wire() {
       world_, *popUps_, storage::PlayerPrefAPI::Store(), [] { return shell::TrustedClock::Shared().GetUtcNow(); },
       ReviewServices::CurrentSettings);
 
+  auto* activity = world_.Root().CreateChild("UserActivity")->AddComponent<UserActivityReporter>(*view_);
+  activityNode_ = &activity->GetNode();
+  view_->userActivity = activity;
+
   control::StageLinks links;
-  links.view = view_;
   links.viewer = viewer_.get();
+  links.piles = view_;
   links.table = session_.get();
   links.undo = undo_.get();
   links.hud = stageHud_.get();
   links.hudHint = hud_;
   links.windows = stageWindows_.get();
+  links.listRunner = listRunner_;
+  links.activity = activity;
   links.reviewGate = [reviews = reviews_.get()] { return reviews->CheckGate(); };
   // Through the application object when it runs, as its review request is its own.
   links.showRatePopup = [reviews = reviews_.get()] {
@@ -200,9 +206,6 @@ void GameApp::Wire() {
   view_->managerHUD = stage_;
   view_->hud = hud_;
   view_->saveData = saveData_;
-  auto* activity = world_.Root().CreateChild("UserActivity")->AddComponent<UserActivityReporter>(*view_);
-  activityNode_ = &activity->GetNode();
-  view_->userActivity = activity;
   saveData_->view = view_;
   saveData_->replay = stage_;
   saveData_->persistentDataPath = options_.dataFolder;

@@ -3,17 +3,31 @@
 #include "control/stage/IStageTable.h"
 
 namespace table {
+class CardItem;
 class SolitaireStageViewHelperClass;
 class TableSaveData;
 }  // namespace table
 
 namespace game {
 
-// The table's automatic completion and saved move list as the controller reaches them.
+// The table as the controller reaches it: the table view's card views and motion found by card
+// id, and the saved move list.
 class TableSession : public control::IStageTable {
  public:
   TableSession(table::SolitaireStageViewHelperClass& view, table::TableSaveData& save) : view_(view), save_(save) {}
 
+  void SetSpeed(table::Speed speed) override;
+  void FinishMotions() override;
+  bool IsMoving() const override;
+  bool IsCardMoving(int id) const override;
+  bool MovesSilently(int id) const override;
+  bool& TapSound() override;
+  bool IsDealt() const override;
+  void RemoveCards() override;
+  void ResetView() override;
+  void ShowCapacityWarning(int id) override;
+  bool RunIsMarked(int id) const override;
+  void MarkRun(int id, bool on) override;
   void ActiveAutoMoveCard() override;
   void AddDataCard(int id, int bestPlaceId, int parentId) override;
   void ClearAllDataCard(bool resetDailyChallengeGame) override;
@@ -22,6 +36,8 @@ class TableSession : public control::IStageTable {
   void RemoveDataCard();
 
  private:
+  table::CardItem* Card(int id) const;
+
   table::SolitaireStageViewHelperClass& view_;
   table::TableSaveData& save_;
 };

@@ -6,6 +6,7 @@
 #include "platform/scene/Geometry.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/world/Behaviour.h"
+#include "table/Speed.h"
 
 namespace platform {
 class Node;
@@ -14,19 +15,6 @@ class Node;
 namespace table {
 
 class CardItem;
-
-// The kinds of motion, each with its own smoothing time.
-enum class Speed {
-  Deal = 0,
-  Deck = 1,
-  Move = 2,
-  Undo = 3,
-  Hint = 4,
-  AutoComplete = 5,
-  Solution1x = 6,
-  Solution2x = 7,
-  Solution3x = 8,
-};
 
 // One card gliding to its destination.
 struct MovingObj {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/Log.h"
+#include "platform/TextFormat.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
@@ -53,11 +54,6 @@ const T* At(const std::vector<T>& items, int index) {
 
 std::string CardBackSprite() { return storage::ArtChoice::ChosenPicture(storage::ArtKind::CardBack); }
 
-std::string Replace(std::string text, const std::string& key, const std::string& value) {
-  if (const auto at = text.find(key); at != std::string::npos) text.replace(at, key.size(), value);
-  return text;
-}
-
 }  // namespace
 
 SolitaireStageViewHelperClass* SolitaireStageViewHelperClass::instance = nullptr;
@@ -79,6 +75,11 @@ void SolitaireStageViewHelperClass::Awake() {
 void SolitaireStageViewHelperClass::OnDestroy() {
   if (saveData) saveData->UpdateDailyChallenge();
   if (instance == this) instance = nullptr;
+}
+
+bool SolitaireStageViewHelperClass::IsAtRest() const {
+  if (movementManager && movementManager->isMoving()) return false;
+  return std::none_of(cardsOnStage.begin(), cardsOnStage.end(), [](const auto& entry) { return entry.second->isMoving; });
 }
 
 bool SolitaireStageViewHelperClass::IsPortrait() const {
@@ -383,8 +384,9 @@ void SolitaireStageViewHelperClass::ShowFreeCellWaring(bool withPrompt, Solitair
   const int run = runCard ? runCard->CountChildCard() : 1;
   const int free = EmptyShownFreeCells();
   if (run <= free + 1) return;
-  std::string text = "With {0} empty Free Cells you can <color=green>move up to {1} cards at once.</color>";
-  text = Replace(Replace(std::move(text), "{0}", std::to_string(free)), "{1}", std::to_string(free + 1));
+  std::string text = platform::FormatPlaceholders(
+      "With {0} empty Free Cells you can <color=green>move up to {1} cards at once.</color>",
+      {std::to_string(free), std::to_string(free + 1)});
   if (promptRoutine_ != 0) StopRoutine(promptRoutine_);
   promptRoutine_ = StartRoutine(PromptRoutine(std::move(text)));
 }

@@ -102,6 +102,8 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   // The cards of a deal lie on the table: false between taking one deal away and the end of the
   // next deal's animation, when the columns don't yet say anything about the game.
   bool IsDealt() const { return !dealing_; }
+  // No card is gliding: the motion is idle and no card waits for its landing.
+  bool IsAtRest() const;
 
   // ---- set-up ----
   void Init(int null_card, int deck_stack_holder, const std::vector<int>& foundation_stack_holder,

@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include "backends/headless/HeadlessHost.h"
+#include "control/ManagerLogic.h"
 #include "control/stage/StageManager.h"
 #include "platform/scene/Node.h"
 #include "storage/GameSettings.h"

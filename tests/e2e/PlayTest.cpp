@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include "control/GameFlowDispatcher.h"
+#include "control/ManagerLogic.h"
 #include "control/StatsSettings.h"
 #include "control/commands/CommandListUpdater.h"
 #include "control/stage/StageManager.h"

@@ -5,6 +5,7 @@
 
 #include "GameFixture.h"
 
+#include "control/ManagerLogic.h"
 #include "control/StatsSettings.h"
 #include "platform/Log.h"
 #include "control/stage/StageManager.h"

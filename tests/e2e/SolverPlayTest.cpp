@@ -5,12 +5,14 @@
 
 #include "GameFixture.h"
 
+#include "control/ManagerLogic.h"
 #include "control/StatsSettings.h"
 #include "control/commands/CommandListUpdater.h"
 #include "control/commands/MoveHintCommand.h"
 #include "control/solve/WinnabilityWatch.h"
 #include "control/stage/StageManager.h"
 #include "engine/FreeCellDeals.h"
+#include "engine/Solitaire.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
 #include "storage/GameSettings.h"

@@ -5,14 +5,13 @@
 #include "control/stage/StageManager.h"
 #include "platform/Log.h"
 #include "storage/PlayerPrefAPI.h"
-#include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "ui/hud/HUDController.h"
 
 namespace app {
 
 bool TableRestLog::AtRest() const {
-  return hud_.TableHasFocus() && !(view_.movementManager && view_.movementManager->isMoving());
+  return hud_.TableHasFocus() && view_.IsAtRest();
 }
 
 void TableRestLog::Update() {

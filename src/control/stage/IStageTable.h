@@ -1,12 +1,46 @@
 #pragma once
 
+#include "table/Speed.h"
+
 namespace control {
 
-// What the game controller asks of the table beyond its command interface: automatic
-// completion and the saved move list of the game in progress.
+// What the game controller asks of the table beyond its command interface and the rules' read
+// of the piles: the motion, the table as a whole, automatic completion and the saved move list
+// of the game in progress. Cards are named by id.
 class IStageTable {
  public:
   virtual ~IStageTable() = default;
+
+  // ---- motion ----
+  virtual void SetSpeed(table::Speed speed) = 0;
+  // Lands every motion under way at once.
+  virtual void FinishMotions() = 0;
+  // Some card is gliding.
+  virtual bool IsMoving() const = 0;
+  // This card is gliding (false for an unknown id).
+  virtual bool IsCardMoving(int id) const = 0;
+  // The move sound: a card the table moves by itself slides silently. The flag is the table's
+  // "taps sound" mark, which its own taps clear and the move sound reads and sets again.
+  virtual bool MovesSilently(int id) const = 0;
+  virtual bool& TapSound() = 0;
+
+  // ---- the whole table ----
+  // The cards of a deal lie on the table: false between taking one deal away and the end of the
+  // next deal's animation.
+  virtual bool IsDealt() const = 0;
+  // Takes every card away before the table is set up again.
+  virtual void RemoveCards() = 0;
+  // Drops the blinks and lands the motions under way.
+  virtual void ResetView() = 0;
+  // After a refused tap: when the card's run is longer than the free space can move, blinks the
+  // free cells with the prompt that says so.
+  virtual void ShowCapacityWarning(int id) = 0;
+  // The card has cards on it under a scene marker that keeps such runs from moving.
+  virtual bool RunIsMarked(int id) const = 0;
+  // Lights the run from this card up, or puts its light out.
+  virtual void MarkRun(int id, bool on) = 0;
+
+  // ---- automatic completion and the saved game ----
   // Starts the loop that taps every card home.
   virtual void ActiveAutoMoveCard() = 0;
   // Records a player move for resumption and saves the list.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "control/ManagerLogic.h"
 #include "control/StatsSettings.h"
 #include "control/stage/IStageHUD.h"
 #include "control/stage/IStageWindows.h"
@@ -14,7 +15,6 @@
 #include "storage/Sound.h"
 #include "table/DailyChallengeSave.h"
 #include "table/IUserActivity.h"
-#include "table/SolitaireStageViewHelperClass.h"
 
 namespace control {
 namespace {
@@ -33,9 +33,7 @@ void StageCompletion::OnGameCompleted() {
   StatsSettings& stats = stage_.Stats();
 
   // The win keeps the full frame rate a little longer than a plain action: the celebration follows.
-  if (table::SolitaireStageViewHelperClass* view = stage_.View(); view && view->userActivity) {
-    view->userActivity->TrackedAction(kCompletionActivityBonus);
-  }
+  if (table::IUserActivity* activity = stage_.Links().activity) activity->TrackedAction(kCompletionActivityBonus);
   const bool restarted = storage::PlayerPrefAPI::GetGameRestarted() == 1;
   if (restarted) storage::PlayerPrefAPI::SaveCurrentGameRestarted(0);
   auto stat = StageEvents::Completion(settings, restarted, static_cast<int>(std::ceil(logic.timer)), logic.moves,

@@ -6,6 +6,9 @@
 
 #include "control/GameFlowDispatcher.h"
 #include "control/StatsSettings.h"
+#include "control/LevelManager.h"
+#include "control/ManagerLogic.h"
+#include "control/commands/CommandBuilder.h"
 #include "control/commands/CommandListUpdater.h"
 #include "control/commands/MoveHintCommand.h"
 #include "control/stage/IStageHUD.h"
@@ -15,6 +18,8 @@
 #include "control/stage/StageEvents.h"
 #include "control/solve/WinnabilityWatch.h"
 #include "engine/FreeCellDeals.h"
+#include "engine/ITableView.h"
+#include "engine/Solitaire.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
@@ -23,7 +28,6 @@
 #include "storage/PlayerPrefAPI.h"
 #include "storage/Sound.h"
 #include "table/DailyChallengeSave.h"
-#include "table/SolitaireStageViewHelperClass.h"
 
 namespace control {
 namespace {
@@ -36,7 +40,7 @@ StageManager* StageManager::instance = nullptr;
 
 StageManager::StageManager(StageLinks links)
     : dealContract(DefaultDealContract()),
-      links_(std::move(links)),
+      links_(Checked(links)),
       settings_(storage::GameSettings::instance()),
       completion_(std::make_unique<StageCompletion>(*this)),
       watch_(std::make_unique<WinnabilityWatch>()) {
@@ -48,6 +52,17 @@ StageManager::~StageManager() {
   if (GameFlowDispatcher* flow = GameFlowDispatcher::instance(); flow && flow->stageManager == this) {
     flow->stageManager = nullptr;
   }
+}
+
+const StageLinks& StageManager::Checked(const StageLinks& links) {
+  const std::pair<const void*, const char*> required[] = {
+      {links.viewer, "viewer"}, {links.piles, "piles"}, {links.table, "table"},       {links.undo, "undo"},
+      {links.hud, "hud"},       {links.hudHint, "hudHint"}, {links.windows, "windows"}, {links.listRunner, "listRunner"},
+  };
+  for (const auto& [link, name] : required) {
+    if (link == nullptr) throw std::invalid_argument(std::string("StageManager needs its link ") + name);
+  }
+  return links;
 }
 
 table::DealContract StageManager::DefaultDealContract() {
@@ -82,11 +97,8 @@ void StageManager::Start() {
   settings_.isGameStarted = false;
   viewer = links_.viewer;
   manager = this;
-  commandUpdater = CommandListUpdater::instanse;
-  if (commandUpdater && links_.view && links_.view->movementManager) {
-    table::SmoothMovementManager* motion = links_.view->movementManager;
-    commandUpdater->SetCardMotion([motion] { return motion->isMoving(); });
-  }
+  commandUpdater = links_.listRunner;
+  commandUpdater->SetCardMotion([table = links_.table] { return table->IsMoving(); });
   // The scoring exists before the menu starts play, which happens within this call.
   managerLogic = std::make_unique<ManagerLogic>(*this, settings_, Stats());
   _levelManager = std::make_unique<LevelManager>(settings_, platform::Random::Shared());
@@ -118,7 +130,7 @@ void StageManager::KeepClockOfGameInProgress() const {
 
 void StageManager::CheckFinishUpdate() {
   // Between two deals, and while one is being dealt, the columns say nothing about the game.
-  if (!solitaire || (links_.view && !links_.view->IsDealt())) return;
+  if (!solitaire || !links_.table->IsDealt()) return;
   if (managerLogic->isAllowAutoComplete && !solutionPlaying_ && solitaire->IsCommunityHasAllOpenCard()) {
     managerLogic->isAllowAutoComplete = false;
     Later(kOfferDelay, [this] { ShowAutoCompleteIfStillAllowed(); });
@@ -175,7 +187,7 @@ void StageManager::OnNewGame(bool isNumberedGame, int customSeed) {
   StopSolution();
   watch_->Forget();
   safeHomePending_ = false;
-  if (links_.view) links_.view->RemoveCards();
+  links_.table->RemoveCards();
   StartRoutine(SetupRoutine([this, isNumberedGame, customSeed] { CloseNewGame(isNumberedGame, customSeed); }));
 }
 
@@ -201,7 +213,7 @@ platform::Routine StageManager::SetupRoutine(std::function<void()> onDone) {
                {ids.TABLEAU_STACK_HOLDER.begin(), ids.TABLEAU_STACK_HOLDER.end()}, solitaire->GetStartingCards(),
                dealContract);
   commandBuilder = std::make_unique<CommandBuilder>(*solitaire, *this, *viewer, links_.undo);
-  if (links_.table) links_.table->LoadResumeTable();
+  links_.table->LoadResumeTable();
   onDone();
 }
 
@@ -215,7 +227,7 @@ void StageManager::InitSolitaire() {
   // The builder of the old deal must not outlive its engine.
   commandBuilder.reset();
   solitaire = std::make_unique<SolitaireEngine::Solitaire>(SolitaireEngine::FreeCellDeals::GetDeal(seed), std::nullopt,
-                                                           links_.view);
+                                                           links_.piles);
   solitaire->SetHUD(links_.hudHint);
   platform::Log::Info(kTag, "deal " + std::to_string(seed));
 }
@@ -231,9 +243,7 @@ void StageManager::CloseNewGame(bool isNumberedGame, int customSeed) {
   StageEvents::NewGameView(settings_, isNumberedGame, deal).SendEvent("View");
 }
 
-void StageManager::ClearAllDataCard(bool isAll) {
-  if (links_.table) links_.table->ClearAllDataCard(isAll);
-}
+void StageManager::ClearAllDataCard(bool isAll) { links_.table->ClearAllDataCard(isAll); }
 
 // ---------------------------------------------------------------- restart and leaving
 
@@ -247,7 +257,7 @@ void StageManager::OnRestartGame() {
   solitaire->Restart();
   watch_->Forget();
   safeHomePending_ = false;
-  if (links_.view) links_.view->ResetView();
+  links_.table->ResetView();
   viewer->Restart(solitaire->GetStartingCardsId(), [] { platform::Log::Info(kTag, "cards are dealt"); });
   storage::PlayerPrefAPI::SaveCurrentGameRestarted(1);
   if (!settings_.isCalendarGame) {
@@ -262,7 +272,7 @@ void StageManager::ResetActivity() {
   if (commandUpdater) commandUpdater->Reset();
   StopSolution();
   if (viewer) viewer->UnblinkAll();
-  if (links_.view) links_.view->ResetView();
+  links_.table->ResetView();
 }
 
 void StageManager::GeneralNewGame() {
@@ -317,22 +327,23 @@ void StageManager::Resume(int id, int best_place_id, int parent_id) {
 }
 
 std::string StageManager::ReplayRefusal(int id, int best_place_id, int parent_id) const {
-  if (!solitaire || !commandBuilder || !links_.view) return "has no table to go onto";
-  const table::SolitaireStageViewHelperClass& view = *links_.view;
-  const table::CardItem* card = id >= 1 && id <= 52 ? view.FindCardItem(id) : nullptr;
+  if (!solitaire || !commandBuilder) return "has no table to go onto";
+  const SolitaireEngine::ITableView& piles = *links_.piles;
+  const SolitaireEngine::ICardView* card = id >= 1 && id <= 52 ? piles.FindCardItem(id) : nullptr;
   if (!card || card->isRoot()) return "names no card of the table";
-  const table::CardItem* parent = card->parentCard();
+  const SolitaireEngine::ICardView* parent = card->parentCard();
   if (!parent || parent->Id() != parent_id) {
     return "says the card lies on " + std::to_string(parent_id) + ", but it lies on " +
            std::to_string(parent ? parent->Id() : 0);
   }
-  const table::CardItem* root = card;
+  const SolitaireEngine::ICardView* root = card;
   while (root->parentCard()) root = root->parentCard();
-  if (std::find(view.foundationStacks.begin(), view.foundationStacks.end(), root) != view.foundationStacks.end()) {
+  const std::vector<SolitaireEngine::ICardView*> foundations = piles.FoundationSlots();
+  if (std::find(foundations.begin(), foundations.end(), root) != foundations.end()) {
     return "takes a card off a foundation";
   }
-  for (const table::CardItem* c = card; c->childCard(); c = c->childCard()) {
-    const table::CardItem* next = c->childCard();
+  for (const SolitaireEngine::ICardView* c = card; c->childCard(); c = c->childCard()) {
+    const SolitaireEngine::ICardView* next = c->childCard();
     if (next->Rank() != c->Rank() - 1 || next->isRed() == c->isRed()) return "moves cards that are not a run";
   }
   if (!solitaire->CanAttach(id, best_place_id)) return "is not a legal move";
@@ -352,7 +363,7 @@ void StageManager::OnAuto() {
   managerLogic->isAllowBlinkHint = false;
   viewer->UnblinkAll();
   SetSpeed(table::Speed::AutoComplete);
-  if (links_.table) links_.table->ActiveAutoMoveCard();
+  links_.table->ActiveAutoMoveCard();
   if (hud) {
     hud->VisibleButtonComplete(false);
     hud->setTrigger(false, {});

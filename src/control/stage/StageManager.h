@@ -9,36 +9,39 @@
 
 #include "control/IScoringHost.h"
 #include "control/IStageFlow.h"
-#include "control/LevelManager.h"
-#include "control/ManagerLogic.h"
-#include "control/commands/CommandBuilder.h"
 #include "control/commands/CommandExecutor.h"
 #include "control/commands/IManagerBaseCommands.h"
 #include "control/solve/Winnability.h"
+#include "engine/Card.h"
 #include "engine/ContractCommand.h"
-#include "engine/Solitaire.h"
 #include "solver/Move.h"
 #include "platform/world/Behaviour.h"
 #include "table/ICardActions.h"
 #include "table/IHUDActions.h"
 #include "table/IResumeReplay.h"
 #include "table/IViewBaseCommands.h"
-#include "table/SmoothMovementManager.h"
+#include "table/Speed.h"
 
 namespace SolitaireEngine {
+class ICardView;
 class IHUDHint;
-}
+class ITableView;
+class Solitaire;
+}  // namespace SolitaireEngine
 namespace storage {
 class GameSettings;
 }
 namespace table {
-class SolitaireStageViewHelperClass;
+class IUserActivity;
 }
 
 namespace control {
 
+class CommandBuilder;
 class CommandListUpdater;
 class GameFlowDispatcher;
+class LevelManager;
+class ManagerLogic;
 class IStageHUD;
 class IStageTable;
 class IStageWindows;
@@ -47,17 +50,22 @@ class StageCompletion;
 class StatsSettings;
 class WinnabilityWatch;
 
-// The scene objects the controller works with; the game's assembly fills them in before the
-// controller's first frame. Only cardDance may stay empty (the hand-over then runs at once), and
-// the two review hooks (no review prompt then).
+// The scene objects the controller works with; the game's assembly fills them in before it builds
+// the controller, which refuses to be built without them. Only the activity, cardDance (the
+// hand-over then runs at once) and the two review hooks (no review prompt then) may stay empty.
 struct StageLinks {
-  table::SolitaireStageViewHelperClass* view = nullptr;
   table::IViewBaseCommands* viewer = nullptr;
+  // The piles as the rules read them.
+  SolitaireEngine::ITableView* piles = nullptr;
   IStageTable* table = nullptr;
   ITableUndo* undo = nullptr;
   IStageHUD* hud = nullptr;
   SolitaireEngine::IHUDHint* hudHint = nullptr;
   IStageWindows* windows = nullptr;
+  // Plays hint lists and solutions, one command after the other.
+  CommandListUpdater* listRunner = nullptr;
+  // The frame-rate governor's activity notices.
+  table::IUserActivity* activity = nullptr;
   // Plays the card dance, then calls its argument.
   std::function<void(std::function<void()>)> cardDance;
   // After every completed game: whether the review gate opens, and the review request it allows.
@@ -172,8 +180,6 @@ class StageManager : public platform::Behaviour,
   // Lights the cards that would move from a place (its top run), clearing the last mark; false
   // when the place has no card.
   bool MarkPlace(std::optional<solver::Place> place);
-  // The card view on top of a place (for the foundations, the highest card home), or nullptr.
-  table::CardItem* TopCardOf(solver::Place place) const;
 
   // ---- ICardActions ----
   void OnClickCard(int id, int parent_id) override;
@@ -217,13 +223,13 @@ class StageManager : public platform::Behaviour,
   storage::GameSettings& Settings() const { return settings_; }
   StatsSettings& Stats() const;
   IStageWindows* Windows() const { return links_.windows; }
-  IStageTable* Table() const { return links_.table; }
-  table::SolitaireStageViewHelperClass* View() const { return links_.view; }
   const std::function<void(std::function<void()>)>& cardDanceHook() const { return links_.cardDance; }
   const StageLinks& Links() const { return links_; }
 
  private:
   static table::DealContract DefaultDealContract();
+  // Throws std::invalid_argument naming the first link the controller can't work without.
+  static const StageLinks& Checked(const StageLinks& links);
 
   platform::Routine SetupRoutine(std::function<void()> onDone);
   void InitSolitaire();
@@ -250,9 +256,10 @@ class StageManager : public platform::Behaviour,
   void KeepClockOfGameInProgress() const;
   void SetSpeed(table::Speed speed) const;
   void FinishMotions() const;
-  void PlaySlide(const table::CardItem* card) const;
+  void PlaySlide(int id) const;
   void PlayRefusal() const;
-  bool IsDropRefusedByMarker(const table::CardItem* card) const;
+  // The card view on top of a place (none for the foundations), or nullptr.
+  const SolitaireEngine::ICardView* TopCardOf(solver::Place place) const;
   // Why a saved record can't be replayed on the table as it is now; empty when it can.
   std::string ReplayRefusal(int id, int best_place_id, int parent_id) const;
   void OnBreakGameReturnToCalendarClose();

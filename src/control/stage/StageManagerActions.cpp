@@ -2,7 +2,9 @@
 // StageManager.cpp.
 #include <stdexcept>
 
+#include "control/ManagerLogic.h"
 #include "control/StatsSettings.h"
+#include "control/commands/CommandBuilder.h"
 #include "control/commands/CommandListUpdater.h"
 #include "control/commands/MoveCardCommand.h"
 #include "control/commands/MoveHintCommand.h"
@@ -12,14 +14,12 @@
 #include "control/stage/IStageWindows.h"
 #include "control/stage/StageManager.h"
 #include "control/solve/WinnabilityWatch.h"
+#include "engine/ITableView.h"
+#include "engine/Solitaire.h"
 #include "platform/Log.h"
-#include "platform/scene/Node.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
 #include "storage/Sound.h"
-#include "table/CardHasChild.h"
-#include "table/CardItem.h"
-#include "table/SolitaireStageViewHelperClass.h"
 
 namespace control {
 namespace {
@@ -30,17 +30,13 @@ constexpr const char* kTag = "StageManager";
 
 // ---------------------------------------------------------------- helpers
 
-void StageManager::SetSpeed(table::Speed speed) const {
-  if (links_.view && links_.view->movementManager) links_.view->movementManager->SetMovingSpeed(speed);
-}
+void StageManager::SetSpeed(table::Speed speed) const { links_.table->SetSpeed(speed); }
 
-void StageManager::FinishMotions() const {
-  if (links_.view && links_.view->movementManager) links_.view->movementManager->ClearAllMoves();
-}
+void StageManager::FinishMotions() const { links_.table->FinishMotions(); }
 
-void StageManager::PlaySlide(const table::CardItem* card) const {
-  if (card && card->autoMove) return;
-  if (settings_.isSoundSet && links_.view) storage::Sound::instance().MissCard(links_.view->clickCard);
+void StageManager::PlaySlide(int id) const {
+  if (links_.table->MovesSilently(id)) return;
+  if (settings_.isSoundSet) storage::Sound::instance().MissCard(links_.table->TapSound());
 }
 
 void StageManager::PlayRefusal() const {
@@ -62,18 +58,10 @@ bool StageManager::RefusesRunToSingleSpot(int id, int dest) const {
 void StageManager::PlayMove(int id, int dest, int parent_id) {
   executor.Execute(commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, dest, parent_id, true, false), true);
   managerLogic->AddMoves();
-  if (links_.table) links_.table->AddDataCard(id, dest, parent_id);
+  links_.table->AddDataCard(id, dest, parent_id);
   SaveCounters();
   playerMoved_ = true;
   safeHomePending_ = settings_.isSafeMovesHomeSet;
-}
-
-bool StageManager::IsDropRefusedByMarker(const table::CardItem* card) const {
-  if (!card || !card->childCard()) return false;
-  for (const platform::Node* node = &card->GetNode(); node; node = node->Parent()) {
-    if (node->GetComponent<table::CardHasChild>()) return true;
-  }
-  return false;
 }
 
 // ---------------------------------------------------------------- card actions
@@ -83,34 +71,32 @@ void StageManager::OnClickCard(int id, int parent_id) {
   // The table belongs to the solution while it plays.
   if (solutionPlaying_) return;
   if (!settings_.isAutoTapMoveSet || !solitaire || !commandBuilder) return;
-  table::CardItem* card = links_.view ? links_.view->FindCardItem(id) : nullptr;
-  if (card && card->isMoving) return;
+  if (links_.table->IsCardMoving(id)) return;
   if (solitaire->HasBetterPlace(id)) {
     SetSpeed(table::Speed::Move);
     const int dest = solitaire->GetBetterPlace(id);
     if (RefusesRunToSingleSpot(id, dest)) return;
-    PlaySlide(card);
+    PlaySlide(id);
     PlayMove(id, dest, parent_id);
     return;
   }
-  if (links_.view && links_.view->activeAutoMove) return;
+  if (links_.piles->IsAutoMoveActive()) return;
   PlayRefusal();
   executor.Execute(std::make_unique<ShakeCardCommand>(*viewer, id), false);
-  if (card && links_.view && !links_.view->IsFreecellEnough(card)) links_.view->ShowFreeCellWaring(true, card);
+  links_.table->ShowCapacityWarning(id);
 }
 
 void StageManager::OnDropCard(int id, int parent_id, const std::vector<int>& nearest_cards_id,
-                              table::CardItem* cardItem) {
-  table::CardItem* card = links_.view ? links_.view->FindCardItem(id) : cardItem;
-  if (card && card->isMoving) return;
-  if (!solutionPlaying_ && !IsDropRefusedByMarker(cardItem) && solitaire && commandBuilder) {
+                              table::CardItem* /*cardItem*/) {
+  if (links_.table->IsCardMoving(id)) return;
+  if (!solutionPlaying_ && !links_.table->RunIsMarked(id) && solitaire && commandBuilder) {
     managerLogic->StartCountGame();
     const int nullCard = solitaire->GetStackHolderId().NULL_CARD;
     for (const int near : nearest_cards_id) {
       if (near == id || near == parent_id || near == nullCard) throw std::invalid_argument("Invalid near card!");
       if (!solitaire->CanAttach(id, near) || RefusesRunToSingleSpot(id, near)) continue;
       SetSpeed(table::Speed::Move);
-      PlaySlide(card);
+      PlaySlide(id);
       PlayMove(id, near, parent_id);
       return;
     }
@@ -194,7 +180,7 @@ void StageManager::PopUpExitSolution() {
 
 void StageManager::OnUndoPressed() {
   if (solutionPlaying_) return;
-  if (links_.view && links_.view->movementManager && links_.view->movementManager->isMoving()) FinishMotions();
+  if (links_.table->IsMoving()) FinishMotions();
   if (!executor.HasCommands()) return;
   playerMoved_ = false;
   safeHomePending_ = false;

@@ -2,6 +2,8 @@
 // playback and keyboard play.
 #include <string>
 
+#include "control/ManagerLogic.h"
+#include "control/commands/CommandBuilder.h"
 #include "control/commands/CommandListUpdater.h"
 #include "control/commands/ContractCommandConverter.h"
 #include "control/solve/TablePosition.h"
@@ -10,16 +12,16 @@
 #include "control/stage/IStageTable.h"
 #include "control/stage/StageCompletion.h"
 #include "control/stage/StageManager.h"
+#include "engine/ITableView.h"
+#include "engine/Solitaire.h"
 #include "solver/AutoPlay.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
-#include "table/CardItem.h"
-#include "table/SolitaireStageViewHelperClass.h"
 
 namespace control {
 namespace {
 
-int ParentIdOf(const table::CardItem* card) {
+int ParentIdOf(const SolitaireEngine::ICardView* card) {
   return card && card->parentCard() ? card->parentCard()->Id() : -1;
 }
 
@@ -28,10 +30,8 @@ int ParentIdOf(const table::CardItem* card) {
 // ---------------------------------------------------------------- following the table
 
 bool StageManager::TableIsStill() const {
-  const table::SolitaireStageViewHelperClass* view = links_.view;
-  if (!view || view->activeAutoMove || !view->IsDealt()) return false;
-  if (view->movementManager && view->movementManager->isMoving()) return false;
-  return !(commandUpdater && commandUpdater->executor.HasNext());
+  if (links_.piles->IsAutoMoveActive() || !links_.table->IsDealt() || links_.table->IsMoving()) return false;
+  return !links_.listRunner->executor.HasNext();
 }
 
 void StageManager::FollowTable() {
@@ -40,7 +40,7 @@ void StageManager::FollowTable() {
     if (PlaySafeMoveHome()) return;
     safeHomePending_ = false;
   }
-  if (const auto now = TablePosition::Read(*links_.view)) {
+  if (const auto now = TablePosition::Read(*links_.piles)) {
     watch_->Observe(*now, playerMoved_);
     playerMoved_ = false;
   }
@@ -65,7 +65,7 @@ void StageManager::ShowWinnability() {
 }
 
 bool StageManager::PlaySafeMoveHome() {
-  auto now = TablePosition::Read(*links_.view);
+  auto now = TablePosition::Read(*links_.piles);
   if (!now) return false;
   const solver::Position& p = now->Position();
   std::optional<solver::Move> safe;
@@ -77,7 +77,7 @@ bool StageManager::PlaySafeMoveHome() {
   }
   if (!safe) return false;
   const auto step = now->Play(*safe);
-  const table::CardItem* card = step ? links_.view->FindCardItem(step->idFrom) : nullptr;
+  const SolitaireEngine::ICardView* card = step ? links_.piles->FindCardItem(step->idFrom) : nullptr;
   if (!card || !card->parentCard()) return false;
   const int parent = ParentIdOf(card);
   SetSpeed(table::Speed::Move);
@@ -86,7 +86,7 @@ bool StageManager::PlaySafeMoveHome() {
   // Undone together with the move that let it go home.
   executor.JoinLast();
   managerLogic->AddMoves();
-  if (links_.table) links_.table->AddDataCard(step->idFrom, step->idTo, parent);
+  links_.table->AddDataCard(step->idFrom, step->idTo, parent);
   SaveCounters();
   return true;
 }
@@ -136,9 +136,9 @@ void StageManager::StartSolution() {
   if (viewer) viewer->UnblinkAll();
   solutionPlaying_ = true;
   // The saved table is dropped: a game left while its solution plays starts again from the deal.
-  if (links_.table) links_.table->ClearAllDataCard(settings_.isCalendarGame);
-  table::SolitaireStageViewHelperClass* view = links_.view;
-  ContractCommandConverter converter(*commandBuilder, [view](int id) { return ParentIdOf(view->FindCardItem(id)); });
+  links_.table->ClearAllDataCard(settings_.isCalendarGame);
+  ContractCommandConverter converter(*commandBuilder,
+                                     [piles = links_.piles](int id) { return ParentIdOf(piles->FindCardItem(id)); });
   SetSpeed(table::Speed::Solution1x);
   if (hud) {
     hud->VisibleButtonComplete(false);
@@ -161,28 +161,27 @@ void StageManager::OnSolutionPlayed() {
 
 // ---------------------------------------------------------------- keyboard play
 
-table::CardItem* StageManager::TopCardOf(solver::Place place) const {
-  if (!links_.view) return nullptr;
-  const std::vector<table::CardItem*>* slots = nullptr;
+const SolitaireEngine::ICardView* StageManager::TopCardOf(solver::Place place) const {
+  std::vector<SolitaireEngine::ICardView*> slots;
   switch (place.kind) {
     case solver::PlaceKind::Column:
-      slots = &links_.view->tableuStacks;
+      slots = links_.piles->TableauSlots();
       break;
     case solver::PlaceKind::FreeCell:
-      slots = &links_.view->freeCellStacks;
+      slots = links_.piles->FreeCellSlots();
       break;
     case solver::PlaceKind::Foundation:
       return nullptr;
   }
-  if (place.index >= slots->size()) return nullptr;
-  table::CardItem* slot = (*slots)[place.index];
-  table::CardItem* top = slot->getChildestCard();
-  return top == slot ? nullptr : top;
+  if (place.index >= slots.size()) return nullptr;
+  const SolitaireEngine::ICardView* top = slots[place.index];
+  while (top->childCard()) top = top->childCard();
+  return top->isRoot() ? nullptr : top;
 }
 
 bool StageManager::KeyboardMove(solver::Place from, solver::Place to) {
-  if (solutionPlaying_ || !links_.view || !TableIsStill() || from == to) return false;
-  auto now = TablePosition::Read(*links_.view);
+  if (solutionPlaying_ || !TableIsStill() || from == to) return false;
+  auto now = TablePosition::Read(*links_.piles);
   if (!now) return false;
   // The longest run the rules let go there, as a drag of its lowest card would move it.
   const int longest = from.kind == solver::PlaceKind::Column ? now->Position().RunLength(from.index) : 1;
@@ -190,11 +189,11 @@ bool StageManager::KeyboardMove(solver::Place from, solver::Place to) {
     const solver::Move move{from, to, static_cast<std::uint8_t>(count)};
     if (!now->Position().IsLegal(move, now->FreeCells())) continue;
     const auto step = now->Play(move);
-    table::CardItem* card = step ? links_.view->FindCardItem(step->idFrom) : nullptr;
+    const SolitaireEngine::ICardView* card = step ? links_.piles->FindCardItem(step->idFrom) : nullptr;
     if (!card) return false;
     const int before = executor.executedCommands.size();
     OnClickAnywhere();
-    OnDropCard(step->idFrom, ParentIdOf(card), {step->idTo}, card);
+    OnDropCard(step->idFrom, ParentIdOf(card), {step->idTo}, nullptr);
     return static_cast<int>(executor.executedCommands.size()) > before;
   }
   PlayRefusal();
@@ -202,29 +201,26 @@ bool StageManager::KeyboardMove(solver::Place from, solver::Place to) {
 }
 
 bool StageManager::MarkPlace(std::optional<solver::Place> place) {
-  if (!links_.view) return false;
-  if (table::CardItem* marked = markedCard_ ? links_.view->FindCardItem(markedCard_) : nullptr) {
-    links_.view->selectedEffectStack(marked, false);
-  }
+  if (markedCard_ != 0 && links_.piles->FindCardItem(markedCard_)) links_.table->MarkRun(markedCard_, false);
   markedCard_ = 0;
   if (!place) return true;
-  table::CardItem* card = TopCardOf(*place);
+  const SolitaireEngine::ICardView* card = TopCardOf(*place);
   if (!card) return false;
   if (place->kind == solver::PlaceKind::Column) {
-    if (const auto now = TablePosition::Read(*links_.view)) {
+    if (const auto now = TablePosition::Read(*links_.piles)) {
       for (int run = now->Position().RunLength(place->index); run > 1 && card->parentCard(); --run) {
         card = card->parentCard();
       }
     }
   }
   markedCard_ = card->Id();
-  links_.view->selectedEffectStack(card, true);
+  links_.table->MarkRun(markedCard_, true);
   return true;
 }
 
 bool StageManager::KeyboardTap(solver::Place place) {
   if (solutionPlaying_) return false;
-  table::CardItem* card = TopCardOf(place);
+  const SolitaireEngine::ICardView* card = TopCardOf(place);
   if (!card) return false;
   OnClickAnywhere();
   OnClickCard(card->Id(), ParentIdOf(card));

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "backends/headless/HeadlessHost.h"
+#include "control/ManagerLogic.h"
 #include "control/StatsSettings.h"
 #include "control/commands/CommandListUpdater.h"
 #include "control/solve/WinnabilityWatch.h"
@@ -16,7 +17,6 @@
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
 #include "table/CardItem.h"
-#include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "ui/PopUpManager.h"
 #include "ui/hud/HUDController.h"
@@ -63,11 +63,7 @@ bool HasHandler(const platform::Node& node) {
 void GameDriver::Step(double seconds) { host_.Advance(seconds); }
 
 bool GameDriver::IsStill() const {
-  const table::SolitaireStageViewHelperClass& view = app_.View();
-  if (view.movementManager && view.movementManager->isMoving()) return false;
-  for (const auto& [id, card] : view.cardsOnStage) {
-    if (card->isMoving) return false;
-  }
+  if (!app_.View().IsAtRest()) return false;
   if (app_.ListRunner().executor.HasNext()) return false;
   const ui::PopUpManager& popUps = app_.PopUps();
   return !(popUps.animator && popUps.animator->isAnimating);

@@ -4,8 +4,9 @@
 
 #include "control/CustomSeedField.h"
 #include "control/stage/StageEvents.h"
+#include "control/stage/StageManager.h"
+#include "engine/Logic.h"
 #include "platform/Log.h"
-#include "platform/TextFormat.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/RoundedRect.h"
 #include "platform/scene/Text.h"
@@ -236,8 +237,7 @@ void HUDController::SendAchievement(const std::string& counter) {
 std::string HUDController::AnalyticsGameMode() const {
   if (settings_.isNumberedGame) return "numbered";
   if (settings_.isCalendarGame) {
-    return "daily_challenge_" + std::to_string(settings_.calendarGameYear) + "-" +
-           std::to_string(settings_.calendarGameMonth) + "-" + std::to_string(settings_.calendarGameDay);
+    return control::StageManager::GetDailyChallengeGameMode(settings_);
   }
   if (managerGame && managerGame->GetDifficulty() != 0) return "random";
   return "winnable";
@@ -366,12 +366,8 @@ void HUDController::EnableBannerSpace(bool enabled) {
   if (adsOffsetLand) adsOffsetLand->SetSize({adsOffsetLand->Size().x, enabled ? kBannerLandscape : 0.0f});
 }
 
-std::string HUDController::HintText(int moveCard, int freeCard) {
-  return platform::FormatPlaceholders(hud_texts::kMoveCapacity.text, {std::to_string(moveCard), std::to_string(freeCard)});
-}
-
 void HUDController::ShowHint(int moveCard, int freeCard) {
-  const std::string text = HintText(moveCard, freeCard);
+  const std::string text = SolitaireEngine::Logic::CapacityMessage(moveCard, freeCard);
   for (platform::Text* label : textsHint) label->SetString(text);
   for (platform::Node* panel : hintsShow) SetActive(panel, true);
   if (hintRoutine_) StopRoutine(hintRoutine_);

@@ -161,8 +161,6 @@ class HUDController : public platform::Behaviour, public table::ITableHUD, publi
   static std::string WinnabilityText(control::Winnability mark);
   static platform::Color WinnabilityColor(control::Winnability mark);
 
-  // The capacity message filled with the two numbers.
-  static std::string HintText(int moveCard, int freeCard);
   // The mode label for the current flags: "DAILY", "RANDOM" or "WINNING".
   std::string GameModeText() const;
   // The seven entries of the play menu, in order.

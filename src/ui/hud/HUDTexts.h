@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Logic.h"
 #include "ui/widgets/Localize.h"
 
 // The texts of the HUD and its menus, by tag, in English; the labels show them in the player's
@@ -34,10 +35,8 @@ inline constexpr TaggedText kNoWin{"txtNoWin", "NO WIN"};
 inline constexpr TaggedText kLostUndo{"txtLostUndo", "LOST - UNDO"};
 
 // The notices over the table.
-inline constexpr TaggedText kMoveCapacity{
-    "txtMoveCapacity",
-    "You are trying to move <color=red>{0}</color> cards.You only have enough free space to move "
-    "<color=red>{1}</color> cards."};
+// The rules word the capacity message; the HUD shows it.
+inline constexpr TaggedText kMoveCapacity{"txtMoveCapacity", SolitaireEngine::Logic::CAPACITY_MESSAGE};
 inline constexpr TaggedText kNoMoves{"txtNoMoves", "No moves available"};
 inline constexpr TaggedText kSolverGaveUp{"txtSolverGaveUp", "The solver found no win from here in time."};
 inline constexpr TaggedText kSolverNoWin{"txtSolverNoWin", "This position cannot be won. Undo some moves first."};

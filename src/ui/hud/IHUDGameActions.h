@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "solver/Move.h"
-#include "table/SmoothMovementManager.h"
+#include "table/Speed.h"
 
 namespace ui {
 
