@@ -13,6 +13,7 @@
 #include "ui/windows/DialogWindowScreen.h"
 #include "ui/windows/InputWindowScreen.h"
 #include "ui/windows/ResultWindowScreen.h"
+#include "ui/widgets/Widgets.h"
 
 namespace ui {
 namespace {
@@ -109,6 +110,21 @@ void PopUpManager::Close() {
   // Only the window that leaves gives its registration back: a dialog closed over the calendar
   // must not take the calendar's.
   if (animator->CloseLastWindow() && backScreen) backScreen->RemoveWindow();
+}
+
+void PopUpManager::Update() {
+  const platform::Vec2 canvas = GetWorld()->CanvasSize();
+  if (canvas == canvas_) return;
+  const bool first = canvas_ == platform::Vec2{};
+  canvas_ = canvas;
+  if (first) return;
+  GetNode().SetSize(canvas);
+  if (holder) holder->SetSize(canvas);
+  // Their panels shrink to the new shape rather than run off its edges; the calendar also
+  // changes its layout, on the orientation handler's word.
+  for (const PopUpData& data : animator->window) {
+    if (!data.alive.expired() && data.obj) widgets::FitPanel(*data.obj, *GetWorld());
+  }
 }
 
 std::vector<std::string> PopUpManager::OpenWindows() const {

@@ -82,6 +82,9 @@ class PopUpManager : public platform::Behaviour, public control::IFlowWindows {
   // when the template has no builder yet.
   platform::Node* SpawnPref(const std::string& templateName, platform::Node* parent);
 
+  // A window open while the window's shape changes is fitted to the new shape.
+  void Update() override;
+
   // The open windows, bottom first, by template name.
   std::vector<std::string> OpenWindows() const;
   bool IsOpen(const std::string& templateName) const { return animator->IsPresentWindowInPopUp(templateName); }
@@ -99,6 +102,7 @@ class PopUpManager : public platform::Behaviour, public control::IFlowWindows {
   void KeepOnTop();
 
   PopUpNativeDialog ownDialog_{*this};
+  platform::Vec2 canvas_{};
 };
 
 }  // namespace ui

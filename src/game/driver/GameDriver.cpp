@@ -292,6 +292,15 @@ bool GameDriver::TapNode(const platform::Node* node) {
   return true;
 }
 
+platform::Node* GameDriver::ShownDescendant(const platform::Node& root, const std::string& name) {
+  for (const auto& child : root.Children()) {
+    if (!child->ActiveSelf()) continue;
+    if (child->Name() == name) return child.get();
+    if (platform::Node* found = ShownDescendant(*child, name)) return found;
+  }
+  return nullptr;
+}
+
 platform::Node* GameDriver::HudButton(const std::string& name) const {
   const ui::HUDController& hud = app_.Hud();
   for (platform::Node* layout : {hud.portraitLayout, hud.landSpaceLayout}) {
@@ -335,7 +344,7 @@ bool GameDriver::PlayDaily() {
   if (!ChoosePlayMenu("Daily Challenge")) return false;
   const ui::PopUpManager& popUps = app_.PopUps();
   platform::Node* calendar = popUps.holder ? popUps.holder->FindChild("CalendarPref") : nullptr;
-  return calendar && TapNode(calendar->FindDescendant("Play"));
+  return calendar && TapNode(ShownDescendant(*calendar, "Play"));
 }
 
 void GameDriver::Quit() { app_.World().NotifyApplicationQuit(); }

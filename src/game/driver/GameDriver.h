@@ -75,6 +75,9 @@ class GameDriver {
   bool OpenPlayMenu();
   // A tap at the centre of a node on screen, then a still table; false when it isn't shown.
   bool TapNode(const platform::Node* node);
+  // The first node of this name under root that is shown (a window may hold a layout for each
+  // orientation), or nullptr.
+  static platform::Node* ShownDescendant(const platform::Node& root, const std::string& name);
   // The button of this name in the HUD's layout now shown, or nullptr.
   platform::Node* HudButton(const std::string& name) const;
   // Play, Numbered Deal, the deal's number typed in, Deal.

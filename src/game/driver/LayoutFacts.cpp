@@ -20,21 +20,6 @@ bool Shown(const platform::Node& node) {
   return node.ActiveInHierarchy() && node.EffectiveAlpha() > 0.01f && node.Size().x > 0.0f && node.Size().y > 0.0f;
 }
 
-platform::Rect Window(const platform::World& world) {
-  const platform::Vec2 size = world.CanvasSize();
-  return {-size.x / 2, -size.y / 2, size.x, size.y};
-}
-
-bool Inside(const platform::Rect& inner, const platform::Rect& outer) {
-  return inner.Left() >= outer.Left() - kSlack && inner.Right() <= outer.Right() + kSlack &&
-         inner.Bottom() >= outer.Bottom() - kSlack && inner.Top() <= outer.Top() + kSlack;
-}
-
-bool Overlap(const platform::Rect& a, const platform::Rect& b) {
-  return a.Left() < b.Right() - kSlack && b.Left() < a.Right() - kSlack && a.Bottom() < b.Top() - kSlack &&
-         b.Bottom() < a.Top() - kSlack;
-}
-
 std::string Describe(const platform::Rect& r) {
   std::ostringstream out;
   out << "[" << r.Left() << ", " << r.Bottom() << " .. " << r.Right() << ", " << r.Top() << "]";
@@ -62,7 +47,36 @@ void Collect(const platform::Node& node, const platform::Rect& window, Scan& sca
   for (const auto& child : node.Children()) Collect(*child, window, scan);
 }
 
+Scan ScanLayers(const platform::World& world, const std::vector<const platform::Node*>& roots) {
+  const platform::Rect window = LayoutFacts::Window(world);
+  Scan scan;
+  for (const platform::Node* root : roots) {
+    if (root) Collect(*root, window, scan);
+  }
+  return scan;
+}
+
 }  // namespace
+
+platform::Rect LayoutFacts::Window(const platform::World& world) {
+  const platform::Vec2 size = world.CanvasSize();
+  return {-size.x / 2, -size.y / 2, size.x, size.y};
+}
+
+bool LayoutFacts::Inside(const platform::Rect& inner, const platform::Rect& outer) {
+  return inner.Left() >= outer.Left() - kSlack && inner.Right() <= outer.Right() + kSlack &&
+         inner.Bottom() >= outer.Bottom() - kSlack && inner.Top() <= outer.Top() + kSlack;
+}
+
+bool LayoutFacts::Overlap(const platform::Rect& a, const platform::Rect& b) {
+  return a.Left() < b.Right() - kSlack && b.Left() < a.Right() - kSlack && a.Bottom() < b.Top() - kSlack &&
+         b.Bottom() < a.Top() - kSlack;
+}
+
+std::vector<const platform::Node*> LayoutFacts::Controls(const platform::World& world,
+                                                         const std::vector<const platform::Node*>& roots) {
+  return ScanLayers(world, roots).controls;
+}
 
 std::string LayoutFacts::PathOf(const platform::Node& node) {
   std::string path = node.Name();
@@ -73,10 +87,7 @@ std::string LayoutFacts::PathOf(const platform::Node& node) {
 std::vector<std::string> LayoutFacts::CheckLayers(const platform::World& world,
                                                   const std::vector<const platform::Node*>& roots) {
   const platform::Rect window = Window(world);
-  Scan scan;
-  for (const platform::Node* root : roots) {
-    if (root) Collect(*root, window, scan);
-  }
+  const Scan scan = ScanLayers(world, roots);
   std::vector<std::string> faults;
   for (const platform::Node* control : scan.controls) {
     const platform::Rect r = control->WorldRect();

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Geometry.h"
+
 namespace platform {
 class Node;
 class World;
@@ -30,6 +32,16 @@ class LayoutFacts {
   static std::vector<const platform::Node*> ReachableLayers(const GameApp& app);
   // A node's path from the world's root, for the reports.
   static std::string PathOf(const platform::Node& node);
+
+  // The measures the checks use, for checks of their own: the window in canvas units, a rect
+  // inside another and two rects on each other (edges that meet are neither out nor over).
+  static platform::Rect Window(const platform::World& world);
+  static bool Inside(const platform::Rect& inner, const platform::Rect& outer);
+  static bool Overlap(const platform::Rect& a, const platform::Rect& b);
+  // The controls shown under these roots: nodes that take the pointer, less the layers over the
+  // whole window and the cards.
+  static std::vector<const platform::Node*> Controls(const platform::World& world,
+                                                     const std::vector<const platform::Node*>& roots);
 };
 
 }  // namespace game

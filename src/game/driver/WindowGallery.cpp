@@ -19,7 +19,7 @@ using Open = std::function<bool(GameApp&, GameDriver&)>;
 bool PressInTop(GameApp& app, GameDriver& driver, const std::string& window, const std::string& button) {
   const ui::PopUpManager& popUps = app.PopUps();
   platform::Node* top = popUps.holder ? popUps.holder->FindChild(window) : nullptr;
-  return top && driver.TapNode(top->FindDescendant(button));
+  return top && driver.TapNode(GameDriver::ShownDescendant(*top, button));
 }
 
 Open HudButton(const std::string& name) {

@@ -30,6 +30,8 @@ class CalendarScreen : public platform::Behaviour {
   ~CalendarScreen() override;
 
   AbstractCalendarView* view;
+  // The view when the window's template made it for the screen (the layouts driven as one).
+  std::unique_ptr<AbstractCalendarView> ownedView;
   std::vector<platform::Text*> txtDateTime;
   int cellBaseShift = 0;
   int currentMonth = 1;

@@ -43,6 +43,17 @@ Node* Rounded(Node* parent, const std::string& name, Vec2 center, Vec2 size, pla
   return node;
 }
 
+namespace {
+
+// The panel shrinks to fit a short canvas with a margin.
+void FitContent(Node& content, const platform::World& world) {
+  const Vec2 canvas = world.CanvasSize();
+  const Vec2 size = content.Size();
+  content.SetLocalScale(std::min({1.0f, canvas.x * 0.96f / (size.x + 60), canvas.y * 0.94f / (size.y + 120)}));
+}
+
+}  // namespace
+
 Node* Backdrop(Node* parent, platform::World& world) {
   const Vec2 canvas = world.CanvasSize();
   // Larger than any canvas, so a rotation never uncovers the table at the edges.
@@ -52,11 +63,8 @@ Node* Backdrop(Node* parent, platform::World& world) {
 
 Node* Panel(Node* parent, platform::World& world, Vec2 size, const std::string& title) {
   UiSprites::Ensure(world);
-  // The panel shrinks to fit a short canvas (landscape) with a margin.
-  const Vec2 canvas = world.CanvasSize();
-  const float fit = std::min({1.0f, canvas.x * 0.96f / (size.x + 60), canvas.y * 0.94f / (size.y + 120)});
   Node* content = Box(parent, "Content", {0, 0}, size);
-  content->SetLocalScale(fit);
+  FitContent(*content, world);
   // Three widening layers of faint black make the soft shadow below the panel.
   for (int i = 3; i >= 1; --i) {
     const float grow = 14.0f * static_cast<float>(i);
@@ -69,6 +77,10 @@ Node* Panel(Node* parent, platform::World& world, Vec2 size, const std::string& 
   Label(panel, "Title", title, {0, size.y / 2 - style::kHeaderHeight / 2 + 3}, {size.x - 200, style::kHeaderHeight},
         {style::kTitleSize, platform::Color::White(), true});
   return panel;
+}
+
+void FitPanel(Node& parent, const platform::World& world) {
+  if (Node* content = parent.FindChild("Content")) FitContent(*content, world);
 }
 
 UiButton* Button(Node* parent, const std::string& name, const std::string& caption, int color, Vec2 center,

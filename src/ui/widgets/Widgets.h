@@ -43,6 +43,9 @@ platform::Node* Backdrop(platform::Node* parent, platform::World& world);
 // children are laid out from its centre.
 platform::Node* Panel(platform::Node* parent, platform::World& world, platform::Vec2 size, const std::string& title);
 
+// Scales the panel made by Panel() under this parent down to fit the window as it now is.
+void FitPanel(platform::Node& parent, const platform::World& world);
+
 // A coloured button (picture 0, 1 or 2) with a caption.
 UiButton* Button(platform::Node* parent, const std::string& name, const std::string& caption, int color,
                  platform::Vec2 center, std::function<void()> onClick);

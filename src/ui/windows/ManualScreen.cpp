@@ -71,11 +71,14 @@ void ManualScreen::OnReviewApp() {
 void ManualScreen::BuildPage(platform::Node& window, const std::string& templateName) {
   const ManualPage* page = ManualPages::Find(templateName);
   platform::World& world = *window.GetWorld();
-  const platform::Vec2 size{1280, 2000};
+  // A landscape page is wide and short, so its lines run long and the text keeps its size.
+  const bool landscape = world.GetOrientation() == platform::Orientation::Landscape;
+  const platform::Vec2 size = landscape ? platform::Vec2{2160, 1300} : platform::Vec2{1280, 2000};
   widgets::Backdrop(&window, world);
   platform::Node* panel = widgets::Panel(&window, world, size, page ? page->title : templateName);
   widgets::CloseButton(panel, size, Close);
-  widgets::Label(panel, "Text", page ? page->text : "", {0, 40}, {size.x - 160, size.y - 520},
+  const platform::Vec2 textSize = landscape ? platform::Vec2{size.x - 200, size.y - 410} : platform::Vec2{size.x - 160, size.y - 520};
+  widgets::Label(panel, "Text", page ? page->text : "", {0, landscape ? 25.0f : 40.0f}, textSize,
                  {44, style::Ink(), false, platform::HAlign::Left, true});
   widgets::Button(panel, "Back", "Back", 2, {0, -size.y / 2 + 140}, Close);
 }

@@ -94,58 +94,112 @@ void StatsScreen::OnBack() {
   if (PopUpManager* manager = PopUpManager::instance()) manager->Close();
 }
 
-void StatsScreen::BuildTemplate(platform::Node& window) {
-  using platform::Vec2;
-  platform::World& world = *window.GetWorld();
-  const Vec2 size{1340, 2020};
-  widgets::Backdrop(&window, world);
-  platform::Node* panel = widgets::Panel(&window, world, size, "STATISTICS");
-  auto* screen = window.AddComponent<StatsScreen>();
-  widgets::CloseButton(panel, size, [screen] { screen->OnBack(); });
+namespace {
 
-  const char* names[COUNT_GAME_TYPE] = {"EASY", "MEDIUM", "HARD"};
-  const platform::Color accents[COUNT_GAME_TYPE] = {platform::Color::FromHex(0x2C9C4B), platform::Color::FromHex(0x2B74D1),
-                                                    platform::Color::FromHex(0xC0392B)};
-  const char* captions[5] = {"Played", "Won", "Win rate", "Best time", "Fewest moves"};
+constexpr int COUNT_GAME_TYPE = StatsScreen::COUNT_GAME_TYPE;
+const char* const kGroupNames[COUNT_GAME_TYPE] = {"EASY", "MEDIUM", "HARD"};
+const char* const kCaptions[5] = {"Played", "Won", "Win rate", "Best time", "Fewest moves"};
+
+platform::Color Accent(int group) {
+  static const platform::Color accents[COUNT_GAME_TYPE] = {
+      platform::Color::FromHex(0x2C9C4B), platform::Color::FromHex(0x2B74D1), platform::Color::FromHex(0xC0392B)};
+  return accents[group];
+}
+
+platform::Text** GroupValue(StatsGroup& group, int c) {
+  platform::Text** values[5] = {&group.GamesPlayed, &group.GamesWon, &group.WinRate, &group.ShortestTime, &group.Moves};
+  return values[c];
+}
+
+platform::Node* GroupCard(platform::Node* panel, int g, platform::Vec2 center, platform::Vec2 size) {
+  platform::Node* card = widgets::Rounded(panel, std::string("Group") + kGroupNames[g], center, size, style::Row(), 36);
+  platform::Node* pill =
+      widgets::Rounded(card, "Name", {-size.x / 2 + 170, size.y / 2 - 60}, {260, 76}, Accent(g), 38);
+  widgets::Label(pill, "Text", kGroupNames[g], {0, 2}, {250, 76}, {style::kSmallSize, platform::Color::White(), true});
+  return card;
+}
+
+// Portrait: the three difficulties one under another, each a row of five figures.
+void PortraitGroups(platform::Node* panel, StatsScreen& screen, platform::Vec2 size, float top) {
   const float groupHeight = 380.0f;
-  const float firstY = size.y / 2 - style::kHeaderHeight - 60 - groupHeight / 2;
   for (int g = 0; g < COUNT_GAME_TYPE; ++g) {
-    const float y = firstY - static_cast<float>(g) * (groupHeight + 36);
-    platform::Node* card = widgets::Rounded(panel, std::string("Group") + names[g], {0, y},
-                                            {size.x - 110, groupHeight}, style::Row(), 36);
-    platform::Node* pill = widgets::Rounded(card, "Name", {-(size.x - 110) / 2 + 170, groupHeight / 2 - 60},
-                                            {260, 76}, accents[g], 38);
-    widgets::Label(pill, "Text", names[g], {0, 2}, {250, 76}, {style::kSmallSize, platform::Color::White(), true});
-    StatsGroup& group = screen->statsGroups[static_cast<std::size_t>(g)];
-    platform::Text** values[5] = {&group.GamesPlayed, &group.GamesWon, &group.WinRate, &group.ShortestTime,
-                                  &group.Moves};
+    const float y = top - groupHeight / 2 - static_cast<float>(g) * (groupHeight + 36);
+    platform::Node* card = GroupCard(panel, g, {0, y}, {size.x - 110, groupHeight});
+    StatsGroup& group = screen.statsGroups[static_cast<std::size_t>(g)];
     const float cell = (size.x - 150) / 5;
     for (int c = 0; c < 5; ++c) {
       const float x = (static_cast<float>(c) - 2.0f) * cell;
-      *values[c] = widgets::Label(card, std::string("Value") + std::to_string(c), "", {x, -10}, {cell, 110},
-                                  {style::kTitleSize, style::Ink(), true});
-      widgets::Label(card, std::string("Caption") + std::to_string(c), captions[c], {x, -110}, {cell, 60},
+      *GroupValue(group, c) = widgets::Label(card, std::string("Value") + std::to_string(c), "", {x, -10}, {cell, 110},
+                                             {style::kTitleSize, style::Ink(), true});
+      widgets::Label(card, std::string("Caption") + std::to_string(c), kCaptions[c], {x, -110}, {cell, 60},
                      {34, style::InkSoft()});
     }
   }
+}
 
-  const float awardsY = firstY - 3 * (groupHeight + 36) + 60;
+// Landscape: the three difficulties side by side, each a list of five figures.
+void LandscapeGroups(platform::Node* panel, StatsScreen& screen, platform::Vec2 size, float top, float height) {
+  const float gap = 36.0f;
+  const float width = (size.x - 110 - 2 * gap) / 3;
+  const float rowStep = 82.0f;
+  for (int g = 0; g < COUNT_GAME_TYPE; ++g) {
+    const float x = (static_cast<float>(g) - 1.0f) * (width + gap);
+    platform::Node* card = GroupCard(panel, g, {x, top - height / 2}, {width, height});
+    StatsGroup& group = screen.statsGroups[static_cast<std::size_t>(g)];
+    for (int c = 0; c < 5; ++c) {
+      const float y = height / 2 - 150 - static_cast<float>(c) * rowStep;
+      widgets::Label(card, std::string("Caption") + std::to_string(c), kCaptions[c], {-width / 4 + 10, y},
+                     {width / 2 - 20, rowStep}, {40, style::InkSoft(), false, platform::HAlign::Left});
+      *GroupValue(group, c) = widgets::Label(card, std::string("Value") + std::to_string(c), "", {width / 4 - 10, y},
+                                             {width / 2 - 20, rowStep},
+                                             {style::kTitleSize - 8, style::Ink(), true, platform::HAlign::Right});
+    }
+  }
+}
+
+void Awards(platform::Node* panel, StatsScreen& screen, float y) {
   struct Award {
     const char* sprite;
     const char* caption;
     platform::Text** value;
     float x;
   };
-  const Award awards[] = {{UiSprites::kCrown, "Crowns", &screen->textCrowns, -300},
-                          {UiSprites::kTrophy, "Trophies", &screen->textTropy, 300}};
+  const Award awards[] = {{UiSprites::kCrown, "Crowns", &screen.textCrowns, -300},
+                          {UiSprites::kTrophy, "Trophies", &screen.textTropy, 300}};
   for (const Award& a : awards) {
-    platform::Node* icon = widgets::Box(panel, std::string(a.caption) + "Icon", {a.x - 170, awardsY}, {130, 130});
+    platform::Node* icon = widgets::Box(panel, std::string(a.caption) + "Icon", {a.x - 170, y}, {130, 130});
     icon->AddComponent<platform::Image>(a.sprite);
-    *a.value = widgets::Label(panel, std::string(a.caption) + "Count", "0", {a.x + 10, awardsY + 24}, {200, 90},
+    *a.value = widgets::Label(panel, std::string(a.caption) + "Count", "0", {a.x + 10, y + 24}, {200, 90},
                               {style::kTitleSize + 8, style::Ink(), true, platform::HAlign::Left});
-    widgets::Label(panel, std::string(a.caption) + "Caption", a.caption, {a.x + 10, awardsY - 44}, {200, 60},
+    widgets::Label(panel, std::string(a.caption) + "Caption", a.caption, {a.x + 10, y - 44}, {200, 60},
                    {style::kSmallSize, style::InkSoft(), false, platform::HAlign::Left});
   }
+}
+
+}  // namespace
+
+void StatsScreen::BuildTemplate(platform::Node& window) {
+  using platform::Vec2;
+  platform::World& world = *window.GetWorld();
+  // A landscape window is too short for three rows of figures: they stand side by side there.
+  const bool landscape = world.GetOrientation() == platform::Orientation::Landscape;
+  const Vec2 size = landscape ? Vec2{2160, 1280} : Vec2{1340, 2020};
+  widgets::Backdrop(&window, world);
+  platform::Node* panel = widgets::Panel(&window, world, size, "STATISTICS");
+  auto* screen = window.AddComponent<StatsScreen>();
+  widgets::CloseButton(panel, size, [screen] { screen->OnBack(); });
+
+  const float top = size.y / 2 - style::kHeaderHeight - 40;
+  float awardsY = 0.0f;
+  if (landscape) {
+    const float height = 560.0f;
+    LandscapeGroups(panel, *screen, size, top, height);
+    awardsY = top - height - 130;
+  } else {
+    PortraitGroups(panel, *screen, size, top - 20);
+    awardsY = top - 20 - 380.0f / 2 - 3 * (380.0f + 36) + 60;
+  }
+  Awards(panel, *screen, awardsY);
 
   const float buttonsY = -size.y / 2 + 140;
   widgets::Button(panel, "Reset", "Reset Stats", 0, {-260, buttonsY}, [screen] { screen->OnResetStats(); });
