@@ -45,6 +45,9 @@ CardFaceGroup ParseGroup(const Json& j) {
   Take(j, "numbersRed", g.numbersRed);
   g.colorRed = ColorFromJson(j.at("colorRed"));
   g.colorBlack = ColorFromJson(j.at("colorBlack"));
+  if (const auto it = j.find("suitColors"); it != j.end()) {
+    for (const auto& c : *it) g.suitColors.push_back(ColorFromJson(c));
+  }
   Take(j, "useIconColor", g.useIconColor);
   Take(j, "cardsRankHasIcon", g.cardsRankHasIcon);
   Take(j, "courtPictures", g.courtPictures);

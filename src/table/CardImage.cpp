@@ -119,7 +119,7 @@ void CardImage::SetCard(int suit, int rank0) {
   ResetSuitMain();
 
   const bool red = IsRed(suit);
-  const platform::Color tint = red ? g->colorRed : g->colorBlack;
+  const platform::Color tint = g->Ink(suit);
   if (blankCard) blankCard->SetSprite(g->blankCard);
   suitMain->GetNode().SetActive(true);
   const std::string* suitSprite = At(g->suitLarge, suit);

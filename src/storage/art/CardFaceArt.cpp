@@ -88,7 +88,7 @@ std::string RankText(int rank0) {
 void RegisterFaceSet(platform::SpriteRegistry& sprites, const CardFaceGroup& g) {
   if (!g.blankCard.empty()) sprites.Register(g.blankCard, BlankCard());
   for (int suit = 0; suit < static_cast<int>(g.suitLarge.size()); ++suit) {
-    sprites.Register(g.suitLarge[static_cast<std::size_t>(suit)], SuitPicture(suit, IsRed(suit) ? g.colorRed : g.colorBlack));
+    sprites.Register(g.suitLarge[static_cast<std::size_t>(suit)], SuitPicture(suit, g.Ink(suit)));
   }
   for (int rank0 = 0; rank0 < static_cast<int>(g.numbersBlack.size()); ++rank0) {
     sprites.Register(g.numbersBlack[static_cast<std::size_t>(rank0)], RankPicture(g, rank0, g.colorBlack));
@@ -97,8 +97,16 @@ void RegisterFaceSet(platform::SpriteRegistry& sprites, const CardFaceGroup& g) 
     sprites.Register(g.numbersRed[static_cast<std::size_t>(rank0)], RankPicture(g, rank0, g.colorRed));
   }
   for (int court = 0; court < static_cast<int>(g.courtPictures.size()); ++court) {
-    sprites.Register(g.courtPictures[static_cast<std::size_t>(court)],
-                     g.useIconColor ? CourtEmblem(court) : CourtPortrait(court));
+    // Each set's own courts: flat emblems in the suit's ink, the classic double-headed figures, or
+    // one full figure.
+    const std::string& name = g.courtPictures[static_cast<std::size_t>(court)];
+    if (g.useIconColor) {
+      sprites.Register(name, CourtEmblem(court));
+    } else if (g.nameGroup == "Classic") {
+      sprites.Register(name, CourtDoubleHeaded(court));
+    } else {
+      sprites.Register(name, CourtPortrait(court));
+    }
   }
 }
 
@@ -107,7 +115,7 @@ VectorSprite ComposeCardFace(const platform::SpriteRegistry& sprites, const Card
   face.size = {W, H};
   if (rank0 < 0 || suit < 0 || suit > 3) return face;
   const bool red = IsRed(suit);
-  const Color inkColor = red ? g.colorRed : g.colorBlack;
+  const Color inkColor = g.Ink(suit);
   const FaceLayout layout = LayoutOf(g);
 
   if (const auto* blank = VectorOf(sprites, g.blankCard)) AppendMapped(face, *blank, {0, 0, W, H});
@@ -167,7 +175,7 @@ VectorSprite FaceSetPreview(const platform::SpriteRegistry& sprites, const CardF
     int rank0;
     float x;
     float y;
-  } cards[] = {{3, 0, 10, 30}, {1, 12, 85, 15}, {0, 9, 160, 0}};
+  } cards[] = {{3, 0, 10, 30}, {0, 9, 85, 15}, {1, 12, 160, 0}};  // the king on top shows the set's courts
   for (const auto& c : cards) {
     // A soft shadow under each card keeps the fan readable on any screen colour.
     AddRoundedRect(preview, {c.x + 6, c.y + 8, W, H}, 22, Fill(Color::Black().WithAlpha(0.18f)));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <variant>
 
 namespace storage::art {
@@ -56,12 +57,23 @@ struct Mapping {
   Vec2 scale;
   Vec2 offset;
   Color tint;
+  // Turned: the source's box is walked from its far corner, a half turn about its centre.
+  std::optional<Vec2> turnedFrom;
 
-  Vec2 operator()(Vec2 p) const { return {offset.x + p.x * scale.x, offset.y + p.y * scale.y}; }
+  Vec2 operator()(Vec2 p) const {
+    if (turnedFrom) p = {turnedFrom->x - p.x, turnedFrom->y - p.y};
+    return {offset.x + p.x * scale.x, offset.y + p.y * scale.y};
+  }
+  // The top-left corner of a box of that size at p, once mapped.
+  Vec2 Corner(Vec2 p, Vec2 size) const { return (*this)(turnedFrom ? Vec2{p.x + size.x, p.y + size.y} : p); }
   float Length(float v) const { return v * std::min(scale.x, scale.y); }
   ShapePaint Paint(ShapePaint p) const {
     if (p.fill) p.fill = *p.fill * tint;
-    if (p.gradient) p.gradient = platform::VerticalGradient{p.gradient->top * tint, p.gradient->bottom * tint};
+    if (p.gradient) {
+      const platform::VerticalGradient g = *p.gradient;
+      p.gradient = turnedFrom ? platform::VerticalGradient{g.bottom * tint, g.top * tint}
+                              : platform::VerticalGradient{g.top * tint, g.bottom * tint};
+    }
     if (p.outline) p.outline = *p.outline * tint;
     p.outlineWidth = Length(p.outlineWidth);
     return p;
@@ -69,7 +81,7 @@ struct Mapping {
 };
 
 platform::Shape Map(const platform::RoundedRectShape& s, const Mapping& m) {
-  const Vec2 corner = m({s.rect.x, s.rect.y});
+  const Vec2 corner = m.Corner({s.rect.x, s.rect.y}, {s.rect.width, s.rect.height});
   return platform::RoundedRectShape{
       {corner.x, corner.y, s.rect.width * m.scale.x, s.rect.height * m.scale.y}, m.Length(s.radius), m.Paint(s.paint)};
 }
@@ -87,7 +99,7 @@ platform::Shape Map(const platform::PolygonShape& s, const Mapping& m) {
 
 platform::Shape Map(const platform::TextShape& s, const Mapping& m) {
   platform::TextShape out = s;
-  const Vec2 corner = m({s.box.x, s.box.y});
+  const Vec2 corner = m.Corner({s.box.x, s.box.y}, {s.box.width, s.box.height});
   out.box = {corner.x, corner.y, s.box.width * m.scale.x, s.box.height * m.scale.y};
   out.size = s.size * m.scale.y;
   out.color = s.color * m.tint;
@@ -96,12 +108,25 @@ platform::Shape Map(const platform::TextShape& s, const Mapping& m) {
 
 }  // namespace
 
-void AppendMapped(VectorSprite& dst, const VectorSprite& src, Rect box, Color tint) {
+namespace {
+
+void Append(VectorSprite& dst, const VectorSprite& src, Rect box, Color tint, bool turned) {
   if (src.size.x <= 0.0f || src.size.y <= 0.0f) return;
-  const Mapping m{{box.width / src.size.x, box.height / src.size.y}, {box.x, box.y}, tint};
+  const Mapping m{{box.width / src.size.x, box.height / src.size.y}, {box.x, box.y}, tint,
+                  turned ? std::optional<Vec2>(src.size) : std::nullopt};
   for (const auto& shape : src.shapes) {
     dst.Add(std::visit([&m](const auto& s) { return Map(s, m); }, shape));
   }
+}
+
+}  // namespace
+
+void AppendMapped(VectorSprite& dst, const VectorSprite& src, Rect box, Color tint) {
+  Append(dst, src, box, tint, false);
+}
+
+void AppendTurned(VectorSprite& dst, const VectorSprite& src, Rect box, Color tint) {
+  Append(dst, src, box, tint, true);
 }
 
 }  // namespace storage::art

@@ -26,5 +26,7 @@ std::vector<Vec2> StarPoints(Vec2 center, float outer, float inner, int points, 
 // Copies every shape of `src` into `dst`, its box mapped onto `box`; colours are multiplied by
 // `tint` (white keeps them).
 void AppendMapped(VectorSprite& dst, const VectorSprite& src, Rect box, Color tint = Color::White());
+// The same, turned half a circle within the box (gradients turn with it; text stays upright).
+void AppendTurned(VectorSprite& dst, const VectorSprite& src, Rect box, Color tint = Color::White());
 
 }  // namespace storage::art

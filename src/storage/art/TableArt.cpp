@@ -1,13 +1,16 @@
 #include "storage/art/TableArt.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "storage/art/Shapes.h"
 
 namespace storage::art {
 namespace {
 
-enum class Texture { Felt, Weave, Grain };
+// Each table has its own theme: a colour, and a motif that tells it apart even in a small preview.
+enum class Texture { BorderedFelt, Waves, Lattice, Stars, Grain };
 
 struct TableStyle {
   const char* name;
@@ -17,10 +20,10 @@ struct TableStyle {
 };
 
 const TableStyle kTables[] = {
-    {"Table_Emerald", Color::FromHex(0x2f8a56), Color::FromHex(0x0f3d24), Texture::Felt},
-    {"Table_Ocean", Color::FromHex(0x2a6fa8), Color::FromHex(0x0c2a4a), Texture::Weave},
-    {"Table_Burgundy", Color::FromHex(0x9a2f45), Color::FromHex(0x3d0d1a), Texture::Felt},
-    {"Table_Midnight", Color::FromHex(0x3a4160), Color::FromHex(0x12141f), Texture::Weave},
+    {"Table_Emerald", Color::FromHex(0x2f8a56), Color::FromHex(0x0f3d24), Texture::BorderedFelt},
+    {"Table_Ocean", Color::FromHex(0x2a6fa8), Color::FromHex(0x0c2a4a), Texture::Waves},
+    {"Table_Burgundy", Color::FromHex(0x9a2f45), Color::FromHex(0x3d0d1a), Texture::Lattice},
+    {"Table_Midnight", Color::FromHex(0x3a4160), Color::FromHex(0x12141f), Texture::Stars},
     {"Table_Walnut", Color::FromHex(0x8a5a34), Color::FromHex(0x3b2410), Texture::Grain},
 };
 
@@ -39,11 +42,69 @@ void Felt(VectorSprite& s, const TableStyle& style) {
   }
 }
 
-void Weave(VectorSprite& s, const TableStyle& style) {
+// The card-room table: a gold line inset along the edge, as on a baize.
+void BorderedFelt(VectorSprite& s, const TableStyle& style) {
   Felt(s, style);
-  const Color line = Color::White().WithAlpha(0.025f);
-  for (float x = 0; x < s.size.x; x += 14) AddRoundedRect(s, {x, 0, 5, s.size.y}, 0, Fill(line));
-  for (float y = 0; y < s.size.y; y += 14) AddRoundedRect(s, {0, y, s.size.x, 5}, 0, Fill(line));
+  const float inset = std::min(s.size.x, s.size.y) * 0.05f;
+  AddRoundedRect(s, {inset, inset, s.size.x - 2 * inset, s.size.y - 2 * inset}, inset,
+                 Outline(Color::FromHex(0xe8c766, 0.22f), 5));
+  const float inner = inset + 14;
+  AddRoundedRect(s, {inner, inner, s.size.x - 2 * inner, s.size.y - 2 * inner}, inset * 0.8f,
+                 Outline(Color::FromHex(0xe8c766, 0.10f), 2));
+}
+
+// Rolling swells across the table, lighter toward the top.
+void Waves(VectorSprite& s, const TableStyle& style) {
+  Felt(s, style);
+  constexpr float kPi = 3.14159265f;
+  const float wavelength = 220.0f;
+  for (float y = 60; y < s.size.y + 40; y += 70) {
+    std::vector<Vec2> band;
+    for (float x = -20; x <= s.size.x + 20; x += 20) band.push_back({x, y + 14 * std::sin(2 * kPi * (x + y) / wavelength)});
+    for (float x = s.size.x + 20; x >= -20; x -= 20) band.push_back({x, y + 6 + 14 * std::sin(2 * kPi * (x + y) / wavelength)});
+    const float alpha = 0.035f + 0.03f * (1.0f - y / s.size.y);
+    AddPolygon(s, band, Fill(Color::White().WithAlpha(alpha)));
+  }
+}
+
+// A damask diamond lattice with a small dot at each crossing.
+void Lattice(VectorSprite& s, const TableStyle& style) {
+  Felt(s, style);
+  const float step = 120.0f;
+  const Color line = Color::FromHex(0xf0c8a0, 0.06f);
+  const float reach = s.size.y;
+  for (float x = -reach; x < s.size.x + reach; x += step) {
+    AddPolygon(s, {{x, 0}, {x + 4, 0}, {x + 4 + reach, reach}, {x + reach, reach}}, Fill(line));
+    AddPolygon(s, {{x, 0}, {x + 4, 0}, {x + 4 - reach, reach}, {x - reach, reach}}, Fill(line));
+  }
+  for (float y = 0; y <= s.size.y; y += step / 2) {
+    const float shift = std::fmod(y / (step / 2), 2.0f) < 1.0f ? 0.0f : step / 2;
+    for (float x = shift; x <= s.size.x; x += step) AddEllipse(s, {x + 2, y}, {6, 6}, Fill(Color::FromHex(0xf0c8a0, 0.10f)));
+  }
+}
+
+// A night sky: scattered stars of a few sizes, at places fixed by a small counter-based hash so
+// every drawing is the same.
+void Stars(VectorSprite& s, const TableStyle& style) {
+  Felt(s, style);
+  std::uint32_t state = 0x9e3779b9u;
+  const auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return static_cast<float>(state % 10000u) / 10000.0f;
+  };
+  const int count = static_cast<int>(s.size.x * s.size.y / 9000.0f);
+  for (int k = 0; k < count; ++k) {
+    const Vec2 at{next() * s.size.x, next() * s.size.y};
+    const float size = 2.0f + 5.0f * next() * next();
+    const float alpha = 0.18f + 0.4f * next();
+    if (size > 5.0f) {
+      AddPolygon(s, StarPoints(at, size * 1.8f, size * 0.5f, 4), Fill(Color::FromHex(0xf7e7b4, alpha)));
+    } else {
+      AddEllipse(s, at, {size * 0.5f, size * 0.5f}, Fill(Color::White().WithAlpha(alpha)));
+    }
+  }
 }
 
 void Grain(VectorSprite& s, const TableStyle& style) {
@@ -75,8 +136,10 @@ std::optional<VectorSprite> TableBackground(const std::string& name) {
     s.size = portrait ? Vec2{900, 1600} : Vec2{1600, 900};
     AddRoundedRect(s, {0, 0, s.size.x, s.size.y}, 0, Gradient(Mix(style.edge, style.centre, 0.55f), style.edge));
     switch (style.texture) {
-      case Texture::Felt: Felt(s, style); break;
-      case Texture::Weave: Weave(s, style); break;
+      case Texture::BorderedFelt: BorderedFelt(s, style); break;
+      case Texture::Waves: Waves(s, style); break;
+      case Texture::Lattice: Lattice(s, style); break;
+      case Texture::Stars: Stars(s, style); break;
       case Texture::Grain: Grain(s, style); break;
     }
     return s;

@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -156,21 +157,46 @@ TEST_F(ContactSheetTest, CardsHaveAntiAliasedRoundCorners) {
   }
 }
 
-// The index shows in the suit's colour in the top-left corner; red suits red, black suits dark.
+// The index shows in the suit's ink in the top-left corner: red and black, or the four colours of
+// a four-colour set.
 TEST_F(ContactSheetTest, IndicesAreInkedInTheSuitColour) {
   for (const auto& g : ImageSettings::instance().cardFaceGroups) {
     for (int suit = 0; suit < 4; ++suit) {
       const Bitmap face = Raster(ComposeCardFace(sprites_, g, suit, 12), 200, 280);
+      const platform::Color ink = g.Ink(suit);
+      const auto near = [](std::uint8_t value, float channel) { return std::abs(value - channel * 255.0f) < 40.0f; };
       int inked = 0;
       for (int y = 8; y < 70; ++y) {
         for (int x = 8; x < 90; ++x) {
           const Pixel p = At(face, x, y);
-          const bool red = p.r > 150 && p.g < 90 && p.b < 100;
-          const bool dark = p.r < 70 && p.g < 70 && p.b < 80;
-          if (suit < 2 ? red : dark) ++inked;
+          if (near(p.r, ink.r) && near(p.g, ink.g) && near(p.b, ink.b)) ++inked;
         }
       }
       EXPECT_GT(inked, 150) << g.nameGroup << " suit " << suit;
+    }
+  }
+}
+
+// The three courts of every set tell themselves apart by their outline, not only by the letter
+// in the corner: drawn small, each pair differs over a good part of the picture.
+TEST_F(ContactSheetTest, JacksQueensAndKingsDifferAtAGlance) {
+  for (const auto& g : ImageSettings::instance().cardFaceGroups) {
+    ASSERT_EQ(g.courtPictures.size(), 3u) << g.nameGroup;
+    std::vector<Bitmap> courts;
+    for (const auto& name : g.courtPictures) courts.push_back(Raster(name, 50, 65));
+    for (std::size_t a = 0; a < courts.size(); ++a) {
+      for (std::size_t b = a + 1; b < courts.size(); ++b) {
+        int differing = 0;
+        for (int y = 0; y < 65; ++y) {
+          for (int x = 0; x < 50; ++x) {
+            const Pixel p = At(courts[a], x, y);
+            const Pixel q = At(courts[b], x, y);
+            const int d = std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) + std::abs(p.a - q.a);
+            if (d > 120) ++differing;
+          }
+        }
+        EXPECT_GT(differing, 50 * 65 / 8) << g.nameGroup << " courts " << a << " and " << b;
+      }
     }
   }
 }
