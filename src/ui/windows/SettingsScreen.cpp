@@ -80,14 +80,13 @@ void SetPicture(platform::Image* image, storage::ArtKind kind) {
 }
 
 // A native dialog's texts in the player's language when the string table has every tag, else the
-// English ones (the localization manager hands the tags back when one is missing).
+// English ones (never the tags).
 platform::ChoiceText Localized(const platform::ChoiceText& tags, const platform::ChoiceText& english) {
   const auto* localization = services::localization::LocalizationManager::instance();
-  if (localization == nullptr || !localization->IsActive()) return english;
-  const services::localization::DialogTexts looked =
-      localization->LocalizeDialog({tags.title, tags.message, {tags.confirm, tags.cancel}});
-  if (looked.title == tags.title || looked.buttons.size() != 2) return english;
-  return {looked.title, looked.message, looked.buttons[0], looked.buttons[1]};
+  if (localization == nullptr) return english;
+  const auto looked = localization->FindDialogTexts({tags.title, tags.message, {tags.confirm, tags.cancel}});
+  if (!looked || looked->buttons.size() != 2) return english;
+  return {looked->title, looked->message, looked->buttons[0], looked->buttons[1]};
 }
 
 void Ask(const platform::ChoiceText& tags, const platform::ChoiceText& english, std::function<void()> onConfirm) {
