@@ -14,6 +14,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
 #include "storage/GameSettings.h"
+#include "storage/ImageSettings.h"
 #include "table/CardItem.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "ui/PopUpManager.h"
@@ -63,8 +64,20 @@ TEST_F(SettingsRouteTest, LeftHandAndAFaceSetReLayAndReDrawTheTable) {
   EXPECT_NE(TopOfFirstColumn()->faceImage->Sprite(), faceBefore);
 
   TapNode(Find("CardFacePref")->FindDescendant("Back"));
+
+  // A new back reaches the table's cards when the settings window is left.
+  const std::string backBefore = TopOfFirstColumn()->backImage->Sprite();
+  TapNode(Settings()->FindDescendant("CardBack"));
+  ASSERT_TRUE(IsOpen("CardBackPref"));
+  auto* backs = Find("CardBackPref")->GetComponent<ui::PictureChooserScreen>();
+  const int otherBack = settings.visualCardBacksSet == 0 ? 1 : 0;
+  TapNode(&backs->panelControl[static_cast<std::size_t>(otherBack)]->GetNode());
+  TapNode(Find("CardBackPref")->FindDescendant("Back"));
+  EXPECT_EQ(TopOfFirstColumn()->backImage->Sprite(), backBefore);
   TapNode(Settings()->FindDescendant("LeaveButtons")->FindDescendant("Back"));
   EXPECT_TRUE(OpenWindows().empty());
+  EXPECT_EQ(TopOfFirstColumn()->backImage->Sprite(),
+            storage::ImageSettings::instance().cardbackHiResolurion[static_cast<std::size_t>(otherBack)]);
   // What was chosen survives a new process.
   Close();
   storage::GameSettings::ResetInstance();

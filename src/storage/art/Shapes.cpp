@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
 #include <variant>
 
 namespace storage::art {
@@ -57,21 +56,23 @@ struct Mapping {
   Vec2 scale;
   Vec2 offset;
   Color tint;
-  // Turned: the source's box is walked from its far corner, a half turn about its centre.
-  std::optional<Vec2> turnedFrom;
+  // Turned: the source's box (of this size) is walked from its far corner, a half turn about its
+  // centre.
+  bool turned = false;
+  Vec2 turnedFrom{};
 
   Vec2 operator()(Vec2 p) const {
-    if (turnedFrom) p = {turnedFrom->x - p.x, turnedFrom->y - p.y};
+    if (turned) p = {turnedFrom.x - p.x, turnedFrom.y - p.y};
     return {offset.x + p.x * scale.x, offset.y + p.y * scale.y};
   }
   // The top-left corner of a box of that size at p, once mapped.
-  Vec2 Corner(Vec2 p, Vec2 size) const { return (*this)(turnedFrom ? Vec2{p.x + size.x, p.y + size.y} : p); }
+  Vec2 Corner(Vec2 p, Vec2 size) const { return (*this)(turned ? Vec2{p.x + size.x, p.y + size.y} : p); }
   float Length(float v) const { return v * std::min(scale.x, scale.y); }
   ShapePaint Paint(ShapePaint p) const {
     if (p.fill) p.fill = *p.fill * tint;
     if (p.gradient) {
       const platform::VerticalGradient g = *p.gradient;
-      p.gradient = turnedFrom ? platform::VerticalGradient{g.bottom * tint, g.top * tint}
+      p.gradient = turned ? platform::VerticalGradient{g.bottom * tint, g.top * tint}
                               : platform::VerticalGradient{g.top * tint, g.bottom * tint};
     }
     if (p.outline) p.outline = *p.outline * tint;
@@ -112,8 +113,7 @@ namespace {
 
 void Append(VectorSprite& dst, const VectorSprite& src, Rect box, Color tint, bool turned) {
   if (src.size.x <= 0.0f || src.size.y <= 0.0f) return;
-  const Mapping m{{box.width / src.size.x, box.height / src.size.y}, {box.x, box.y}, tint,
-                  turned ? std::optional<Vec2>(src.size) : std::nullopt};
+  const Mapping m{{box.width / src.size.x, box.height / src.size.y}, {box.x, box.y}, tint, turned, src.size};
   for (const auto& shape : src.shapes) {
     dst.Add(std::visit([&m](const auto& s) { return Map(s, m); }, shape));
   }
