@@ -75,11 +75,6 @@ platform::Node* PopUpManager::Spawn(const std::string& templateName, bool backKe
   // A window already open keeps its one registration.
   if (animator->IsPresentWindowInPopUp(templateName)) return nullptr;
   KeepOnTop();
-  // The canvas turns with the window's shape; a new window is laid out for the canvas of now.
-  if (platform::World* world = GetWorld()) {
-    GetNode().SetSize(world->CanvasSize());
-    holder->SetSize(world->CanvasSize());
-  }
   platform::Node* window = SpawnPref(templateName, holder);
   if (window && backKey && backScreen) backScreen->AddWindow();
   return window;
