@@ -9,7 +9,6 @@
 #include "services/orientation/DeviceOrientationHandler.h"
 #include "table/SmartOrientationStage.h"
 #include "game/ReviewServices.h"
-#include "game/StageHud.h"
 #include "game/StageWindows.h"
 #include "game/TableSession.h"
 #include "game/UserActivityReporter.h"
@@ -99,13 +98,11 @@ GameApp::GameApp(platform::World& world, Options options) : world_(world), optio
 
 GameApp::~GameApp() {
   DetachOrientation();
-  // The scene goes before the objects its behaviours call into; the controller first, the stores
-  // last.
+  // The scene goes before the objects its behaviours call into, newest first: the controller
+  // first, the stores and the services last.
   reviews_.reset();
-  for (platform::Node* node : {activityNode_, governorNode_, &stage_->GetNode(), &hud_->GetNode(), &popUps_->GetNode(),
-                               &view_->GetNode(), &view_->bg->GetNode(), &listRunner_->GetNode(), &stats_->GetNode(),
-                               localizationNode_}) {
-    node->Destroy();
+  for (auto it = built_.rbegin(); it != built_.rend(); ++it) {
+    if (!it->second.expired()) it->first->Destroy();
   }
   ui::ActivityMark::Install({});
   services::analytics::PlayerStat::InstallSender(nullptr);
@@ -113,6 +110,8 @@ GameApp::~GameApp() {
   services::analytics::PlayerStat::onEventSent = {};
   services::analytics::AnalyticsChannels::Installed().highestLevel = {};
 }
+
+void GameApp::Own(platform::Node& built) { built_.emplace_back(&built, built.Watcher()); }
 
 void GameApp::ShowNotice(const std::string& head, const std::string& text) {
   platform::Log::Info(kTag, "telling the player: " + head);
@@ -132,21 +131,27 @@ void GameApp::RegisterArt(platform::World& world) {
 
 void GameApp::BuildScene() {
   platform::Node& root = world_.Root();
-  governorNode_ = &AddGovernor(root);
-  localizationNode_ = &AddLocalization(world_);
+  Own(AddGovernor(root));
+  Own(AddLocalization(world_));
   stats_ = root.CreateChild("StatsSettings")->AddComponent<control::StatsSettings>();
+  Own(stats_->GetNode());
   // Loaded now rather than on its first frame: the controller reads it while the first deal is set up.
   stats_->Load();
   listRunner_ = root.CreateChild("CommandListUpdater")->AddComponent<control::CommandListUpdater>();
+  Own(listRunner_->GetNode());
   // Back to front: the felt, the HUD's bars and slot frames, the piles and cards. The HUD's
   // overlay and the window stack lift themselves to the front on the HUD's first frame.
   platform::Image& felt = table::TableScene::BuildFelt(root);
+  Own(felt.GetNode());
   hud_ = &ui::HUDController::Ensure(world_);
+  Own(hud_->GetNode());
   view_ = &table::TableScene::Build(root, &felt);
+  Own(view_->GetNode());
   saveData_ = view_->GetNode().AddComponent<table::TableSaveData>();
   view_->smartOrientation = view_->GetNode().AddComponent<table::SmartOrientationStage>(*view_);
   AttachOrientation();
   popUps_ = &ui::PopUpManager::Ensure(world_);
+  Own(popUps_->GetNode());
 }
 
 void GameApp::AttachOrientation() {
@@ -171,7 +176,6 @@ void GameApp::Wire() {
   viewer_ = std::make_unique<table::StageView>(*view_, view_->deckContainer);
   session_ = std::make_unique<TableSession>(*view_, *saveData_);
   undo_ = std::make_unique<control::TableUndo>(*view_, [session = session_.get()] { session->RemoveDataCard(); });
-  stageHud_ = std::make_unique<StageHud>(*hud_);
   stageWindows_ = std::make_unique<StageWindows>(*popUps_);
   flow_ = std::make_unique<control::GameFlowDispatcher>(settings, *popUps_);
   reviews_ = std::make_unique<ReviewServices>(
@@ -179,7 +183,7 @@ void GameApp::Wire() {
       ReviewServices::CurrentSettings);
 
   auto* activity = world_.Root().CreateChild("UserActivity")->AddComponent<UserActivityReporter>(*view_);
-  activityNode_ = &activity->GetNode();
+  Own(activity->GetNode());
   view_->userActivity = activity;
 
   control::StageLinks links;
@@ -187,7 +191,7 @@ void GameApp::Wire() {
   links.piles = view_;
   links.table = session_.get();
   links.undo = undo_.get();
-  links.hud = stageHud_.get();
+  links.hud = hud_;
   links.hudHint = hud_;
   links.windows = stageWindows_.get();
   links.listRunner = listRunner_;
@@ -200,6 +204,7 @@ void GameApp::Wire() {
   };
   links.cardDance = [view = view_](std::function<void()> handOver) { view->ShowDance(std::move(handOver)); };
   stage_ = world_.Root().CreateChild("StageManager")->AddComponent<control::StageManager>(std::move(links));
+  Own(stage_->GetNode());
   hudGameActions_ = std::make_unique<HudGameActions>(*stage_);
 
   view_->manager = stage_;

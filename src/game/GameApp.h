@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/Lifetime.h"
 
 namespace platform {
 class Node;
@@ -34,7 +38,6 @@ namespace game {
 
 class HudGameActions;
 class ReviewServices;
-class StageHud;
 class StageWindows;
 class TableSession;
 
@@ -80,6 +83,8 @@ class GameApp {
   void AttachOrientation();
   void DetachOrientation();
   void Wire();
+  // Notes a node the game built at the root; the game destroys them, newest first.
+  void Own(platform::Node& built);
 
   platform::World& world_;
   Options options_;
@@ -90,13 +95,10 @@ class GameApp {
   ui::HUDController* hud_ = nullptr;
   ui::PopUpManager* popUps_ = nullptr;
   control::StageManager* stage_ = nullptr;
-  platform::Node* governorNode_ = nullptr;
-  platform::Node* localizationNode_ = nullptr;
-  platform::Node* activityNode_ = nullptr;
+  std::vector<std::pair<platform::Node*, platform::Lifetime::Watch>> built_;
   std::unique_ptr<table::StageView> viewer_;
   std::unique_ptr<TableSession> session_;
   std::unique_ptr<control::TableUndo> undo_;
-  std::unique_ptr<StageHud> stageHud_;
   std::unique_ptr<StageWindows> stageWindows_;
   std::unique_ptr<HudGameActions> hudGameActions_;
   std::unique_ptr<control::GameFlowDispatcher> flow_;

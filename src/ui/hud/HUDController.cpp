@@ -66,6 +66,16 @@ void HUDController::Awake() {
   GetWorld()->Events().AddKeyListener(*this, [this](const platform::KeyEvent& e) { OnKey(e); });
 }
 
+void HUDController::AdoptOverlay(platform::Node* node) {
+  overlay = node;
+  overlayWatch_ = node ? node->Watcher() : platform::Lifetime::Watch{};
+}
+
+void HUDController::OnDestroy() {
+  if (overlay && !overlayWatch_.expired()) overlay->Destroy();
+  overlay = nullptr;
+}
+
 void HUDController::Start() {
   // The bars stay where the assembly built them, over the felt and under the cards; the overlay
   // with the menus and the window stack go above everything built after them.

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "control/solve/Winnability.h"
+#include "control/stage/IStageHUD.h"
 #include "engine/IHUDHint.h"
 #include "platform/input/Keys.h"
 #include "platform/scene/Geometry.h"
 #include "platform/world/Behaviour.h"
 #include "platform/world/Routine.h"
-#include "table/ITableHUD.h"
 #include "ui/hud/ButtonModel.h"
 #include "ui/hud/KeyboardPlay.h"
 #include "ui/hud/StatusBar.h"
@@ -44,7 +44,7 @@ class UiButton;
 
 // The layer of bars and buttons over the table. Presses become calls of the game controller;
 // the controller, the scoring, the table and the rules call its display operations.
-class HUDController : public platform::Behaviour, public table::ITableHUD, public SolitaireEngine::IHUDHint {
+class HUDController : public platform::Behaviour, public control::IStageHUD, public SolitaireEngine::IHUDHint {
  public:
   static constexpr float kBannerPortrait = 140.0f;
   static constexpr float kBannerLandscape = 320.0f;
@@ -98,6 +98,9 @@ class HUDController : public platform::Behaviour, public table::ITableHUD, publi
   bool isBottomPanelShown = true;
   // The layer above the table that holds the menus, the catchers and the notices.
   platform::Node* overlay = nullptr;
+  // The overlay is a sibling of the HUD at the root, so it draws over the table, but its
+  // catchers, menus and fields call into the HUD: it is the HUD's, and goes with it.
+  void AdoptOverlay(platform::Node* node);
   // The deal's text and the winnability mark (a pill with its text), one of each per layout.
   std::vector<platform::Text*> dealLabels;
   std::vector<platform::Node*> winnableMarks;
@@ -114,6 +117,7 @@ class HUDController : public platform::Behaviour, public table::ITableHUD, publi
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
   void Update() override;
 
   // ---- button handlers ----
@@ -135,13 +139,13 @@ class HUDController : public platform::Behaviour, public table::ITableHUD, publi
   void triggerClick();
 
   // ---- display operations ----
-  void SetMove(int moves);
-  void SetTime(int seconds);
-  void SetScore(int score);
-  void ResetStatusBars();
+  void SetMove(int moves) override;
+  void SetTime(int seconds) override;
+  void SetScore(int score) override;
+  void ResetStatusBars() override;
   void SetBarsVisibility(bool moves, bool time, bool score) override;
   void VisibleButtonsAction(bool interactive) override;
-  void VisibleLayout(bool visible);
+  void VisibleLayout(bool visible) override;
   void VisibleButtonComplete(bool visible) override;
   void setTrigger(bool isFull, std::function<void()> action) override;
   void HideTriggers() override;
@@ -149,12 +153,12 @@ class HUDController : public platform::Behaviour, public table::ITableHUD, publi
   void EnableBannerSpace(bool enabled);
   void ShowHint(int moveCard, int freeCard) override;
   void UpdateGameMode();
-  void ShowWinnability(control::Winnability mark, bool shown);
-  void PulseUndo();
-  void ShowDeal(const std::string& text);
-  void ShowSolutionControls(bool visible);
+  void ShowWinnability(control::Winnability mark, bool shown) override;
+  void PulseUndo() override;
+  void ShowDeal(const std::string& text) override;
+  void ShowSolutionControls(bool visible) override;
   // A notice over the table for a few seconds.
-  void ShowMessage(const std::string& text);
+  void ShowMessage(const std::string& text) override;
   void OnSolvePressed();
 
   // The mark's text and colour for each state ("" while a check runs).
@@ -192,6 +196,7 @@ class HUDController : public platform::Behaviour, public table::ITableHUD, publi
   bool OnBackKey();
 
   storage::GameSettings& settings_;
+  platform::Lifetime::Watch overlayWatch_;
   bool listening_ = false;
   bool lastPortrait_ = true;
   bool actionsInteractive_ = true;

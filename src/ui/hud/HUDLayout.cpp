@@ -313,7 +313,7 @@ PopUpWindow* NumberedDealWindow(HUDController& hud, Node* overlay, platform::Wor
 void Overlay(HUDController& hud, platform::World& world) {
   Node* overlay = world.Root().CreateChild("HUDOverlay");
   overlay->SetSize(world.CanvasSize());
-  hud.overlay = overlay;
+  hud.AdoptOverlay(overlay);
 
   hud.triggerFull = widgets::Box(overlay, "TriggerFull", {0, 0}, {4000, 4000});
   hud.triggerFull->AddComponent<InputCatcher>([&hud] { hud.triggerClick(); });
