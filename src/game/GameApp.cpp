@@ -5,7 +5,6 @@
 #include "control/commands/CommandListUpdater.h"
 #include "control/commands/TableUndo.h"
 #include "control/stage/StageManager.h"
-#include "game/HudGameActions.h"
 #include "services/orientation/DeviceOrientationHandler.h"
 #include "table/SmartOrientationStage.h"
 #include "game/ReviewServices.h"
@@ -205,7 +204,6 @@ void GameApp::Wire() {
   links.cardDance = [view = view_](std::function<void()> handOver) { view->ShowDance(std::move(handOver)); };
   stage_ = world_.Root().CreateChild("StageManager")->AddComponent<control::StageManager>(std::move(links));
   Own(stage_->GetNode());
-  hudGameActions_ = std::make_unique<HudGameActions>(*stage_);
 
   view_->manager = stage_;
   view_->managerHUD = stage_;
@@ -214,7 +212,7 @@ void GameApp::Wire() {
   saveData_->view = view_;
   saveData_->replay = stage_;
   saveData_->persistentDataPath = options_.dataFolder;
-  hud_->SetController(stage_, stage_, hudGameActions_.get());
+  hud_->SetController(stage_, stage_, stage_);
   popUps_->services.isBestTime = [stage = stage_] { return stage->GetBestTime(); };
   popUps_->services.tableSave = saveData_;
   popUps_->services.reviewApp = [reviews = reviews_.get()] { reviews->OnReviewApp(); };

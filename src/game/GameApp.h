@@ -36,7 +36,6 @@ class IPlayerStatSender;
 
 namespace game {
 
-class HudGameActions;
 class ReviewServices;
 class StageWindows;
 class TableSession;
@@ -100,7 +99,6 @@ class GameApp {
   std::unique_ptr<TableSession> session_;
   std::unique_ptr<control::TableUndo> undo_;
   std::unique_ptr<StageWindows> stageWindows_;
-  std::unique_ptr<HudGameActions> hudGameActions_;
   std::unique_ptr<control::GameFlowDispatcher> flow_;
   std::unique_ptr<ReviewServices> reviews_;
 };

@@ -197,7 +197,7 @@ TEST_F(SolverPlayTest, PauseHoldsThePlaybackAndExitOffersNewGameOrRestart) {
   app->View().UpdateViewSettings();
   app->View().VisibleSlotFreeCell();
   // The player's own input waits while a solution owns the table.
-  EXPECT_FALSE(Stage().KeyboardMove(Place::Column(0), Place::Cell(3)));
+  EXPECT_FALSE(Stage().MovePlace(Place::Column(0), Place::Cell(3)));
 
   Hud().OnExitSolutionPressed();
   driver->Settle();

@@ -11,7 +11,7 @@
 #include "services/analytics/PlayerStat.h"
 #include "ui/hud/BottomPanelSlider.h"
 #include "ui/hud/HUDController.h"
-#include "ui/hud/IHUDGameActions.h"
+#include "control/stage/IHUDGameActions.h"
 #include "ui/hud/PopUpButton.h"
 #include "ui/hud/PopUpWindow.h"
 #include "platform/scene/RoundedRect.h"
@@ -24,7 +24,7 @@ using testing::UiFixture;
 
 // The game controller as the HUD sees it; it writes down every call and the daily flag at the
 // moment of a new-game request.
-class FakeController : public table::IHUDActions, public table::ICardActions, public IHUDGameActions {
+class FakeController : public table::IHUDActions, public table::ICardActions, public control::IHUDGameActions {
  public:
   explicit FakeController(storage::GameSettings& settings) : settings_(settings) {}
   void OnBackToMenuPressed() override { calls.push_back("BackToMenu"); }

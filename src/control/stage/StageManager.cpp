@@ -383,11 +383,11 @@ void StageManager::OnRunNewGame() { completion_->OnRunNewGame(); }
 
 // ---------------------------------------------------------------- hints
 
-std::vector<SolitaireEngine::ContractCommand> StageManager::GetHints() {
+std::vector<SolitaireEngine::ContractCommand> StageManager::GetHints() const {
   return solitaire ? solitaire->GetHints() : std::vector<SolitaireEngine::ContractCommand>{};
 }
 
-bool StageManager::HasHint() { return !GetHints().empty() || watch_->State() == Winnability::Winnable; }
+bool StageManager::HasHint() const { return !GetHints().empty() || watch_->State() == Winnability::Winnable; }
 
 int StageManager::GetRandomHint() {
   const auto hints = GetHints();

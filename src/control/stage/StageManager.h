@@ -11,6 +11,7 @@
 #include "control/IStageFlow.h"
 #include "control/commands/CommandExecutor.h"
 #include "control/commands/IManagerBaseCommands.h"
+#include "control/stage/IHUDGameActions.h"
 #include "control/solve/Winnability.h"
 #include "engine/Card.h"
 #include "engine/ContractCommand.h"
@@ -82,7 +83,8 @@ class StageManager : public platform::Behaviour,
                      public IManagerBaseCommands,
                      public IStageFlow,
                      public table::IResumeReplay,
-                     public IScoringHost {
+                     public IScoringHost,
+                     public IHUDGameActions {
  public:
   static constexpr int easy = 0;
   static constexpr int medium = 1;
@@ -134,7 +136,7 @@ class StageManager : public platform::Behaviour,
   void OnPause() override {}
   void ClearAllDataCard(bool isAll) override;
   void GeneralNewGame();
-  void NumberedNewGame();
+  void NumberedNewGame() override;
   void GeneralRestartGame();
   void GeneralBackToMenu();
   void GeneralBackToCalendar();
@@ -143,15 +145,15 @@ class StageManager : public platform::Behaviour,
   void ResetActivity();
   void Resume(int id, int best_place_id, int parent_id) override;
   void ButtonAutoComplete();
-  void OnAuto();
+  void OnAuto() override;
   // The table after a win hands over to the result window (the win window's closing callback).
   void OnCardDance();
   void OnGameCompletedAction();
   void OnRunNewGame();
 
   // ---- hints ----
-  bool HasHint();
-  std::vector<SolitaireEngine::ContractCommand> GetHints();
+  bool HasHint() const override;
+  std::vector<SolitaireEngine::ContractCommand> GetHints() const;
   // The source card of a hint chosen at random; -1 without hints.
   int GetRandomHint();
   bool GetBestTime() const { return isBestTime; }
@@ -159,13 +161,13 @@ class StageManager : public platform::Behaviour,
   // The number of the deal on the table, or -1 before the first.
   int DealInPlay() const { return dealInPlay_; }
   // The hint playback controls of the HUD.
-  void PauseSolution();
-  void ResumeSolution(table::Speed speed);
+  void PauseSolution() override;
+  void ResumeSolution(table::Speed speed) override;
 
   // ---- the solver at the table ----
   // Plays the solver's line from the table as it stands, with the playback controls; when the
   // position is not known to be winnable, says so instead.
-  void SolveFromHere();
+  void SolveFromHere() override;
   bool IsPlayingSolution() const { return solutionPlaying_; }
   Winnability GetWinnability() const;
   WinnabilityWatch& Watch() const { return *watch_; }
@@ -175,11 +177,11 @@ class StageManager : public platform::Behaviour,
   void ReplayDeal();
   // Keyboard play: moves the longest run that may go from one place to another, or taps the top
   // card of a place; false when the rules refuse or the place is empty.
-  bool KeyboardMove(solver::Place from, solver::Place to);
-  bool KeyboardTap(solver::Place place);
+  bool MovePlace(solver::Place from, solver::Place to) override;
+  bool TapPlace(solver::Place place) override;
   // Lights the cards that would move from a place (its top run), clearing the last mark; false
   // when the place has no card.
-  bool MarkPlace(std::optional<solver::Place> place);
+  bool MarkPlace(std::optional<solver::Place> place) override;
 
   // ---- ICardActions ----
   void OnClickCard(int id, int parent_id) override;
@@ -211,6 +213,10 @@ class StageManager : public platform::Behaviour,
   void Score(int score) override;
   void SetThronCardMove(int id, bool isMoved) override;
   void SetCommunityCardMove(int id, bool isMoved) override;
+
+  // ---- IHUDGameActions ----
+  int GetDifficulty() const override { return difficulty; }
+  void SetDifficulty(int value) override { difficulty = value; }
 
   // ---- IScoringHost ----
   int Difficulty() const override { return difficulty; }

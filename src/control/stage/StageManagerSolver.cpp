@@ -179,7 +179,7 @@ const SolitaireEngine::ICardView* StageManager::TopCardOf(solver::Place place) c
   return top->isRoot() ? nullptr : top;
 }
 
-bool StageManager::KeyboardMove(solver::Place from, solver::Place to) {
+bool StageManager::MovePlace(solver::Place from, solver::Place to) {
   if (solutionPlaying_ || !TableIsStill() || from == to) return false;
   auto now = TablePosition::Read(*links_.piles);
   if (!now) return false;
@@ -218,7 +218,7 @@ bool StageManager::MarkPlace(std::optional<solver::Place> place) {
   return true;
 }
 
-bool StageManager::KeyboardTap(solver::Place place) {
+bool StageManager::TapPlace(solver::Place place) {
   if (solutionPlaying_) return false;
   const SolitaireEngine::ICardView* card = TopCardOf(place);
   if (!card) return false;

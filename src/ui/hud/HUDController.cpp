@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "control/CustomSeedField.h"
+#include "control/stage/IHUDGameActions.h"
 #include "control/stage/StageEvents.h"
 #include "control/stage/StageManager.h"
 #include "engine/Logic.h"
@@ -21,7 +22,6 @@
 #include "ui/hud/BottomPanelSlider.h"
 #include "ui/hud/HUDLayout.h"
 #include "ui/hud/HUDTexts.h"
-#include "ui/hud/IHUDGameActions.h"
 #include "ui/hud/PopUpWindow.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/UiButton.h"
@@ -54,7 +54,8 @@ HUDController& HUDController::Ensure(platform::World& world) {
   return HUDLayout::Build(world, storage::GameSettings::instance());
 }
 
-void HUDController::SetController(table::IHUDActions* hud, table::ICardActions* cards, IHUDGameActions* game) {
+void HUDController::SetController(table::IHUDActions* hud, table::ICardActions* cards,
+                                  control::IHUDGameActions* game) {
   managerHUD = hud;
   managerCardActions = cards;
   managerGame = game;

@@ -25,7 +25,8 @@ class World;
 
 namespace control {
 class CustomSeedField;
-}
+class IHUDGameActions;
+}  // namespace control
 namespace storage {
 class GameSettings;
 }
@@ -37,7 +38,6 @@ class ICardActions;
 namespace ui {
 
 class BottomPanelSlider;
-class IHUDGameActions;
 class InputField;
 class PopUpWindow;
 class UiButton;
@@ -61,11 +61,11 @@ class HUDController : public platform::Behaviour, public control::IStageHUD, pub
   static HUDController& Ensure(platform::World& world);
 
   // The game controller, as its three faces.
-  void SetController(table::IHUDActions* hud, table::ICardActions* cards, IHUDGameActions* game);
+  void SetController(table::IHUDActions* hud, table::ICardActions* cards, control::IHUDGameActions* game);
 
   table::IHUDActions* managerHUD = nullptr;
   table::ICardActions* managerCardActions = nullptr;
-  IHUDGameActions* managerGame = nullptr;
+  control::IHUDGameActions* managerGame = nullptr;
   platform::Node* topPanelPortrait = nullptr;
   std::vector<platform::Node*> hintsShow;
   std::vector<platform::Node*> noHintsDetected;

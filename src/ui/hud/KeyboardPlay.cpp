@@ -1,6 +1,6 @@
 #include "ui/hud/KeyboardPlay.h"
 
-#include "ui/hud/IHUDGameActions.h"
+#include "control/stage/IHUDGameActions.h"
 
 namespace ui {
 
@@ -29,7 +29,7 @@ std::optional<Place> KeyboardPlay::PlaceOf(Key key) {
   }
 }
 
-bool KeyboardPlay::OnKey(const platform::KeyEvent& event, IHUDGameActions& game) {
+bool KeyboardPlay::OnKey(const platform::KeyEvent& event, control::IHUDGameActions& game) {
   if (event.ctrl || event.alt) return false;
   if (event.key == Key::Space) {
     if (!selected_) return false;
@@ -52,7 +52,7 @@ bool KeyboardPlay::OnKey(const platform::KeyEvent& event, IHUDGameActions& game)
   return true;
 }
 
-void KeyboardPlay::Clear(IHUDGameActions* game) {
+void KeyboardPlay::Clear(control::IHUDGameActions* game) {
   if (!selected_) return;
   selected_.reset();
   if (game) game->MarkPlace(std::nullopt);

@@ -5,9 +5,11 @@
 #include "platform/input/Keys.h"
 #include "solver/Move.h"
 
-namespace ui {
-
+namespace control {
 class IHUDGameActions;
+}
+
+namespace ui {
 
 // Play with the keys: a place is named by 1-8 (columns), A-D or Q/W/E/R (free cells) and H (the
 // foundations). The first name selects a place with cards, the second moves from it there;
@@ -18,9 +20,9 @@ class KeyboardPlay {
   static std::optional<solver::Place> PlaceOf(platform::Key key);
 
   // True when the key was taken for play. H with nothing selected is left to the hint.
-  bool OnKey(const platform::KeyEvent& event, IHUDGameActions& game);
+  bool OnKey(const platform::KeyEvent& event, control::IHUDGameActions& game);
   // Lets the selection go (the table changed under it, a window opened).
-  void Clear(IHUDGameActions* game);
+  void Clear(control::IHUDGameActions* game);
   const std::optional<solver::Place>& Selected() const { return selected_; }
 
  private:

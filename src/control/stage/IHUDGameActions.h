@@ -5,7 +5,7 @@
 #include "solver/Move.h"
 #include "table/Speed.h"
 
-namespace ui {
+namespace control {
 
 // What the HUD asks of the game controller beyond its HUD actions: the difficulty of random
 // deals, whether a hint exists, the numbered deal, auto-complete and the hint playback controls.
@@ -30,4 +30,4 @@ class IHUDGameActions {
   virtual bool MarkPlace(std::optional<solver::Place> place) = 0;
 };
 
-}  // namespace ui
+}  // namespace control
