@@ -78,6 +78,7 @@ void Renderer::Draw(const platform::World& world) {
     outputHeight_ = h;
   }
   stats_ = {};
+  drawnTexts_.clear();
   SDL_SetRenderDrawColor(target_, ToByte(clearColor_.r), ToByte(clearColor_.g), ToByte(clearColor_.b),
                          ToByte(clearColor_.a));
   SDL_RenderClear(target_);
@@ -109,7 +110,8 @@ void Renderer::DrawItem(const platform::World& world, const platform::DrawItem& 
       break;
     case platform::Drawable::Kind::Text: {
       const SDL_FRect box{screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top};
-      DrawText(static_cast<const platform::Text&>(*item.drawable), item, box, canvasScale * std::abs(item.scale.y));
+      drawnTexts_.push_back({item.node, DrawText(static_cast<const platform::Text&>(*item.drawable), item, box,
+                                                  canvasScale * std::abs(item.scale.y))});
       break;
     }
   }
@@ -155,9 +157,10 @@ void Renderer::DrawImage(const platform::World& world, const platform::Image& im
   }
 }
 
-void Renderer::DrawText(const platform::Text& text, const platform::DrawItem& item, const SDL_FRect& box, float unit) {
+PaintedText Renderer::DrawText(const platform::Text& text, const platform::DrawItem& item, const SDL_FRect& box,
+                               float unit) {
   const int lineHeight = static_cast<int>(std::lround(text.FontSize() * unit));
-  texts_.Paint(text, box, lineHeight, item.color, item.alpha);
+  return texts_.Paint(text, box, lineHeight, item.color, item.alpha);
 }
 
 }  // namespace backends

@@ -50,6 +50,12 @@ class Renderer {
   void ClearCaches();
 
   const FrameStats& LastFrame() const { return stats_; }
+  // Every text of the last frame drawn, in painting order, with where its lines went.
+  struct DrawnText {
+    const platform::Node* node = nullptr;
+    PaintedText painted;
+  };
+  const std::vector<DrawnText>& LastTexts() const { return drawnTexts_; }
   FontLibrary& Fonts() { return fonts_; }
   const SpriteTextures& SpriteCache() const { return sprites_; }
 
@@ -58,7 +64,7 @@ class Renderer {
   void DrawRect(const platform::RoundedRect& rect, const platform::DrawItem& item, const SDL_Rect& box, float unit);
   void DrawImage(const platform::World& world, const platform::Image& image, const platform::DrawItem& item,
                  const SDL_Rect& box);
-  void DrawText(const platform::Text& text, const platform::DrawItem& item, const SDL_FRect& box, float unit);
+  PaintedText DrawText(const platform::Text& text, const platform::DrawItem& item, const SDL_FRect& box, float unit);
 
   SDL_Renderer* target_;
   FontLibrary fonts_;
@@ -68,6 +74,7 @@ class Renderer {
   TextPainter texts_;
   platform::Color clearColor_ = platform::Color::Black();
   std::vector<platform::DrawItem> items_;
+  std::vector<DrawnText> drawnTexts_;
   bool collected_ = false;     // items_ holds this frame's list (NeedsDraw ran)
   std::uint64_t collectedSignature_ = 0;
   std::uint64_t drawnSignature_ = 0;

@@ -7,27 +7,48 @@
 
 namespace backends {
 
-// Draws a Text drawable inside a pixel box: lays it out (cached per string, font, size and
-// width) and draws each coloured piece from a cached white texture tinted to its colour.
+// Where a text went: its box, the rect its lines cover, and the size it was fitted to.
+struct PaintedText {
+  SDL_FRect box{};
+  SDL_FRect ink{};
+  int lineHeight = 0;   // the size drawn, pixels
+  int askedHeight = 0;  // the size the text asked for
+  int lines = 0;
+  // Its lines are wider than the box, or taller where it breaks into lines.
+  bool Overflows() const;
+};
+
+// Draws a Text drawable inside a pixel box: fits it to the box within its limits, lays it out
+// (cached per string, font, size and width) and draws each coloured piece from a cached white
+// texture tinted to its colour.
 class TextPainter {
  public:
   TextPainter(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
 
   // `color` paints the text outside <color> tags; tagged parts keep their colour with their
   // alpha times `alpha`.
-  void Paint(const platform::Text& text, const SDL_FRect& box, int lineHeight, platform::Color color, float alpha);
+  PaintedText Paint(const platform::Text& text, const SDL_FRect& box, int lineHeight, platform::Color color,
+                    float alpha);
 
   void EndFrame();
   void Clear();
   std::size_t CachedTextures() const { return textures_.Count(); }
 
  private:
+  struct Fitted {
+    int lineHeight = 0;
+    int wrapWidth = 0;
+  };
   const TextLayout& Layout(const platform::Text& text, int lineHeight, int wrapWidth);
+  // The size and line width at which the text fits the box (cached with the layouts' key).
+  Fitted Fit(const platform::Text& text, int width, int height, int lineHeight);
+  Fitted Search(const platform::Text& text, int width, int height, int lineHeight);
   SDL_Texture* PieceTexture(const FontSpec& spec, int lineHeight, const std::string& piece);
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
   FrameCache<TextLayout> layouts_{300, 20000};
+  FrameCache<Fitted> fits_{300, 20000};
   FrameCache<TexturePtr> textures_{300, 128u << 20};
 };
 

@@ -13,6 +13,8 @@
 #include "control/stage/StageManager.h"
 #include "game/GameApp.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Text.h"
+#include "services/localization/LocalizedText.h"
 #include "platform/world/World.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
@@ -310,11 +312,25 @@ platform::Node* GameDriver::HudButton(const std::string& name) const {
   return nullptr;
 }
 
+bool GameDriver::Titled(const ui::PopUpButton& entry, const std::string& title) {
+  if (entry.Title() == title) return true;
+  // In another language the slot shows its tag's text; its English is the tag's default.
+  const platform::Node* label = entry.titleLabel ? &entry.titleLabel->GetNode() : nullptr;
+  const auto* localized = label ? label->GetComponent<services::localization::LocalizedText>() : nullptr;
+  if (localized == nullptr) return false;
+  const auto& base = localized->localization;
+  // The English the code gave for the slot's present tag, else the default recorded for it.
+  for (const auto& tag : base.additionalTags) {
+    if (tag.tag == base.txtTag) return tag.defaultText == title;
+  }
+  return base.GetDefaultText(base.txtTag, {}) == title;
+}
+
 bool GameDriver::ChoosePlayMenu(const std::string& title) {
   ui::PopUpWindow* menu = app_.Hud().popUpWindow;
   if (!menu || !OpenPlayMenu()) return false;
   for (const ui::PopUpButton* entry : menu->popUpButtons) {
-    if (entry->GetNode().ActiveInHierarchy() && entry->Title() == title) return TapNode(&entry->GetNode());
+    if (entry->GetNode().ActiveInHierarchy() && Titled(*entry, title)) return TapNode(&entry->GetNode());
   }
   return false;
 }
@@ -335,7 +351,7 @@ bool GameDriver::DealNumbered(int deal) {
     host_.Key(static_cast<platform::Key>(static_cast<int>(platform::Key::Num0) + (digit - '0')));
   }
   for (const ui::PopUpButton* button : window->popUpButtons) {
-    if (button->GetNode().ActiveInHierarchy() && button->Title() == "Deal") return TapNode(&button->GetNode());
+    if (button->GetNode().ActiveInHierarchy() && Titled(*button, "Deal")) return TapNode(&button->GetNode());
   }
   return false;
 }

@@ -17,6 +17,9 @@ class Node;
 namespace table {
 class CardItem;
 }
+namespace ui {
+class PopUpButton;
+}
 
 namespace game {
 
@@ -71,6 +74,8 @@ class GameDriver {
   // entry of this title ("Easy", "Medium", "Hard", "Restart This Game", ...); false when the
   // menu or the entry is not there.
   bool ChoosePlayMenu(const std::string& title);
+  // Whether a menu slot is the one of this English title, in whatever language it shows.
+  static bool Titled(const ui::PopUpButton& entry, const std::string& title);
   // Opens the HUD's play menu with its button, unless it is open; false without the button.
   bool OpenPlayMenu();
   // A tap at the centre of a node on screen, then a still table; false when it isn't shown.

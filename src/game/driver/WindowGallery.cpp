@@ -105,6 +105,10 @@ const std::vector<WindowGallery::Entry>& WindowGallery::Entries() {
       {"DailyHelp", "DailyPref", Shown(&ui::PopUpManager::ShowDaily)},
       {"Tips", "TipsPref", Shown(&ui::PopUpManager::ShowTips)},
       {"Settings", "SettingsPref", HudButton("Settings")},
+      {"Language", "LanguagePref",
+       [](GameApp& app, GameDriver& driver) {
+         return driver.TapNode(driver.HudButton("Settings")) && PressInTop(app, driver, "SettingsPref", "Language");
+       }},
       {"CardBack", "CardBackPref", Chooser(&ui::PopUpManager::ShowCardBack)},
       {"CardFace", "CardFacePref", Chooser(&ui::PopUpManager::ShowCardFace)},
       {"Background", "PlayBackgroundPref", Chooser(&ui::PopUpManager::ShowPlayBackground)},
@@ -137,7 +141,7 @@ void WindowGallery::Dismiss(GameApp& app, GameDriver& driver) {
   // Play button closes that.
   if (hud.numberedDealWindow && hud.numberedDealWindow->isOpened()) {
     for (const ui::PopUpButton* button : hud.numberedDealWindow->popUpButtons) {
-      if (button->GetNode().ActiveInHierarchy() && button->Title() == "Close") driver.TapNode(&button->GetNode());
+      if (button->GetNode().ActiveInHierarchy() && GameDriver::Titled(*button, "Close")) driver.TapNode(&button->GetNode());
     }
   }
   if (hud.popUpWindow && hud.popUpWindow->isOpened()) hud.OnNewPressed();

@@ -73,6 +73,8 @@ void AddContent(Fingerprint& f, const Drawable& drawable, const SpriteRegistry& 
       f.Add(static_cast<int>(text.VerticalAlign()));
       f.Add(text.Wrap());
       f.Add(text.RichTextEnabled());
+      f.Add(text.Fit().minScale);
+      f.Add(text.Fit().maxLines);
       break;
     }
     case Drawable::Kind::RoundedRect: {

@@ -50,6 +50,18 @@ class Text : public Drawable {
   bool RichTextEnabled() const { return richText_; }
   void SetRichText(bool enabled) { richText_ = enabled; }
 
+  // How a text too wide for its rect fits it (a longer translation, say): it shrinks, down to
+  // minScale of its size; then, while the rect has room for them, it breaks onto up to maxLines
+  // lines at the largest size those fit. A wrapping text only shrinks, until its lines fit the
+  // rect's height. Past these limits it is drawn at the smallest size, too large.
+  struct FitLimits {
+    float minScale = 0.6f;
+    int maxLines = 2;
+    friend bool operator==(const FitLimits&, const FitLimits&) = default;
+  };
+  const FitLimits& Fit() const { return fit_; }
+  void SetFit(FitLimits fit) { fit_ = fit; }
+
   // The runs to paint: the parsed markup with rich text on, else the whole string in the colour.
   std::vector<TextRun> Runs() const;
 
@@ -63,6 +75,7 @@ class Text : public Drawable {
   VAlign vAlign_ = VAlign::Middle;
   bool wrap_ = false;
   bool richText_ = true;
+  FitLimits fit_;
 };
 
 }  // namespace platform

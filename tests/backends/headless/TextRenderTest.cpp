@@ -80,6 +80,59 @@ TEST_F(TextRenderTest, WrappedTextBreaksIntoLinesWithinTheWidth) {
   EXPECT_GE(bands, 3);
 }
 
+// A text too wide for its box fits it within its limits: first smaller on one line, then on
+// more lines where the box has room, and past the limits it is reported as overflowing.
+TEST_F(TextRenderTest, ATextTooWideShrinksThenBreaksWithinItsLimits) {
+  struct Case {
+    const char* name;
+    const char* text;
+    platform::Vec2 box;  // canvas units (0.75 px each)
+    platform::Text::FitLimits limits;
+    bool wrap;
+    float minScale, maxScale;  // of the asked size, as drawn
+    int lines;
+    bool overflows;
+  };
+  const Case cases[] = {
+      {"fits as it is", "Undo", {800, 200}, {}, false, 1.0f, 1.0f, 1, false},
+      {"a little too wide: smaller", "Neues Spiel starten", {820, 200}, {}, false, 0.6f, 0.99f, 1, false},
+      {"much too wide: two lines", "Automatische Vervollständigung", {800, 300}, {}, false, 0.6f, 1.0f, 2, false},
+      {"no room for a second line", "Automatische Vervollständigung", {800, 110}, {}, false, 0.6f, 0.6f, 1, true},
+      {"one line allowed", "Automatische Vervollständigung", {800, 300}, {0.6f, 1}, false, 0.6f, 0.6f, 1, true},
+      {"a word that cannot break", "Vervollständigungsmöglichkeiten", {500, 300}, {}, false, 0.6f, 0.6f, 1, true},
+      {"a paragraph too tall: smaller", "one two three four five six seven eight", {700, 300}, {}, true, 0.6f, 0.99f, 2,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Node& node = AddNode(c.name, {0, 0}, c.box);
+    auto* text = node.AddComponent<platform::Text>(c.text);
+    text->SetFontSize(100);
+    text->SetFit(c.limits);
+    text->SetWrap(c.wrap);
+    host.Render();
+    const auto& drawn = host.GetRenderer().LastTexts();
+    ASSERT_EQ(drawn.size(), 1u);
+    const PaintedText& p = drawn.front().painted;
+    EXPECT_EQ(drawn.front().node, &node);
+    const float scale = static_cast<float>(p.lineHeight) / static_cast<float>(p.askedHeight);
+    EXPECT_GE(scale, c.minScale - 0.01f);
+    EXPECT_LE(scale, c.maxScale + 0.01f);
+    // A paragraph takes as many lines as it needs; `lines` is its least.
+    if (c.wrap) {
+      EXPECT_GE(p.lines, c.lines);
+    } else {
+      EXPECT_EQ(p.lines, c.lines);
+    }
+    EXPECT_EQ(p.Overflows(), c.overflows) << p.ink.w << "x" << p.ink.h << " in " << p.box.w << "x" << p.box.h;
+    if (!c.overflows) {
+      EXPECT_LE(p.ink.w, p.box.w + 1);
+    }
+    node.Destroy();
+    host.Advance(0.02);
+  }
+}
+
 TEST(FontLibraryTest, GlyphsMissingFromDejaVuComeFromANotoFace) {
   FontLibrary fonts;
   ASSERT_TRUE(fonts.Ready());

@@ -1,0 +1,108 @@
+// Every screen of the gallery drawn in every language, portrait and landscape: no text may come
+// out wider than its box (or, broken into lines, taller), nor stand past the sides of the control
+// it labels. The pictures are kept for a look.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "game/driver/LayoutFacts.h"
+#include "game/driver/WindowGallery.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Text.h"
+#include "services/localization/LocalizationManager.h"
+
+namespace e2e {
+namespace {
+
+using game::LayoutFacts;
+using game::WindowGallery;
+using services::localization::LocalizationManager;
+
+struct FitCase {
+  std::string code;
+  WindowGallery::Shape shape;
+};
+
+std::vector<FitCase> Cases() {
+  std::vector<FitCase> cases;
+  for (const char* code : {"EN", "ES", "FR", "DE", "IT", "PT", "RU", "HI"}) {
+    for (const auto& shape : WindowGallery::Shapes()) {
+      // One landscape and one portrait shape: the others differ only in scale.
+      if (shape.name == "1920x1080" || shape.name == "1080x1920") cases.push_back({code, shape});
+    }
+  }
+  return cases;
+}
+
+class TextFitTest : public GameFixture, public ::testing::WithParamInterface<FitCase> {
+ protected:
+  void SetUp() override {
+    screenWidth = GetParam().shape.width;
+    screenHeight = GetParam().shape.height;
+    Open(617);
+    auto* manager = LocalizationManager::instance();
+    ASSERT_NE(manager, nullptr);
+    for (const auto& language : manager->allLocalizedLanaguages) {
+      if (language.languageCode == GetParam().code) manager->SetLocalizedLanguage(language);
+    }
+    ASSERT_TRUE(manager->currentLanaguage);
+    ASSERT_EQ(manager->currentLanaguage->languageCode, GetParam().code);
+    world->Advance(0.1);
+  }
+
+  // A node's rect on the screen, pixels.
+  SDL_FRect ScreenRect(const platform::Node& node) const {
+    const platform::Rect r = node.WorldRect();
+    const platform::Vec2 a = world->CanvasToScreen({r.Left(), r.Top()});
+    const platform::Vec2 b = world->CanvasToScreen({r.Right(), r.Bottom()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  }
+  // The control a text labels: the nearest node above it that draws something.
+  static const platform::Node* ControlOf(const platform::Node& text) {
+    for (const platform::Node* node = text.Parent(); node != nullptr; node = node->Parent()) {
+      if (node->GetDrawable() != nullptr) return node;
+    }
+    return nullptr;
+  }
+
+  void CheckTexts(const std::string& screen) {
+    constexpr float kSlack = 2.0f;  // pixels: the rounding of edges
+    for (const auto& drawn : host->GetRenderer().LastTexts()) {
+      const backends::PaintedText& p = drawn.painted;
+      if (p.ink.w <= 0) continue;
+      const std::string path = LayoutFacts::PathOf(*drawn.node);
+      const std::string text = static_cast<const platform::Text*>(drawn.node->GetDrawable())->String();
+      EXPECT_FALSE(p.Overflows()) << screen << ": " << path << " \"" << text << "\" takes " << p.ink.w << "x" << p.ink.h
+                                  << " px in a box of " << p.box.w << "x" << p.box.h;
+      const platform::Node* control = ControlOf(*drawn.node);
+      if (control == nullptr) continue;
+      const SDL_FRect c = ScreenRect(*control);
+      EXPECT_TRUE(p.ink.x >= c.x - kSlack && p.ink.x + p.ink.w <= c.x + c.w + kSlack)
+          << screen << ": " << path << " \"" << text << "\" spans x " << p.ink.x << " to " << p.ink.x + p.ink.w
+          << " past its control " << LayoutFacts::PathOf(*control) << " (" << c.x << " to " << c.x + c.w << ")";
+    }
+  }
+};
+
+TEST_P(TextFitTest, NoTextOverflowsItsControlOnAnyScreen) {
+  const auto folder = OutputPath("languages") / (GetParam().code + "_" + GetParam().shape.name);
+  std::filesystem::create_directories(folder);
+  for (const WindowGallery::Entry& entry : WindowGallery::Entries()) {
+    SCOPED_TRACE(entry.name);
+    ASSERT_TRUE(entry.open(*app, *driver)) << "no way to " << entry.name;
+    host->Render();
+    EXPECT_TRUE(host->SavePng(folder / (entry.name + ".png")));
+    CheckTexts(entry.name);
+    WindowGallery::Dismiss(*app, *driver);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return info.param.code + "_" + info.param.shape.name; });
+
+}  // namespace
+}  // namespace e2e
