@@ -110,9 +110,7 @@ void PopUpManager::Close() {
 void PopUpManager::Update() {
   const platform::Vec2 canvas = GetWorld()->CanvasSize();
   if (canvas == canvas_) return;
-  const bool first = canvas_ == platform::Vec2{};
   canvas_ = canvas;
-  if (first) return;
   GetNode().SetSize(canvas);
   if (holder) holder->SetSize(canvas);
   // Their panels shrink to the new shape rather than run off its edges; the calendar also

@@ -61,7 +61,7 @@ struct Arrangement {
 
 const Arrangement kPortrait{kPanelSize, {}, 1.0f, false, {}, 1.0f,
                             {0, kSelectedY}, {0, kPlayY}, {-300, kButtonsY}, {300, kButtonsY}};
-const Arrangement kWide{kWidePanel, {-490, -362}, 0.9f, true, {555, -100}, 0.76f,
+const Arrangement kWide{kWidePanel, {-490, -362}, 0.9f, true, {555, -100}, 0.8f,
                         {555, 360}, {555, 170}, {325, -420}, {785, -420}};
 const Arrangement kTablet{kTabletPanel, {-395, -208}, 0.755f, false, {}, 1.0f,
                           {480, 330}, {480, 130}, {480, -170}, {480, -360}};

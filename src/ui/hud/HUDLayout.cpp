@@ -71,7 +71,7 @@ UiButton* HudButton(Node* parent, const std::string& name, const char* icon, con
 // end. Both are small and leave the felt to the cards.
 void DealAndMark(Layout& l, Node* bar, float w, float h) {
   platform::Text* deal = widgets::Label(bar, "DealNumber", "", {-w / 2 + 130, -h / 2 + 24}, {240, 36},
-                                        {26, Color::White().WithAlpha(0.85f), true});
+                                        {30, Color::White().WithAlpha(0.85f), true});
   deal->GetNode().SetTouchable(false);
   widgets::LocalizeCodeTexts(deal, {hud_texts::kDealNumber, hud_texts::kDailyDeal});
   l.hud.dealLabels.push_back(deal);

@@ -36,7 +36,7 @@ void PanelControl::BuildTemplate(platform::Node& node) {
   picture->SetTouchable(false);
   control->checkMarkObj = widgets::Rounded(&node, "CheckMark", {size.x / 2 - 40, -size.y / 2 + 40}, {64, 64},
                                            style::Felt(), 32);
-  widgets::Label(control->checkMarkObj, "Tick", "OK", {0, 0}, {64, 64}, {30, platform::Color::White(), true});
+  widgets::Label(control->checkMarkObj, "Tick", "OK", {0, 0}, {64, 64}, {32, platform::Color::White(), true});
   control->checkMarkObj->SetTouchable(false);
   control->button = node.AddComponent<UiButton>();
   control->button->sound.buttonSoundType = storage::ButtonSoundType::None;
