@@ -14,23 +14,17 @@ namespace {
 
 constexpr const char* kTag = "GameFlow";
 
-GameFlowDispatcher*& Published() {
-  static GameFlowDispatcher* dispatcher = nullptr;
-  return dispatcher;
-}
-
 }  // namespace
 
 GameFlowDispatcher::GameFlowDispatcher(storage::GameSettings& settings, IFlowWindows& windows)
     : settings_(settings), windows_(windows) {
-  Published() = this;
 }
 
 GameFlowDispatcher::~GameFlowDispatcher() {
-  if (Published() == this) Published() = nullptr;
+  Unregister();
 }
 
-GameFlowDispatcher* GameFlowDispatcher::instance() { return Published(); }
+GameFlowDispatcher* GameFlowDispatcher::instance() { return LiveInstance::Instance(); }
 
 bool GameFlowDispatcher::HasStage() const {
   if (!stageManager) platform::Log::Warning(kTag, "no game controller yet; route ignored");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LiveInstance.h"
+
 namespace storage {
 class GameSettings;
 }
@@ -11,7 +13,7 @@ class IStageFlow;
 
 // Moves the player between the table, the menu, the calendar and the settings. One dispatcher per
 // scene, published while it lives.
-class GameFlowDispatcher {
+class GameFlowDispatcher : public platform::LiveInstance<GameFlowDispatcher> {
  public:
   GameFlowDispatcher(storage::GameSettings& settings, IFlowWindows& windows);
   ~GameFlowDispatcher();

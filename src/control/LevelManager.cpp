@@ -11,6 +11,7 @@
 #include "control/BuiltInPools.h"
 #include "control/SplitMix64.h"
 #include "platform/Log.h"
+#include "platform/ProcessState.h"
 #include "platform/Random.h"
 #include "storage/ExperimentValues.h"
 #include "storage/GameSettings.h"
@@ -82,6 +83,9 @@ int DayOfYear(int year, int month, int day) {
   for (int m = 1; m < month && m <= 12; ++m) dayOfYear += (m == 2 && leap) ? 29 : kDays[m - 1];
   return dayOfYear;
 }
+
+// The pools a remote configuration brought belong to the run that fetched them.
+const platform::ProcessReset kResetRemotePools{[] { LevelManager::ResetRemoteConfig(); }};
 
 }  // namespace
 

@@ -20,11 +20,6 @@ namespace {
 constexpr const char* kTag = "Stats";
 constexpr const char* kWrapper = "private_ad";
 
-StatsSettings*& Registered() {
-  static StatsSettings* instance = nullptr;
-  return instance;
-}
-
 // Reads {"private_ad":[...]}; a text that isn't one leaves the values as they are and gives
 // false. No text at all is no field, not a damaged one.
 bool ReadArray(const std::string& text, StatsSettings::Slots& out) {
@@ -67,18 +62,18 @@ std::optional<std::map<int, int>> ReadMap(const std::string& text) {
 
 }  // namespace
 
-StatsSettings::StatsSettings() { Registered() = this; }
+StatsSettings::StatsSettings() {}
 
 StatsSettings::~StatsSettings() {
-  if (Registered() == this) Registered() = nullptr;
+  Unregister();
 }
 
 StatsSettings& StatsSettings::Instance() {
-  if (StatsSettings* instance = Registered()) return *instance;
+  if (StatsSettings* instance = LiveInstance::Instance()) return *instance;
   throw std::logic_error("StatsSetting Not In Hierarchy ");
 }
 
-bool StatsSettings::HasInstance() { return Registered() != nullptr; }
+bool StatsSettings::HasInstance() { return LiveInstance::Instance() != nullptr; }
 
 StatsSettings::Slots* StatsSettings::SlotsOf(StatsType statsType) {
   switch (statsType) {

@@ -6,6 +6,7 @@
 
 #include "control/StatsData.h"
 #include "control/StatsType.h"
+#include "platform/LiveInstance.h"
 #include "platform/world/Behaviour.h"
 
 namespace control {
@@ -13,7 +14,7 @@ namespace control {
 // The statistics of every difficulty slot (0 easy, 1 medium, 2 hard) and the wins per deal number,
 // stored as one record under "StatsGame". One store per run: it publishes itself while it lives
 // and, placed in the scene, loads itself on its first frame.
-class StatsSettings : public platform::Behaviour {
+class StatsSettings : public platform::Behaviour, public platform::LiveInstance<StatsSettings> {
  public:
   static constexpr int kSlotCount = 3;
   // Fewest moves after a reset: any won game beats it.

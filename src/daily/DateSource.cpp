@@ -2,11 +2,13 @@
 
 #include <ctime>
 
+#include "platform/ProcessState.h"
+
 namespace daily {
 namespace {
 const IDateSource*& Installed() {
-  static const IDateSource* source = nullptr;
-  return source;
+  static platform::ProcessValue<const IDateSource*> source{nullptr};
+  return source.Get();
 }
 }  // namespace
 

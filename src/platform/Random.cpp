@@ -1,9 +1,19 @@
 #include "platform/Random.h"
 
+#include "platform/ProcessState.h"
+
 namespace platform {
 namespace {
-Random* sharedOverride = nullptr;
+Random*& SharedOverride() {
+  static ProcessValue<Random*> installed{nullptr};
+  return installed.Get();
 }
+// A fresh process draws the same sequence again.
+Random& Fallback() {
+  static ProcessValue<Random> fallback{Random(0x5eed)};
+  return fallback.Get();
+}
+}  // namespace
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
@@ -23,10 +33,10 @@ float Random::Uniform(float min, float max) {
 }
 
 Random& Random::Shared() {
-  static Random fallback(0x5eed);
-  return sharedOverride ? *sharedOverride : fallback;
+  Random* installed = SharedOverride();
+  return installed ? *installed : Fallback();
 }
 
-void Random::SetShared(Random* random) { sharedOverride = random; }
+void Random::SetShared(Random* random) { SharedOverride() = random; }
 
 }  // namespace platform

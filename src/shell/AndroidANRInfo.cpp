@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ProcessState.h"
 #include "services/analytics/ServiceLog.h"
 #include "shell/FrameRateController.h"
 
@@ -32,6 +33,7 @@ AndroidANRInfo::AndroidANRInfo() { Reset(); }
 
 AndroidANRInfo& AndroidANRInfo::Instance() {
   static AndroidANRInfo info;
+  static const platform::ProcessReset reset{[] { info.Reset(); }};
   return info;
 }
 

@@ -13,39 +13,29 @@ namespace {
 
 constexpr const char* kTag = "FrameRateController";
 
-FrameRateController*& Registered() {
-  static FrameRateController* instance = nullptr;
-  return instance;
-}
-
 struct Listeners {
   int nextId = 1;
   std::map<int, std::function<void()>> byId;
 };
 
 Listeners& PowerSaveListeners() {
-  static Listeners listeners;
-  return listeners;
+  static platform::ProcessValue<Listeners> listeners;
+  return listeners.Get();
 }
 
 }  // namespace
 
 FrameRateController::FrameRateController() = default;
 
-FrameRateController::~FrameRateController() {
-  if (Registered() == this) Registered() = nullptr;
-}
+FrameRateController::~FrameRateController() = default;
 
-FrameRateController* FrameRateController::instance() { return Registered(); }
+FrameRateController* FrameRateController::instance() { return Instance(); }
 
 void FrameRateController::Awake() {
-  if (Registered() && Registered() != this) {
+  if (!EnforceSingle()) {
     platform::Log::Warning(kTag, "a second frame-rate governor switches itself off");
     active_ = false;
-    SetEnabled(false);
-    return;
   }
-  Registered() = this;
 }
 
 // The scene's settings are in place by the first frame, not yet when the component is added.

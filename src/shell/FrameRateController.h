@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "platform/world/Behaviour.h"
+#include "platform/Singleton.h"
 
 namespace shell {
 
@@ -11,8 +11,10 @@ namespace shell {
 // the player acts; the idle rate once nothing was reported for a while; a power-saving rate once
 // the device has kept falling short of the full rate. Every interactive part of the game reports
 // activity through TrackedAction. One instance: a second one switches itself off when it wakes.
-class FrameRateController : public platform::Behaviour {
+class FrameRateController : public platform::Singleton<FrameRateController> {
  public:
+  static constexpr const char* kTypeName = "FrameRateController";
+
   static constexpr int kWindow = 60;
   static constexpr int kFullRate = 60;
 

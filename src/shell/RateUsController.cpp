@@ -16,11 +16,6 @@ namespace {
 
 constexpr const char* kTag = "RateUsController";
 
-RateUsController*& Registered() {
-  static RateUsController* instance = nullptr;
-  return instance;
-}
-
 int DeviceDayOfMonth() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -43,13 +38,13 @@ void RateUsController::StoredData::Save(platform::IPrefStore& store) const {
   store.Flush();
 }
 
-RateUsController::RateUsController(Links links) : links_(std::move(links)) { Registered() = this; }
+RateUsController::RateUsController(Links links) : links_(std::move(links)) {}
 
 RateUsController::~RateUsController() {
-  if (Registered() == this) Registered() = nullptr;
+  Unregister();
 }
 
-RateUsController* RateUsController::instance() { return Registered(); }
+RateUsController* RateUsController::instance() { return LiveInstance::Instance(); }
 
 int RateUsController::Today() const { return links_.todayDayOfMonth ? links_.todayDayOfMonth() : DeviceDayOfMonth(); }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/LiveInstance.h"
 #include "platform/world/Behaviour.h"
 #include "shell/IReviewDialogs.h"
 
@@ -15,7 +16,7 @@ namespace StandardModules {
 // The rate-us pop-up: shown at start once the game has been launched a few times and not within
 // a day of the last showing, unless the player said "No, thanks"; the manual opens its plain form
 // at any time. One per scene, published in instance while it lives.
-class RateUsController : public platform::Behaviour {
+class RateUsController : public platform::Behaviour, public platform::LiveInstance<RateUsController> {
  public:
   static constexpr const char* kObjectName = "RateUsController";
   static constexpr const char* kTitle = "REVIEW THIS GAME";

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/Log.h"
+#include "platform/ProcessState.h"
 
 namespace shell {
 namespace {
@@ -24,8 +25,8 @@ TrustedClock::TrustedClock() : TrustedClock([] { return std::chrono::system_cloc
 TrustedClock::TrustedClock(DeviceClock device, Uptime uptime) : device_(std::move(device)), uptime_(std::move(uptime)) {}
 
 TrustedClock& TrustedClock::Shared() {
-  static TrustedClock clock;
-  return clock;
+  static platform::ProcessValue<TrustedClock> clock;
+  return clock.Get();
 }
 
 TrustedClock::TimePoint TrustedClock::GetUtcNow() const {

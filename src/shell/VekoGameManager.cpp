@@ -42,11 +42,6 @@ platform::DialogText LocalizedDialog(const services::localization::DialogTexts& 
 constexpr int kStagesPerFrame = 16;
 constexpr double kResyncGapSeconds = 120.0;
 
-VekoGameManager*& Running() {
-  static VekoGameManager* instance = nullptr;
-  return instance;
-}
-
 platform::Routine AfterOneFrame(std::function<void()> action) {
   co_await platform::NextFrame();
   action();
@@ -57,11 +52,8 @@ platform::Routine AfterOneFrame(std::function<void()> action) {
 VekoGameManager::VekoGameManager(Services services)
     : services_(std::move(services)), clock_(services_.clock ? services_.clock : &TrustedClock::Shared()) {}
 
-VekoGameManager::~VekoGameManager() {
-  if (Running() == this) Running() = nullptr;
-}
+VekoGameManager::~VekoGameManager() = default;
 
-VekoGameManager* VekoGameManager::Instance() { return Running(); }
 TrustedClock::TimePoint VekoGameManager::GetUtcNow() { return TrustedClock::Shared().GetUtcNow(); }
 std::int64_t VekoGameManager::GetUtcNowTicks() { return TrustedClock::Shared().GetUtcNowTicks(); }
 
@@ -79,7 +71,10 @@ void VekoGameManager::SendANRPreloadStateEvent(const std::string& text) {
 // ---- lifecycle ----
 
 void VekoGameManager::Awake() {
-  Running() = this;
+  if (!EnforceSingle()) {
+    platform::Log::Warning(kTag, "a second application object switches itself off");
+    return;
+  }
   AndroidANRInfo::Instance().StartAppStartUp();
   if (services_.ping) services_.ping->Start();
   pingStartMs_ = NowMs();
@@ -121,7 +116,7 @@ void VekoGameManager::OnApplicationPause(bool paused) {
 
 void VekoGameManager::OnDestroy() {
   platform::Log::Info(kTag, "Destroying VekoGameManager");
-  if (Running() == this) Running() = nullptr;
+  Singleton::OnDestroy();
 }
 
 void VekoGameManager::CheckSanity() {

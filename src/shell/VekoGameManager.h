@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/world/Behaviour.h"
+#include "platform/Singleton.h"
 #include "shell/IStartupPing.h"
 #include "shell/LoadingStageMachine.h"
 #include "shell/RemoteConfigFetch.h"
@@ -35,8 +35,10 @@ class LoadingScreen;
 // "__app" node, which survives every scene change. The stage machine runs on the frame after a
 // change; stages that end at once are run in the same frame, so a quick start isn't stretched
 // by a frame per stage.
-class VekoGameManager : public platform::Behaviour {
+class VekoGameManager : public platform::Singleton<VekoGameManager> {
  public:
+  static constexpr const char* kTypeName = "VekoGameManager";
+
   // What the manager works through; the game's wiring provides them.
   struct Services {
     platform::SceneManager* scenes = nullptr;
@@ -73,8 +75,8 @@ class VekoGameManager : public platform::Behaviour {
   explicit VekoGameManager(Services services);
   ~VekoGameManager() override;
 
-  // The running object, or nullptr.
-  static VekoGameManager* Instance();
+  // Instance() (the running object, or nullptr) comes with Singleton.
+
   // The trusted current UTC time (the shared clock's).
   static TrustedClock::TimePoint GetUtcNow();
   static std::int64_t GetUtcNowTicks();

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "platform/ProcessState.h"
+
 namespace storage {
 namespace {
 std::vector<std::function<void()>>& Steps() {
-  static std::vector<std::function<void()>> steps;
-  return steps;
+  static platform::ProcessValue<std::vector<std::function<void()>>> steps;
+  return steps.Get();
 }
 }  // namespace
 

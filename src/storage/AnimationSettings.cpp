@@ -31,23 +31,14 @@ std::unique_ptr<AnimationSettings> AnimationSettings::Parse(const std::string& t
   }
 }
 
-std::unique_ptr<AnimationSettings>& AnimationSettings::Slot() {
-  static std::unique_ptr<AnimationSettings> slot;
-  return slot;
-}
-
-AnimationSettings& AnimationSettings::instance() {
-  auto& slot = Slot();
-  if (!slot) {
-    if (auto text = AssetFiles::Read(kPath)) slot = Parse(*text);
-    if (!slot) {
-      platform::Log::Error("[AssetManager] ", "AnimationSettings missing; the celebration has no figures");
-      slot = std::make_unique<AnimationSettings>();
-    }
+void AnimationSettings::init() {
+  std::unique_ptr<AnimationSettings> loaded;
+  if (auto text = AssetFiles::Read(kPath)) loaded = Parse(*text);
+  if (loaded) {
+    *this = std::move(*loaded);
+  } else {
+    platform::Log::Error("[AssetManager] ", "AnimationSettings missing; the celebration has no figures");
   }
-  return *slot;
 }
-
-void AnimationSettings::ResetInstance() { Slot().reset(); }
 
 }  // namespace storage

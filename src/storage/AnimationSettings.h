@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AbstractSingleton.h"
 #include "platform/scene/Geometry.h"
 
 namespace storage {
@@ -12,7 +13,7 @@ namespace storage {
 // The win celebration's tracks by name: closed polygons in fractions of the dance area, x to the
 // right and y up from its bottom-left corner. One shared instance, loaded from the
 // "AnimationSettings" resource on first use.
-class AnimationSettings {
+class AnimationSettings : public platform::AbstractSingleton<AnimationSettings> {
  public:
   using Track = std::vector<platform::Vec2>;
 
@@ -21,14 +22,13 @@ class AnimationSettings {
   const std::map<std::string, Track>& Tracks() const { return tracks_; }
 
   // A missing or unreadable resource is logged and leaves no tracks, so no figure can be danced.
-  static AnimationSettings& instance();
-  static void ResetInstance();
+  static AnimationSettings& instance() { return Instance(); }
   // Nothing when the text is not a record of tracks.
   static std::unique_ptr<AnimationSettings> Parse(const std::string& json);
 
  private:
   std::map<std::string, Track> tracks_;
-  static std::unique_ptr<AnimationSettings>& Slot();
+  void init() override;
 };
 
 }  // namespace storage

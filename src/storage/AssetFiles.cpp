@@ -4,13 +4,14 @@
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/ProcessState.h"
 #include "platform/Resources.h"
 
 namespace storage {
 namespace {
 std::string& RootOverride() {
-  static std::string root;
-  return root;
+  static platform::ProcessValue<std::string> root;
+  return root.Get();
 }
 }  // namespace
 

@@ -1,10 +1,12 @@
 #include "storage/ExperimentValues.h"
 
+#include "platform/ProcessState.h"
+
 namespace storage {
 namespace {
 const IExperimentValues*& Source() {
-  static const IExperimentValues* source = nullptr;
-  return source;
+  static platform::ProcessValue<const IExperimentValues*> source{nullptr};
+  return source.Get();
 }
 }  // namespace
 

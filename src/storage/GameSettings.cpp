@@ -39,26 +39,14 @@ void TakeText(const Json& root, const char* name, TextAsset& out) {
 
 }  // namespace
 
-std::unique_ptr<GameSettings>& GameSettings::Slot() {
-  static std::unique_ptr<GameSettings> slot;
-  return slot;
-}
-
-GameSettings& GameSettings::instance() {
-  auto& slot = Slot();
-  if (!slot) {
-    slot = std::make_unique<GameSettings>();
-    auto text = AssetFiles::Read(kResourcePath);
-    if (!text) {
-      platform::Log::Warning(kTag, "GameSettings resource missing; built-in values used");
-    } else if (!slot->LoadResource(*text)) {
-      platform::Log::Warning(kTag, "GameSettings resource unreadable; built-in values used");
-    }
+void GameSettings::init() {
+  auto text = AssetFiles::Read(kResourcePath);
+  if (!text) {
+    platform::Log::Warning(kTag, "GameSettings resource missing; built-in values used");
+  } else if (!LoadResource(*text)) {
+    platform::Log::Warning(kTag, "GameSettings resource unreadable; built-in values used");
   }
-  return *slot;
 }
-
-void GameSettings::ResetInstance() { Slot().reset(); }
 
 bool GameSettings::LoadResource(const std::string& json) {
   const Json root = Json::parse(json, nullptr, /*allow_exceptions=*/false);

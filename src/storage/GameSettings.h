@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AbstractSingleton.h"
 #include "storage/OrientationType.h"
 
 namespace storage {
@@ -18,7 +19,7 @@ struct TextAsset {
 // The player's options, the stored game state, the values that come with the package and the
 // game-wide flags of one run. One shared instance, loaded from the "GameSettings" resource on
 // first use.
-class GameSettings {
+class GameSettings : public platform::AbstractSingleton<GameSettings> {
  public:
   // Player options, stored in the "Setting" record.
   bool isSoundSet = true;
@@ -79,9 +80,7 @@ class GameSettings {
   int customSeed = -1;
 
   // Loads "GameSettings" on first use. A missing or broken resource leaves the built-in values.
-  static GameSettings& instance();
-  // Drops the shared instance; the next access loads it anew.
-  static void ResetInstance();
+  static GameSettings& instance() { return Instance(); }
 
   // The values of the resource text (the JSON of assets/settings/GameSettings.json) over the
   // built-in ones. Returns false, changing nothing, when the text is not a JSON object.
@@ -93,10 +92,10 @@ class GameSettings {
   static void SetIpad(bool tablet) { TabletSlot() = tablet; }
 
  private:
-  static std::unique_ptr<GameSettings>& Slot();
+  void init() override;
   static bool& TabletSlot() {
-    static bool tablet = true;
-    return tablet;
+    static platform::ProcessValue<bool> tablet{true};
+    return tablet.Get();
   }
 };
 

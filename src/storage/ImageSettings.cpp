@@ -56,11 +56,6 @@ CardFaceGroup ParseGroup(const Json& j) {
 
 }  // namespace
 
-std::unique_ptr<ImageSettings>& ImageSettings::Slot() {
-  static std::unique_ptr<ImageSettings> slot;
-  return slot;
-}
-
 ImageSettings ImageSettings::Parse(const std::string& text) {
   try {
     const Json j = Json::parse(text);
@@ -78,19 +73,13 @@ ImageSettings ImageSettings::Parse(const std::string& text) {
   }
 }
 
-ImageSettings& ImageSettings::instance() {
-  auto& slot = Slot();
-  if (!slot) {
-    auto text = AssetFiles::Read(kPath);
-    if (!text) {
-      platform::Log::Error("[AssetManager] ", "Asset can't found: ImageSettings");
-      throw AssetNotFound(kResource);
-    }
-    slot = std::make_unique<ImageSettings>(Parse(*text));
+void ImageSettings::init() {
+  auto text = AssetFiles::Read(kPath);
+  if (!text) {
+    platform::Log::Error("[AssetManager] ", "Asset can't found: ImageSettings");
+    throw AssetNotFound(kResource);
   }
-  return *slot;
+  *this = Parse(*text);
 }
-
-void ImageSettings::ResetInstance() { Slot().reset(); }
 
 }  // namespace storage

@@ -5,6 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/MemoryPrefStore.h"
+#include "platform/ProcessState.h"
 #include "storage/AfterLoadingSteps.h"
 #include "storage/ArtChoice.h"
 #include "storage/AssetFiles.h"
@@ -20,13 +21,13 @@ constexpr const char* kTag = "PlayerPref";
 constexpr const char* kDefaultBackName = "Cover_Veko";
 
 platform::IPrefStore*& InstalledStore() {
-  static platform::IPrefStore* store = nullptr;
-  return store;
+  static platform::ProcessValue<platform::IPrefStore*> store{nullptr};
+  return store.Get();
 }
 
 bool& CardBackStepRegistered() {
-  static bool registered = false;
-  return registered;
+  static platform::ProcessValue<bool> registered{false};
+  return registered.Get();
 }
 
 }  // namespace
@@ -201,8 +202,6 @@ void PlayerPrefAPI::ChooseDefaultCardBack() {
   // Not written here: the next Set keeps the choice.
   GameSettings::instance().visualCardBacksSet = DefaultCardBackIndex(experiment, backs);
 }
-
-void PlayerPrefAPI::ResetProcessState() { CardBackStepRegistered() = false; }
 
 void PlayerPrefAPI::SaveGameSeed(int seed) { Store().SetInt(PrefKeys::GameSeed, seed); }
 int PlayerPrefAPI::GetGameSeed() { return Store().GetInt(PrefKeys::GameSeed, PrefKeys::GameSeedDefault); }

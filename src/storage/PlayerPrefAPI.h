@@ -34,8 +34,6 @@ class PlayerPrefAPI {
   static void ApplyRecord(const PrefMainData& data);
   // The step registered after a first start: the card back from the "defaultCardBack" experiment.
   static void ChooseDefaultCardBack();
-  // Forgets that the card-back step was registered in this process; for tests of a fresh start.
-  static void ResetProcessState();
 
   static void SaveGameSeed(int seed);
   static int GetGameSeed();

@@ -14,28 +14,17 @@ namespace {
 constexpr const char* kPath = "settings/SoundSystem.json";
 }
 
-std::unique_ptr<Sound>& Sound::Slot() {
-  static std::unique_ptr<Sound> slot;
-  return slot;
-}
-
-Sound& Sound::instance() {
-  auto& slot = Slot();
-  if (!slot) {
-    auto text = AssetFiles::Read(kPath);
-    if (!text) {
-      platform::Log::Error("[AssetManager] ", "Asset can't found: SoundSystem");
-      throw AssetNotFound("SoundSystem");
-    }
-    const auto system = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (!system.is_object()) throw AssetNotFound("SoundSystem");
-    slot.reset(new Sound(SoundSettings::instance()));
-    slot->volume = system.value("volume", 1.0f);
+void Sound::init() {
+  auto text = AssetFiles::Read(kPath);
+  if (!text) {
+    platform::Log::Error("[AssetManager] ", "Asset can't found: SoundSystem");
+    throw AssetNotFound("SoundSystem");
   }
-  return *slot;
+  const auto system = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  if (!system.is_object()) throw AssetNotFound("SoundSystem");
+  clips_ = &SoundSettings::instance();
+  volume = system.value("volume", 1.0f);
 }
-
-void Sound::ResetInstance() { Slot().reset(); }
 
 void Sound::Play(const std::string& clip) {
   if (output_ && !clip.empty()) output_->Play(clip);
@@ -50,12 +39,12 @@ void Sound::PlayIfSoundOn(const std::string& clip) {
   if (GameSettings::instance().isSoundSet) Play(clip);
 }
 
-void Sound::Up() { PlayRandom(clips_.up); }
-void Sound::Down() { PlayRandom(clips_.down); }
-void Sound::Win() { PlayRandom(clips_.win); }
-void Sound::Claps() { PlayRandom(clips_.claps); }
+void Sound::Up() { PlayRandom(clips_->up); }
+void Sound::Down() { PlayRandom(clips_->down); }
+void Sound::Win() { PlayRandom(clips_->win); }
+void Sound::Claps() { PlayRandom(clips_->claps); }
 
-void Sound::TouchCard() { PlayIfSoundOn(clips_.touchCard); }
+void Sound::TouchCard() { PlayIfSoundOn(clips_->touchCard); }
 
 void Sound::MissCard(bool& clickCard) {
   // The flag is restored even with the sound off, so it never swallows a later move's sound.
@@ -63,15 +52,15 @@ void Sound::MissCard(bool& clickCard) {
     clickCard = true;
     return;
   }
-  PlayIfSoundOn(clips_.missCard);
+  PlayIfSoundOn(clips_->missCard);
 }
 
-void Sound::ValidCard() { PlayIfSoundOn(clips_.validCard); }
-void Sound::CardTableA() { PlayIfSoundOn(clips_.cardTableA); }
-void Sound::HintCard() { PlayIfSoundOn(clips_.hintCard); }
-void Sound::UndoCard() { PlayIfSoundOn(clips_.undoCard); }
-void Sound::StartNew() { PlayIfSoundOn(clips_.startNew); }
-void Sound::ButtonClick() { PlayIfSoundOn(clips_.buttonClick); }
-void Sound::DealCard() { PlayIfSoundOn(clips_.dealCard); }
+void Sound::ValidCard() { PlayIfSoundOn(clips_->validCard); }
+void Sound::CardTableA() { PlayIfSoundOn(clips_->cardTableA); }
+void Sound::HintCard() { PlayIfSoundOn(clips_->hintCard); }
+void Sound::UndoCard() { PlayIfSoundOn(clips_->undoCard); }
+void Sound::StartNew() { PlayIfSoundOn(clips_->startNew); }
+void Sound::ButtonClick() { PlayIfSoundOn(clips_->buttonClick); }
+void Sound::DealCard() { PlayIfSoundOn(clips_->dealCard); }
 
 }  // namespace storage

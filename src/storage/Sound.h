@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/AbstractSingleton.h"
+
 namespace storage {
 
 class IAudioOut;
@@ -12,11 +14,10 @@ class SoundSettings;
 // The sound player: one audio source, so every new sound cuts off the one playing. Card and
 // button sounds are silent while the sound option is off; the settings-screen and celebration
 // sounds (Up, Down, Win, Claps) leave that check to their callers.
-class Sound {
+class Sound : public platform::AbstractSingleton<Sound> {
  public:
   // Raises AssetNotFound ("Asset can't found") when "SoundSystem" or "SoundSettings" is missing.
-  static Sound& instance();
-  static void ResetInstance();
+  static Sound& instance() { return Instance(); }
 
   // Where sounds go; without an output every play is dropped.
   void SetOutput(IAudioOut* output) { output_ = output; }
@@ -47,13 +48,13 @@ class Sound {
   float volume = 1.0f;
 
  private:
-  explicit Sound(const SoundSettings& clips) : clips_(clips) {}
+  friend class platform::AbstractSingleton<Sound>;
+  Sound() = default;
+  void init() override;
   void PlayRandom(const std::vector<std::string>& clips);
   void PlayIfSoundOn(const std::string& clip);
   void Play(const std::string& clip);
-  static std::unique_ptr<Sound>& Slot();
-
-  const SoundSettings& clips_;
+  const SoundSettings* clips_ = nullptr;
   IAudioOut* output_ = nullptr;
 };
 

@@ -44,11 +44,6 @@ ClipRecipe ParseRecipe(const Json& j) {
 
 }  // namespace
 
-std::unique_ptr<SoundSettings>& SoundSettings::Slot() {
-  static std::unique_ptr<SoundSettings> slot;
-  return slot;
-}
-
 SoundSettings SoundSettings::Parse(const std::string& text) {
   try {
     const Json j = Json::parse(text);
@@ -75,21 +70,14 @@ void SoundSettings::RenderClips(ClipLibrary& library) const {
   for (const auto& [name, recipe] : recipes) library.Register(name, Synthesize(recipe, seed++));
 }
 
-SoundSettings& SoundSettings::instance() {
-  auto& slot = Slot();
-  if (!slot) {
-    auto text = AssetFiles::Read(kPath);
-    if (!text) {
-      platform::Log::Error("[AssetManager] ", "Asset can't found: SoundSettings");
-      throw AssetNotFound(kResource);
-    }
-    auto loaded = std::make_unique<SoundSettings>(Parse(*text));
-    loaded->RenderClips(ClipLibrary::Shared());
-    slot = std::move(loaded);
+void SoundSettings::init() {
+  auto text = AssetFiles::Read(kPath);
+  if (!text) {
+    platform::Log::Error("[AssetManager] ", "Asset can't found: SoundSettings");
+    throw AssetNotFound(kResource);
   }
-  return *slot;
+  *this = Parse(*text);
+  RenderClips(ClipLibrary::Shared());
 }
-
-void SoundSettings::ResetInstance() { Slot().reset(); }
 
 }  // namespace storage

@@ -25,28 +25,15 @@ const std::string& WindowSettings::Template(const std::string& name) const {
   return *it;
 }
 
-std::unique_ptr<WindowSettings>& WindowSettings::Slot() {
-  static std::unique_ptr<WindowSettings> slot;
-  return slot;
-}
-
-WindowSettings& WindowSettings::instance() {
-  auto& slot = Slot();
-  if (!slot) {
-    const auto text = AssetFiles::Read(kPath);
-    auto loaded = std::make_unique<WindowSettings>();
-    try {
-      if (!text) throw std::runtime_error("missing");
-      loaded->templates = nlohmann::json::parse(*text).at("templates").get<std::vector<std::string>>();
-    } catch (const std::exception& e) {
-      platform::Log::Error("[AssetManager] ", std::string("Asset can't found: WindowsSettings, ") + e.what());
-      throw AssetNotFound(kResource);
-    }
-    slot = std::move(loaded);
+void WindowSettings::init() {
+  const auto text = AssetFiles::Read(kPath);
+  try {
+    if (!text) throw std::runtime_error("missing");
+    templates = nlohmann::json::parse(*text).at("templates").get<std::vector<std::string>>();
+  } catch (const std::exception& e) {
+    platform::Log::Error("[AssetManager] ", std::string("Asset can't found: WindowsSettings, ") + e.what());
+    throw AssetNotFound(kResource);
   }
-  return *slot;
 }
-
-void WindowSettings::ResetInstance() { Slot().reset(); }
 
 }  // namespace storage

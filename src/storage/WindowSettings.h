@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/AbstractSingleton.h"
+
 namespace storage {
 
 // The names of the window templates the pop-up manager can open. One shared instance, loaded
 // from the "WindowsSettings" resource on first use.
-class WindowSettings {
+class WindowSettings : public platform::AbstractSingleton<WindowSettings> {
  public:
   std::vector<std::string> templates;
 
@@ -17,11 +19,10 @@ class WindowSettings {
   const std::string& Template(const std::string& name) const;
 
   // Raises AssetNotFound when the resource is missing or unreadable.
-  static WindowSettings& instance();
-  static void ResetInstance();
+  static WindowSettings& instance() { return Instance(); }
 
  private:
-  static std::unique_ptr<WindowSettings>& Slot();
+  void init() override;
 };
 
 }  // namespace storage

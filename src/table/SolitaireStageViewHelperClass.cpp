@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/Log.h"
+#include "platform/ProcessState.h"
 #include "platform/TextFormat.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
@@ -58,6 +59,9 @@ std::string CardBackSprite() { return storage::ArtChoice::ChosenPicture(storage:
 
 SolitaireStageViewHelperClass* SolitaireStageViewHelperClass::instance = nullptr;
 bool SolitaireStageViewHelperClass::IsCardAnimationDone = false;
+namespace {
+const platform::ProcessReset kResetAnimationDone{[] { SolitaireStageViewHelperClass::IsCardAnimationDone = false; }};
+}  // namespace
 
 // ---------------------------------------------------------------------------- lifecycle
 

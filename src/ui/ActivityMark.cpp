@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "platform/ProcessState.h"
+
 namespace ui {
 namespace {
 std::function<void()>& Receiver() {
-  static std::function<void()> receiver;
-  return receiver;
+  static platform::ProcessValue<std::function<void()>> receiver;
+  return receiver.Get();
 }
 }  // namespace
 

@@ -7,19 +7,15 @@
 
 namespace ui {
 namespace {
-BackScreen*& Registered() {
-  static BackScreen* instance = nullptr;
-  return instance;
-}
 }  // namespace
 
-BackScreen::BackScreen() { Registered() = this; }
+BackScreen::BackScreen() {}
 
 BackScreen::~BackScreen() {
-  if (Registered() == this) Registered() = nullptr;
+  Unregister();
 }
 
-BackScreen* BackScreen::instance() { return Registered(); }
+BackScreen* BackScreen::instance() { return LiveInstance::Instance(); }
 
 void BackScreen::Awake() {
   if (listening_ || !GetWorld()) return;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/LiveInstance.h"
 #include "platform/world/Behaviour.h"
 
 namespace ui {
@@ -10,7 +11,7 @@ namespace ui {
 // The back key (Escape), on its release: closes the top window while any window is shown, and
 // otherwise quits the game. Each window opened with a registration holds one while it is open
 // (windows holds them), so the count always matches what is on screen.
-class BackScreen : public platform::Behaviour {
+class BackScreen : public platform::Behaviour, public platform::LiveInstance<BackScreen> {
  public:
   BackScreen();
   ~BackScreen() override;

@@ -19,22 +19,17 @@ namespace ui {
 namespace {
 constexpr const char* kTag = "[PopUp] ";
 
-PopUpManager*& Registered() {
-  static PopUpManager* instance = nullptr;
-  return instance;
-}
 }  // namespace
 
 PopUpManager::PopUpManager() {
-  Registered() = this;
   templates.RegisterBuiltIn();
 }
 
 PopUpManager::~PopUpManager() {
-  if (Registered() == this) Registered() = nullptr;
+  Unregister();
 }
 
-PopUpManager* PopUpManager::instance() { return Registered(); }
+PopUpManager* PopUpManager::instance() { return LiveInstance::Instance(); }
 
 PopUpManager& PopUpManager::Ensure(platform::World& world) {
   if (PopUpManager* live = instance()) return *live;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "control/IFlowWindows.h"
+#include "platform/LiveInstance.h"
 #include "platform/world/Behaviour.h"
 #include "ui/CollectionData.h"
 #include "ui/PopUpAnimator.h"
@@ -27,7 +28,7 @@ class BackScreen;
 // Every window above the table goes through here: it makes the window from its template, pushes
 // it on the stack (which slides it in) and closes the top window when asked. A template already
 // open is not opened twice.
-class PopUpManager : public platform::Behaviour, public control::IFlowWindows {
+class PopUpManager : public platform::Behaviour, public control::IFlowWindows, public platform::LiveInstance<PopUpManager> {
  public:
   using Direction = PopUpAnimator::Direction;
 

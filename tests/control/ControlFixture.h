@@ -10,6 +10,7 @@
 #include "storage/ExperimentValues.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
+#include "support/FreshProcess.h"
 
 namespace control {
 
@@ -29,21 +30,14 @@ class FixedExperiments : public storage::IExperimentValues {
 class ControlFixture : public ::testing::Test {
  protected:
   ControlFixture() {
-    storage::GameSettings::ResetInstance();
     storage::PlayerPrefAPI::UseStore(&store);
     storage::ExperimentValues::Install(&experiments);
-    LevelManager::ResetRemoteConfig();
     stats.Load();
-  }
-  void TearDown() override {
-    LevelManager::ResetRemoteConfig();
-    storage::ExperimentValues::Install(nullptr);
-    storage::PlayerPrefAPI::UseStore(nullptr);
-    storage::GameSettings::ResetInstance();
   }
 
   storage::GameSettings& Settings() { return storage::GameSettings::instance(); }
 
+  test_support::FreshProcess fresh;
   platform::MemoryPrefStore store;
   FixedExperiments experiments;
   StatsSettings stats;

@@ -6,6 +6,7 @@
 #include "platform/MemoryPrefStore.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
+#include "support/FreshProcess.h"
 
 namespace daily {
 
@@ -21,19 +22,14 @@ class FixedDate : public IDateSource {
 // An empty store, fresh settings and a fixed today.
 class DailyFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    storage::GameSettings::ResetInstance();
+  DailyFixture() {
     storage::PlayerPrefAPI::UseStore(&store);
     DateSource::Install(&today);
-  }
-  void TearDown() override {
-    DateSource::Install(nullptr);
-    storage::PlayerPrefAPI::UseStore(nullptr);
-    storage::GameSettings::ResetInstance();
   }
 
   storage::GameSettings& Settings() { return storage::GameSettings::instance(); }
 
+  test_support::FreshProcess fresh;
   platform::MemoryPrefStore store;
   FixedDate today{{2024, 6, 15}};
 };

@@ -5,6 +5,7 @@
 #include "control/StatsSettings.h"
 #include "control/LevelManager.h"
 #include "control/stage/StageManager.h"
+#include "platform/ProcessState.h"
 #include "platform/scene/Node.h"
 #include "solver/Solver.h"
 #include "storage/GameSettings.h"
@@ -31,24 +32,17 @@ const services::analytics::PlayerStat& RecordingSender::Last(const std::string& 
 }
 
 GameFixture::GameFixture() {
-  storage::GameSettings::ResetInstance();
   storage::PlayerPrefAPI::UseStore(&store);
   // From the third start on the rate-us pop-up would cover the table; these players have
   // declined it. The review tests clear the key.
   store.SetInt("userAccess", 0);
   platform::Random::SetShared(&random);
-  control::LevelManager::ResetRemoteConfig();
   dataFolder = OutputPath("e2e-data") / ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::filesystem::remove_all(dataFolder);
   std::filesystem::create_directories(dataFolder);
 }
 
-GameFixture::~GameFixture() {
-  Close();
-  platform::Random::SetShared(nullptr);
-  storage::PlayerPrefAPI::UseStore(nullptr);
-  storage::GameSettings::ResetInstance();
-}
+GameFixture::~GameFixture() { Close(); }
 
 void GameFixture::Open(int deal, const std::function<void()>& beforeFirstFrame) {
   Close();
@@ -66,8 +60,10 @@ void GameFixture::Close() {
   app.reset();
   host.reset();
   world.reset();
-  // A new process reads its settings afresh.
-  storage::GameSettings::ResetInstance();
+  // A new process starts from nothing but what the store kept.
+  platform::ResetProcessState();
+  storage::PlayerPrefAPI::UseStore(&store);
+  platform::Random::SetShared(&random);
 }
 
 bool GameFixture::Play(const solver::Move& move, std::string* error) {

@@ -19,6 +19,7 @@
 #include "services/analytics/IPlayerStatSender.h"
 #include "services/analytics/PlayerStat.h"
 #include "solver/Move.h"
+#include "support/FreshProcess.h"
 
 namespace e2e {
 
@@ -74,6 +75,7 @@ class GameFixture : public ::testing::Test {
   // The virtual screen the next Open makes.
   int screenWidth = kWidth;
   int screenHeight = kHeight;
+  test_support::FreshProcess fresh;
   platform::MemoryPrefStore store;
   platform::Random random{20240611};
   RecordingSender sender;

@@ -11,6 +11,7 @@
 #include "game/GameStartup.h"
 #include "platform/DataFolderLock.h"
 #include "platform/PrefStore.h"
+#include "platform/ProcessState.h"
 #include "platform/SqlitePrefStore.h"
 #include "storage/AfterLoadingSteps.h"
 #include "storage/GameSettings.h"
@@ -42,11 +43,7 @@ class GameStartupTest : public ::testing::Test {
   }
   void TearDown() override { FreshProcess(); }
 
-  void FreshProcess() {
-    storage::GameSettings::ResetInstance();
-    storage::PlayerPrefAPI::ResetProcessState();
-    storage::AfterLoadingSteps::Clear();
-  }
+  void FreshProcess() { platform::ResetProcessState(); }
 
   // One run of the application's start-up and shutdown; `during` sees the started store.
   template <typename F>

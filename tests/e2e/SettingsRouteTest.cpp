@@ -80,7 +80,6 @@ TEST_F(SettingsRouteTest, LeftHandAndAFaceSetReLayAndReDrawTheTable) {
             storage::ImageSettings::instance().cardbackHiResolurion[static_cast<std::size_t>(otherBack)]);
   // What was chosen survives a new process.
   Close();
-  storage::GameSettings::ResetInstance();
   Open();
   EXPECT_TRUE(storage::GameSettings::instance().isHandSet);
   EXPECT_EQ(storage::GameSettings::instance().visualCardFace, other);

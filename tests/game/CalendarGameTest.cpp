@@ -20,6 +20,7 @@
 #include "solver/Solver.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
+#include "support/FreshProcess.h"
 #include "table/CardItem.h"
 #include "ui/PopUpManager.h"
 #include "ui/calendar/CalendarLayoutView.h"
@@ -42,7 +43,6 @@ class FixedDate : public daily::IDateSource {
 class CalendarGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    storage::GameSettings::ResetInstance();
     storage::PlayerPrefAPI::UseStore(&store);
     daily::DateSource::Install(&today);
     folder = std::filesystem::temp_directory_path() / ("freecell-calendar-" + std::to_string(::getpid()));
@@ -62,9 +62,6 @@ class CalendarGameTest : public ::testing::Test {
     app.reset();
     world.Advance(0.1);
     host.reset();
-    daily::DateSource::Install(nullptr);
-    storage::PlayerPrefAPI::UseStore(nullptr);
-    storage::GameSettings::ResetInstance();
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
   }
@@ -106,6 +103,7 @@ class CalendarGameTest : public ::testing::Test {
     driver->Settle();
   }
 
+  test_support::FreshProcess fresh;
   platform::MemoryPrefStore store;
   FixedDate today;
   std::filesystem::path folder;

@@ -11,6 +11,7 @@
 #include "platform/world/World.h"
 #include "shell/AndroidANRInfo.h"
 #include "shell/PreemptANRs.h"
+#include "support/FreshProcess.h"
 
 namespace shell {
 namespace {
@@ -68,12 +69,10 @@ TEST(HangWatchdog, StopsPromptlyWithALongThreshold) {
 class PreemptANRsTest : public ::testing::Test {
  protected:
   PreemptANRsTest() {
-    AndroidANRInfo::Instance().Reset();
     preempt = world.Root().CreateChild("PreemptANRs")->AddComponent<PreemptANRs>(150ms);
     world.RunFrame(1.0 / 60);  // starts the watchdog
   }
-  ~PreemptANRsTest() override { AndroidANRInfo::Instance().Reset(); }
-
+  test_support::FreshProcess fresh;
   platform::World world;
   PreemptANRs* preempt = nullptr;
 };

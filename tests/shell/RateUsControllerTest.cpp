@@ -10,6 +10,7 @@
 #include "platform/world/World.h"
 #include "services/analytics/IPlayerStatSender.h"
 #include "services/analytics/PlayerStat.h"
+#include "support/FreshProcess.h"
 
 namespace StandardModules {
 namespace {
@@ -57,7 +58,7 @@ class EventLog : public services::analytics::IPlayerStatSender {
 class RateUsControllerTest : public ::testing::Test {
  protected:
   void SetUp() override { services::analytics::PlayerStat::InstallSender(&events); }
-  void TearDown() override { services::analytics::PlayerStat::InstallSender(nullptr); }
+  test_support::FreshProcess fresh;
 
   RateUsController& Launch(int dayOfMonth) {
     world = std::make_unique<platform::World>();

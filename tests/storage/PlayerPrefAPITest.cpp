@@ -132,12 +132,13 @@ TEST_F(PlayerPrefAPITest, ATabletKeepsAKnownStoredOrientation) {
 }
 
 TEST_F(PlayerPrefAPITest, OnAPhoneAStoredOrientationLoadsAsPortrait) {
-  GameSettings::SetIpad(false);
   for (int stored : {0, 2, 7}) {
     RecordPref r;
     r.orientationType = stored;
     store.SetString(PrefKeys::Setting, WriteSettingJson(PrefMainData{r}));
     Restart();
+    // Each start of the phone build chooses the phone rules again.
+    GameSettings::SetIpad(false);
     Settings().orientationType = OrientationType::LandSpace;
     PlayerPrefAPI::Get();
     EXPECT_EQ(Settings().orientationType, OrientationType::Portrait) << stored;

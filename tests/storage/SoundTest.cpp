@@ -22,17 +22,7 @@ class RecordingOut : public IAudioOut {
 
 class SoundTest : public StorageFixture {
  protected:
-  void SetUp() override {
-    StorageFixture::SetUp();
-    Sound::ResetInstance();
-    SoundSettings::ResetInstance();
-    Sound::instance().SetOutput(&out);
-  }
-  void TearDown() override {
-    Sound::ResetInstance();
-    SoundSettings::ResetInstance();
-    StorageFixture::TearDown();
-  }
+  void SetUp() override { Sound::instance().SetOutput(&out); }
   Sound& Player() { return Sound::instance(); }
   const SoundSettings& Clips() { return SoundSettings::instance(); }
 

@@ -9,39 +9,24 @@
 #include "storage/GameSettings.h"
 #include "storage/ImageSettings.h"
 #include "storage/PlayerPrefAPI.h"
+#include "support/FreshProcess.h"
 
 namespace storage {
 
 // A fresh process: an empty memory store, no settings loaded yet, nothing waiting for loading.
 class StorageFixture : public ::testing::Test {
  protected:
-  void SetUp() override { Fresh(); }
-  void TearDown() override {
-    Fresh();
-    PlayerPrefAPI::UseStore(nullptr);
-  }
-
-  void Fresh() {
-    GameSettings::SetIpad(true);
-    AssetFiles::SetRoot({});
-    GameSettings::ResetInstance();
-    ImageSettings::ResetInstance();
-    PlayerPrefAPI::ResetProcessState();
-    PlayerPrefAPI::UseStore(&store);
-    AfterLoadingSteps::Clear();
-    ExperimentValues::Install(nullptr);
-  }
+  StorageFixture() { PlayerPrefAPI::UseStore(&store); }
 
   // A restart of the process over the same store.
   void Restart() {
-    GameSettings::ResetInstance();
-    ImageSettings::ResetInstance();
-    PlayerPrefAPI::ResetProcessState();
-    AfterLoadingSteps::Clear();
+    platform::ResetProcessState();
+    PlayerPrefAPI::UseStore(&store);
   }
 
   GameSettings& Settings() { return GameSettings::instance(); }
 
+  test_support::FreshProcess fresh;
   platform::MemoryPrefStore store;
 };
 

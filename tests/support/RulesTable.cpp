@@ -23,7 +23,6 @@ int Id(const std::string& name) {
 }
 
 RulesTable::RulesTable() {
-  storage::GameSettings::ResetInstance();
   storage::PlayerPrefAPI::UseStore(&store);
   platform::Random::SetShared(&random);
   view = &table::TableScene::Build(world.Root());
@@ -40,8 +39,6 @@ RulesTable::RulesTable() {
 
 RulesTable::~RulesTable() {
   engine.reset();
-  platform::Random::SetShared(nullptr);
-  storage::GameSettings::ResetInstance();
 }
 
 void RulesTable::ClearTable(int shownFreeCells) {

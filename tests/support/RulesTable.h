@@ -13,6 +13,7 @@
 #include "platform/MemoryPrefStore.h"
 #include "platform/Random.h"
 #include "platform/world/World.h"
+#include "support/FreshProcess.h"
 #include "table/CardItem.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
@@ -58,6 +59,7 @@ class RulesTable : public testing::Test {
   static int ColumnId(int column) { return -105 - column; }
   static constexpr int kFreeCells[4] = {-200, -201, -203, -204};
 
+  test_support::FreshProcess fresh;
   platform::MemoryPrefStore store;
   platform::Random random{1234};
   platform::World world;

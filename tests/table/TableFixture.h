@@ -19,6 +19,7 @@
 #include "storage/audio/IAudioOut.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
+#include "support/FreshProcess.h"
 #include "table/CardItem.h"
 #include "table/SimpleEffectAbstract.h"
 #include "table/CardItemsDeck.h"
@@ -63,10 +64,6 @@ class TableFixture : public ::testing::Test {
 
   void SetUp() override {
     storage::PlayerPrefAPI::UseStore(&prefs);
-    SolitaireStageViewHelperClass::IsCardAnimationDone = false;
-    storage::GameSettings::ResetInstance();
-    storage::ImageSettings::ResetInstance();
-    storage::Sound::ResetInstance();
     storage::Sound::instance().SetOutput(&audio);
     world = std::make_unique<platform::World>();
     world->SetScreenSize(720, 1280);
@@ -77,7 +74,6 @@ class TableFixture : public ::testing::Test {
   void TearDown() override {
     storage::Sound::instance().SetOutput(nullptr);
     world.reset();
-    storage::PlayerPrefAPI::UseStore(nullptr);
   }
 
   static DealContract StandardContract() {
@@ -110,6 +106,7 @@ class TableFixture : public ::testing::Test {
   // Empties a column by stacking its whole pile onto another column's top card.
   void EmptyColumnOnto(int column, int onto) { Place(Column(column)->childCard(), Top(onto)); }
 
+  test_support::FreshProcess fresh;
   platform::MemoryPrefStore prefs;
   std::unique_ptr<platform::World> world;
   SolitaireStageViewHelperClass* view = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/world/World.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
+#include "support/FreshProcess.h"
 #include "ui/BackScreen.h"
 #include "ui/PopUpManager.h"
 #include "support/OutputPath.h"
@@ -29,14 +30,12 @@ class UiFixture : public ::testing::Test {
 
   UiFixture() : host(world, kWidth, kHeight) {
     storage::PlayerPrefAPI::UseStore(&store);
-    storage::GameSettings::ResetInstance();
     stats = world.Root().CreateChild("Stats")->AddComponent<control::StatsSettings>();
     stats->Load();
     manager = &PopUpManager::Ensure(world);
     manager->backScreen->onQuit = [this] { ++quits; };
     host.Advance(0.05);
   }
-  ~UiFixture() override { storage::PlayerPrefAPI::UseStore(nullptr); }
 
   storage::GameSettings& Settings() { return storage::GameSettings::instance(); }
 
@@ -54,6 +53,7 @@ class UiFixture : public ::testing::Test {
 
   static std::filesystem::path OutputPath(const std::string& file) { return test_support::OutputPath(file); }
 
+  test_support::FreshProcess fresh;
   platform::MemoryPrefStore store;
   platform::World world;
   backends::HeadlessHost host;

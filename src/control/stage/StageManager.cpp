@@ -22,6 +22,7 @@
 #include "engine/Solitaire.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
+#include "platform/ProcessState.h"
 #include "platform/Random.h"
 #include "storage/ExperimentValues.h"
 #include "storage/GameSettings.h"
@@ -34,6 +35,7 @@ namespace {
 
 constexpr const char* kTag = "StageManager";
 
+const platform::ProcessReset kResetDataPath{[] { StageManager::persistentDataPath = "."; }};
 }  // namespace
 
 StageManager* StageManager::instance = nullptr;

@@ -1,10 +1,12 @@
 #include "services/analytics/AnalyticsChannels.h"
 
+#include "platform/ProcessState.h"
+
 namespace services::analytics {
 
 AnalyticsChannels& AnalyticsChannels::Installed() {
-  static AnalyticsChannels channels;
-  return channels;
+  static platform::ProcessValue<AnalyticsChannels> channels;
+  return channels.Get();
 }
 
 void AnalyticsChannels::Reset() { Installed() = AnalyticsChannels{}; }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/Log.h"
+#include "platform/ProcessState.h"
 #include "services/analytics/ICrashReporter.h"
 
 namespace services::analytics {
@@ -18,8 +19,8 @@ namespace {
 constexpr int kMaxFrames = 48;
 
 ICrashReporter*& Installed() {
-  static ICrashReporter* reporter = nullptr;
-  return reporter;
+  static platform::ProcessValue<ICrashReporter*> reporter{nullptr};
+  return reporter.Get();
 }
 
 std::string Demangled(const char* symbol) {

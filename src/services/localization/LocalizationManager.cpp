@@ -10,11 +10,6 @@ namespace {
 
 constexpr const char* kTag = "Localization";
 
-LocalizationManager*& Registered() {
-  static LocalizationManager* manager = nullptr;
-  return manager;
-}
-
 LocalizedLanguage StandBy() {
   LocalizedLanguage language;
   language.languageName = "English";
@@ -26,14 +21,13 @@ LocalizedLanguage StandBy() {
 }  // namespace
 
 LocalizationManager::LocalizationManager(Dependencies dependencies) : deps_(std::move(dependencies)) {
-  Registered() = this;
 }
 
 LocalizationManager::~LocalizationManager() {
-  if (Registered() == this) Registered() = nullptr;
+  Unregister();
 }
 
-LocalizationManager* LocalizationManager::instance() { return Registered(); }
+LocalizationManager* LocalizationManager::instance() { return LiveInstance::Instance(); }
 
 void LocalizationManager::Awake() { StartRoutine(platform::AfterSeconds(kStartDelaySeconds, [this] { Initialize(); })); }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/LiveInstance.h"
 #include "platform/world/Behaviour.h"
 #include "services/localization/HindiCorrector.h"
 #include "services/localization/LocalizationSettings.h"
@@ -28,7 +29,7 @@ struct DialogTexts {
 // The game's one localization manager: it loads the language catalogue, resolves the player's
 // language (kept in the preference store), holds that language's texts by tag and tells the text
 // elements when the language is known or changes. It lives on a node that outlasts scenes.
-class LocalizationManager : public platform::Behaviour {
+class LocalizationManager : public platform::Behaviour, public platform::LiveInstance<LocalizationManager> {
  public:
   static constexpr const char* kStandByCode = "EN";
   static constexpr const char* kHindiCode = "HI";

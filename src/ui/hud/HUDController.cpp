@@ -30,24 +30,19 @@ namespace ui {
 namespace {
 constexpr const char* kTag = "[HUD] ";
 
-HUDController*& Registered() {
-  static HUDController* instance = nullptr;
-  return instance;
-}
-
 void SetActive(platform::Node* node, bool active) {
   if (node) node->SetActive(active);
 }
 }  // namespace
 
-HUDController::HUDController(storage::GameSettings& settings) : settings_(settings) { Registered() = this; }
+HUDController::HUDController(storage::GameSettings& settings) : settings_(settings) {}
 
 HUDController::~HUDController() {
-  if (Registered() == this) Registered() = nullptr;
+  Unregister();
   if (BackScreen* back = BackScreen::instance()) back->interceptor = nullptr;
 }
 
-HUDController* HUDController::instance() { return Registered(); }
+HUDController* HUDController::instance() { return LiveInstance::Instance(); }
 
 HUDController& HUDController::Ensure(platform::World& world) {
   if (HUDController* live = instance()) return *live;

@@ -8,6 +8,7 @@
 #include "control/solve/Winnability.h"
 #include "control/stage/IStageHUD.h"
 #include "engine/IHUDHint.h"
+#include "platform/LiveInstance.h"
 #include "platform/input/Keys.h"
 #include "platform/scene/Geometry.h"
 #include "platform/world/Behaviour.h"
@@ -44,7 +45,10 @@ class UiButton;
 
 // The layer of bars and buttons over the table. Presses become calls of the game controller;
 // the controller, the scoring, the table and the rules call its display operations.
-class HUDController : public platform::Behaviour, public control::IStageHUD, public SolitaireEngine::IHUDHint {
+class HUDController : public platform::Behaviour,
+                      public control::IStageHUD,
+                      public SolitaireEngine::IHUDHint,
+                      public platform::LiveInstance<HUDController> {
  public:
   static constexpr float kBannerPortrait = 140.0f;
   static constexpr float kBannerLandscape = 320.0f;

@@ -6,6 +6,7 @@
 #include "storage/Sound.h"
 #include "storage/SoundSettings.h"
 #include "storage/audio/ClipLibrary.h"
+#include "support/FreshProcess.h"
 
 namespace app {
 namespace {
@@ -72,17 +73,9 @@ TEST_F(AudioBridgeTest, VolumeScalesTheDevice) {
 // the device while the sound option is on, and nothing does while it is off.
 class GameSoundTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    storage::GameSettings::ResetInstance();
-    storage::Sound::ResetInstance();
-    storage::SoundSettings::ResetInstance();
-    storage::Sound::instance().SetOutput(&bridge);
-  }
-  void TearDown() override {
-    storage::Sound::instance().SetOutput(nullptr);
-    storage::Sound::ResetInstance();
-    storage::GameSettings::ResetInstance();
-  }
+  void SetUp() override { storage::Sound::instance().SetOutput(&bridge); }
+  void TearDown() override { storage::Sound::instance().SetOutput(nullptr); }
+  test_support::FreshProcess fresh;
   backends::ClipPlayer device;
   AudioBridge bridge{device, storage::ClipLibrary::Shared()};
 };

@@ -8,6 +8,7 @@
 #include "services/analytics/AnalyticsChannels.h"
 #include "services/analytics/IPlayerStatSender.h"
 #include "services/analytics/PlayerStat.h"
+#include "support/FreshProcess.h"
 
 namespace services::analytics {
 namespace {
@@ -93,15 +94,11 @@ class SendEventTest : public ::testing::Test {
     };
     PlayerStat::InstallSender(&engine);
   }
-  ~SendEventTest() override {
-    AnalyticsChannels::Reset();
-    PlayerStat::InstallSender(nullptr);
-    platform::Random::SetShared(nullptr);
-  }
   int Sent(const std::string& entry) const {
     return static_cast<int>(std::count(journal.entries.begin(), journal.entries.end(), entry));
   }
 
+  test_support::FreshProcess fresh;
   platform::Random random;
   Journal journal;
   FakeAnalytics analytics{journal};

@@ -13,6 +13,7 @@
 #include "storage/ImageSettings.h"
 #include "storage/art/CardFaceArt.h"
 #include "storage/art/GameArt.h"
+#include "support/FreshProcess.h"
 #include "support/OutputPath.h"
 
 namespace storage::art {
@@ -71,12 +72,8 @@ class Sheet {
 
 class ContactSheetTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    AssetFiles::SetRoot({});
-    ImageSettings::ResetInstance();
-    missing_ = RegisterGameArt(sprites_, ImageSettings::instance());
-  }
-  void TearDown() override { ImageSettings::ResetInstance(); }
+  void SetUp() override { missing_ = RegisterGameArt(sprites_, ImageSettings::instance()); }
+  test_support::FreshProcess fresh_;
 
   Bitmap Raster(const platform::VectorSprite& sprite, int width, int height) {
     return rasterizer_.Rasterize(sprite, width, height);

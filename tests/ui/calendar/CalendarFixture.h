@@ -13,6 +13,7 @@
 #include "platform/world/World.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
+#include "support/FreshProcess.h"
 #include "ui/PopUpManager.h"
 #include "ui/calendar/CalendarLayoutView.h"
 #include "ui/calendar/CalendarScreen.h"
@@ -38,7 +39,6 @@ class CountingStore : public platform::MemoryPrefStore {
 class CalendarFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    storage::GameSettings::ResetInstance();
     storage::PlayerPrefAPI::UseStore(&store);
     daily::DateSource::Install(&today);
     auto& s = Settings();
@@ -52,9 +52,6 @@ class CalendarFixture : public ::testing::Test {
     }
   }
   void TearDown() override {
-    daily::DateSource::Install(nullptr);
-    storage::PlayerPrefAPI::UseStore(nullptr);
-    storage::GameSettings::ResetInstance();
   }
 
   static storage::GameSettings& Settings() { return storage::GameSettings::instance(); }
@@ -100,6 +97,7 @@ class CalendarFixture : public ::testing::Test {
     return {s.calendarGameYear, s.calendarGameMonth, s.calendarGameDay};
   }
 
+  test_support::FreshProcess fresh;
   CountingStore store;
   FixedDate today;
   platform::World world;
