@@ -77,29 +77,42 @@ void PlayerPrefAPI::Set() {
   store.Flush();
 }
 
+namespace {
+
+// Each player option with its field in the "Setting" record: the one list that saving, loading
+// and a first start's defaults follow. The orientation, the card back and the calendar game have
+// rules of their own below.
+template <typename Visitor>
+void VisitOptions(Visitor&& v) {
+  v(&GameSettings::isSoundSet, &RecordPref::isSoundSet);
+  v(&GameSettings::isAutoCompleteSet, &RecordPref::isAutoCompleteSet);
+  v(&GameSettings::isComulativeVegasSet, &RecordPref::isComulativeVegasSet);
+  v(&GameSettings::isOneCardSet, &RecordPref::isOneCardSet);
+  v(&GameSettings::isAutoTapMoveSet, &RecordPref::isAutoTapMoveSet);
+  v(&GameSettings::isAutoHintSet, &RecordPref::isAutoHintSet);
+  v(&GameSettings::isHandSet, &RecordPref::isHandSet);
+  v(&GameSettings::isMoveTimeSet, &RecordPref::isMoveTimeSet);
+  v(&GameSettings::isEffectSet, &RecordPref::isEffectSet);
+  v(&GameSettings::isCongratsScreenSet, &RecordPref::isCongratsScreenSet);
+  v(&GameSettings::isHighLightFreeCards, &RecordPref::isHighLightFreeCards);
+  v(&GameSettings::isWinnableMarkSet, &RecordPref::isWinnableMarkSet);
+  v(&GameSettings::isSafeMovesHomeSet, &RecordPref::isSafeMovesHomeSet);
+  v(&GameSettings::isStatusBar, &RecordPref::isStatusBar);
+  v(&GameSettings::visualPlayBackgroundSet, &RecordPref::visualPlayBackgroundSet);
+  v(&GameSettings::visualCardFace, &RecordPref::visualCardFacesSet);
+  v(&GameSettings::scoreComulativeVegasOne, &RecordPref::scoreComulativeVegasOne);
+  v(&GameSettings::scoreComulativeVegasThree, &RecordPref::scoreComulativeVegasThree);
+  v(&GameSettings::cardSlot, &RecordPref::cardSlot);
+  v(&GameSettings::danceCurrentCounter, &RecordPref::danceCurrentCounter);
+}
+
+}  // namespace
+
 void PlayerPrefAPI::ApplyDefaultGameSettings() {
   auto& s = GameSettings::instance();
-  s.isSoundSet = true;
-  s.isAutoCompleteSet = true;
-  s.isComulativeVegasSet = false;
-  s.isOneCardSet = false;
-  s.isAutoTapMoveSet = true;
-  s.isAutoHintSet = true;
-  s.isHandSet = false;
-  s.isMoveTimeSet = true;
-  s.isEffectSet = true;
-  s.isCongratsScreenSet = true;
-  s.visualPlayBackgroundSet = 0;
-  s.visualCardFace = 2;
-  s.isHighLightFreeCards = true;
-  s.isWinnableMarkSet = true;
-  s.isSafeMovesHomeSet = false;
+  const GameSettings defaults{};
+  VisitOptions([&](auto setting, auto) { s.*setting = defaults.*setting; });
   s.orientationType = DefaultOrientation(GameSettings::IsIpad());
-  s.scoreComulativeVegasOne = 0;
-  s.scoreComulativeVegasThree = 0;
-  s.isStatusBar = true;
-  s.danceCurrentCounter = 0;
-  s.cardSlot = 4;
   Set();
 }
 
@@ -107,31 +120,12 @@ PrefMainData PlayerPrefAPI::BuildRecord() {
   const auto& s = GameSettings::instance();
   PrefMainData data;
   RecordPref& r = data.settings;
-  r.isSoundSet = s.isSoundSet;
-  r.isAutoCompleteSet = s.isAutoCompleteSet;
-  r.isComulativeVegasSet = s.isComulativeVegasSet;
-  r.isOneCardSet = s.isOneCardSet;
-  r.isAutoTapMoveSet = s.isAutoTapMoveSet;
-  r.isAutoHintSet = s.isAutoHintSet;
-  r.isHandSet = s.isHandSet;
-  r.isMoveTimeSet = s.isMoveTimeSet;
-  r.isEffectSet = s.isEffectSet;
-  r.isCongratsScreenSet = s.isCongratsScreenSet;
-  r.isHighLightFreeCards = s.isHighLightFreeCards;
-  r.isWinnableMarkSet = s.isWinnableMarkSet;
-  r.isSafeMovesHomeSet = s.isSafeMovesHomeSet;
-  r.visualPlayBackgroundSet = s.visualPlayBackgroundSet;
+  VisitOptions([&](auto setting, auto stored) { r.*stored = s.*setting; });
   r.isCalendarGame = s.isCalendarGame;
-  r.isStatusBar = s.isStatusBar;
   r.visualCardBacksSet = s.visualCardBacksSet;
-  r.visualCardFacesSet = s.visualCardFace;
   r.orientationType = static_cast<int>(s.orientationType);
   r.data1 = s.calendarData[0];
   r.data2 = s.calendarData[1];
-  r.scoreComulativeVegasOne = s.scoreComulativeVegasOne;
-  r.scoreComulativeVegasThree = s.scoreComulativeVegasThree;
-  r.cardSlot = s.cardSlot;
-  r.danceCurrentCounter = s.danceCurrentCounter;
   return data;
 }
 
@@ -158,30 +152,11 @@ void CheckArtChoices(GameSettings& s) {
 void PlayerPrefAPI::ApplyRecord(const PrefMainData& data) {
   auto& s = GameSettings::instance();
   const RecordPref& r = data.settings;
-  s.isSoundSet = r.isSoundSet;
-  s.isAutoCompleteSet = r.isAutoCompleteSet;
-  s.isComulativeVegasSet = r.isComulativeVegasSet;
-  s.isOneCardSet = r.isOneCardSet;
-  s.isAutoTapMoveSet = r.isAutoTapMoveSet;
-  s.isAutoHintSet = r.isAutoHintSet;
-  s.isHandSet = r.isHandSet;
-  s.isMoveTimeSet = r.isMoveTimeSet;
-  s.isEffectSet = r.isEffectSet;
-  s.isCongratsScreenSet = r.isCongratsScreenSet;
-  s.isHighLightFreeCards = r.isHighLightFreeCards;
-  s.isWinnableMarkSet = r.isWinnableMarkSet;
-  s.isSafeMovesHomeSet = r.isSafeMovesHomeSet;
-  s.visualPlayBackgroundSet = r.visualPlayBackgroundSet;
+  VisitOptions([&](auto setting, auto stored) { s.*setting = r.*stored; });
   s.isCalendarGame = r.isCalendarGame;
-  s.isStatusBar = r.isStatusBar;
   s.visualCardBacksSet = r.visualCardBacksSet;
-  s.visualCardFace = r.visualCardFacesSet;
   s.orientationType = OrientationOnLoad(s.orientationType, r.orientationType, GameSettings::IsIpad());
   s.calendarData = {r.data1, r.data2};
-  s.scoreComulativeVegasOne = r.scoreComulativeVegasOne;
-  s.scoreComulativeVegasThree = r.scoreComulativeVegasThree;
-  s.cardSlot = r.cardSlot;
-  s.danceCurrentCounter = r.danceCurrentCounter;
   CheckArtChoices(s);
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "platform/ProcessState.h"
 #include "platform/Random.h"
 #include "services/analytics/AnalyticsChannels.h"
 #include "services/analytics/LogStatSender.h"
@@ -19,9 +20,17 @@ constexpr const char* kTag = "Analytics";
 constexpr const char* kAdUnitMark = "_000000";
 
 IPlayerStatSender*& Installed() {
-  static IPlayerStatSender* sender = nullptr;
-  return sender;
+  static platform::ProcessValue<IPlayerStatSender*> sender{nullptr};
+  return sender.Get();
 }
+
+// The sources a record reads are installed by the services that know them; a fresh process has
+// none.
+const platform::ProcessReset kResetSources{[] {
+  PlayerStat::remoteConfigSummary = {};
+  PlayerStat::frameRateSource = {};
+  PlayerStat::onEventSent = {};
+}};
 
 std::string TwoDecimals(float value) {
   char text[32];
@@ -41,29 +50,7 @@ PlayerStat::PlayerStat(bool useDefaultValues) {
 
 nlohmann::ordered_json PlayerStat::Payload() const {
   nlohmann::ordered_json json;
-  json["counter"] = counter;
-  json["type"] = type;
-  json["type_2"] = type_2;
-  json["game_mode"] = game_mode;
-  json["game_mode_2"] = game_mode_2;
-  json["end_state"] = end_state;
-  json["boss_info"] = boss_info;
-  json["currentLevel"] = currentLevel;
-  json["price"] = price;
-  json["moves"] = moves;
-  json["score"] = score;
-  json["currentBalance"] = currentBalance;
-  json["grantBalance"] = grantBalance;
-  json["ad_type"] = ad_type;
-  json["ad_error"] = ad_error;
-  json["ad_unit_id"] = ad_unit_id;
-  json["ad_action"] = ad_action;
-  json["ad_ready"] = ad_ready;
-  json["language"] = language;
-  json["app_version"] = app_version;
-  json["levels_version"] = levels_version;
-  json["kingdom"] = kingdom;
-  json["rconfig3"] = rconfig3;
+  VisitFields(*this, [&json](const char* name, const auto& value) { json[name] = value; });
   return json;
 }
 

@@ -41,6 +41,34 @@ class PlayerStat {
   // summary and the measured frame rate; without, every field is empty.
   explicit PlayerStat(bool useDefaultValues = true);
 
+  // Every field under its name, in declaration order: the one list the payload follows.
+  template <typename Self, typename Visitor>
+  static void VisitFields(Self& s, Visitor&& v) {
+    v("counter", s.counter);
+    v("type", s.type);
+    v("type_2", s.type_2);
+    v("game_mode", s.game_mode);
+    v("game_mode_2", s.game_mode_2);
+    v("end_state", s.end_state);
+    v("boss_info", s.boss_info);
+    v("currentLevel", s.currentLevel);
+    v("price", s.price);
+    v("moves", s.moves);
+    v("score", s.score);
+    v("currentBalance", s.currentBalance);
+    v("grantBalance", s.grantBalance);
+    v("ad_type", s.ad_type);
+    v("ad_error", s.ad_error);
+    v("ad_unit_id", s.ad_unit_id);
+    v("ad_action", s.ad_action);
+    v("ad_ready", s.ad_ready);
+    v("language", s.language);
+    v("app_version", s.app_version);
+    v("levels_version", s.levels_version);
+    v("kingdom", s.kingdom);
+    v("rconfig3", s.rconfig3);
+  }
+
   // All 23 fields in declaration order.
   nlohmann::ordered_json Payload() const;
 
