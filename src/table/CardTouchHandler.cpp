@@ -17,7 +17,6 @@ void CardTouchHandler::OnPointerDown(const platform::PointerEvent& /*event*/) {
   dragReported_ = false;
   if (unlockHideCard) unlockHideCard(targetCard);
   if (Locked() || view == nullptr) return;
-  DebugLog("down");
   view->pressByCard(targetCard);
   pressedIn = true;
 }

@@ -13,8 +13,6 @@ class ICardItemActions;
 // Turns the pointer events of one card into its gestures: press, tap, drag and drop.
 class CardTouchHandler : public platform::Behaviour, public platform::IPointerHandler {
  public:
-  static constexpr bool kDebug = false;
-
   bool draggable = true;
   CardItem* targetCard = nullptr;
   ICardItemActions* view = nullptr;
@@ -38,7 +36,6 @@ class CardTouchHandler : public platform::Behaviour, public platform::IPointerHa
   // A drag reported to the view is seen through to its drop, even if the card is locked on the
   // way (the dimming is re-evaluated as other cards land), so the card is never left in mid-air.
   bool dragReported_ = false;
-  static void DebugLog(const char* /*what*/) {}
 };
 
 }  // namespace table

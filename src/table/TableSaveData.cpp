@@ -15,7 +15,7 @@
 namespace table {
 namespace {
 
-constexpr const char* kTag = "SolitaireStageViewHelperClass";
+constexpr const char* kTag = "TableSaveData";
 constexpr double kDealPollSeconds = 0.5;
 constexpr double kAfterReplaySeconds = 0.1;
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
+#include <vector>
 
 #include "SolverHelpers.h"
+#include "platform/Log.h"
 #include "solver/BatchSolver.h"
 #include "solver/Solver.h"
 
@@ -142,6 +145,29 @@ TEST(BatchSolverTest, ReportsEveryDealInOrderWithAnyThreadCount) {
     EXPECT_EQ(r.outcome, deal == 11982 ? Outcome::Unsolvable : Outcome::Solved);
   });
   EXPECT_EQ(next, deals.size());
+}
+
+// A deal whose solve throws counts as given up, a handler that throws is logged, and neither
+// stops the other deals or the process.
+TEST(BatchSolverTest, AThrowingSolveOrHandlerLeavesTheOtherDealsGoing) {
+  platform::LogCapture log;
+  std::vector<int> seen;
+  std::vector<Outcome> outcomes;
+  solver::BatchSolver::SolveDeals(
+      {1, 2, 3, 5}, {}, 3,
+      [&](std::size_t, int deal, const solver::SolveResult& r) {
+        seen.push_back(deal);
+        outcomes.push_back(r.outcome);
+        if (deal == 3) throw std::runtime_error("disk full");
+      },
+      [](solver::Solver& s, int deal, const solver::SolverOptions& options) {
+        if (deal == 2) throw std::runtime_error("out of memory");
+        return s.SolveDeal(deal, options);
+      });
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 5}));
+  EXPECT_EQ(outcomes, (std::vector<Outcome>{Outcome::Solved, Outcome::GaveUp, Outcome::Solved, Outcome::Solved}));
+  EXPECT_TRUE(log.Contains("deal 2 could not be solved: out of memory"));
+  EXPECT_TRUE(log.Contains("the result of deal 3 was refused: disk full"));
 }
 
 }  // namespace
