@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "ui/hud/PopUpButton.h"
 #include "ui/hud/PopUpWindow.h"
 #include "platform/scene/RoundedRect.h"
+#include "ui/widgets/InputField.h"
 #include "ui/widgets/UiButton.h"
 
 namespace ui {
@@ -497,23 +499,57 @@ TEST_F(HUDTest, SolutionBarButtonsDriveThePlayback) {
   EXPECT_FALSE(hud.solutionBar->ActiveSelf());
 }
 
+// Pixels of the last render inside the node's rectangle that are not the felt.
+int InkOn(const backends::HeadlessHost& host, const platform::World& world, const platform::Node& node,
+          backends::Rgba8 felt) {
+  const platform::Rect rect = node.WorldRect();
+  const platform::Vec2 a = world.CanvasToScreen({rect.Left(), rect.Bottom()});
+  const platform::Vec2 b = world.CanvasToScreen({rect.Right(), rect.Top()});
+  const int x0 = std::max(0, static_cast<int>(std::min(a.x, b.x)));
+  const int x1 = std::min(world.ScreenWidth(), static_cast<int>(std::max(a.x, b.x)));
+  const int y0 = std::max(0, static_cast<int>(std::min(a.y, b.y)));
+  const int y1 = std::min(world.ScreenHeight(), static_cast<int>(std::max(a.y, b.y)));
+  int ink = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) ink += host.PixelAt(x, y) == felt ? 0 : 1;
+  }
+  return ink;
+}
+
+// The HUD drawn over nothing but felt: its counters, the complete button, the play menu and the
+// seed field each leave ink where they stand, and the felt shows between them.
 TEST_F(HUDTest, PortraitHudOverAnEmptyTable) {
-  platform::Node* felt = world.Root().CreateChild("Felt");
-  felt->SetSize({1440, 2560});
-  felt->AddComponent<platform::RoundedRect>(platform::Color::FromHex(0x1F6B4A), 0.0f);
-  felt->SetAsFirstSibling();
+  const backends::Rgba8 felt{0x1F, 0x6B, 0x4A, 0xFF};
+  platform::Node* table = world.Root().CreateChild("Felt");
+  table->SetSize({1440, 2560});
+  table->AddComponent<platform::RoundedRect>(platform::Color::FromHex(0x1F6B4A), 0.0f);
+  table->SetAsFirstSibling();
   hud.SetMove(42);
   hud.SetTime(185);
   hud.SetScore(1310);
   hud.VisibleButtonComplete(true);
   host.Render();
   EXPECT_TRUE(host.SavePng(OutputPath("ui_hud_portrait.png")));
+  EXPECT_EQ(host.PixelAt(world.ScreenWidth() / 2, world.ScreenHeight() / 2), felt) << "the middle of the table is bare";
+  const auto& bar = hud.statusBars[0];
+  for (const platform::Text* text : {bar.moveText, bar.timeText, bar.scoreText}) {
+    ASSERT_NE(text, nullptr);
+    EXPECT_GT(InkOn(host, world, text->GetNode(), felt), 50) << text->String();
+  }
+  ASSERT_FALSE(hud.buttonAutoComplete.empty());
+  EXPECT_GT(InkOn(host, world, *hud.buttonAutoComplete[0], felt), 500) << "the complete button is drawn";
+
   Tap(Button("Play"));
   host.Render();
   EXPECT_TRUE(host.SavePng(OutputPath("ui_hud_play_menu.png")));
-  Tap(MenuEntry("Numbered Deal").GetNode());
+  platform::Node& numbered = MenuEntry("Numbered Deal").GetNode();
+  EXPECT_GT(InkOn(host, world, numbered, felt), 500) << "the play menu is open";
+
+  Tap(numbered);
   host.Render();
   EXPECT_TRUE(host.SavePng(OutputPath("ui_hud_numbered_deal.png")));
+  ASSERT_NE(hud.seedInput, nullptr) << "the numbered deal asks for its number";
+  EXPECT_GT(InkOn(host, world, hud.seedInput->GetNode(), felt), 500);
 }
 
 }  // namespace
