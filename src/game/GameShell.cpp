@@ -15,6 +15,7 @@
 #include "platform/UrlOpener.h"
 #include "platform/scene/Node.h"
 #include "platform/world/SceneManager.h"
+#include "game/OrientationHooks.h"
 #include "services/orientation/DeviceOrientationHandler.h"
 #include "storage/GameSettings.h"
 #include "platform/world/World.h"
@@ -66,24 +67,8 @@ GameShell::GameShell(platform::World& world, Options options) : world_(world), o
 
 void GameShell::SetUpOrientation() {
   using services::orientation::DeviceOrientationHandler;
-  DeviceOrientationHandler::Hooks hooks;
-  hooks.option = [] {
-    return static_cast<platform::OrientationOption>(storage::GameSettings::instance().orientationType);
-  };
-  hooks.deviceOrientation = options_.deviceOrientation;
-  if (!hooks.deviceOrientation) {
-    hooks.deviceOrientation = [&world = world_] {
-      return world.ScreenWidth() > world.ScreenHeight() ? platform::DeviceOrientation::LandscapeLeft
-                                                        : platform::DeviceOrientation::Portrait;
-    };
-  }
-  hooks.requestScreen = [&world = world_](platform::DeviceOrientation asked) {
-    world.SetOrientation(platform::Device::IsVertical(asked) ? platform::Orientation::Portrait
-                                                             : platform::Orientation::Landscape);
-  };
+  DeviceOrientationHandler::Hooks hooks = OrientationHooks(world_, options_.deviceOrientation);
   hooks.activeScene = [scenes = scenes_] { return scenes->ActiveScene(); };
-  // Finished rather than dropped, so no card is left half-way between two places.
-  hooks.stopAllTweens = [&world = world_] { world.Tweens().CompleteAll(); };
   DeviceOrientationHandler::instance(world_).Setup(storage::GameSettings::IsIpad(), std::move(hooks));
 }
 

@@ -253,6 +253,8 @@ void SolitaireStageViewHelperClass::MoveCard(CardItem* card, CardItem* target, b
                           if (action) action();
                           card->isMoving = false;
                           target->isMoving = false;
+                          // It landed at the full spacing; a landscape column closes up again.
+                          if (!IsPortrait()) SetDistanceBetweenCard(0.0f);
                         });
 }
 
@@ -260,8 +262,11 @@ void SolitaireStageViewHelperClass::ShowMoveHint(CardItem* cardFrom, CardItem* c
   cardFrom->setAllowClick(false);
   selectedEffectStack(cardFrom, true);
   BringPileToFront(cardFrom);
-  movementManager->Move(cardFrom->Id(), cardFrom, &cardTo->GetNode(), GetOffset(cardTo), [this, cardFrom, parentCard] {
-    const platform::Vec2 home = parentCard ? GetOffset(parentCard) : platform::Vec2{};
+  // Back to where it lay, which in a closed-up landscape column is not the full spacing.
+  const platform::Vec3 before = cardFrom->GetNode().LocalPosition();
+  platform::Vec2 home{};
+  if (parentCard) home = IsPortrait() ? GetOffset(parentCard) : platform::Vec2{before.x, before.y};
+  movementManager->Move(cardFrom->Id(), cardFrom, &cardTo->GetNode(), GetOffset(cardTo), [this, cardFrom, home] {
     cardFrom->GetNode().SetLocalPosition(home.x, home.y);
     selectedEffectStack(cardFrom, false);
     cardFrom->setAllowClick(true);
@@ -299,12 +304,20 @@ void SolitaireStageViewHelperClass::HighLightFreeCards() {
 
 void SolitaireStageViewHelperClass::SetDistanceBetweenCard(float wait) {
   if (GetWorld() == nullptr) return;
-  StartRoutine(AfterSeconds(wait, [this] {
-    // A turn to portrait since the request has restored the full spacing; keep it.
-    platform::World* world = GetWorld();
-    if (world == nullptr || IsPortrait()) return;
-    for (CardItem* slot : tableuStacks) CompressColumn(world->Tweens(), *slot);
-  }));
+  StartRoutine(AfterSeconds(wait, [this] { CompressColumns(); }));
+}
+
+void SolitaireStageViewHelperClass::CompressColumns() {
+  // A turn to portrait since the request has restored the full spacing; keep it.
+  platform::World* world = GetWorld();
+  if (world == nullptr || IsPortrait()) return;
+  const float bottom = -world->CanvasSize().y / 2 + TableGeometry::kLandscapeBottomMargin;
+  // A card on its way or under the finger is placed by its motion; the pass after it lands
+  // spaces it.
+  const auto placedByMotion = [this](const CardItem& card) {
+    return card.isMoving || (movementManager && movementManager->followTransform == &card.GetNode());
+  };
+  for (CardItem* slot : tableuStacks) CompressColumn(world->Tweens(), *slot, ColumnRoom(*slot, bottom), placedByMotion);
 }
 
 void SolitaireStageViewHelperClass::ResetDistance() {

@@ -132,8 +132,12 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   void HighLightFreeCards();
 
   // ---- columns in landscape ----
-  // Closes up the long columns after `wait` seconds, unless the table has turned to portrait.
+  // After `wait`, in landscape: a column of nine cards or more closes up its locked lower cards,
+  // the rest keep the full spacing; a column that would still run off the window closes up
+  // further until it fits. Unless the table has turned to portrait meanwhile.
   void SetDistanceBetweenCard(float wait);
+  // The spacing of every column at once, as the routine above lays it.
+  void CompressColumns();
   void ResetDistance();
 
   // ---- free cells and capacity ----

@@ -9,8 +9,11 @@ namespace table {
 // Portrait canvas 1440 x 2560: a HUD bar of 120 at the top, then the row of free cells and
 // foundations, then the eight columns; the bottom 220 are the button panel. The card is
 // 134 x 188 so that a column of 19 cards 100 apart ends 8 units above the panel.
-// Landscape canvas 2560 x 1440: the columns in the middle, the free cells and foundations in two
-// stacks of four at the sides; the slots are scaled up by sizeCardLandSpace / card width.
+// Landscape canvas 2560 x 1440 (the window shows at least that much): a HUD bar of 110 at the top
+// and the button strip (190) at the right edge; the columns in the middle, the free cells and
+// foundations in two stacks of four at the sides. The slots are scaled by sizeCardLandSpace / card
+// width, which makes a card 164 units wide: 123 pixels in a 1920 x 1080 window. The canvas is too
+// short for long columns at full spacing, so the table closes them up to the room left below.
 struct TableGeometry {
   static constexpr float kCardWidth = 134.0f;
   static constexpr float kCardHeight = 188.0f;
@@ -18,7 +21,7 @@ struct TableGeometry {
 
   // Reference rectangles of the card scale.
   static constexpr platform::Vec2 kSizeCardPortrait{134.0f, 188.0f};
-  static constexpr platform::Vec2 kSizeCardLandSpace{154.0f, 216.0f};
+  static constexpr platform::Vec2 kSizeCardLandSpace{164.0f, 230.0f};
 
   // Child offsets of a tableau slot: any face-down y of -18 or less stands cards 100 apart.
   static constexpr platform::Vec2 kTableauChildOffset{0.0f, -40.0f};
@@ -33,11 +36,13 @@ struct TableGeometry {
   static constexpr float kPortraitTopRowY = 1054.0f;
   static constexpr float kPortraitTableauY = 842.0f;
 
-  static constexpr float kLandscapeColumnPitch = 200.0f;
-  static constexpr float kLandscapeTableauY = 492.0f;
-  static constexpr float kLandscapeSideX = 1000.0f;
-  static constexpr float kLandscapeStackTopY = 492.0f;
-  static constexpr float kLandscapeStackPitch = 230.0f;
+  static constexpr float kLandscapeColumnPitch = 186.0f;
+  static constexpr float kLandscapeTableauY = 480.0f;
+  static constexpr float kLandscapeSideX = 980.0f;
+  static constexpr float kLandscapeStackTopY = 480.0f;
+  static constexpr float kLandscapeStackPitch = 250.0f;
+  // Felt kept clear below the longest landscape column.
+  static constexpr float kLandscapeBottomMargin = 12.0f;
 
   // Tableau column 0..7, left to right.
   static platform::Vec2 TableauPosition(int column, bool portrait);

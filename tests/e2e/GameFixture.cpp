@@ -48,6 +48,7 @@ void GameFixture::Open(int deal, const std::function<void()>& beforeFirstFrame) 
   Close();
   world = std::make_unique<platform::World>();
   host = std::make_unique<backends::HeadlessHost>(*world, screenWidth, screenHeight);
+  OnWorldMade();
   app = std::make_unique<game::GameApp>(*world, game::GameApp::Options{dataFolder, &sender});
   if (deal >= 0) game::GameDriver::PrepareDeal(deal);
   if (beforeFirstFrame) beforeFirstFrame();

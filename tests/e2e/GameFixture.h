@@ -50,6 +50,8 @@ class GameFixture : public ::testing::Test {
   void Open(int deal = -1, const std::function<void()>& beforeFirstFrame = {});
   // Ends the world and everything in it.
   void Close();
+  // Runs in Open once the world and its host are made, before the game is built in it.
+  virtual void OnWorldMade() {}
 
   // Plays a move the way the table's input allows: pointer drags once the cards take pointer
   // input, else the drop as the input reports it.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
+#include "table/TableGeometry.h"
 
 namespace table::testing {
 namespace {
@@ -55,11 +56,29 @@ TEST_F(LandscapeSpacingTest, TurningToPortraitRestoresTheFullSpacing) {
 
 TEST_F(LandscapeSpacingTest, SlotsTakeTheLandscapeCardScale) {
   const float s = view->ConvertSizeCard(false);
-  EXPECT_FLOAT_EQ(s, 154.0f / 134.0f);
+  EXPECT_FLOAT_EQ(s, TableGeometry::kSizeCardLandSpace.x / TableGeometry::kCardWidth);
   EXPECT_FLOAT_EQ(view->ConvertSizeCard(true), 1.0f);
   EXPECT_FLOAT_EQ(Column(3)->GetNode().LocalScale().x, s);
   // Cards inside the piles carry no scale of their own once dealt.
   for (CardItem* card : ColumnCards(3)) EXPECT_FLOAT_EQ(card->GetNode().LocalScale().x, 1.0f);
+}
+
+TEST_F(LandscapeSpacingTest, ACardThatLandsOnALongColumnTakesTheColumnsClosedUpSpacing) {
+  // Column 0 grows to 18 cards; a 19th glides on.
+  for (int i = 0; i < 9; ++i) Place(Top(1 + i % 6), Top(0));
+  world->Advance(1.0);
+  ASSERT_EQ(ColumnCards(0).size(), 18u);
+  CardItem* card = Top(7);
+  // The slowest glide lands after the compression that its attach asked for.
+  view->movementManager->SetMovingSpeed(Speed::Solution1x);
+  view->MoveCard(card, Top(0), true, false, {});
+  world->Advance(2.0);
+  ASSERT_EQ(Top(0), card);
+  const std::vector<CardItem*> cards = ColumnCards(0);
+  ASSERT_EQ(cards.size(), 19u);
+  EXPECT_FLOAT_EQ(Spacing(card), Spacing(cards[17])) << "the top five share one spacing";
+  const float bottom = card->GetNode().WorldRect().Bottom();
+  EXPECT_GE(bottom, -world->CanvasSize().y / 2) << "the card that landed runs off the window";
 }
 
 }  // namespace

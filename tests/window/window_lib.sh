@@ -153,11 +153,11 @@ wait_exit() {
 # Window pixel of a card: column 0..7, position in the column from the bottom card 0. Table
 # geometry in canvas units: in portrait (a canvas 1440 wide) columns 176 apart around the
 # centre, the first card's centre 842 above the middle, each next one 100 lower; in landscape (a
-# canvas 1440 tall) columns 200 apart, the first card 492 above the middle, the cards scaled by
-# 154 / 134 and so each next one 100 x 154 / 134 lower.
+# canvas 1440 tall) columns 186 apart, the first card 480 above the middle, the cards scaled by
+# 164 / 134 and so each next one 100 x 164 / 134 lower (columns of eight cards or fewer).
 card_xy() {
   awk -v c="$1" -v k="$2" -v w="$STAGE_W" -v h="$STAGE_H" -v x0="$STAGE_X" -v y0="$STAGE_Y" -v l="$LANDSCAPE" 'BEGIN {
-    if (l) { s = h / 1440.0; pitch = 200; top = 492; step = 100 * 154 / 134 }
+    if (l) { s = h / 1440.0; pitch = 186; top = 480; step = 100 * 164 / 134 }
     else { s = w / 1440.0; pitch = 176; top = 842; step = 100 }
     printf "%d %d\n", x0 + w / 2 + (c - 3.5) * pitch * s, y0 + h / 2 - (top - step * k) * s
   }'

@@ -177,7 +177,7 @@ void WindowHost::SyncScreenSize(platform::World& world) {
   if (w <= 0 || h <= 0) return;
   // Bars keep the width-to-height relation, so the orientation the world reports for its current
   // screen is the one the whole window has.
-  const StageRect stage = FitStage(w, h, world.GetOrientation());
+  const platform::StageRect stage = platform::FitStage(w, h, world.GetOrientation());
   if (stage == stage_ && stage.width == world.ScreenWidth() && stage.height == world.ScreenHeight()) return;
   stage_ = stage;
   world.SetScreenSize(stage.width, stage.height);

@@ -10,7 +10,7 @@
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/FrameMeter.h"
 #include "backends/sdl/SdlInput.h"
-#include "backends/sdl/StageFit.h"
+#include "platform/world/StageFit.h"
 
 namespace platform {
 class World;
@@ -56,7 +56,7 @@ class WindowHost {
   // "renderer NAME[ with vsync], W x H pixels" for the log.
   std::string Describe() const;
   // The part of the window the world's screen covers, in output pixels.
-  const StageRect& Stage() const { return stage_; }
+  const platform::StageRect& Stage() const { return stage_; }
   // Frames painted and presented so far (frames whose picture did not change are not).
   std::int64_t Presents() const { return presents_; }
 
@@ -78,7 +78,7 @@ class WindowHost {
   std::unique_ptr<Renderer> renderer_;
   SdlAudio audio_;
   PointerRouter pointer_;
-  StageRect stage_;
+  platform::StageRect stage_;
   FrameMeter meter_{FrameMeter::PeriodFromEnvironment()};
   std::function<void()> afterPresent_;
   bool running_ = false;

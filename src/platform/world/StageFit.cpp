@@ -1,16 +1,16 @@
-#include "backends/sdl/StageFit.h"
+#include "platform/world/StageFit.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace backends {
+namespace platform {
 
-StageRect FitStage(int windowWidth, int windowHeight, platform::Orientation orientation) {
+StageRect FitStage(int windowWidth, int windowHeight, Orientation orientation) {
   StageRect stage{0, 0, std::max(windowWidth, 0), std::max(windowHeight, 0)};
   if (stage.width == 0 || stage.height == 0) return stage;
-  constexpr double kShort = platform::World::kReferenceShort;
-  constexpr double kLong = platform::World::kReferenceLong;
-  if (orientation == platform::Orientation::Portrait) {
+  constexpr double kShort = World::kReferenceShort;
+  constexpr double kLong = World::kReferenceLong;
+  if (orientation == Orientation::Portrait) {
     // Width may be at most height * 9/16.
     const int widest = static_cast<int>(std::floor(stage.height * kShort / kLong));
     if (stage.width > widest) {
@@ -28,4 +28,4 @@ StageRect FitStage(int windowWidth, int windowHeight, platform::Orientation orie
   return stage;
 }
 
-}  // namespace backends
+}  // namespace platform

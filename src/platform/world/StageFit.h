@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/scene/Geometry.h"
 #include "platform/world/World.h"
 
-namespace backends {
+namespace platform {
 
 // Where the game's screen sits inside a window, in output pixels.
 struct StageRect {
@@ -18,6 +17,6 @@ struct StageRect {
 // The canvas matches the window's width in portrait and its height in landscape, so a portrait
 // window wider than 9:16 would lose the bottom of the table and a landscape one narrower than
 // 16:9 its sides: such windows get bars on the two other sides instead.
-StageRect FitStage(int windowWidth, int windowHeight, platform::Orientation orientation);
+StageRect FitStage(int windowWidth, int windowHeight, Orientation orientation);
 
-}  // namespace backends
+}  // namespace platform
