@@ -25,6 +25,7 @@
 #include "platform/ProductSettings.h"
 #include "platform/Resources.h"
 #include "platform/UrlOpener.h"
+#include "platform/WindowPlacement.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/world/Clock.h"
@@ -110,10 +111,9 @@ std::string ConfigUrl(const Options& options) {
   return platform::product::kConfigEndpoint;
 }
 
-int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer) {
-  const std::filesystem::path dataFolder = ResolveDataFolder(options);
+int Play(const Options& options, game::GameStartup& startup, backends::WindowHost& host, StartupTimer& timer) {
+  const std::filesystem::path dataFolder = startup.DataFolder();
   platform::Log::Info(kTag, "window: " + host.Describe());
-  game::GameStartup startup({dataFolder, options.deal, options.phone});
   startup.LoadProgress();
   // Outlives the world, whose driver calls it every frame.
   std::unique_ptr<services::notifications::NotificationsManager> notifications;
@@ -168,6 +168,7 @@ int Play(const Options& options, backends::WindowHost& host, StartupTimer& timer
     platform::Log::Info(kTag, "quitting");
     startup.SetNoticeSink(nullptr);
   }
+  platform::WindowPlacement::Save(startup.Store(), host.Placement());
   startup.Shutdown();
   return 0;
 }
@@ -189,21 +190,25 @@ int Application::ShowStoredNotification(const Options& options) {
 
 int Application::Run(const Options& options) {
   StartupTimer timer;
-  std::string error;
-  backends::WindowConfig window;
-  // Most desktop screens are landscape: the first window takes the display's shape, unless the
-  // phone rules keep the game portrait.
-  window.followDisplay = !options.phone;
-  window.screenShare = 0.8f;
-  auto host = backends::WindowHost::Open(window, error);
-  if (!host) {
-    std::cerr << "freecell: no display available (" << error << ")\n";
-    return 1;
-  }
-  host->GetRenderer().SetClearColor(platform::Color::FromHex(0x123a24));
   int status = 0;
+  std::unique_ptr<backends::WindowHost> host;
   try {
-    status = Play(options, *host, timer);
+    // The store first: it knows where the window was last.
+    game::GameStartup startup({ResolveDataFolder(options), options.deal, options.phone});
+    backends::WindowConfig window;
+    // Most desktop screens are landscape: the first window takes the display's shape, unless the
+    // phone rules keep the game portrait.
+    window.followDisplay = !options.phone;
+    window.screenShare = 0.8f;
+    window.placement = platform::WindowPlacement::Load(startup.Store());
+    std::string error;
+    host = backends::WindowHost::Open(window, error);
+    if (!host) {
+      std::cerr << "freecell: no display available (" << error << ")\n";
+      return 1;
+    }
+    host->GetRenderer().SetClearColor(platform::Color::FromHex(0x123a24));
+    status = Play(options, startup, *host, timer);
   } catch (const std::exception& e) {
     platform::Log::Error(kTag, e.what());
     std::cerr << "freecell: " << e.what() << "\n";

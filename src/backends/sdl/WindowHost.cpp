@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "backends/sdl/DisplayGpu.h"
 #include "backends/sdl/SystemLeakScope.h"
 #include "platform/Log.h"
 #include "platform/ProductSettings.h"
+#include "platform/WindowPlacement.h"
 #include "platform/world/World.h"
 
 namespace backends {
@@ -63,15 +65,30 @@ bool DrawsGlOnTheCpu(SDL_Renderer* renderer) {
   return false;
 }
 
+// The usable area of every display.
+std::vector<platform::ScreenRect> UsableDisplays() {
+  std::vector<platform::ScreenRect> displays;
+  const int count = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < count; ++i) {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(i, &r) != 0 && SDL_GetDisplayBounds(i, &r) != 0) continue;
+    displays.push_back({r.x, r.y, r.w, r.h});
+  }
+  return displays;
+}
+
 }  // namespace
 
 bool WindowHost::CreateWindow(const WindowConfig& config, std::string& error) {
-  const SDL_Point size = FirstWindowSize(config);
+  const std::optional<platform::ScreenRect> kept = platform::WindowPlacement::Fit(config.placement, UsableDisplays());
+  const SDL_Point size = kept ? SDL_Point{kept->width, kept->height} : FirstWindowSize(config);
+  const SDL_Point at = kept ? SDL_Point{kept->x, kept->y} : SDL_Point{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
+  if (config.placement && !kept) platform::Log::Info(kTag, "the window's last place fits no display now: opening it anew");
   // Hidden until its renderer is settled: a window remade for another renderer doesn't flash.
+  // High-DPI: the renderer draws at the display's pixels, not at the window's points.
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  window_.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                 flags));
+  window_.reset(SDL_CreateWindow(config.title.c_str(), at.x, at.y, size.x, size.y, flags));
   if (!window_) error = SDL_GetError();
   return window_ != nullptr;
 }
@@ -160,6 +177,13 @@ platform::Vec2 WindowHost::PixelSize() const {
   int h = 0;
   SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+platform::ScreenRect WindowHost::Placement() const {
+  platform::ScreenRect r;
+  SDL_GetWindowPosition(window_.get(), &r.x, &r.y);
+  SDL_GetWindowSize(window_.get(), &r.width, &r.height);
+  return r;
 }
 
 std::string WindowHost::Describe() const {

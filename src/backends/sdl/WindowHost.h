@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "backends/render/Renderer.h"
@@ -10,6 +11,7 @@
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/FrameMeter.h"
 #include "backends/sdl/SdlInput.h"
+#include "platform/Device.h"
 #include "platform/world/StageFit.h"
 
 namespace platform {
@@ -28,6 +30,9 @@ struct WindowConfig {
   // tall, else the portrait one.
   bool followDisplay = false;
   bool resizable = true;
+  // Where the window was last (size in points); used when it still fits a display, else the
+  // first-start size applies.
+  std::optional<platform::ScreenRect> placement;
 };
 
 // The game's window: runs a world on the real clock, paced by the world's target frame rate and
@@ -53,6 +58,8 @@ class WindowHost {
   SDL_Window* Window() const { return window_.get(); }
   // Output pixels of the window (more than its size in points on high-DPI screens).
   platform::Vec2 PixelSize() const;
+  // The window's position and size in points, as the next start may restore them.
+  platform::ScreenRect Placement() const;
   // "renderer NAME[ with vsync], W x H pixels" for the log.
   std::string Describe() const;
   // The part of the window the world's screen covers, in output pixels.
