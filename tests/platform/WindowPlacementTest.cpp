@@ -25,7 +25,9 @@ TEST_P(WindowPlacementTest, FitsTheStoredWindowToADisplayThatExists) {
   const PlacementCase& c = GetParam();
   const std::optional<ScreenRect> fitted = WindowPlacement::Fit(c.stored, c.displays);
   ASSERT_EQ(fitted.has_value(), c.expected.has_value());
-  if (fitted) EXPECT_EQ(*fitted, *c.expected);
+  if (fitted) {
+    EXPECT_EQ(*fitted, *c.expected);
+  }
 }
 
 const ScreenRect kLaptop{0, 0, 1920, 1050};
