@@ -6,6 +6,7 @@
 #include "control/commands/TableUndo.h"
 #include "control/stage/StageManager.h"
 #include "services/orientation/DeviceOrientationHandler.h"
+#include "ui/hud/HideBottomPanelAnim.h"
 #include "table/SmartOrientationStage.h"
 #include "game/ReviewServices.h"
 #include "game/StageWindows.h"
@@ -208,6 +209,9 @@ void GameApp::Wire() {
   view_->manager = stage_;
   view_->managerHUD = stage_;
   view_->hud = hud_;
+  for (ui::HideBottomPanelAnim* panel : {hud_->bottomPanel, hud_->bottomPanelLandscape}) {
+    if (panel) panel->onOpening = [view = view_] { view->UpdateViewSettings(); };
+  }
   view_->saveData = saveData_;
   saveData_->view = view_;
   saveData_->replay = stage_;

@@ -10,7 +10,7 @@
 #include "table/IHUDActions.h"
 #include "services/analytics/IPlayerStatSender.h"
 #include "services/analytics/PlayerStat.h"
-#include "ui/hud/BottomPanelSlider.h"
+#include "ui/hud/HideBottomPanelAnim.h"
 #include "ui/hud/HUDController.h"
 #include "control/stage/IHUDGameActions.h"
 #include "ui/hud/PopUpButton.h"
@@ -369,10 +369,10 @@ TEST_F(HUDTest, BottomPanelSlidesAwayAndBackButNotAfterAWin) {
   Tap(Button("Toggle"));
   EXPECT_FALSE(hud.isBottomPanelShown);
   host.Advance(0.4);
-  EXPECT_FLOAT_EQ(hud.bottomPanel->GetNode().LocalPosition().y, hud.bottomPanel->hiddenPosition.y);
+  EXPECT_FLOAT_EQ(hud.bottomPanel->GetNode().LocalPosition().y, hud.bottomPanel->closedAnchor.y);
   hud.ToggleBottomPanel();
   host.Advance(0.4);
-  EXPECT_FLOAT_EQ(hud.bottomPanel->GetNode().LocalPosition().y, hud.bottomPanel->shownPosition.y);
+  EXPECT_FLOAT_EQ(hud.bottomPanel->GetNode().LocalPosition().y, hud.bottomPanel->openedAnchor.y);
   hud.VisibleLayout(false);
   EXPECT_TRUE(hud.WinGame);
   EXPECT_FALSE(hud.portraitLayout->ActiveSelf());

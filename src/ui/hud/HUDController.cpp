@@ -19,7 +19,7 @@
 #include "ui/ActivityMark.h"
 #include "ui/BackScreen.h"
 #include "ui/PopUpManager.h"
-#include "ui/hud/BottomPanelSlider.h"
+#include "ui/hud/HideBottomPanelAnim.h"
 #include "ui/hud/HUDLayout.h"
 #include "ui/hud/HUDTexts.h"
 #include "ui/hud/PopUpWindow.h"
@@ -299,8 +299,8 @@ void HUDController::ToggleBottomPanel() {
   popUpWindow->hide();
   ClosePlayState();
   isBottomPanelShown = !isBottomPanelShown;
-  if (bottomPanel) bottomPanel->Slide(isBottomPanelShown);
-  if (bottomPanelLandscape) bottomPanelLandscape->Slide(isBottomPanelShown);
+  if (bottomPanel) bottomPanel->ShowPanel(isBottomPanelShown);
+  if (bottomPanelLandscape) bottomPanelLandscape->ShowPanel(isBottomPanelShown);
   platform::Log::Info(kTag, "Toggle bottom panel");
 }
 

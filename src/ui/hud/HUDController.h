@@ -38,7 +38,7 @@ class ICardActions;
 
 namespace ui {
 
-class BottomPanelSlider;
+class HideBottomPanelAnim;
 class InputField;
 class PopUpWindow;
 class UiButton;
@@ -77,8 +77,8 @@ class HUDController : public platform::Behaviour,
   std::vector<StatusBar> statusBars;
   PopUpWindow* popUpWindow = nullptr;
   PopUpWindow* numberedDealWindow = nullptr;
-  BottomPanelSlider* bottomPanel = nullptr;
-  BottomPanelSlider* bottomPanelLandscape = nullptr;
+  HideBottomPanelAnim* bottomPanel = nullptr;
+  HideBottomPanelAnim* bottomPanelLandscape = nullptr;
   std::vector<UiButton*> buttonsAction;
   bool playClicked = false;
   platform::Node* adsOffsetPort = nullptr;

@@ -12,7 +12,7 @@
 #include "platform/world/World.h"
 #include "storage/GameSettings.h"
 #include "table/TableGeometry.h"
-#include "ui/hud/BottomPanelSlider.h"
+#include "ui/hud/HideBottomPanelAnim.h"
 #include "ui/hud/HUDController.h"
 #include "ui/hud/HUDTexts.h"
 #include "ui/hud/InputCatcher.h"
@@ -162,7 +162,7 @@ void BottomPanel(Layout& l) {
     hidden = {shown.x + kStripWidth - 40, shown.y};
     panel = widgets::Rounded(l.root, "BottomPanelLandscape", shown, {kStripWidth, kLandH - 110}, style::BarFill(), 0);
   }
-  auto* slider = panel->AddComponent<BottomPanelSlider>(shown, hidden);
+  auto* slider = panel->AddComponent<HideBottomPanelAnim>(shown, hidden);
   (l.portrait ? hud.bottomPanel : hud.bottomPanelLandscape) = slider;
   // Eight buttons (with Auto shown) fit the panel's length side by side.
   const Vec2 buttonSize = l.portrait ? Vec2{164, kPortraitButtonHeight} : Vec2{150, 150};
