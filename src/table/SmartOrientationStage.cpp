@@ -1,23 +1,8 @@
 #include "table/SmartOrientationStage.h"
 
-#include "platform/world/Routine.h"
-#include "services/orientation/DeviceOrientationHandler.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
 namespace table {
-
-using services::orientation::DeviceOrientationHandler;
-
-void SmartOrientationStage::Start() {
-  DeviceOrientationHandler* handler = DeviceOrientationHandler::current();
-  if (handler == nullptr || handler->GetWorld() != GetWorld()) return;
-  subscription_ = handler->SubscribeVertical([this](bool vert) { OnDeviceOrientationChanged(vert); });
-}
-
-void SmartOrientationStage::OnDestroy() {
-  if (subscription_ == 0 || DeviceOrientationHandler::destroyed()) return;
-  if (DeviceOrientationHandler* handler = DeviceOrientationHandler::current()) handler->UnsubscribeVertical(subscription_);
-}
 
 void SmartOrientationStage::Refresh() { view_.ApplyOrientationLayout(view_.IsPortrait()); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/world/Behaviour.h"
+#include "platform/world/Routine.h"
+#include "services/orientation/CanvasSmartOrientation.h"
 #include "table/IOrientationLayout.h"
 
 namespace table {
@@ -9,20 +10,18 @@ class SolitaireStageViewHelperClass;
 
 // The table's canvas adapter: a second after the orientation changes, the piles move to the
 // anchors of the new orientation and hand, and the slots take the card scale of that orientation.
-class SmartOrientationStage : public platform::Behaviour, public IOrientationLayout {
+class SmartOrientationStage : public services::orientation::CanvasSmartOrientation, public IOrientationLayout {
  public:
   static constexpr double kAnchorWait = 1.0;
 
   explicit SmartOrientationStage(SolitaireStageViewHelperClass& view) : view_(view) {}
 
-  void Start() override;
-  void OnDestroy() override;
+  // The piles at once, as the table re-applies its look: a layout of its own orientation.
   void Refresh() override;
-  void OnDeviceOrientationChanged(bool vert);
+  void OnDeviceOrientationChanged(bool vert) override;
 
  private:
   SolitaireStageViewHelperClass& view_;
-  int subscription_ = 0;
   platform::RoutineId pending_ = 0;
 };
 

@@ -166,6 +166,13 @@ TEST_F(RotationTest, TurningDuringAutomaticCompletionKeepsTheGame) {
   for (std::size_t foundation = 0; foundation < 4; ++foundation) {
     EXPECT_EQ(piles[foundation].size(), 13u) << "foundation " << foundation;
   }
+  // The won game's HUD stays hidden through a turn.
+  RunUntil([this] { return app->Hud().WinGame; });
+  Turn(false);
+  host->Advance(1.5);
+  ASSERT_FALSE(Landscape());
+  EXPECT_FALSE(app->Hud().portraitLayout->ActiveSelf());
+  EXPECT_FALSE(app->Hud().landSpaceLayout->ActiveSelf());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "backends/headless/HeadlessHost.h"
 #include "platform/world/StageFit.h"
 #include "storage/art/GameArt.h"
+#include "support/OutputPath.h"
 #include "table/TableGeometry.h"
 
 namespace table::testing {
@@ -129,7 +130,7 @@ TEST_P(TableSizesTest, Picture) {
   storage::art::RegisterGameArt(world->Sprites(), storage::ImageSettings::instance());
   backends::HeadlessHost host(*world, world->ScreenWidth(), world->ScreenHeight());
   host.Render();
-  ASSERT_TRUE(host.SavePng(OutputDir() / (std::string("table_sizes_") + c.name + ".png")));
+  ASSERT_TRUE(host.SavePng(test_support::OutputPath(std::string("table_sizes_") + c.name + ".png")));
   // The long column's top card is painted where the view has it: its face is near white.
   const platform::Rect face = Top(0)->GetNode().WorldRect();
   const platform::Vec2 at = world->CanvasToScreen({face.x + 0.1f * face.width, face.Center().y});

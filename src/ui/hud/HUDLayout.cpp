@@ -18,6 +18,7 @@
 #include "ui/hud/InputCatcher.h"
 #include "ui/hud/PopUpButton.h"
 #include "ui/hud/PopUpWindow.h"
+#include "ui/hud/SmartOrientationHUD.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/Localize.h"
 #include "ui/widgets/UiButton.h"
@@ -345,6 +346,9 @@ HUDController& HUDLayout::Build(platform::World& world, storage::GameSettings& s
   auto* hud = root->AddComponent<HUDController>(settings);
   hud->portraitLayout = BuildLayout(*hud, world, root, true);
   hud->landSpaceLayout = BuildLayout(*hud, world, root, false);
+  auto* orientation = root->AddComponent<SmartOrientationHUD>(*hud);
+  orientation->portraitOnlyObjects = {hud->portraitLayout};
+  orientation->landscapeOnlyObjects = {hud->landSpaceLayout};
   Overlay(*hud, world);
   PlaceSlotFrames(*hud, settings.isHandSet);
   hud->VisibleLayout(true);
