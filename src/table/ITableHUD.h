@@ -18,6 +18,8 @@ class ITableHUD {
   virtual void SetBarsVisibility(bool moves, bool time, bool score) = 0;
   // Re-applies the HUD's orientation layout.
   virtual void RefreshLayout() = 0;
+  // Slides the bottom panel away or back; a HUD without one has nothing to do.
+  virtual void ToggleBottomPanel() {}
 };
 
 }  // namespace table

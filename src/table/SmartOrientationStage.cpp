@@ -1,8 +1,13 @@
 #include "table/SmartOrientationStage.h"
 
+#include "table/ITableHUD.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
 namespace table {
+
+void SmartOrientationStage::ToggleBottomPanel() {
+  if (view_.hud) view_.hud->ToggleBottomPanel();
+}
 
 void SmartOrientationStage::Refresh() { view_.ApplyOrientationLayout(view_.IsPortrait()); }
 

@@ -19,6 +19,8 @@ class SmartOrientationStage : public services::orientation::CanvasSmartOrientati
   // The piles at once, as the table re-applies its look: a layout of its own orientation.
   void Refresh() override;
   void OnDeviceOrientationChanged(bool vert) override;
+  // Forwards to the HUD's bottom panel, when there is a HUD.
+  void ToggleBottomPanel();
 
  private:
   SolitaireStageViewHelperClass& view_;

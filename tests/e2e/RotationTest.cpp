@@ -7,6 +7,7 @@
 #include "services/orientation/DeviceOrientationHandler.h"
 #include "storage/GameSettings.h"
 #include "table/CardItem.h"
+#include "table/SmartOrientationStage.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "ui/hud/HUDController.h"
 
@@ -173,6 +174,16 @@ TEST_F(RotationTest, TurningDuringAutomaticCompletionKeepsTheGame) {
   ASSERT_FALSE(Landscape());
   EXPECT_FALSE(app->Hud().portraitLayout->ActiveSelf());
   EXPECT_FALSE(app->Hud().landSpaceLayout->ActiveSelf());
+}
+
+TEST_F(RotationTest, TheTablesCanvasSlidesTheHudsBottomPanel) {
+  Open(kDeal);
+  auto* stage = app->View().GetNode().GetComponent<table::SmartOrientationStage>();
+  ASSERT_NE(stage, nullptr);
+  stage->ToggleBottomPanel();
+  EXPECT_FALSE(app->Hud().isBottomPanelShown);
+  stage->ToggleBottomPanel();
+  EXPECT_TRUE(app->Hud().isBottomPanelShown);
 }
 
 }  // namespace

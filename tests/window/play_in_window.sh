@@ -2,7 +2,8 @@
 # Plays the real game in a window under its own Xvfb display, as a player would with a mouse and
 # keyboard: deal 617 in a fresh data folder, a tap, a drag, Ctrl+Z, the close button, a second
 # start that must resume the same game, three moves made with the keys, the window turned to
-# portrait and back to landscape with a tap played after each turn, and Escape to quit.
+# portrait and back to landscape with a tap played after each turn, and Escape to quit; a third
+# start opens the window at the size it was left.
 # Checks the game's own state in its preference store and its log, and the table in screenshots
 # (kept in OUTDIR).
 #
@@ -25,6 +26,8 @@ wait_deal 617 0
 shot dealt
 pref_is GameSeed 617 || fail "the store holds deal '$(pref GameSeed)', not 617"
 pass "deal 617 dealt in a ${WIN_W}x${WIN_H} window"
+# The renderer draws at the window's own pixels (on a 2x screen, twice its size in points).
+log_has "${WIN_W} x ${WIN_H} pixels" || fail "the renderer does not draw at the window's ${WIN_W}x${WIN_H} pixels"
 DEALT=$LAST_SHOT
 
 click_card 3 6
@@ -113,10 +116,23 @@ wait_still 30
 shot landscape-tapped
 pass "turned back to landscape, and a tap played"
 
+# A size of the player's own, kept for the next start.
+resize_window 1100 700
 xdotool key --window "$WIN" Escape
 wait_exit 30
 [ "$QUIT_STATUS" -eq 0 ] || fail "the game quit with status $QUIT_STATUS after Escape"
 pass "Escape with no window open quit cleanly"
+pref_is WindowWidth 1100 && pref_is WindowHeight 700 || fail "the window's size was kept as $(pref WindowWidth)x$(pref WindowHeight)"
+
+# ---- third start: the window as it was left ----
+RESTS_BEFORE=$(rests 617)
+start_game
+[ "$WIN_W" -eq 1100 ] && [ "$WIN_H" -eq 700 ] || fail "the third start opened a ${WIN_W}x${WIN_H} window, not 1100x700"
+wait_deal 617 "$RESTS_BEFORE"
+shot restarted
+"$WM_CLOSE" "$WIN" || fail "could not send the close request"
+wait_exit 30
+pass "the next start opened the window at the size it was left"
 rm -f "$OUT"/.*.png
 echo "screenshots in $OUT"
 exit 0

@@ -139,7 +139,7 @@ class HUDController : public platform::Behaviour,
   void OnPlaySolutionPressed();
   void OnX2SolutionPressed();
   void OnX3SolutionPressed();
-  void ToggleBottomPanel();
+  void ToggleBottomPanel() override;
   void triggerClick();
 
   // ---- display operations ----
