@@ -13,6 +13,7 @@
 #include "table/CardItemsBuilder.h"
 #include "table/CardItemsDeck.h"
 #include "table/CelebrationScene.h"
+#include "table/FeltFit.h"
 #include "table/FeltTouch.h"
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -49,8 +50,10 @@ CardItem* AddSlot(platform::Node& parent, const std::string& name, bool drawn) {
 
 platform::Image& TableScene::BuildFelt(platform::Node& parent) {
   platform::Node* felt = parent.CreateChild("Felt");
-  // Square on the long side: it covers the canvas in either orientation.
+  // Square on the long side: it covers the canvas in either orientation, and grows with a
+  // window wider (or taller) than the reference canvas.
   felt->SetSize(platform::World::kReferenceLong, platform::World::kReferenceLong);
+  felt->AddComponent<FeltFit>();
   return *felt->AddComponent<platform::Image>();
 }
 

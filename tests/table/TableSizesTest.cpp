@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "TableFixture.h"
 #include "backends/headless/HeadlessHost.h"
@@ -136,6 +137,13 @@ TEST_P(TableSizesTest, Picture) {
   const platform::Vec2 at = world->CanvasToScreen({face.x + 0.1f * face.width, face.Center().y});
   const backends::Rgba8 pixel = host.PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
   EXPECT_GT(pixel.r + pixel.g + pixel.b, 3 * 200);
+  // The felt reaches every edge of the window: green, not the black behind it.
+  const int w = world->ScreenWidth();
+  const int h = world->ScreenHeight();
+  for (const auto& [x, y] : {std::pair{2, 2}, std::pair{w - 3, h / 2}, std::pair{w / 2, h - 3}, std::pair{2, h - 3}}) {
+    const backends::Rgba8 edge = host.PixelAt(x, y);
+    EXPECT_GT(edge.g, 60) << "no felt at " << x << "," << y;
+  }
 }
 
 // A 1280 x 800 window shows a 1280 x 720 landscape stage, bars above and below.

@@ -125,10 +125,11 @@ pass "Escape with no window open quit cleanly"
 pref_is WindowWidth 1100 && pref_is WindowHeight 700 || fail "the window's size was kept as $(pref WindowWidth)x$(pref WindowHeight)"
 
 # ---- third start: the window as it was left ----
-RESTS_BEFORE=$(rests 617)
 start_game
 [ "$WIN_W" -eq 1100 ] && [ "$WIN_H" -eq 700 ] || fail "the third start opened a ${WIN_W}x${WIN_H} window, not 1100x700"
-wait_deal 617 "$RESTS_BEFORE"
+# A third start asks for a review over the table, so the table never rests alone: the picture is
+# taken once the window is still.
+wait_still 60
 shot restarted
 "$WM_CLOSE" "$WIN" || fail "could not send the close request"
 wait_exit 30
