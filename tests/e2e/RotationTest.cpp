@@ -1,6 +1,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "control/ManagerLogic.h"
 #include "control/stage/StageManager.h"
 #include "game/OrientationHooks.h"
 #include "platform/scene/Node.h"
