@@ -41,6 +41,10 @@ class GameFixture : public ::testing::Test {
  protected:
   static constexpr int kWidth = 1080;
   static constexpr int kHeight = 1920;
+  // Half the size, for tests that turn the window and draw: their checks are in canvas units,
+  // and a quarter of the pixels rasterizes the sprites in a quarter of the time.
+  static constexpr int kSmallWidth = kWidth / 2;
+  static constexpr int kSmallHeight = kHeight / 2;
 
   GameFixture();
   ~GameFixture() override;

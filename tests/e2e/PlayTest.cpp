@@ -67,12 +67,14 @@ TEST_F(PlayTest, FoundationMarksSitOnTheFoundationSlotsOfEitherHand) {
                         {"left portrait", true, true, "e2e-hud-left-portrait.png"},
                         {"left landscape", true, false, "e2e-hud-left-landscape.png"},
                         {"right landscape", false, false, nullptr}};
+  screenWidth = kSmallWidth;
+  screenHeight = kSmallHeight;
   Open(kDeal);
   table::SolitaireStageViewHelperClass& view = *table::SolitaireStageViewHelperClass::instance;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     storage::GameSettings::instance().isHandSet = c.leftHanded;
-    host->Resize(c.portrait ? kWidth : kHeight, c.portrait ? kHeight : kWidth);
+    host->Resize(c.portrait ? kSmallWidth : kSmallHeight, c.portrait ? kSmallHeight : kSmallWidth);
     host->Advance(0.5);
     view.UpdateViewSettings();
     view.VisibleSlotFreeCell();

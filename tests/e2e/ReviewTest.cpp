@@ -85,6 +85,8 @@ TEST_F(ReviewTest, TheThirdStartShowsThePopUpAndNoThanksEndsItForLaunches) {
 }
 
 TEST_F(ReviewTest, TheManualOffersThePlainFormWhichOpensTheSoftwareCentrePage) {
+  screenWidth = kSmallWidth;
+  screenHeight = kSmallHeight;
   store.SetInt("userAccess", 0);
   Start();
   ui::PopUpManager::instance()->ShowManual();
@@ -99,7 +101,7 @@ TEST_F(ReviewTest, TheManualOffersThePlainFormWhichOpensTheSoftwareCentrePage) {
   EXPECT_EQ(Captions(), (std::vector<std::string>{"OK", "Close"}));
   host->Render();
   EXPECT_TRUE(host->SavePng(OutputPath("e2e-review-plain.png")));
-  host->Resize(kHeight, kWidth);
+  host->Resize(kSmallHeight, kSmallWidth);
   host->Advance(0.5);
   ASSERT_TRUE(IsOpen("DialogPref"));
   host->Render();

@@ -167,6 +167,8 @@ TEST_F(SolverPlayTest, SolveFromHereAt3xPlaysToTheEndAndCountsAsALoss) {
 }
 
 TEST_F(SolverPlayTest, PauseHoldsThePlaybackAndExitOffersNewGameOrRestart) {
+  screenWidth = kSmallWidth;
+  screenHeight = kSmallHeight;
   Open(kDeal);
   ASSERT_EQ(WaitForVerdict(), Winnability::Winnable);
   const std::string dealt = driver->Report();
@@ -181,7 +183,7 @@ TEST_F(SolverPlayTest, PauseHoldsThePlaybackAndExitOffersNewGameOrRestart) {
   EXPECT_EQ(driver->Report().substr(0, paused.find("moves:")), paused.substr(0, paused.find("moves:")));
   // The playback controls stay on screen in both orientations.
   for (const bool portrait : {true, false}) {
-    host->Resize(portrait ? kWidth : kHeight, portrait ? kHeight : kWidth);
+    host->Resize(portrait ? kSmallWidth : kSmallHeight, portrait ? kSmallHeight : kSmallWidth);
     host->Advance(0.5);
     app->View().UpdateViewSettings();
     app->View().VisibleSlotFreeCell();
@@ -192,7 +194,7 @@ TEST_F(SolverPlayTest, PauseHoldsThePlaybackAndExitOffersNewGameOrRestart) {
     host->Render();
     EXPECT_TRUE(host->SavePng(OutputPath(portrait ? "e2e-solution-paused-portrait.png" : "e2e-solution-paused-landscape.png")));
   }
-  host->Resize(kWidth, kHeight);
+  host->Resize(kSmallWidth, kSmallHeight);
   host->Advance(0.5);
   app->View().UpdateViewSettings();
   app->View().VisibleSlotFreeCell();
