@@ -11,6 +11,7 @@
 #include "table/SmartOrientationStage.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "ui/hud/HUDController.h"
+#include "ui/hud/HideBottomPanelAnim.h"
 
 namespace e2e {
 namespace {
@@ -185,6 +186,60 @@ TEST_F(RotationTest, TheTablesCanvasSlidesTheHudsBottomPanel) {
   EXPECT_FALSE(app->Hud().isBottomPanelShown);
   stage->ToggleBottomPanel();
   EXPECT_TRUE(app->Hud().isBottomPanelShown);
+}
+
+// The whole game, HUD and all, as each window shape shows it, both hands; the pictures are kept
+// to be looked at. Every pile and every HUD button lies inside the window.
+TEST_F(RotationTest, EveryShapeShowsTheWholeTable) {
+  struct Shape {
+    const char* name;
+    int width;
+    int height;
+  };
+  const Shape shapes[] = {{"1920x1080", 1920, 1080}, {"1280x720", 1280, 720}, {"2560x1080", 2560, 1080},
+                          {"1080x1920", 1080, 1920}};
+  Open(kDeal);
+  for (const bool left : {false, true}) {
+    storage::GameSettings::instance().isHandSet = left;
+    for (const Shape& shape : shapes) {
+      host->Resize(shape.width, shape.height);
+      host->Advance(kTurnSeconds);
+      app->View().ApplyOrientationLayout(app->View().IsPortrait());
+      app->Hud().RefreshLayout();
+      host->Advance(0.5);
+      const std::string name = std::string(shape.name) + (left ? "_left" : "_right");
+      const platform::Vec2 canvas = world->CanvasSize();
+      const platform::Rect window{-canvas.x / 2, -canvas.y / 2, canvas.x, canvas.y};
+      const auto inside = [&window](const platform::Rect& r) {
+        return r.Left() >= window.Left() - 0.5f && r.Right() <= window.Right() + 0.5f &&
+               r.Bottom() >= window.Bottom() - 0.5f && r.Top() <= window.Top() + 0.5f;
+      };
+      const table::SolitaireStageViewHelperClass& view = app->View();
+      for (const auto* group : {&view.tableuStacks, &view.foundationStacks, &view.freeCellStacks}) {
+        for (const table::CardItem* slot : *group) {
+          EXPECT_TRUE(inside(slot->GetNode().WorldRect())) << name << ": " << slot->GetNode().Name();
+        }
+      }
+      const ui::HUDController& hud = app->Hud();
+      for (const platform::Node* layout : {hud.portraitLayout, hud.landSpaceLayout}) {
+        if (!layout->ActiveInHierarchy()) continue;
+        for (const char* button : {"Menu", "Play", "Undo", "Hint", "Settings"}) {
+          const platform::Node* node = layout->FindDescendant(button);
+          ASSERT_NE(node, nullptr) << button;
+          EXPECT_TRUE(inside(node->WorldRect())) << name << ": " << button;
+        }
+      }
+      if (hud.landSpaceLayout->ActiveInHierarchy()) {
+        // The bar spans the window and the strip stands at its right edge, however wide.
+        const platform::Rect bar = hud.landSpaceLayout->FindChild("TopPanel")->WorldRect();
+        EXPECT_NEAR(bar.width, canvas.x, 1.0f) << name;
+        const platform::Rect strip = hud.bottomPanelLandscape->GetNode().WorldRect();
+        EXPECT_NEAR(strip.Right(), window.Right(), 1.0f) << name;
+      }
+      host->Render();
+      EXPECT_TRUE(host->SavePng(OutputPath("e2e-shape-" + name + ".png")));
+    }
+  }
 }
 
 }  // namespace

@@ -83,8 +83,10 @@ void HUDController::Start() {
 }
 
 void HUDController::Update() {
-  if (Portrait() != lastPortrait_) {
+  const float canvasWidth = GetWorld() ? GetWorld()->CanvasSize().x : 0.0f;
+  if (Portrait() != lastPortrait_ || canvasWidth != lastCanvasWidth_) {
     lastPortrait_ = Portrait();
+    lastCanvasWidth_ = canvasWidth;
     ApplyOrientation();
   }
   UpdateGameMode();
@@ -99,6 +101,7 @@ void HUDController::ApplyOrientation() {
   const bool portrait = Portrait();
   // The hand setting may have changed with the table's layout.
   HUDLayout::PlaceSlotFrames(*this, settings_.isHandSet);
+  HUDLayout::FitLandscapeWidth(*this);
   HUDLayout::PlaceMenus(*this, portrait);
   if (popUpWindow) popUpWindow->ChangeOffsetY(portrait);
   if (numberedDealWindow) numberedDealWindow->ChangeOffsetY(portrait);

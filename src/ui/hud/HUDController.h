@@ -203,6 +203,7 @@ class HUDController : public platform::Behaviour,
   platform::Lifetime::Watch overlayWatch_;
   bool listening_ = false;
   bool lastPortrait_ = true;
+  float lastCanvasWidth_ = 0.0f;
   bool actionsInteractive_ = true;
   platform::RoutineId hintRoutine_ = 0;
   platform::RoutineId noHintRoutine_ = 0;

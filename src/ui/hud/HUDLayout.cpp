@@ -46,6 +46,17 @@ constexpr float kPortraitButtonHeight = 170.0f;
 constexpr float kPortraitButtonY = -18.0f;
 // Landscape buttons keep right of the handle on the strip's inner edge.
 constexpr float kLandscapeButtonX = 12.0f;
+// The landscape strip on the reference canvas, and how far it slides away (its handle stays).
+constexpr Vec2 kStripShown{kLandW / 2 - kStripWidth / 2, -55};
+constexpr float kStripTravel = kStripWidth - 40;
+// Top-bar pieces held to its ends: the mode pill and the deal under it, the winnability mark.
+constexpr float kPillFromLeft = 130.0f;
+constexpr float kMarkFromRight = 150.0f;
+
+// How far a landscape canvas wider than the reference one reaches past it on each side.
+float LandscapeReach(const platform::World* world) {
+  return world ? std::max(0.0f, (world->CanvasSize().x - kLandW) / 2) : 0.0f;
+}
 
 struct Layout {
   HUDController& hud;
@@ -71,12 +82,12 @@ UiButton* HudButton(Node* parent, const std::string& name, const char* icon, con
 // In the top bar: the deal on the table under the mode pill, the winnability mark at the right
 // end. Both are small and leave the felt to the cards.
 void DealAndMark(Layout& l, Node* bar, float w, float h) {
-  platform::Text* deal = widgets::Label(bar, "DealNumber", "", {-w / 2 + 130, -h / 2 + 24}, {240, 36},
+  platform::Text* deal = widgets::Label(bar, "DealNumber", "", {-w / 2 + kPillFromLeft, -h / 2 + 24}, {240, 36},
                                         {30, Color::White().WithAlpha(0.85f), true});
   deal->GetNode().SetTouchable(false);
   widgets::LocalizeCodeTexts(deal, {hud_texts::kDealNumber, hud_texts::kDailyDeal});
   l.hud.dealLabels.push_back(deal);
-  Node* mark = widgets::Rounded(bar, "WinnableMark", {w / 2 - 150, 0}, {250, 62}, Color::FromHex(0x5E6B78), 31);
+  Node* mark = widgets::Rounded(bar, "WinnableMark", {w / 2 - kMarkFromRight, 0}, {250, 62}, Color::FromHex(0x5E6B78), 31);
   mark->SetTouchable(false);
   platform::Text* markText = widgets::Label(mark, "Text", "", {0, 1}, {240, 62}, {30, Color::White(), true});
   markText->GetNode().SetTouchable(false);
@@ -93,7 +104,7 @@ void TopBar(Layout& l) {
   bar->SetTouchable(false);
   if (l.portrait) l.hud.topPanelPortrait = bar;
   // The pill sits high enough to leave the deal number room under it.
-  Node* pill = widgets::Rounded(bar, "Mode", {-w / 2 + 130, 14}, {210, 60}, style::Gold(), 30);
+  Node* pill = widgets::Rounded(bar, "Mode", {-w / 2 + kPillFromLeft, 14}, {210, 60}, style::Gold(), 30);
   pill->SetTouchable(false);
   platform::Text* mode =
       widgets::Label(pill, "Text", hud_texts::kModeWinning.text, {0, 1}, {200, 60}, {30, style::Ink(), true});
@@ -159,8 +170,8 @@ void BottomPanel(Layout& l) {
     hidden = {shown.x, shown.y - kPanelHeight + 50};
     panel = widgets::Rounded(l.root, "BottomPanel", shown, {kPortraitW, kPanelHeight}, style::BarFill(), 0);
   } else {
-    shown = {kLandW / 2 - kStripWidth / 2, -55};
-    hidden = {shown.x + kStripWidth - 40, shown.y};
+    shown = kStripShown;
+    hidden = {shown.x + kStripTravel, shown.y};
     panel = widgets::Rounded(l.root, "BottomPanelLandscape", shown, {kStripWidth, kLandH - 110}, style::BarFill(), 0);
   }
   auto* slider = panel->AddComponent<HideBottomPanelAnim>(shown, hidden);
@@ -403,11 +414,35 @@ void HUDLayout::PlaceSlotFrames(HUDController& hud, bool leftHanded) {
   }
 }
 
+void HUDLayout::FitLandscapeWidth(HUDController& hud) {
+  const float reach = LandscapeReach(hud.GetWorld());
+  if (hud.landSpaceLayout) {
+    if (Node* bar = hud.landSpaceLayout->FindChild("TopPanel")) {
+      bar->SetSize({kLandW + 2 * reach, bar->Size().y});
+      for (const char* name : {"Mode", "DealNumber"}) {
+        if (Node* n = bar->FindChild(name)) n->SetLocalPosition(-kLandW / 2 + kPillFromLeft - reach, n->LocalPosition().y);
+      }
+      if (Node* mark = bar->FindChild("WinnableMark")) {
+        mark->SetLocalPosition(kLandW / 2 - kMarkFromRight + reach, mark->LocalPosition().y);
+      }
+    }
+  }
+  if (HideBottomPanelAnim* strip = hud.bottomPanelLandscape) {
+    strip->openedAnchor = {kStripShown.x + reach, kStripShown.y};
+    strip->closedAnchor = {strip->openedAnchor.x + kStripTravel, kStripShown.y};
+    if (!strip->anim) {
+      const Vec2 at = strip->is_open ? strip->openedAnchor : strip->closedAnchor;
+      strip->GetNode().SetLocalPosition(at.x, at.y);
+    }
+  }
+}
+
 void HUDLayout::PlaceMenus(HUDController& hud, bool portrait) {
+  const float reach = portrait ? 0.0f : LandscapeReach(hud.GetWorld());
   const float top = portrait ? kPortraitH / 2 - kBarHeight : kLandH / 2 - 110;
   const float bottom = portrait ? -kPortraitH / 2 + kPanelHeight : -kLandH / 2;
-  const float right = portrait ? kPortraitW / 2 : kLandW / 2 - kStripWidth;
-  const float left = portrait ? -kPortraitW / 2 : -kLandW / 2;
+  const float right = portrait ? kPortraitW / 2 : kLandW / 2 - kStripWidth + reach;
+  const float left = portrait ? -kPortraitW / 2 : -kLandW / 2 - reach;
   if (hud.triggerLess) {
     hud.triggerLess->SetLocalPosition((left + right) / 2, (top + bottom) / 2);
     hud.triggerLess->SetSize({right - left, top - bottom});
