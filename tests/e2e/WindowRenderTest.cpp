@@ -35,6 +35,8 @@ std::vector<RenderCase> Cases() {
 
 std::string CaseName(const RenderCase& c) { return c.shape.name + (c.leftHanded ? "_left" : "_right"); }
 
+void PrintTo(const RenderCase& c, std::ostream* out) { *out << CaseName(c); }
+
 platform::Rect Union(const std::vector<table::CardItem*>& slots) {
   float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
   for (const table::CardItem* slot : slots) {
@@ -47,13 +49,17 @@ platform::Rect Union(const std::vector<table::CardItem*>& slots) {
   return {left, bottom, right - left, top - bottom};
 }
 
-// Every screen of the game at one window size and hand, reached by its route and drawn to a PNG
-// file; the table's piles are all on screen and clear of the HUD's buttons.
+// Every screen of the game at one window size and hand, reached by its route, drawn to a PNG file
+// and held to the layout facts: controls and texts inside the window, no two controls on each
+// other, texts big enough to read; and for the table, every pile on screen and clear of the HUD's
+// buttons.
 class WindowRenderTest : public GameFixture, public ::testing::WithParamInterface<RenderCase> {
  protected:
   void SetUp() override {
-    screenWidth = GetParam().shape.width;
-    screenHeight = GetParam().shape.height;
+    // The world sees what the window shows it: a 16:10 window has bars above and below.
+    const platform::StageRect stage = GetParam().shape.Stage();
+    screenWidth = stage.width;
+    screenHeight = stage.height;
     storage::PlayerPrefAPI::Get();
     storage::GameSettings::instance().isHandSet = GetParam().leftHanded;
     storage::PlayerPrefAPI::Set();
@@ -74,35 +80,15 @@ class WindowRenderTest : public GameFixture, public ::testing::WithParamInterfac
     std::vector<table::CardItem*> slots = view.tableuStacks;
     slots.insert(slots.end(), view.freeCellStacks.begin(), view.freeCellStacks.end());
     slots.insert(slots.end(), view.foundationStacks.begin(), view.foundationStacks.end());
-    const platform::Vec2 canvas = world->CanvasSize();
-    const platform::Rect window{-canvas.x / 2, -canvas.y / 2, canvas.x, canvas.y};
-    const auto inside = [&window](const platform::Rect& r) {
-      return r.Left() >= window.Left() - 1 && r.Right() <= window.Right() + 1 && r.Bottom() >= window.Bottom() - 1 &&
-             r.Top() <= window.Top() + 1;
-    };
-    const auto overlap = [](const platform::Rect& a, const platform::Rect& b) {
-      return a.Left() < b.Right() - 1 && b.Left() < a.Right() - 1 && a.Bottom() < b.Top() - 1 && b.Bottom() < a.Top() - 1;
-    };
+    const platform::Rect window = LayoutFacts::Window(*world);
+    const auto inside = [&window](const platform::Rect& r) { return LayoutFacts::Inside(r, window); };
+    const auto overlap = LayoutFacts::Overlap;
     for (const table::CardItem* slot : slots) {
       for (const table::CardItem* card : driver->Pile(*slot)) {
         EXPECT_TRUE(inside(card->GetNode().WorldRect())) << LayoutFacts::PathOf(card->GetNode());
       }
     }
-    std::vector<const platform::Node*> hudControls;
-    for (const platform::Node* layer : LayoutFacts::ReachableLayers(*app)) {
-      if (!layer) continue;
-      std::vector<const platform::Node*> stack{layer};
-      while (!stack.empty()) {
-        const platform::Node* node = stack.back();
-        stack.pop_back();
-        if (!node->ActiveInHierarchy()) continue;
-        if (node->PointerHandler() && node->Touchable() && !inside(node->WorldRect()) == false &&
-            node->WorldRect().width < canvas.x - 1) {
-          hudControls.push_back(node);
-        }
-        for (const auto& child : node->Children()) stack.push_back(child.get());
-      }
-    }
+    const auto hudControls = LayoutFacts::Controls(*world, LayoutFacts::ReachableLayers(*app));
     for (std::size_t i = 0; i < slots.size(); ++i) {
       const platform::Node& a = slots[i]->GetNode();
       if (!a.ActiveInHierarchy()) continue;
@@ -115,6 +101,14 @@ class WindowRenderTest : public GameFixture, public ::testing::WithParamInterfac
       for (const platform::Node* control : hudControls) {
         EXPECT_FALSE(overlap(a.WorldRect(), control->WorldRect()))
             << LayoutFacts::PathOf(a) << " under " << LayoutFacts::PathOf(*control);
+      }
+    }
+    if (GetParam().shape.width == 1920 && GetParam().shape.height == 1080) {
+      // A desktop screen's cards are as large as the window allows: at least 120 pixels wide.
+      for (const table::CardItem* slot : view.tableuStacks) {
+        const auto cards = driver->Pile(*slot);
+        ASSERT_FALSE(cards.empty());
+        EXPECT_GE(cards.back()->GetNode().WorldRect().width * world->CanvasScale(), 120.0f) << slot->GetNode().Name();
       }
     }
     const bool cellsRight = Union(view.freeCellStacks).Center().x > Union(view.foundationStacks).Center().x;
@@ -132,6 +126,7 @@ TEST_P(WindowRenderTest, EveryScreenIsDrawnWithinTheWindow) {
     }
     host->Render();
     EXPECT_TRUE(host->SavePng(Picture(entry.name)));
+    for (const std::string& fault : LayoutFacts::Check(*app)) ADD_FAILURE() << fault;
     if (entry.name == "Table") CheckTable();
     WindowGallery::Dismiss(*app, *driver);
     ASSERT_TRUE(OpenWindows().empty()) << "still open after " << entry.name;

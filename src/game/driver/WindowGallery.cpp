@@ -129,6 +129,11 @@ const std::vector<WindowGallery::Shape>& WindowGallery::Shapes() {
   return shapes;
 }
 
+platform::StageRect WindowGallery::Shape::Stage() const {
+  return platform::FitStage(width, height,
+                            width > height ? platform::Orientation::Landscape : platform::Orientation::Portrait);
+}
+
 void WindowGallery::Dismiss(GameApp& app, GameDriver& driver) {
   ui::PopUpManager& popUps = app.PopUps();
   // Bounded: a window that will not close must not hang the caller.

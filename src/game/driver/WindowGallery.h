@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/world/StageFit.h"
+
 namespace game {
 
 class GameApp;
@@ -28,6 +30,9 @@ class WindowGallery {
     std::string name;
     int width = 0;
     int height = 0;
+    // The part of the window the game's screen fills (the window adds bars where the canvas
+    // would not show whole): the screen a headless world of this shape is given.
+    platform::StageRect Stage() const;
   };
 
   static const std::vector<Entry>& Entries();
