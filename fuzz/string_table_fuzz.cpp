@@ -30,6 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     base.formattedValues.resize(2);
     base.RecordDefaults(text);
     base.ReadFormatValues(text + " 12 " + tag);
+    // The text as the template of a code-written text, filled and not.
+    services::localization::LocalizationBase::MatchTemplate(text, platform::FormatPlaceholders(text, {"7", tag}));
+    services::localization::LocalizationBase::MatchTemplate(text, tag);
+    services::localization::LocalizationBase::MatchTemplate(tag, text);
   }
   return 0;
 }

@@ -61,18 +61,6 @@ platform::Node& AddGovernor(platform::Node& root) {
   return governor->GetNode();
 }
 
-// The language manager: it outlives scenes, keeps the player's language under its key and reads
-// the catalogue and tables from the world's resources.
-platform::Node& AddLocalization(platform::World& world) {
-  services::localization::LocalizationManager::Dependencies deps;
-  deps.prefs = &storage::PlayerPrefAPI::Store();
-  deps.resources = &world.GetResources();
-  deps.languageKey = storage::PrefKeys::CurrentLanguage;
-  deps.deviceLanguage = [] { return platform::Device::SystemLanguage(); };
-  deps.devanagariFont = "NotoSansDevanagari";
-  return world.Root().CreateChild("LocalizationManager")->AddComponent<services::localization::LocalizationManager>(std::move(deps))->GetNode();
-}
-
 // What the analytics fan-out reads from the game's own store: the highest level.
 void ConnectAnalyticsValues() {
   services::analytics::AnalyticsChannels::Installed().highestLevel = [] {
@@ -129,10 +117,22 @@ void GameApp::RegisterArt(platform::World& world) {
   storage::art::RegisterGameArt(world.Sprites(), storage::ImageSettings::instance());
 }
 
+platform::Node& GameApp::AddLocalization(platform::World& world, platform::IPrefStore& prefs) {
+  services::localization::LocalizationManager::Dependencies deps;
+  deps.prefs = &prefs;
+  deps.resources = &world.GetResources();
+  deps.languageKey = storage::PrefKeys::CurrentLanguage;
+  deps.deviceLanguage = [] { return platform::Device::SystemLanguage(); };
+  deps.devanagariFont = "NotoSansDevanagari";
+  return world.Root().CreateChild("LocalizationManager")->AddComponent<services::localization::LocalizationManager>(std::move(deps))->GetNode();
+}
+
 void GameApp::BuildScene() {
   platform::Node& root = world_.Root();
   Own(AddGovernor(root));
-  Own(AddLocalization(world_));
+  if (services::localization::LocalizationManager::instance() == nullptr) {
+    Own(AddLocalization(world_, storage::PlayerPrefAPI::Store()));
+  }
   stats_ = root.CreateChild("StatsSettings")->AddComponent<control::StatsSettings>();
   Own(stats_->GetNode());
   // Loaded now rather than on its first frame: the controller reads it while the first deal is set up.

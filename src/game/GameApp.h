@@ -9,9 +9,10 @@
 #include "platform/scene/Lifetime.h"
 
 namespace platform {
+class IPrefStore;
 class Node;
 class World;
-}
+}  // namespace platform
 namespace table {
 class SolitaireStageViewHelperClass;
 class StageView;
@@ -58,6 +59,10 @@ class GameApp {
   // The steps that need no scene: the stored progress and settings, then the art.
   static void LoadProgress();
   static void RegisterArt(platform::World& world);
+  // The language manager of the process, on a node of its own that outlives scenes: the shell
+  // makes it with its first scenes, so the loading screen speaks the language too; a game
+  // started without the shell makes its own.
+  static platform::Node& AddLocalization(platform::World& world, platform::IPrefStore& prefs);
 
   GameApp(platform::World& world, Options options);
   ~GameApp();

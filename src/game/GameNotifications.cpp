@@ -5,7 +5,9 @@
 #include "platform/ProductSettings.h"
 #include "platform/scene/Node.h"
 #include "platform/world/World.h"
+#include "services/localization/TaggedText.h"
 #include "services/notifications/DesktopNotificationsPlatform.h"
+#include "shell/LoadingTips.h"
 #include "shell/TrustedClock.h"
 #include "shell/VekoGameManager.h"
 
@@ -46,6 +48,9 @@ std::unique_ptr<NotificationsManager> GameNotifications::Start(const Setup& setu
   config.store = setup.store;
   config.clock = trusted;
   config.tips = tips;
+  config.translate = [](const std::string& tip) {
+    return services::localization::TranslateKnown(tip, shell::LoadingTips::Tagged());
+  };
   config.productName = platform::product::kName;
   auto manager = std::make_unique<NotificationsManager>(std::move(config));
   manager->Initialize();

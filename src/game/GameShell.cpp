@@ -22,6 +22,7 @@
 #include "services/analytics/AnalyticsChannels.h"
 #include "services/analytics/PlayerStat.h"
 #include "shell/AndroidANRInfo.h"
+#include "services/localization/LocalizationManager.h"
 #include "shell/LoadingScreen.h"
 #include "shell/RemoteConfigService.h"
 #include "shell/Splash.h"
@@ -31,6 +32,7 @@
 #include "shell/TrustedTimeFetch.h"
 #include "shell/VekoNetworkUtils.h"
 #include "storage/ExperimentValues.h"
+#include "storage/PlayerPrefAPI.h"
 #include "ui/PopUpManager.h"
 #include "ui/windows/SettingsScreen.h"
 
@@ -74,7 +76,7 @@ void GameShell::SetUpOrientation() {
 
 GameShell::~GameShell() {
   game_.reset();
-  for (platform::Node* node : {splash_, preload_, app_}) {
+  for (platform::Node* node : {splash_, preload_, app_, localization_}) {
     if (node) node->Destroy();
   }
   world_.FlushDestroyed();
@@ -111,6 +113,9 @@ void GameShell::RegisterScenes() {
 
 void GameShell::ActivatePreload() {
   preload_ = world_.Root().CreateChild(kPreloadScene);
+  if (services::localization::LocalizationManager::instance() == nullptr) {
+    localization_ = &GameApp::AddLocalization(world_, options_.prefs ? *options_.prefs : storage::PlayerPrefAPI::Store());
+  }
   shell::LoadingScreen& screen = shell::LoadingScreen::Build(*preload_, world_);
   // Shown once the application object has put its tip and version on it.
   preload_->SetActive(false);

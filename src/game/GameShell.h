@@ -110,6 +110,7 @@ class GameShell {
   platform::Node* splash_ = nullptr;
   platform::Node* preload_ = nullptr;
   platform::Node* app_ = nullptr;
+  platform::Node* localization_ = nullptr;
   shell::VekoGameManager* manager_ = nullptr;
   std::unique_ptr<GameApp> game_;
 };

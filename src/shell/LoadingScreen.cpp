@@ -8,6 +8,8 @@
 #include "platform/scene/RoundedRect.h"
 #include "platform/scene/Text.h"
 #include "platform/world/World.h"
+#include "services/localization/LocalizedText.h"
+#include "shell/LoadingTips.h"
 
 namespace shell {
 namespace {
@@ -21,6 +23,7 @@ const Color kBarBack = Color::FromHex(0x0b2416);
 const Color kBarFill = Color::FromHex(0xe8c15a);
 const Color kText = Color::FromHex(0xf2efe4);
 constexpr float kTextSize = 60.0f;
+constexpr const char* kLoadingText = "Loading ...";
 
 // A ring of twelve dots fading round: it shows the turning at a glance.
 platform::VectorSprite SpinnerSprite() {
@@ -75,6 +78,8 @@ LoadingScreen& LoadingScreen::Build(Node& parent, platform::World& world) {
   screen.fill_->AddComponent<platform::RoundedRect>(kBarFill, 18);
   screen.tip_ = Label(*root, "Tip", {0, -canvas.y * 0.27f}, {width, 220}, kTextSize);
   screen.version_ = Label(*root, "Version", {0, -canvas.y * 0.44f}, {width, 90}, kTextSize);
+  services::localization::LocalizedText::FollowCodeTexts(*screen.loading_, {{"txtLoading", kLoadingText}});
+  services::localization::LocalizedText::FollowCodeTexts(*screen.tip_, LoadingTips::Tagged());
   return screen;
 }
 
@@ -83,7 +88,7 @@ void LoadingScreen::ShowVersion(const std::string& version) { version_->SetStrin
 
 void LoadingScreen::SetProgress(std::optional<float> share) {
   if (!share) return;
-  loading_->SetString("Loading ...");
+  loading_->SetString(kLoadingText);
   fill_->SetSize(bar_->Size().x * std::clamp(*share, 0.0f, 1.0f), fill_->Size().y);
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/Singleton.h"
 #include "shell/IStartupPing.h"
+#include "shell/LoadingTips.h"
 #include "shell/LoadingStageMachine.h"
 #include "shell/RemoteConfigFetch.h"
 #include "shell/RemoteConfigState.h"
@@ -62,15 +63,7 @@ class VekoGameManager : public platform::Singleton<VekoGameManager> {
     std::function<void(platform::Node*)> showRatePopup;
   };
 
-  static inline const std::vector<std::string> kTips{"Start with the Aces!",
-                                                     "Use the free cells to your advantage!",
-                                                     "Free the column first!",
-                                                     "You can undo a move!",
-                                                     "Be Patient!",
-                                                     "Make safe moves first!",
-                                                     "You are the solitaire king!",
-                                                     " Clear out tableau columns if possible",
-                                                     "Have a great day!"};
+  static inline const std::vector<std::string> kTips = LoadingTips::English();
 
   explicit VekoGameManager(Services services);
   ~VekoGameManager() override;

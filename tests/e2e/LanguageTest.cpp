@@ -1,6 +1,8 @@
 #include "GameFixture.h"
 
 #include <algorithm>
+#include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,11 +10,21 @@
 #include "platform/scene/Text.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/localization/LocalizedText.h"
+#include "control/ManagerLogic.h"
+#include "daily/CalendarIOManager.h"
+#include "daily/CalendarTexts.h"
+#include "control/stage/StageManager.h"
 #include "ui/hud/HUDController.h"
 #include "ui/hud/PopUpButton.h"
 #include "ui/hud/PopUpWindow.h"
+#include "ui/PopUpManager.h"
+#include "ui/calendar/CalendarScreen.h"
+#include "ui/windows/DialogWindowScreen.h"
 #include "ui/windows/LanguageButton.h"
 #include "ui/windows/LanguageSelection.h"
+#include "ui/windows/ResultButtonIniter.h"
+#include "ui/windows/ResultWindowScreen.h"
+#include "ui/windows/SettingsScreen.h"
 
 namespace e2e {
 namespace {
@@ -54,6 +66,41 @@ class LanguageTest : public GameFixture {
     auto* text = node ? node->GetComponent<platform::Text>() : nullptr;
     return text ? text->String() : "<none>";
   }
+  // Every window of the game open at once, over the play menu.
+  void OpenEveryWindow() {
+    app->Hud().OnNewPressed();
+    ui::PopUpManager& popUps = *ui::PopUpManager::instance();
+    popUps.ShowSettings();
+    popUps.ShowStats();
+    popUps.ShowManual();
+    popUps.ShowRule();
+    popUps.ShowControl();
+    popUps.ShowScoring();
+    popUps.ShowDaily();
+    popUps.ShowTips();
+    popUps.ShowCardBack({});
+    popUps.ShowCardFace({});
+    popUps.ShowPlayBackground({});
+    popUps.ShowCalendar();
+    world->Advance(1.0);
+  }
+  // Shown texts with a letter in them that no tag follows, by node name.
+  std::vector<std::string> UntaggedWords() const {
+    std::vector<std::string> out;
+    std::function<void(const platform::Node&)> visit = [&](const platform::Node& node) {
+      if (!node.ActiveInHierarchy()) return;
+      const auto* text = node.GetComponent<platform::Text>();
+      // The cards' corner letters are part of the card art, like the indices of a printed deck.
+      const bool cardArt = node.Name() == "RankText" || node.Name().starts_with("FoundationMark");
+      if (text && !cardArt && !node.GetComponent<LocalizedText>() &&
+          std::any_of(text->String().begin(), text->String().end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) {
+        out.push_back(node.Name() + ": " + text->String());
+      }
+      for (const auto& child : node.Children()) visit(*child);
+    };
+    visit(world->Root());
+    return out;
+  }
   std::vector<std::string> MenuTitles() const {
     std::vector<std::string> titles;
     for (const ui::PopUpButton* entry : app->Hud().popUpWindow->popUpButtons) {
@@ -73,12 +120,12 @@ class LanguageTest : public GameFixture {
 };
 
 // A tag the tables lack would blank its text; an English table that drifted from the code's
-// English would change what the player reads. Both show on the scene as it is built.
-TEST_F(LanguageTest, EveryTaggedTextIsInTheTablesAndTheEnglishTableReadsAsTheCode) {
+// English would change what the player reads; a text without a tag stays English. All three
+// show on the scene with every window open.
+TEST_F(LanguageTest, EveryTextOfTheHudAndTheWindowsIsTaggedAndTheEnglishTableReadsAsTheCode) {
   Open(617);
   world->Advance(0.3);
-  app->Hud().OnNewPressed();  // the play menu's entries
-  world->Advance(0.05);
+  OpenEveryWindow();
   auto* manager = LocalizationManager::instance();
   ASSERT_NE(manager, nullptr);
   const auto texts = TaggedTexts();
@@ -97,6 +144,98 @@ TEST_F(LanguageTest, EveryTaggedTextIsInTheTablesAndTheEnglishTableReadsAsTheCod
       EXPECT_EQ(manager->GetTextWithTag(base.txtTag).value_or("<none>"), base.GetDefaultText(base.txtTag, "<none>"));
     }
   }
+  for (const std::string& untagged : UntaggedWords()) ADD_FAILURE() << "no tag: " << untagged;
+}
+
+// A won game's result window, its buttons and a dialog the settings open speak the language
+// chosen before, follow a change while open, and keep the game's numbers as they are.
+TEST_F(LanguageTest, TheResultWindowAndADialogSpeakTheLanguageAndKeepTheNumbers) {
+  constexpr int kDeal = 1;
+  Open(kDeal);
+  world->Advance(0.3);
+  Choose("DE");
+  PlayToWin(Solution(kDeal));
+  platform::Node* node = Find("ResultPref");
+  ASSERT_NE(node, nullptr);
+  const auto* result = node->GetComponent<ui::ResultWindowScreen>();
+  ASSERT_NE(result, nullptr);
+  const std::string score = std::to_string(Stage().managerLogic->score);
+  EXPECT_EQ(result->headingText->String(), "GEWONNEN!");
+  EXPECT_EQ(result->dealText->String(), "Spiel 1");
+  EXPECT_EQ(result->currentScoreText->String(), score);
+  ASSERT_FALSE(result->buttons.empty());
+  EXPECT_EQ(result->buttons[0]->text->String(), "Neues Spiel ");  // the code pads it
+  EXPECT_EQ(node->FindDescendant("ScoreRow")->FindChild("Caption")->GetComponent<platform::Text>()->String(), "Punkte");
+
+  Choose("FR");
+  EXPECT_EQ(result->headingText->String(), "GAGNÉ !");
+  EXPECT_EQ(result->dealText->String(), "Donne 1");
+  EXPECT_EQ(result->currentScoreText->String(), score);
+  EXPECT_EQ(result->buttons[0]->text->String(), "Nouvelle partie ");
+
+  // The settings' score reset asks first, in the language of the moment.
+  ui::PopUpManager::instance()->ShowSettings();
+  world->Advance(1.0);
+  auto* settings = Find(ui::SettingsScreen::kTemplate)->GetComponent<ui::SettingsScreen>();
+  ASSERT_NE(settings, nullptr);
+  settings->OnScoringReset();
+  world->Advance(1.0);
+  auto* dialog = Find("DialogPref")->GetComponent<ui::DialogWindowScreen>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->headText->String(), "EFFACER LE SCORE CUMULÉ");
+  EXPECT_EQ(dialog->infoText->String(), "Le score cumulé sera effacé.\nÊtes-vous sûr ?");
+  Choose("EN");
+  EXPECT_EQ(dialog->headText->String(), "RESET CUMULATIVE SCORE");
+  EXPECT_EQ(result->headingText->String(), "YOU WON!");
+  EXPECT_EQ(result->buttons[0]->text->String(), "New Game ");
+}
+
+// The calendar names its month, its weekdays and the chosen day in the player's language, each
+// in the form that language uses; the day and the year stay the game's numbers.
+TEST_F(LanguageTest, TheCalendarsMonthAndDayNamesFollowTheLanguage) {
+  Open(617);
+  world->Advance(0.3);
+  ui::PopUpManager::instance()->ShowCalendar();
+  world->Advance(1.0);
+  platform::Node* window = Find(ui::CalendarScreen::kTemplate);
+  ASSERT_NE(window, nullptr);
+  const auto* calendar = window->GetComponent<ui::CalendarScreen>();
+  ASSERT_NE(calendar, nullptr);
+  ASSERT_GE(calendar->currentMonth, 1);
+  ASSERT_LE(calendar->currentMonth, 12);
+  const std::string year = std::to_string(calendar->currentYear);
+  const auto text = [&](const std::string& path) {
+    platform::Node* node = window;
+    for (std::size_t from = 0; node && from <= path.size();) {
+      const auto slash = std::min(path.find('/', from), path.size());
+      node = node->FindDescendant(path.substr(from, slash - from));
+      from = slash + 1;
+    }
+    auto* t = node ? node->GetComponent<platform::Text>() : nullptr;
+    return t ? t->String() : std::string("<none>");
+  };
+  const auto month = static_cast<std::size_t>(calendar->currentMonth - 1);
+  const std::string english = daily::CalendarIOManager::monthName[month];
+  EXPECT_EQ(text("MonthYear"), daily::CalendarTexts::Upper(english) + " " + year);
+  EXPECT_EQ(text("WeekdayMON"), "MON");
+  const std::string day = text("SelectedDay/Text");
+  ASSERT_TRUE(day.starts_with(english + " ")) << day;
+  const std::string dayNumber = day.substr(english.size() + 1);
+
+  static const char* const kRussianMonths[] = {"ЯНВАРЬ", "ФЕВРАЛЬ", "МАРТ", "АПРЕЛЬ", "МАЙ", "ИЮНЬ", "ИЮЛЬ",
+                                               "АВГУСТ", "СЕНТЯБРЬ", "ОКТЯБРЬ", "НОЯБРЬ", "ДЕКАБРЬ"};
+  static const char* const kRussianOfMonths[] = {"января", "февраля", "марта", "апреля", "мая", "июня", "июля",
+                                                 "августа", "сентября", "октября", "ноября", "декабря"};
+  Choose("RU");
+  EXPECT_EQ(text("MonthYear"), std::string(kRussianMonths[month]) + " " + year);
+  EXPECT_EQ(text("WeekdayMON"), "ПН");
+  EXPECT_EQ(text("WeekdaySUN"), "ВС");
+  const auto* selected = window->FindDescendant("SelectedDay")->FindChild("Text")->GetComponent<platform::Text>();
+  EXPECT_EQ(selected->String(), dayNumber + " " + kRussianOfMonths[month]);
+
+  Choose("EN");
+  EXPECT_EQ(text("MonthYear"), daily::CalendarTexts::Upper(english) + " " + year);
+  EXPECT_EQ(selected->String(), day);
 }
 
 // The HUD and the play menu follow a change of language at once, and back; the deal's number

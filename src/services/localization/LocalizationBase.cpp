@@ -21,45 +21,6 @@ bool ContainsIgnoringCase(const std::string& text, const std::string& part) {
   return ToLower(text).find(ToLower(part)) != std::string::npos;
 }
 
-// The values of a text written from a template with placeholders ("Deal {0}", "{0} of {1}"):
-// the text must be the template's literal parts in order with something in place of each
-// placeholder. Nothing when it isn't.
-std::optional<std::vector<std::string>> MatchTemplate(const std::string& templ, const std::string& text) {
-  std::vector<std::string> literals{std::string()};
-  std::vector<std::size_t> slots;
-  for (std::size_t at = 0; at < templ.size();) {
-    const auto open = templ.find('{', at);
-    const auto close = open == std::string::npos ? std::string::npos : templ.find('}', open);
-    const std::string inside = close == std::string::npos ? std::string() : templ.substr(open + 1, close - open - 1);
-    if (inside.empty() || inside.size() > 2 || inside.find_first_not_of("0123456789") != std::string::npos) {
-      const auto end = open == std::string::npos ? templ.size() : open + 1;
-      literals.back() += templ.substr(at, end - at);
-      at = end;
-      continue;
-    }
-    literals.back() += templ.substr(at, open - at);
-    slots.push_back(static_cast<std::size_t>(std::stoi(inside)));
-    literals.emplace_back();
-    at = close + 1;
-  }
-  if (slots.empty()) return text == templ ? std::optional<std::vector<std::string>>(std::vector<std::string>{}) : std::nullopt;
-  if (!text.starts_with(literals.front()) || !text.ends_with(literals.back()) ||
-      text.size() < literals.front().size() + literals.back().size()) {
-    return std::nullopt;
-  }
-  std::vector<std::string> values(*std::max_element(slots.begin(), slots.end()) + 1);
-  std::size_t from = literals.front().size();
-  const std::size_t end = text.size() - literals.back().size();
-  for (std::size_t i = 0; i < slots.size(); ++i) {
-    const bool last = i + 1 == slots.size();
-    const auto at = last ? end : text.find(literals[i + 1], from);
-    if (at == std::string::npos || at > end || at == from) return std::nullopt;
-    values[slots[i]] = text.substr(from, at - from);
-    from = at + (last ? 0 : literals[i + 1].size());
-  }
-  return values;
-}
-
 }  // namespace
 
 std::vector<std::string> LocalizationBase::GetTags() const {
@@ -185,15 +146,59 @@ std::optional<std::string> LocalizationBase::OnCodeSetText(const std::string& te
   return DoLocalize(manager, random);
 }
 
+std::optional<std::vector<std::string>> LocalizationBase::MatchTemplate(const std::string& templ, const std::string& text) {
+  std::vector<std::string> literals{std::string()};
+  std::vector<std::size_t> slots;
+  for (std::size_t at = 0; at < templ.size();) {
+    const auto open = templ.find('{', at);
+    const auto close = open == std::string::npos ? std::string::npos : templ.find('}', open);
+    const std::string inside = close == std::string::npos ? std::string() : templ.substr(open + 1, close - open - 1);
+    if (inside.empty() || inside.size() > 2 || inside.find_first_not_of("0123456789") != std::string::npos) {
+      const auto end = open == std::string::npos ? templ.size() : open + 1;
+      literals.back() += templ.substr(at, end - at);
+      at = end;
+      continue;
+    }
+    literals.back() += templ.substr(at, open - at);
+    slots.push_back(static_cast<std::size_t>(std::stoi(inside)));
+    literals.emplace_back();
+    at = close + 1;
+  }
+  if (slots.empty()) return text == templ ? std::optional<std::vector<std::string>>(std::vector<std::string>{}) : std::nullopt;
+  if (!text.starts_with(literals.front()) || !text.ends_with(literals.back()) ||
+      text.size() < literals.front().size() + literals.back().size()) {
+    return std::nullopt;
+  }
+  std::vector<std::string> values(*std::max_element(slots.begin(), slots.end()) + 1);
+  std::size_t from = literals.front().size();
+  const std::size_t end = text.size() - literals.back().size();
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    const bool last = i + 1 == slots.size();
+    const auto at = last ? end : text.find(literals[i + 1], from);
+    if (at == std::string::npos || at > end || at == from) return std::nullopt;
+    values[slots[i]] = text.substr(from, at - from);
+    from = at + (last ? 0 : literals[i + 1].size());
+  }
+  return values;
+}
+
 std::string LocalizationBase::LocalizeCodeText(const std::string& text, const LocalizationManager& manager,
                                                platform::Random& random) {
   lastText = text;
   if (text.empty()) return text;
-  for (const auto& t : additionalTags) {
-    if (auto values = MatchTemplate(t.defaultText, text)) {
-      txtTag = t.tag;
-      formattedValues = std::move(*values);
-      return DoLocalize(manager, random).value_or(text);
+  // Padding the code puts around a text ("New Game ") is not part of it, and stays around the
+  // translation.
+  const std::string core = Trim(text);
+  const std::size_t start = text.find(core);
+  for (const bool padded : {false, true}) {
+    const std::string& candidate = padded ? core : text;
+    for (const auto& t : additionalTags) {
+      if (auto values = MatchTemplate(t.defaultText, candidate)) {
+        txtTag = t.tag;
+        formattedValues = std::move(*values);
+        const std::string shown = DoLocalize(manager, random).value_or(candidate);
+        return padded ? text.substr(0, start) + shown + text.substr(start + core.size()) : shown;
+      }
     }
   }
   return text;

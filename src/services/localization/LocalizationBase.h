@@ -77,6 +77,11 @@ class LocalizationBase {
   // empty, and any other text is shown as written.
   std::string LocalizeCodeText(const std::string& text, const LocalizationManager& manager, platform::Random& random);
 
+  // The values of a text written from a template with placeholders ("Deal {0}", "{0} of {1}"):
+  // the text must be the template's literal parts in order with something in place of each
+  // placeholder. Nothing when it isn't.
+  static std::optional<std::vector<std::string>> MatchTemplate(const std::string& templ, const std::string& text);
+
  private:
   std::string Strip(std::string text, int& budget) const;
 

@@ -9,6 +9,24 @@ namespace services::localization {
 
 LocalizedText::LocalizedText(LocalizationBase base) : localization(std::move(base)) {}
 
+LocalizedText* LocalizedText::Tag(platform::Text& label, const std::string& tag) {
+  LocalizationBase base;
+  base.txtTag = tag;
+  // The text it was made with is its tag's default even if the code writes another before the
+  // label is first shown.
+  base.RecordDefaults(label.String());
+  return label.GetNode().AddComponent<LocalizedText>(std::move(base));
+}
+
+LocalizedText* LocalizedText::FollowCodeTexts(platform::Text& label, const std::vector<TaggedText>& texts) {
+  if (texts.empty()) return nullptr;
+  LocalizationBase base;
+  base.txtTag = texts.front().tag;
+  base.alwaysLocalizeOnSet = true;
+  for (const auto& t : texts) base.additionalTags.push_back({t.tag, t.text, false});
+  return label.GetNode().AddComponent<LocalizedText>(std::move(base));
+}
+
 platform::Random& LocalizedText::Rng() const { return random_ ? *random_ : platform::Random::Shared(); }
 
 void LocalizedText::Awake() {

@@ -5,6 +5,7 @@
 
 #include "platform/world/Behaviour.h"
 #include "services/localization/LocalizationBase.h"
+#include "services/localization/TaggedText.h"
 
 namespace platform {
 class Text;
@@ -23,6 +24,13 @@ struct LocalizedLanguage;
 class LocalizedText : public platform::Behaviour {
  public:
   explicit LocalizedText(LocalizationBase base = {});
+
+  // Shows a label in the player's language: `tag` names the text the label was made with.
+  static LocalizedText* Tag(platform::Text& label, const std::string& tag);
+  // A label the game code writes: each time it writes one of `texts` (with values in place of
+  // the placeholders), the label shows that text in the player's language with the same values,
+  // and follows later changes of language; anything else (a number, a name) is shown as written.
+  static LocalizedText* FollowCodeTexts(platform::Text& label, const std::vector<TaggedText>& texts);
 
   LocalizationBase localization;
   // Set while localization itself writes the text.

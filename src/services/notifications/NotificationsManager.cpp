@@ -177,7 +177,8 @@ void NotificationsManager::MissYouNotification() {
     for (int day = 1; day <= kMissYouDays; ++day) {
       const std::string type = kMissYouDayTypePrefix + std::to_string(day);
       CancelNotification(type);
-      const std::string tip = tips.empty() ? std::string() : tips[(day - 1) % tips.size()];
+      std::string tip = tips.empty() ? std::string() : tips[(day - 1) % tips.size()];
+      if (config_.translate) tip = config_.translate(tip);
       ScheduleNotification(day * kSecondsPerDay, config_.productName, tip, type, kReminderChannel, false);
     }
   } catch (const std::exception& e) {

@@ -45,6 +45,8 @@ class NotificationsManager {
     NotificationClock clock = NotificationClock::System();
     platform::Random* random = nullptr;  // nullptr: the shared source
     std::vector<std::string> tips;       // one per come-back reminder
+    // A tip in the player's language when the reminder is set; nothing keeps it as written.
+    std::function<std::string(const std::string&)> translate;
     std::string productName;
     platform::Color notificationColor{1.0f, 1.0f, 1.0f, 1.0f};
   };

@@ -17,6 +17,7 @@
 #include "ui/widgets/UiButton.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/WindowTexts.h"
 
 namespace ui {
 namespace {
@@ -199,6 +200,7 @@ CalendarLayoutView* CalendarLayoutView::Create(Node* parent, platform::World& wo
   // Month row: the title between the arrows.
   view->monthYearText = widgets::Label(panel, "MonthYear", "", {0, kMonthRowY}, {820, 120},
                                        {76.0f, style::Ink(), true});
+  window_texts::Follow(view->monthYearText);
   const auto arrow = [&](const char* name, const char* sprite, float x, std::function<void()> click) {
     Node* node = widgets::Box(panel, name, {x, kMonthRowY}, {120, 120});
     node->AddComponent<platform::Image>(sprite);
@@ -216,8 +218,9 @@ CalendarLayoutView* CalendarLayoutView::Create(Node* parent, platform::World& wo
   static constexpr const char* kWeekdays[] = {"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"};
   for (int c = 0; c < daily::CalendarGrid::kColumns; ++c) {
     const Color color = c >= 5 ? Color::FromHex(0xD0533F) : style::InkSoft();
-    widgets::Label(panel, std::string("Weekday") + kWeekdays[c], kWeekdays[c],
-                   {(static_cast<float>(c) - 3.0f) * kPitchX, kWeekdayY}, {kPitchX, 60}, {36.0f, color, true});
+    window_texts::Tag(widgets::Label(panel, std::string("Weekday") + kWeekdays[c], kWeekdays[c],
+                                     {(static_cast<float>(c) - 3.0f) * kPitchX, kWeekdayY}, {kPitchX, 60},
+                                     {36.0f, color, true}));
   }
 
   Node* grid = widgets::Box(panel, "Grid", {0, 0}, {0, 0});
@@ -228,8 +231,8 @@ CalendarLayoutView* CalendarLayoutView::Create(Node* parent, platform::World& wo
   card->GetComponent<platform::RoundedRect>()->SetOutline(platform::RoundedRect::Outline{Color::FromHex(0xD5DDE5), 3});
   card->SetTouchable(false);
   const float captionY = kProgressCard.y / 2 - 55;
-  widgets::Label(card, "Caption", "MONTHLY PROGRESS", {-kProgressCard.x / 2 + 340, captionY}, {600, 60},
-                 {38.0f, style::InkSoft(), true, platform::HAlign::Left});
+  window_texts::Tag(widgets::Label(card, "Caption", "MONTHLY PROGRESS", {-kProgressCard.x / 2 + 340, captionY},
+                                   {600, 60}, {38.0f, style::InkSoft(), true, platform::HAlign::Left}));
   view->progressText = widgets::Label(card, "Count", "", {kProgressCard.x / 2 - 190, captionY}, {300, 70},
                                       {54.0f, style::Felt(), true, platform::HAlign::Right});
 

@@ -15,6 +15,7 @@
 #include "ui/widgets/UiButton.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/WindowTexts.h"
 
 namespace ui {
 namespace {
@@ -40,7 +41,9 @@ platform::Text* SelectedDay(Node* parent, Vec2 at) {
   Node* icon = widgets::Box(pill, "Icon", {-280, 0}, {76, 76});
   icon->SetTouchable(false);
   icon->AddComponent<platform::Image>(CalendarSprites::kCalendarIcon);
-  return widgets::Label(pill, "Text", "", {30, 2}, {560, 100}, {58.0f, style::Ink(), true});
+  platform::Text* text = widgets::Label(pill, "Text", "", {30, 2}, {560, 100}, {58.0f, style::Ink(), true});
+  window_texts::Follow(text);
+  return text;
 }
 
 // Where the controls of one layout go, in its panel's units.
@@ -84,6 +87,7 @@ Built BuildLayout(Node& window, const char* name, const Arrangement& a) {
   Built built;
   built.root = widgets::Box(&window, name, {0, 0}, window.Size());
   Node* panel = widgets::Panel(built.root, world, a.panel, "Daily Challenge");
+  window_texts::TagTitle(panel);
   Node* month = panel;
   if (a.monthScale != 1.0f || a.month.x != 0.0f || a.month.y != 0.0f) {
     // The month keeps its portrait arrangement inside a box of its own.
@@ -105,8 +109,10 @@ Built BuildLayout(Node& window, const char* name, const Arrangement& a) {
   widgets::CloseButton(panel, a.panel, OnScreen(window, &CalendarScreen::OnClose));
   UiButton* play = widgets::Button(panel, "Play", "Play", 1, a.play, OnScreen(window, &CalendarScreen::OnPlay));
   play->GetNode().SetLocalScale(1.2f);
-  widgets::Button(panel, "Collection", "Collection", 0, a.collection, OnScreen(window, &CalendarScreen::OnCollection));
-  widgets::Button(panel, "Nickname", "Nickname", 2, a.nickname, OnScreen(window, &CalendarScreen::OnEdit));
+  window_texts::Tag(play);
+  window_texts::Tag(widgets::Button(panel, "Collection", "Collection", 0, a.collection,
+                                    OnScreen(window, &CalendarScreen::OnCollection)));
+  window_texts::Tag(widgets::Button(panel, "Nickname", "Nickname", 2, a.nickname, OnScreen(window, &CalendarScreen::OnEdit)));
   return built;
 }
 

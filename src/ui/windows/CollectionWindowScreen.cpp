@@ -8,6 +8,7 @@
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/ResultButtonIniter.h"
+#include "ui/windows/WindowTexts.h"
 
 namespace ui {
 
@@ -38,6 +39,7 @@ void CollectionWindowScreen::BuildTemplate(platform::Node& window) {
   platform::Node* panel = widgets::Panel(&window, *window.GetWorld(), size, "");
   auto* screen = window.AddComponent<CollectionWindowScreen>();
   screen->headText = panel->FindChild("Title")->GetComponent<platform::Text>();
+  window_texts::Follow(screen->headText);
   for (std::size_t i = 0; i < kMonths; ++i) {
     const float x = (static_cast<float>(i % 3) - 1.0f) * 340.0f;
     const float y = i < 3 ? 250.0f : -110.0f;
@@ -46,6 +48,7 @@ void CollectionWindowScreen::BuildTemplate(platform::Node& window) {
     screen->medalImage[i]->SetPreserveAspect(true);
     screen->monthText[i] = widgets::Label(panel, "Month" + std::to_string(i), "", {x, y - 140}, {320, 70},
                                           {style::kSmallSize, style::Ink(), true});
+    window_texts::Follow(screen->monthText[i]);
   }
   screen->buttonsRT = widgets::Box(panel, "Buttons", {0, -size.y / 2 + 130}, {size.x - 80, 200});
   screen->rowWidth = size.x - 80;

@@ -5,6 +5,7 @@
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/ResultButtonIniter.h"
+#include "ui/windows/WindowTexts.h"
 
 namespace ui {
 
@@ -37,6 +38,9 @@ void DialogWindowScreen::BuildTemplate(platform::Node& window) {
   screen->headText = panel->FindChild("Title")->GetComponent<platform::Text>();
   screen->infoText = widgets::Label(panel, "Info", "", {0, 90}, {size.x - 120, 360},
                                     {style::kBodySize + 4, style::Ink(), false, platform::HAlign::Center, true});
+  // Callers all over the game write these; each shows in the player's language where known.
+  window_texts::Follow(screen->headText);
+  window_texts::Follow(screen->infoText);
   screen->buttonsRT = widgets::Box(panel, "Buttons", {0, -size.y / 2 + 150}, {size.x - 80, 200});
   screen->rowWidth = size.x - 80;
 }

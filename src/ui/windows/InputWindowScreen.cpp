@@ -10,6 +10,7 @@
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/ResultButtonIniter.h"
+#include "ui/windows/WindowTexts.h"
 
 namespace ui {
 
@@ -46,6 +47,7 @@ void InputWindowScreen::BuildTemplate(platform::Node& window) {
   platform::Node* panel = widgets::Panel(&window, *window.GetWorld(), size, "");
   auto* screen = window.AddComponent<InputWindowScreen>();
   screen->headText = panel->FindChild("Title")->GetComponent<platform::Text>();
+  window_texts::Follow(screen->headText);
 
   platform::Node* field = widgets::Rounded(panel, "Field", {0, 130}, {size.x - 200, 140}, platform::Color::White(), 28);
   field->GetComponent<platform::RoundedRect>()->SetOutline(platform::RoundedRect::Outline{style::Felt(), 4});
@@ -60,6 +62,7 @@ void InputWindowScreen::BuildTemplate(platform::Node& window) {
 
   screen->hintText = widgets::Label(panel, "Hint", "", {0, -10}, {size.x - 160, 90},
                                     {style::kSmallSize, style::InkSoft(), false, platform::HAlign::Center, true});
+  window_texts::Follow(screen->hintText);
   screen->buttonsRT = widgets::Box(panel, "Buttons", {0, -size.y / 2 + 140}, {size.x - 80, 200});
   screen->rowWidth = size.x - 80;
 }

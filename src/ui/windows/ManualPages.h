@@ -10,6 +10,10 @@ struct ManualPage {
   std::string templateName;
   std::string title;
   std::string text;
+
+  // The tags of the title and the text in the string tables ("txtRulePrefTitle").
+  std::string TitleTag() const { return "txt" + templateName + "Title"; }
+  std::string TextTag() const { return "txt" + templateName + "Text"; }
 };
 
 class ManualPages {

@@ -11,8 +11,10 @@
 #include "ui/widgets/UiButton.h"
 #include "ui/widgets/UiSprites.h"
 #include "ui/widgets/UiStyle.h"
+#include "ui/widgets/Localize.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/ManualPages.h"
+#include "ui/windows/WindowTexts.h"
 
 namespace ui {
 namespace {
@@ -48,12 +50,13 @@ void ManualScreen::BuildTemplate(platform::Node& window) {
   const platform::Vec2 size{1200, height};
   widgets::Backdrop(&window, world);
   platform::Node* panel = widgets::Panel(&window, world, size, "HOW TO PLAY");
+  window_texts::TagTitle(panel);
   widgets::CloseButton(panel, size, Close);
   float y = size.y / 2 - style::kHeaderHeight - kTopGap;
   for (const Entry& e : entries) {
     platform::Node* row = widgets::Rounded(panel, e.caption, {0, y}, {size.x - 140, kRowHeight}, style::Row(), 40);
-    widgets::Label(row, "Caption", e.caption, {-60, 0}, {size.x - 320, kRowHeight},
-                   {style::kTitleSize - 4, style::Ink(), true, platform::HAlign::Left});
+    window_texts::Tag(widgets::Label(row, "Caption", e.caption, {-60, 0}, {size.x - 320, kRowHeight},
+                                     {style::kTitleSize - 4, style::Ink(), true, platform::HAlign::Left}));
     platform::Node* arrow = widgets::Rounded(row, "Arrow", {(size.x - 140) / 2 - 90, 0}, {100, 100}, style::Felt(), 50);
     platform::Node* chevron = widgets::Box(arrow, "Icon", {4, 0}, {50, 50});
     chevron->AddComponent<platform::Image>(UiSprites::kIconPlay);
@@ -78,9 +81,13 @@ void ManualScreen::BuildPage(platform::Node& window, const std::string& template
   platform::Node* panel = widgets::Panel(&window, world, size, page ? page->title : templateName);
   widgets::CloseButton(panel, size, Close);
   const platform::Vec2 textSize = landscape ? platform::Vec2{size.x - 200, size.y - 410} : platform::Vec2{size.x - 160, size.y - 520};
-  widgets::Label(panel, "Text", page ? page->text : "", {0, landscape ? 25.0f : 40.0f}, textSize,
-                 {44, style::Ink(), false, platform::HAlign::Left, true});
-  widgets::Button(panel, "Back", "Back", 2, {0, -size.y / 2 + 140}, Close);
+  platform::Text* text = widgets::Label(panel, "Text", page ? page->text : "", {0, landscape ? 25.0f : 40.0f},
+                                        textSize, {44, style::Ink(), false, platform::HAlign::Left, true});
+  if (page) {
+    widgets::LocalizeTitle(panel, page->TitleTag());
+    widgets::Localize(text, page->TextTag());
+  }
+  window_texts::Tag(widgets::Button(panel, "Back", "Back", 2, {0, -size.y / 2 + 140}, Close));
 }
 
 }  // namespace ui

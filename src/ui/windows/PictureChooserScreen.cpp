@@ -15,6 +15,7 @@
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/PanelControl.h"
+#include "ui/windows/WindowTexts.h"
 
 namespace ui {
 namespace {
@@ -123,12 +124,13 @@ void PictureChooserScreen::BuildFrame(platform::Node& window, PictureChooserScre
                                         : platform::Vec2{std::min(1340.0f, canvas.x - 60), std::min(2100.0f, canvas.y - 200)};
   widgets::Backdrop(&window, world);
   platform::Node* panel = widgets::Panel(&window, world, size, title);
+  window_texts::TagTitle(panel);
   PictureChooserScreen* s = &screen;
   widgets::CloseButton(panel, size, [s] { s->OnBack(); });
   const float bottom = 280;
   screen.parentConteinerRT = widgets::Box(panel, "Pictures", {0, (bottom - style::kHeaderHeight) / 2 - 0},
                                           {size.x - 120, size.y - style::kHeaderHeight - bottom - 60});
-  widgets::Button(panel, "Back", "Back", 2, {0, -size.y / 2 + 130}, [s] { s->OnBack(); });
+  window_texts::Tag(widgets::Button(panel, "Back", "Back", 2, {0, -size.y / 2 + 130}, [s] { s->OnBack(); }));
 }
 
 void PlayBackgroundScreen::BuildTemplate(platform::Node& window) {

@@ -7,6 +7,7 @@
 #include "platform/scene/Text.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/WindowTexts.h"
 
 namespace ui {
 
@@ -31,7 +32,8 @@ float ResultButtonIniter::CaptionWidth(const std::string& caption, float fontSiz
 }
 
 float ResultButtonIniter::PreferredWidth() const {
-  const float wanted = CaptionWidth(data.name, style::kBodySize) + 2 * kCaptionMargin;
+  // The caption as shown: the player's language may make it longer than the name.
+  const float wanted = CaptionWidth(text ? text->String() : data.name, style::kBodySize) + 2 * kCaptionMargin;
   return std::clamp(wanted, style::kButtonWidth, kMaxWidth);
 }
 
@@ -39,7 +41,7 @@ void ResultButtonIniter::SetWidth(float width) {
   platform::Node& node = GetNode();
   node.SetSize({width, node.Size().y});
   const float room = width - 2 * kCaptionMargin;
-  const float needed = CaptionWidth(data.name, style::kBodySize);
+  const float needed = CaptionWidth(text ? text->String() : data.name, style::kBodySize);
   const float size = needed > room ? style::kBodySize * room / needed : style::kBodySize;
   for (platform::Text* label : {text, Shadow(node)}) {
     if (!label) continue;
@@ -75,10 +77,11 @@ void ResultButtonIniter::OnPointerClick(const platform::PointerEvent&) {
 ResultButtonIniter* ResultButtonIniter::Make(platform::Node* row) {
   platform::Node* node = widgets::Box(row, "Button", {0, 0}, {style::kButtonWidth, style::kButtonHeight});
   auto* picture = node->AddComponent<platform::Image>(UiSprites::ButtonSkin(0));
-  widgets::Label(node, "CaptionShadow", "", {0, 2}, {style::kButtonWidth - 20, style::kButtonHeight},
-                 {style::kBodySize, platform::Color::Black().WithAlpha(0.25f), true});
+  window_texts::Follow(widgets::Label(node, "CaptionShadow", "", {0, 2}, {style::kButtonWidth - 20, style::kButtonHeight},
+                                      {style::kBodySize, platform::Color::Black().WithAlpha(0.25f), true}));
   auto* caption = widgets::Label(node, "Caption", "", {0, 6}, {style::kButtonWidth - 20, style::kButtonHeight},
                                  {style::kBodySize, platform::Color::White(), true});
+  window_texts::Follow(caption);
   return node->AddComponent<ResultButtonIniter>(caption, picture);
 }
 

@@ -11,6 +11,7 @@
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/ResultButtonIniter.h"
+#include "ui/windows/WindowTexts.h"
 
 namespace ui {
 namespace {
@@ -122,6 +123,7 @@ void ResultWindowScreen::BuildTemplate(platform::Node& window) {
   platform::Node* panel = widgets::Panel(&window, world, size, "");
   auto* screen = window.AddComponent<ResultWindowScreen>();
   screen->headingText = panel->FindChild("Title")->GetComponent<platform::Text>();
+  window_texts::Follow(screen->headingText);
 
   // Three stars over the header, the middle one larger, as card games crown a win.
   for (int i = -1; i <= 1; ++i) {
@@ -137,10 +139,11 @@ void ResultWindowScreen::BuildTemplate(platform::Node& window) {
   const float colCurrent = 40.0f;
   const float colBest = 360.0f;
   const widgets::LabelStyle head{style::kSmallSize, style::InkSoft(), true};
-  widgets::Label(panel, "HeadCurrent", "THIS GAME", {colCurrent, top}, {320, 60}, head);
-  widgets::Label(panel, "HeadBest", "BEST", {colBest, top}, {280, 60}, head);
+  window_texts::Tag(widgets::Label(panel, "HeadCurrent", "THIS GAME", {colCurrent, top}, {320, 60}, head));
+  window_texts::Tag(widgets::Label(panel, "HeadBest", "BEST", {colBest, top}, {280, 60}, head));
   screen->dealText = widgets::Label(panel, "DealTitle", "", {-330, top}, {360, 60},
                                     {style::kSmallSize, style::Ink(), true, platform::HAlign::Left});
+  window_texts::Follow(screen->dealText);
 
   struct RowDef {
     const char* name;
@@ -157,8 +160,8 @@ void ResultWindowScreen::BuildTemplate(platform::Node& window) {
     const float y = top - kFirstRowDrop - static_cast<float>(i) * kRowPitch;
     platform::Node* row = widgets::Rounded(panel, std::string(rows[i].name) + "Row", {0, y},
                                            {size.x - 120, kRowHeight}, style::Row(), 32);
-    widgets::Label(row, "Caption", rows[i].caption, {-330, 0}, {360, kRowHeight},
-                   {style::kBodySize, style::InkSoft(), true, platform::HAlign::Left});
+    window_texts::Tag(widgets::Label(row, "Caption", rows[i].caption, {-330, 0}, {360, kRowHeight},
+                                     {style::kBodySize, style::InkSoft(), true, platform::HAlign::Left}));
     *rows[i].current = widgets::Label(row, "Current", "", {colCurrent, 0}, {320, kRowHeight},
                                       {style::kTitleSize, style::Ink(), true});
     *rows[i].best = widgets::Label(row, "Best", "", {colBest, 0}, {280, kRowHeight},
@@ -168,7 +171,8 @@ void ResultWindowScreen::BuildTemplate(platform::Node& window) {
   // The new-best-time badge under the rows; its slot stays so the button keeps its place.
   platform::Node* badge = widgets::Rounded(panel, "HighScoreEffect", {0, size.y / 2 - badgeFromTop},
                                            {560, kBadgeHeight}, style::Gold(), kBadgeHeight / 2);
-  widgets::Label(badge, "Text", "NEW BEST TIME!", {0, 2}, {540, kBadgeHeight}, {style::kSmallSize, style::Ink(), true});
+  window_texts::Tag(
+      widgets::Label(badge, "Text", "NEW BEST TIME!", {0, 2}, {540, kBadgeHeight}, {style::kSmallSize, style::Ink(), true}));
   badge->SetActive(false);
   screen->eff_HighScrore = badge;
 

@@ -29,6 +29,7 @@
 #include "ui/widgets/UiSprites.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/WindowTexts.h"
 
 namespace ui {
 namespace {
@@ -418,8 +419,8 @@ struct Column {
 };
 
 void RowLabel(Node* row, const std::string& caption, float width) {
-  widgets::Label(row, "Caption", caption, {-width / 2 + 40 + (width * 0.55f) / 2, 0}, {width * 0.55f, 80},
-                 {style::kBodySize - 4, style::Ink(), true, platform::HAlign::Left});
+  window_texts::Tag(widgets::Label(row, "Caption", caption, {-width / 2 + 40 + (width * 0.55f) / 2, 0},
+                                   {width * 0.55f, 80}, {style::kBodySize - 4, style::Ink(), true, platform::HAlign::Left}));
 }
 
 ToggleVis* SwitchRow(Column& column, const std::string& name, const std::string& caption,
@@ -449,8 +450,8 @@ std::array<Node*, 3> OptionRow(Column& column, const std::string& name, const st
                                                 {chip + 16, 100}, style::Gold(), 30);
     Node* button = widgets::Rounded(row, std::string("Option") + std::to_string(i), {cx, 0}, {chip, 84},
                                     style::Felt(), 24);
-    widgets::Label(button, "Caption", labels[static_cast<std::size_t>(i)], {0, 0}, {chip, 84},
-                   {style::kSmallSize, platform::Color::White(), true});
+    window_texts::Tag(widgets::Label(button, "Caption", labels[static_cast<std::size_t>(i)], {0, 0}, {chip, 84},
+                                     {style::kSmallSize, platform::Color::White(), true}));
     button->AddComponent<UiButton>([choose, i] { choose(i); })->sound.buttonSoundType = storage::ButtonSoundType::None;
     if (coverUnchosen) {
       ring = widgets::Rounded(button, "Mark", {0, 0}, {chip, 84}, style::Row().WithAlpha(0.6f), 24);
@@ -465,8 +466,8 @@ std::array<Node*, 3> OptionRow(Column& column, const std::string& name, const st
 platform::Image* Preview(Node* row, const std::string& name, const std::string& caption, float x, float width,
                          std::function<void()> open) {
   Node* cell = widgets::Rounded(row, name, {x, 0}, {width, kPictureRow}, style::Row(), 30);
-  widgets::Label(cell, "Caption", caption, {0, kPictureRow / 2 - 45}, {width, 60},
-                 {style::kSmallSize, style::Ink(), true});
+  window_texts::Tag(widgets::Label(cell, "Caption", caption, {0, kPictureRow / 2 - 45}, {width, 60},
+                                   {style::kSmallSize, style::Ink(), true}));
   Node* picture = widgets::Box(cell, "Picture", {0, -30}, {width - 60, kPictureRow - 110});
   auto* image = picture->AddComponent<platform::Image>();
   image->SetPreserveAspect(true);
@@ -495,8 +496,8 @@ void ButtonPair(Column& column, const std::string& name, const std::string& left
                 std::function<void()> onRight) {
   Node* row = column.Row(name, kButtonRow);
   const float dx = std::min(250.0f, column.width / 4 + 10);
-  widgets::Button(row, left, left, leftColor, {-dx, 0}, std::move(onLeft));
-  if (!right.empty()) widgets::Button(row, right, right, rightColor, {dx, 0}, std::move(onRight));
+  window_texts::Tag(widgets::Button(row, left, left, leftColor, {-dx, 0}, std::move(onLeft)));
+  if (!right.empty()) window_texts::Tag(widgets::Button(row, right, right, rightColor, {dx, 0}, std::move(onRight)));
 }
 
 }  // namespace
@@ -509,6 +510,7 @@ void SettingsScreen::BuildTemplate(platform::Node& window) {
                               : Vec2{std::min(1380.0f, canvas.x - 40), std::min(2440.0f, canvas.y - 80)};
   widgets::Backdrop(&window, world);
   Node* panel = widgets::Panel(&window, world, size, "SETTINGS");
+  window_texts::TagTitle(panel);
   auto* screen = window.AddComponent<SettingsScreen>();
   widgets::CloseButton(panel, size, [screen] { screen->OnBack(); });
   screen->languageCodeText = LanguageChip(panel, size, [screen] { screen->OnLanguage(); });

@@ -21,6 +21,7 @@
 #include "ui/widgets/UiSprites.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/WindowTexts.h"
 
 namespace ui {
 namespace {
@@ -115,7 +116,8 @@ platform::Node* GroupCard(platform::Node* panel, int g, platform::Vec2 center, p
   platform::Node* card = widgets::Rounded(panel, std::string("Group") + kGroupNames[g], center, size, style::Row(), 36);
   platform::Node* pill =
       widgets::Rounded(card, "Name", {-size.x / 2 + 170, size.y / 2 - 60}, {260, 76}, Accent(g), 38);
-  widgets::Label(pill, "Text", kGroupNames[g], {0, 2}, {250, 76}, {style::kSmallSize, platform::Color::White(), true});
+  window_texts::Tag(
+      widgets::Label(pill, "Text", kGroupNames[g], {0, 2}, {250, 76}, {style::kSmallSize, platform::Color::White(), true}));
   return card;
 }
 
@@ -131,8 +133,8 @@ void PortraitGroups(platform::Node* panel, StatsScreen& screen, platform::Vec2 s
       const float x = (static_cast<float>(c) - 2.0f) * cell;
       *GroupValue(group, c) = widgets::Label(card, std::string("Value") + std::to_string(c), "", {x, -10}, {cell, 110},
                                              {style::kTitleSize, style::Ink(), true});
-      widgets::Label(card, std::string("Caption") + std::to_string(c), kCaptions[c], {x, -110}, {cell, 60},
-                     {34, style::InkSoft()});
+      window_texts::Tag(widgets::Label(card, std::string("Caption") + std::to_string(c), kCaptions[c], {x, -110},
+                                       {cell, 60}, {34, style::InkSoft()}));
     }
   }
 }
@@ -148,8 +150,9 @@ void LandscapeGroups(platform::Node* panel, StatsScreen& screen, platform::Vec2 
     StatsGroup& group = screen.statsGroups[static_cast<std::size_t>(g)];
     for (int c = 0; c < 5; ++c) {
       const float y = height / 2 - 150 - static_cast<float>(c) * rowStep;
-      widgets::Label(card, std::string("Caption") + std::to_string(c), kCaptions[c], {-width / 4 + 10, y},
-                     {width / 2 - 20, rowStep}, {40, style::InkSoft(), false, platform::HAlign::Left});
+      window_texts::Tag(widgets::Label(card, std::string("Caption") + std::to_string(c), kCaptions[c],
+                                       {-width / 4 + 10, y}, {width / 2 - 20, rowStep},
+                                       {40, style::InkSoft(), false, platform::HAlign::Left}));
       *GroupValue(group, c) = widgets::Label(card, std::string("Value") + std::to_string(c), "", {width / 4 - 10, y},
                                              {width / 2 - 20, rowStep},
                                              {style::kTitleSize - 8, style::Ink(), true, platform::HAlign::Right});
@@ -171,8 +174,8 @@ void Awards(platform::Node* panel, StatsScreen& screen, float y) {
     icon->AddComponent<platform::Image>(a.sprite);
     *a.value = widgets::Label(panel, std::string(a.caption) + "Count", "0", {a.x + 10, y + 24}, {200, 90},
                               {style::kTitleSize + 8, style::Ink(), true, platform::HAlign::Left});
-    widgets::Label(panel, std::string(a.caption) + "Caption", a.caption, {a.x + 10, y - 44}, {200, 60},
-                   {style::kSmallSize, style::InkSoft(), false, platform::HAlign::Left});
+    window_texts::Tag(widgets::Label(panel, std::string(a.caption) + "Caption", a.caption, {a.x + 10, y - 44},
+                                     {200, 60}, {style::kSmallSize, style::InkSoft(), false, platform::HAlign::Left}));
   }
 }
 
@@ -186,6 +189,7 @@ void StatsScreen::BuildTemplate(platform::Node& window) {
   const Vec2 size = landscape ? Vec2{2160, 1280} : Vec2{1340, 2020};
   widgets::Backdrop(&window, world);
   platform::Node* panel = widgets::Panel(&window, world, size, "STATISTICS");
+  window_texts::TagTitle(panel);
   auto* screen = window.AddComponent<StatsScreen>();
   widgets::CloseButton(panel, size, [screen] { screen->OnBack(); });
 
@@ -202,8 +206,8 @@ void StatsScreen::BuildTemplate(platform::Node& window) {
   Awards(panel, *screen, awardsY);
 
   const float buttonsY = -size.y / 2 + 140;
-  widgets::Button(panel, "Reset", "Reset Stats", 0, {-260, buttonsY}, [screen] { screen->OnResetStats(); });
-  widgets::Button(panel, "Back", "Back", 2, {260, buttonsY}, [screen] { screen->OnBack(); });
+  window_texts::Tag(widgets::Button(panel, "Reset", "Reset Stats", 0, {-260, buttonsY}, [screen] { screen->OnResetStats(); }));
+  window_texts::Tag(widgets::Button(panel, "Back", "Back", 2, {260, buttonsY}, [screen] { screen->OnBack(); }));
   screen->Init();
 }
 

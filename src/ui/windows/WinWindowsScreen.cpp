@@ -13,6 +13,7 @@
 #include "ui/widgets/UiSprites.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/WindowTexts.h"
 
 namespace ui {
 
@@ -66,8 +67,9 @@ void WinWindowsScreen::BuildTemplate(platform::Node& window) {
     star->SetTouchable(false);
   }
   platform::Node* banner = widgets::Rounded(effect, "Banner", {0, 140}, {900, 300}, style::HeaderBottom(), 60);
-  widgets::Label(banner, "Title", "YOU WON!", {0, 30}, {860, 160}, {120, style::Gold(), true});
-  widgets::Label(banner, "Subtitle", "Every card is home", {0, -80}, {860, 80}, {style::kBodySize, platform::Color::White()});
+  window_texts::Tag(widgets::Label(banner, "Title", "YOU WON!", {0, 30}, {860, 160}, {120, style::Gold(), true}));
+  window_texts::Tag(widgets::Label(banner, "Subtitle", "Every card is home", {0, -80}, {860, 80},
+                                   {style::kBodySize, platform::Color::White()}));
   window.AddComponent<WinWindowsScreen>(effect);
 }
 

@@ -154,6 +154,7 @@ TEST_F(LocalizedTextTest, ACodeWrittenLabelShowsTheLanguagesFormOfWhatTheCodeWro
   const Case cases[] = {
       {"Moves: 12", "Züge: 12"},
       {"New Game", "Neues Spiel"},
+      {" New Game  ", " Neues Spiel  "},  // the code's padding stays around the translation
       {"Moves: ", "Moves: "},        // a placeholder left without a value is not that text
       {"New Game!", "New Game!"},     // nor is a text that only contains it
       {"617", "617"},                 // a number the game writes stays as written
