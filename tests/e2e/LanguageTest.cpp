@@ -90,9 +90,11 @@ class LanguageTest : public GameFixture {
     std::function<void(const platform::Node&)> visit = [&](const platform::Node& node) {
       if (!node.ActiveInHierarchy()) return;
       const auto* text = node.GetComponent<platform::Text>();
-      // The cards' corner letters are part of the card art, like the indices of a printed deck.
+      // The cards' corner letters are part of the card art, like the indices of a printed deck;
+      // the settings' language chip shows the language's code.
       const bool cardArt = node.Name() == "RankText" || node.Name().starts_with("FoundationMark");
-      if (text && !cardArt && !node.GetComponent<LocalizedText>() &&
+      const bool languageCode = node.Name() == "Code" && node.Parent() && node.Parent()->Name() == "Language";
+      if (text && !cardArt && !languageCode && !node.GetComponent<LocalizedText>() &&
           std::any_of(text->String().begin(), text->String().end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) {
         out.push_back(node.Name() + ": " + text->String());
       }

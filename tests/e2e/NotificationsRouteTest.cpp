@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -126,6 +127,24 @@ TEST_F(NotificationsRouteTest, StartUpSchedulesTheRemindersAndStartAndResumeClea
   EXPECT_TRUE(server.OnScreen().empty());
   EXPECT_EQ(server.CloseCalls().back(), shownWhileAway);
   EXPECT_EQ(Pending(), 9u);
+}
+
+// The come-back reminders are written in the language the player chose, as the game starts.
+TEST_F(NotificationsRouteTest, TheRemindersAreSetInThePlayersLanguage) {
+  store.SetString("currentLanguage", "DE");
+  StartGame();
+  RunFrames(2.0);
+  ASSERT_NE(notifications, nullptr);
+  const auto entries = ReminderStore(dataFolder).Read().entries;
+  ASSERT_EQ(entries.size(), 9u);
+  const std::vector<std::string> german{"Fang mit den Assen an!", "Nutze die freien Zellen geschickt!",
+                                        "Mach zuerst die Reihe frei!", "Du kannst Züge zurücknehmen!",
+                                        "Nur Geduld!", "Mach zuerst die sicheren Züge!",
+                                        "Du bist der König der Patience!", "Räume Reihen leer, wenn es geht",
+                                        "Einen schönen Tag noch!"};
+  for (const auto& entry : entries) {
+    EXPECT_NE(std::find(german.begin(), german.end(), entry.body), german.end()) << entry.body;
+  }
 }
 
 }  // namespace
