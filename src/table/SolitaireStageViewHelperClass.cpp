@@ -401,9 +401,7 @@ void SolitaireStageViewHelperClass::ShowFreeCellWaring(bool withPrompt, Solitair
   const int run = runCard ? runCard->CountChildCard() : 1;
   const int free = EmptyShownFreeCells();
   if (run <= free + 1) return;
-  std::string text = platform::FormatPlaceholders(
-      "With {0} empty Free Cells you can <color=green>move up to {1} cards at once.</color>",
-      {std::to_string(free), std::to_string(free + 1)});
+  std::string text = platform::FormatPlaceholders(kFreeCellPrompt, {std::to_string(free), std::to_string(free + 1)});
   if (promptRoutine_ != 0) StopRoutine(promptRoutine_);
   promptRoutine_ = StartRoutine(PromptRoutine(std::move(text)));
 }

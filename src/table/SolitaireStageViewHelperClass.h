@@ -47,6 +47,10 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
                                       private IGestureTable {
  public:
   static constexpr int kOpenedDeckId = -123123123;
+  // The prompt over the table when a run is longer than the free places allow: the empty free
+  // cells and the run they allow.
+  static constexpr const char* kFreeCellPrompt =
+      "With {0} empty Free Cells you can <color=green>move up to {1} cards at once.</color>";
 
   static SolitaireStageViewHelperClass* instance;
   // A deal has finished; resuming a saved game waits for it.

@@ -7,6 +7,7 @@
 #include "platform/scene/RoundedRect.h"
 #include "platform/scene/Text.h"
 #include "platform/world/World.h"
+#include "services/localization/LocalizedText.h"
 #include "storage/ImageSettings.h"
 #include "table/BlinkEffect.h"
 #include "table/CardItem.h"
@@ -109,6 +110,8 @@ SolitaireStageViewHelperClass& TableScene::Build(platform::Node& parent, platfor
   auto* promptText = prompt->AddComponent<platform::Text>();
   promptText->SetFontSize(52.0f);
   promptText->SetWrap(true);
+  services::localization::LocalizedText::FollowCodeTexts(
+      *promptText, {{"txtFreeCellPrompt", SolitaireStageViewHelperClass::kFreeCellPrompt}});
   prompt->SetTouchable(false);
   prompt->SetActive(false);
 

@@ -52,6 +52,9 @@ inline constexpr TaggedText kFeedbackText{
     "txtFeedbackMessage",
     "Your feedback is very important to us!\n\nTap 'Write Email' to launch the Mail app to send us feedback"};
 inline constexpr TaggedText kWriteEmail{"txtWriteEmail", "Write Email"};
+inline constexpr TaggedText kCantChangeTitle{"txtCantChangeTitle", "CAN NOT BE CHANGED!"};
+inline constexpr TaggedText kCantChangeText{
+    "txtCantChangeText", "You cannot change the score\nor draw method\nin the middle of Daily Challenge."};
 
 // Statistics.
 inline constexpr TaggedText kStatisticsTitle{"txtStatisticsTitle", "STATISTICS"};
