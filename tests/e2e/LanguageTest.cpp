@@ -94,6 +94,8 @@ class LanguageTest : public GameFixture {
       // the settings' language chip shows the language's code.
       const bool cardArt = node.Name() == "RankText" || node.Name().starts_with("FoundationMark");
       const bool languageCode = node.Name() == "Code" && node.Parent() && node.Parent()->Name() == "Language";
+      const bool checkMark = node.Name() == "Tick";  // the choosers' mark on the chosen picture
+      if (checkMark) return;
       if (text && !cardArt && !languageCode && !node.GetComponent<LocalizedText>() &&
           std::any_of(text->String().begin(), text->String().end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) {
         out.push_back(node.Name() + ": " + text->String());
