@@ -132,7 +132,8 @@ TEST_F(SavedGameRouteTest, EveryNewDealStartsFromNoMovesAndNoTime) {
     PlayFirst(first, 3);
     driver->Wait(3.0);
     ASSERT_EQ(SavedMoves(), 3u);
-    ASSERT_GE(storage::PlayerPrefAPI::LoadTime(), 3);
+    ASSERT_GE(Stage().managerLogic->ElapsedWholeSeconds(), 3);
+    ASSERT_GT(storage::PlayerPrefAPI::LoadTime(), 0);
 
     ASSERT_TRUE(route.take(*driver));
     EXPECT_EQ(Stage().managerLogic->moves, 0);

@@ -293,12 +293,16 @@ TEST_F(SolverPlayTest, KeysSelectAPlaceAndMoveItsCardsOrTapThem) {
   std::string error;
   EXPECT_TRUE(Play(M("8 5 1"), &error)) << error;  // the table is where the win's moves put it
 
-  // A refused move changes nothing and forgets the selection.
-  const std::string before = driver->Report();
+  // A refused move changes nothing (but the clock) and forgets the selection.
+  const auto untimed = [](std::string report) {
+    const auto at = report.find("time:");
+    return report.erase(at, report.find('\n', at) - at);
+  };
+  const std::string before = untimed(driver->Report());
   host->Key(platform::Key::Num1);
   host->Key(platform::Key::H);
   driver->Settle();
-  EXPECT_EQ(driver->Report(), before);
+  EXPECT_EQ(untimed(driver->Report()), before);
 
   // Space taps the selected card: the free cell's card goes to its best place, if it has one.
   table::CardItem* cell = driver->CardAt(Place::Cell(0), 1);

@@ -28,11 +28,14 @@
 namespace game {
 namespace {
 
-constexpr int kDragSteps = 10;
+// Enough steps for the press to pass the drag threshold and the card to be carried across.
+constexpr int kDragSteps = 3;
 // Where a finger holds a covered card: just below its top edge, inside the strip that shows.
 constexpr float kGripFromTop = 0.12f;
-// Frames the finger rests at the target before it lifts, so the card catches up with it.
+// The longest the finger rests at the target before it lifts, so the card catches up with it, and
+// how near (in canvas units) counts as caught up.
 constexpr double kRestBeforeRelease = 0.3;
+constexpr float kCaughtUp = 1.0f;
 
 std::string PlaceName(solver::Place place) { return place.ToString(); }
 
@@ -167,12 +170,20 @@ bool GameDriver::Drag(const solver::Move& move, std::string* error) {
     host_.PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
     Step(kFrame);
   }
-  Step(kRestBeforeRelease);
+  RestUntilCaughtUp(*card);
   host_.PointerUp(to);
   Settle();
   if (card->parentCard() == target) return true;
   if (error) *error = "refused: " + CardName(card->Id()) + " onto " + PlaceName(move.to);
   return false;
+}
+
+void GameDriver::RestUntilCaughtUp(const table::CardItem& card) {
+  const platform::Node* finger = app_.View().touchPoint;
+  for (double rested = 0.0; rested < kRestBeforeRelease; rested += kFrame) {
+    if (finger && (card.GetNode().WorldPosition() - finger->WorldPosition()).Length() < kCaughtUp) return;
+    Step(kFrame);
+  }
 }
 
 bool GameDriver::ReportDrop(const solver::Move& move, std::string* error) {

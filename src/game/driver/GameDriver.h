@@ -125,6 +125,8 @@ class GameDriver {
 
  private:
   bool IsStill() const;
+  // Frames while the carried card is still behind the finger, at most kRestBeforeRelease.
+  void RestUntilCaughtUp(const table::CardItem& card);
   // The card and the pile top it goes onto, or nullptr with the reason.
   table::CardItem* Target(const solver::Move& move, table::CardItem*& card, std::string* error) const;
   void Step(double seconds);
