@@ -215,7 +215,7 @@ int LevelManager::ChooseDealSeed(int difficulty) {
     return seed;
   }
   int seed = storage::PlayerPrefAPI::GetGameSeed();
-  if (settings_.isNumberedGame || seed != -1) return seed;
+  if (settings_.isNumberedGame || !storage::PlayerPrefAPI::IsNewDealAsked()) return seed;
   if (difficulty == 2) {
     seed = RandomNextHard();
   } else if (difficulty == 0) {

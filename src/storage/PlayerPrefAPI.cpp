@@ -178,7 +178,15 @@ void PlayerPrefAPI::ChooseDefaultCardBack() {
   GameSettings::instance().visualCardBacksSet = DefaultCardBackIndex(experiment, backs);
 }
 
-void PlayerPrefAPI::SaveGameSeed(int seed) { Store().SetInt(PrefKeys::GameSeed, seed); }
+void PlayerPrefAPI::SaveGameSeed(int seed) {
+  Store().Atomically([seed] {
+    Store().SetInt(PrefKeys::GameSeed, seed);
+    Store().SetInt(PrefKeys::GameSeedIsDeal, 0);
+  });
+}
+bool PlayerPrefAPI::IsNewDealAsked() {
+  return GetGameSeed() == PrefKeys::GameSeedDefault && Store().GetInt(PrefKeys::GameSeedIsDeal, 0) != 1;
+}
 int PlayerPrefAPI::GetGameSeed() { return Store().GetInt(PrefKeys::GameSeed, PrefKeys::GameSeedDefault); }
 void PlayerPrefAPI::SaveUnlockedLevel(int level) { Store().SetInt(PrefKeys::UnlockedLevel, level); }
 int PlayerPrefAPI::GetUnlockedLevel() {
@@ -202,9 +210,11 @@ void PlayerPrefAPI::SaveDailyChallengeGame(const std::string& table) {
 std::string PlayerPrefAPI::GetDailyChallengeSavedGame() { return Store().GetString(PrefKeys::DailyChallengeGame, ""); }
 void PlayerPrefAPI::SaveDataResume(const std::string& table) { Store().SetString(PrefKeys::ContinueGame, table); }
 
-void PlayerPrefAPI::SaveFreshGame(int seed) {
-  Store().Atomically([seed] {
-    SaveGameSeed(seed);
+void PlayerPrefAPI::SaveFreshGame(std::optional<int> deal) {
+  Store().Atomically([deal] {
+    SaveGameSeed(deal.value_or(PrefKeys::GameSeedDefault));
+    // Every deal number is a deal, the "new deal" value too.
+    if (deal) Store().SetInt(PrefKeys::GameSeedIsDeal, 1);
     SaveDataResume("");
     SaveMove(0);
     SaveTimer(0);

@@ -37,6 +37,8 @@ class PlayerPrefAPI {
 
   static void SaveGameSeed(int seed);
   static int GetGameSeed();
+  // Whether the stored seed asks for a new deal rather than naming the deal in play.
+  static bool IsNewDealAsked();
   static void SaveUnlockedLevel(int level);
   static int GetUnlockedLevel();
   static void SaveDailyChallengeShuffleSeed(int seed);
@@ -50,8 +52,8 @@ class PlayerPrefAPI {
   static void SaveDataResume(const std::string& table);
   // The deal in progress with no moves yet: its number, the empty move list, zero counters and
   // not yet counted as played, written together, so that a move list is never paired with
-  // another deal.
-  static void SaveFreshGame(int seed);
+  // another deal. No deal: a new one is chosen when the table opens.
+  static void SaveFreshGame(std::optional<int> deal);
   // Keeps a stored text that can't be read, and so is about to be replaced, as "<key>.corrupt".
   static void KeepUnreadable(const std::string& key, const std::string& text);
   static std::string LoadDataResume();

@@ -9,6 +9,8 @@ namespace PrefKeys {
 
 inline constexpr const char* Setting = "Setting";
 inline constexpr const char* GameSeed = "GameSeed";
+// 1 when GameSeed is the deal to play even where it reads as the "new deal" value.
+inline constexpr const char* GameSeedIsDeal = "GameSeedIsDeal";
 inline constexpr const char* UnlockedLevel = "UnlockedLevel";
 inline constexpr const char* DailyChallengeSeed = "DailyChallengeSeed";
 inline constexpr const char* DailyChallengeDeckSeed = "DailyChallengeDeckSeed";

@@ -61,7 +61,7 @@ bool ParsePlayArgs(const std::vector<std::string>& args, PlayArgs& parsed) {
       if (!TakeValue(args, i, parsed.dataDir)) return false;
     } else if (args[i] == "--resume" && !parsed.resume) {
       parsed.resume = true;
-    } else if (!haveDeal && ParseInt(args[i], parsed.deal) && parsed.deal >= 0) {
+    } else if (!haveDeal && ParseInt(args[i], parsed.deal)) {
       haveDeal = true;
     } else {
       return false;

@@ -182,6 +182,23 @@ TEST(PlayCommand, NewDealsByTheMenuRoutesAndQuit) {
   EXPECT_EQ(Line(fresh.out, "played:"), "played: 0 won: 0") << "the hard slot, nothing played there";
 }
 
+// A daily game left for the calendar and played again from it comes back with its table and its
+// counters, the undo and the time it was left standing included.
+TEST(PlayCommand, ADailyGameBackFromTheCalendarKeepsItsCounters) {
+  const ScriptFile left("new daily\n1 a 1\n2 b 1\nundo\nwait 30\n");
+  const CliResult before = RunCli({"play", "1", "--script", left.Path()});
+  ASSERT_EQ(before.err, "");
+  const ScriptFile back("new daily\n1 a 1\n2 b 1\nundo\nwait 30\nnew daily\n");
+  const CliResult after = RunCli({"play", "1", "--script", back.Path()});
+  ASSERT_EQ(after.err, "");
+  for (const char* line : {"deal:", "freecells:", "1:", "2:"}) EXPECT_EQ(Line(after.out, line), Line(before.out, line));
+  EXPECT_EQ(Line(after.out, "moves:"), "moves: 3");
+  const std::string time = Line(after.out, "time:");
+  ASSERT_FALSE(time.empty());
+  EXPECT_GE(std::stoi(time.substr(6)), 30) << time;
+  EXPECT_EQ(Line(after.out, "time:"), Line(before.out, "time:"));
+}
+
 // Each play of deal N deals it afresh, so each is a game played, even in the same data folder.
 TEST(PlayCommand, EachPlayInOneDataFolderCountsAsAGame) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() /
@@ -206,7 +223,7 @@ TEST_P(PlayCommandBadArguments, ExplainOnOneLineAndExitWithStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(Words, PlayCommandBadArguments,
                          testing::Values(std::vector<std::string>{}, std::vector<std::string>{"x"},
-                                         std::vector<std::string>{"-1"}, std::vector<std::string>{"1", "2"},
+                                         std::vector<std::string>{"2147483648"}, std::vector<std::string>{"1", "2"},
                                          std::vector<std::string>{"1", "--script"},
                                          std::vector<std::string>{"1", "--bogus", "f"},
                                          std::vector<std::string>{"--script", "f"},

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,34 @@ TEST(PlayResume, TheResumedTableAndCountersAreThoseThePlayerLeft) {
   ASSERT_EQ(resumed.status, 0) << resumed.err;
   for (const char* line : {"foundations:", "freecells:", "1:", "6:", "moves:", "score:"}) {
     EXPECT_EQ(Line(resumed.out, line), Line(played.out, line));
+  }
+}
+
+// Every deal number deal accepts plays, and resumes as that deal: -1 too, which the store also
+// uses to ask for a new deal.
+TEST(PlayResume, EveryDealNumberPlaysAndResumesAsItself) {
+  const fs::path folder = TestFolder();
+  Write(folder / "moves", "1 a 1\n");
+  for (const std::string deal : {"-1", "-5", "-2147483648", "2147483647"}) {
+    SCOPED_TRACE(deal);
+    const fs::path data = folder / ("deal" + deal);
+    const CliResult dealt = RunCli({"deal", deal});
+    ASSERT_EQ(dealt.status, 0) << dealt.err;
+    std::istringstream columns(dealt.out);
+    std::string secondColumn;
+    std::getline(columns, secondColumn);
+    std::getline(columns, secondColumn);
+    const CliResult played = RunCli({"play", deal, "--data-dir", data.string(), "--script", (folder / "moves").string()});
+    ASSERT_EQ(played.status, 0) << played.err;
+    EXPECT_EQ(played.err, "");
+    EXPECT_EQ(Line(played.out, "deal:"), "deal: " + deal);
+    EXPECT_EQ(Line(played.out, "2:"), "2: " + secondColumn);
+    EXPECT_EQ(Line(played.out, "moves:"), "moves: 1");
+    const CliResult resumed = RunCli({"play", "--resume", "--data-dir", data.string(), "--script", "/dev/null"});
+    ASSERT_EQ(resumed.status, 0) << resumed.err;
+    for (const char* line : {"deal:", "freecells:", "1:", "2:", "moves:"}) {
+      EXPECT_EQ(Line(resumed.out, line), Line(played.out, line));
+    }
   }
 }
 
