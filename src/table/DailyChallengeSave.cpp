@@ -1,6 +1,7 @@
 #include "table/DailyChallengeSave.h"
 
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -50,21 +51,46 @@ DailyChallengeSave DailyChallengeSave::InFolder(const std::filesystem::path& fol
 
 std::filesystem::path DailyChallengeSave::CorruptCopyPath() const { return platform::SetAside::FreeName(path_); }
 
-std::string DailyChallengeSave::Entry(int seed) const {
+namespace {
+
+// A counter as stored: a whole number from 0 to INT_MAX, else nothing.
+std::optional<int> CounterOf(const nlohmann::json& game, const char* name) {
+  const auto value = game.find(name);
+  if (value == game.end() || !value->is_number_integer()) return std::nullopt;
+  const auto number = value->get<long long>();
+  if (number < 0 || number > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(number);
+}
+
+DailyChallengeSave::Game ReadGame(const nlohmann::json& member) {
+  if (member.is_string()) return {member.get<std::string>(), std::nullopt};
+  if (!member.is_object()) return {};
+  const auto moves = member.find("moves");
+  if (moves == member.end() || !moves->is_string()) return {};
+  DailyChallengeSave::Game game{moves->get<std::string>(), std::nullopt};
+  const auto count = CounterOf(member, "moveCount");
+  const auto seconds = CounterOf(member, "time");
+  if (count && seconds) game.counters = DailyChallengeSave::Counters{*count, *seconds};
+  return game;
+}
+
+}  // namespace
+
+DailyChallengeSave::Game DailyChallengeSave::GameOf(int seed) const {
   std::optional<nlohmann::json> file;
   try {
     file = ParseFile(ReadText(path_));
   } catch (const std::exception& e) {
     platform::Log::Error(kTag, e.what());
-    return "";
+    return {};
   }
   if (!file) {
     platform::Log::Warning(kTag, "daily challenge file is not a JSON object, read as empty: " + path_.string());
-    return "";
+    return {};
   }
   const auto member = file->find(std::to_string(seed));
-  if (member == file->end() || !member->is_string()) return "";
-  return member->get<std::string>();
+  if (member == file->end()) return {};
+  return ReadGame(*member);
 }
 
 template <typename Change>
@@ -87,8 +113,15 @@ void DailyChallengeSave::Update(Change change) const {
   }
 }
 
-void DailyChallengeSave::Set(int seed, const std::string& moves) const {
-  Update([&](nlohmann::json& file) { file[std::to_string(seed)] = moves; });
+void DailyChallengeSave::Set(int seed, const std::string& moves, std::optional<Counters> counters) const {
+  Update([&](nlohmann::json& file) {
+    nlohmann::json& member = file[std::to_string(seed)];
+    if (!counters) {
+      member = moves;
+      return;
+    }
+    member = {{"moves", moves}, {"moveCount", counters->moves}, {"time", counters->seconds}};
+  });
 }
 
 void DailyChallengeSave::Remove(int seed) const {

@@ -10,8 +10,9 @@
 namespace table {
 
 // The daily-challenge progress file: one compact JSON object whose members are daily deck seeds
-// in decimal and whose values are the saved move lists of those deals. A missing file reads as
-// the empty object. A file that isn't a JSON object is never overwritten unseen: the first change
+// in decimal and whose values are the games of those deals: {"moves": list, "moveCount": N,
+// "time": seconds}, or the saved move list alone (the older form, read without counters). A
+// missing file reads as the empty object. A file that isn't a JSON object is never overwritten unseen: the first change
 // keeps a copy of it beside it (CorruptCopyPath) and starts again from the empty object.
 class DailyChallengeSave {
  public:
@@ -26,10 +27,23 @@ class DailyChallengeSave {
   // an earlier copy is there.
   std::filesystem::path CorruptCopyPath() const;
 
+  // A day's game left unfinished: its move list and, when kept, its move counter and clock.
+  struct Counters {
+    int moves = 0;
+    int seconds = 0;
+    bool operator==(const Counters&) const = default;
+  };
+  struct Game {
+    std::string moves;
+    std::optional<Counters> counters;
+  };
+
+  // The deal's game; no moves and no counters when there is none or it can't be read.
+  Game GameOf(int seed) const;
   // The saved move list of the deal, or the empty text.
-  std::string Entry(int seed) const;
+  std::string Entry(int seed) const { return GameOf(seed).moves; }
   // Sets or removes the deal's member and replaces the file. A failure is logged, never thrown.
-  void Set(int seed, const std::string& moves) const;
+  void Set(int seed, const std::string& moves, std::optional<Counters> counters = std::nullopt) const;
   void Remove(int seed) const;
 
   // The object a file's text holds, within the bounds of outside JSON; nullopt when it is no JSON

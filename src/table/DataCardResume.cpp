@@ -37,11 +37,24 @@ std::string DataCardResume::ToText(const std::vector<DataCardResume>& moves) {
 }
 
 std::vector<DataCardResume> DataCardResume::Parse(std::string_view text) {
+  std::string error;
+  auto moves = ParsePrefix(text, error);
+  if (!error.empty()) throw std::invalid_argument(error);
+  return moves;
+}
+
+std::vector<DataCardResume> DataCardResume::ParsePrefix(std::string_view text, std::string& error) {
   std::vector<DataCardResume> moves;
+  error.clear();
   // Every record ends in '*'; the piece after the last one is not a record.
   std::size_t start = 0;
   for (std::size_t end = text.find('*'); end != std::string_view::npos; end = text.find('*', start)) {
-    moves.push_back(Record(text.substr(start, end - start)));
+    try {
+      moves.push_back(Record(text.substr(start, end - start)));
+    } catch (const std::invalid_argument& e) {
+      error = e.what();
+      break;
+    }
     start = end + 1;
   }
   return moves;

@@ -20,6 +20,9 @@ struct DataCardResume {
   // The moves of a saved text; the empty text has none, and what follows the last '*' is ignored.
   // Throws std::invalid_argument naming a record that isn't three decimal integers joined by '+'.
   static std::vector<DataCardResume> Parse(std::string_view text);
+  // The moves before the first record that can't be read; error says why it can't, and stays
+  // empty when every record could be read.
+  static std::vector<DataCardResume> ParsePrefix(std::string_view text, std::string& error);
 };
 
 }  // namespace table

@@ -67,7 +67,11 @@ std::optional<DailyChallengeSave> TableSaveData::DailyFile() {
 void TableSaveData::UpdateDailyChallenge() {
   const int seed = storage::PlayerPrefAPI::GetDailyChallengeDeckSeed();
   if (!IsDailyGame() || seed < 0) return;
-  if (auto file = DailyFile()) file->Set(seed, storage::PlayerPrefAPI::GetDailyChallengeSavedGame());
+  // The counters go with the moves: the calendar brings the day's game back with both.
+  if (auto file = DailyFile()) {
+    file->Set(seed, storage::PlayerPrefAPI::GetDailyChallengeSavedGame(),
+              DailyChallengeSave::Counters{storage::PlayerPrefAPI::LoadMove(), storage::PlayerPrefAPI::LoadTime()});
+  }
 }
 
 void TableSaveData::ClearupDailyChallenge(int seed) {
@@ -89,18 +93,6 @@ void TableSaveData::KeepUnreadableText(const std::string& text) const {
                           ".corrupt";
   storage::PlayerPrefAPI::Store().SetString(key, text);
   platform::Log::Warning(kTag, "the saved move list is kept as \"" + key + "\"");
-}
-
-void TableSaveData::DropUnreadableText() {
-  KeepUnreadableText(SavedText());
-  if (!IsDailyGame()) {
-    storage::PlayerPrefAPI::SaveDataResume("");
-    return;
-  }
-  ResetDailyChallengeGame();
-  // The controller copies the daily file's member back at the next start.
-  const int seed = storage::PlayerPrefAPI::GetDailyChallengeDeckSeed();
-  if (seed >= 0) ClearupDailyChallenge(seed);
 }
 
 bool TableSaveData::ReplayAll(const std::vector<DataCardResume>& moves) {
@@ -148,14 +140,13 @@ platform::Routine TableSaveData::ResumeRoutine() {
     OpenTable();
     co_return;
   }
-  std::vector<DataCardResume> moves;
-  try {
-    moves = DataCardResume::Parse(text);
-  } catch (const std::invalid_argument& e) {
-    platform::Log::Error(kTag, std::string("saved game can't be resumed, playing the fresh deal: ") + e.what());
-    DropUnreadableText();
-    OpenTable();
-    co_return;
+  // A record that can't be read ends the list as an illegal one ends the replay: the game, its deal
+  // and the moves before it stay.
+  std::string unreadable;
+  const std::vector<DataCardResume> moves = DataCardResume::ParsePrefix(text, unreadable);
+  if (!unreadable.empty()) {
+    platform::Log::Error(kTag, "saved move " + std::to_string(moves.size() + 1) + " can't be read: " + unreadable);
+    KeepUnreadableText(text);
   }
   dataCardResumes.insert(dataCardResumes.end(), moves.begin(), moves.end());
   // The free cells must be there for the replay as they were for the player: the rules find a
@@ -163,9 +154,14 @@ platform::Routine TableSaveData::ResumeRoutine() {
   if (view) view->VisibleSlotFreeCell();
   // The new game's own set-up deals and opens its table.
   if (!ReplayAll(moves)) co_return;
+  // The saved list says what the table shows.
+  if (!unreadable.empty()) SaveDataTable(true);
   LockFoundationCards();
   co_await platform::WaitForSeconds(kAfterReplaySeconds);
   OpenTable();
+  // The replay's own shading waits for a dealt table's delay; the resumed one is shown now, with
+  // the free cells as they are.
+  if (view) view->HighLightColumns();
 }
 
 }  // namespace table

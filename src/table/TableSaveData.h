@@ -39,8 +39,6 @@ class TableSaveData : public platform::Behaviour, public ITableSaveData {
  private:
   std::optional<DailyChallengeSave> DailyFile();
   std::string SavedText() const;
-  // A saved text that can't be read goes, so the next start begins from the deal as well.
-  void DropUnreadableText();
   // Keeps a saved text that is about to be replaced because it could not be used, under
   // "<key>.corrupt" in the store.
   void KeepUnreadableText(const std::string& text) const;

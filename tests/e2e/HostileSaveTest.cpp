@@ -65,5 +65,39 @@ TEST_F(HostileSaveTest, AnIllegalRecordStopsTheReplayAndTheValidPartStays) {
   }
 }
 
+// A numbered deal chosen from the menu keeps its number and its moves up to the first bad record:
+// resumed, it is still that deal, never a fresh one.
+TEST_F(HostileSaveTest, AnUnreplayableNumberedGameKeepsItsDealAndItsValidMoves) {
+  constexpr int kDeal = 617;
+  const struct {
+    const char* name;
+    std::string bad;
+  } cases[] = {
+      {"an illegal record", "52+-101+39*"},
+      {"an unknown card", "99+-201+0*"},
+      {"a record that isn't one", "x+y+z*"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.DeleteAll();
+    Open(1);
+    ASSERT_TRUE(driver->DealNumbered(kDeal));
+    std::string error;
+    ASSERT_TRUE(Play(*solver::Move::Parse("1 a 1"), &error)) << error;
+    const std::string played = driver->Report();
+    const std::string valid = store.GetString(storage::PrefKeys::ContinueGame);
+    ASSERT_FALSE(valid.empty());
+    Close();
+    store.SetString(storage::PrefKeys::ContinueGame, valid + c.bad);
+
+    Open();
+    const std::string resumed = driver->Report();
+    EXPECT_NE(resumed.find("deal: 617\n"), std::string::npos) << resumed;
+    EXPECT_EQ(resumed.substr(0, resumed.find("moves:")), played.substr(0, played.find("moves:")));
+    EXPECT_EQ(store.GetString(storage::PrefKeys::ContinueGame), valid);
+    Close();
+  }
+}
+
 }  // namespace
 }  // namespace e2e

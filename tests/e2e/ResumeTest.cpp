@@ -151,5 +151,47 @@ TEST_F(ResumeTest, ResumedCardsLieWhereTheyLayAndTakeInputAgain) {
   }
 }
 
+// How many cards at the top of each column show as movable (not dimmed), column by column.
+std::vector<int> BrightTops(const table::SolitaireStageViewHelperClass& view) {
+  std::vector<int> bright;
+  for (const table::CardItem* slot : view.tableuStacks) {
+    int count = 0;
+    for (const table::CardItem* card = slot->getChildestCard(); card && !card->isRoot() && !card->Hide();
+         card = card->parentCard()) {
+      ++count;
+    }
+    bright.push_back(count);
+  }
+  return bright;
+}
+
+// With every free cell taken and no column empty only a top card can move, so a run in sequence
+// shows its top card alone: so it does live, and so it does when the game is resumed.
+TEST_F(ResumeTest, FullFreeCellsShadeTheRunsAfterAResume) {
+  Open(1);
+  // 8D onto 9C makes a run of two on column 2; then the four cells fill up.
+  for (const char* text : {"3 a 1", "3 2 1", "1 b 1", "4 c 1", "5 d 1"}) {
+    const auto move = solver::Move::Parse(text);
+    ASSERT_TRUE(move.has_value()) << text;
+    std::string error;
+    ASSERT_TRUE(Play(*move, &error)) << text << ": " << error;
+  }
+  ASSERT_EQ(driver->Report().substr(0, driver->Report().find('\n', driver->Report().find("freecells:"))),
+            "foundations: - - - -\nfreecells: 2H 6S 6H 6C");
+  const std::vector<int> oneEach(8, 1);
+  EXPECT_EQ(BrightTops(app->View()), oneEach) << "live";
+
+  Close();
+  Open();
+  ASSERT_TRUE(driver->Settle());
+  EXPECT_EQ(BrightTops(app->View()), oneEach) << "resumed";
+  driver->Wait(5);
+  EXPECT_EQ(BrightTops(app->View()), oneEach) << "resumed, later";
+
+  // A cell emptied again lets the run of two move, and shows it.
+  driver->Undo();
+  EXPECT_EQ(BrightTops(app->View())[1], 2);
+}
+
 }  // namespace
 }  // namespace e2e

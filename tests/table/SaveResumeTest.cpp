@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -105,6 +106,24 @@ TEST(DataCardResumeText, ReadsBackWhatItWrites) {
   EXPECT_TRUE(DataCardResume::Parse("").empty());
 }
 
+TEST(DataCardResumeText, APrefixEndsAtTheFirstRecordThatCantBeRead) {
+  const struct {
+    const char* text;
+    std::size_t moves;
+    bool unreadable;
+  } cases[] = {
+      {"12+25+3*7+-200+30*", 2, false},
+      {"12+25+3*x+y+z*7+-200+30*", 1, true},
+      {"12+25*7+-200+30*", 0, true},
+      {"12+25+3*trailing", 1, false},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(DataCardResume::ParsePrefix(c.text, error).size(), c.moves) << c.text;
+    EXPECT_EQ(!error.empty(), c.unreadable) << c.text << ": " << error;
+  }
+}
+
 TEST(DataCardResumeText, RefusesARecordThatIsNotThreeNumbers) {
   for (const char* text : {"12+25*", "12+25+x*", "12+25+3+*", "+25+3*", "12++3*", "1 2+25+3*", "12+25+99999999999*"}) {
     EXPECT_THROW(DataCardResume::Parse(text), std::invalid_argument) << text;
@@ -139,18 +158,49 @@ TEST_F(SaveResumeTest, ADailyGameKeepsItsMovesInTheDailyFileUnderItsDeckSeed) {
 
   EXPECT_EQ(storage::PlayerPrefAPI::GetDailyChallengeSavedGame(), "5+18+27*");
   EXPECT_EQ(storage::PlayerPrefAPI::LoadDataResume(), "");
-  EXPECT_EQ(ReadFile(DailyFile()), R"({"11000":"1+2+3*","11982":"5+18+27*"})");
+  EXPECT_EQ(ReadFile(DailyFile()), R"({"11000":"1+2+3*","11982":{"moveCount":0,"moves":"5+18+27*","time":0}})");
   EXPECT_EQ(DailyChallengeSave(DailyFile()).Entry(11982), "5+18+27*");
 
   save->ClearupDailyChallenge(11982);
   EXPECT_EQ(ReadFile(DailyFile()), R"({"11000":"1+2+3*"})");
 }
 
+// A day's game keeps its counters beside its moves; the older form, the moves alone, reads
+// without counters, as does a counter that is no whole number from 0 up.
+TEST_F(SaveResumeTest, ADailyGameIsReadWithItsCountersWhenTheyAreWhole) {
+  using Counters = DailyChallengeSave::Counters;
+  const struct {
+    const char* member;
+    std::string moves;
+    std::optional<Counters> counters;
+  } cases[] = {
+      {R"("5+18+27*")", "5+18+27*", std::nullopt},
+      {R"({"moves":"5+18+27*","moveCount":3,"time":40})", "5+18+27*", Counters{3, 40}},
+      {R"({"moves":"5+18+27*","moveCount":-1,"time":40})", "5+18+27*", std::nullopt},
+      {R"({"moves":"5+18+27*","moveCount":3,"time":4294967296})", "5+18+27*", std::nullopt},
+      {R"({"moves":"5+18+27*","moveCount":3.5,"time":40})", "5+18+27*", std::nullopt},
+      {R"({"moves":"5+18+27*","time":40})", "5+18+27*", std::nullopt},
+      {R"({"moves":7,"moveCount":3,"time":40})", "", std::nullopt},
+      {R"([1,2])", "", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.member);
+    WriteFile(DailyFile(), std::string(R"({"11982":)") + c.member + "}");
+    const DailyChallengeSave::Game game = DailyChallengeSave(DailyFile()).GameOf(11982);
+    EXPECT_EQ(game.moves, c.moves);
+    EXPECT_EQ(game.counters, c.counters);
+  }
+  // What is written reads back the same.
+  DailyChallengeSave(DailyFile()).Set(11000, "1+2+3*", Counters{7, 65});
+  EXPECT_EQ(DailyChallengeSave(DailyFile()).GameOf(11000).counters, (Counters{7, 65}));
+  EXPECT_EQ(DailyChallengeSave(DailyFile()).Entry(11000), "1+2+3*");
+}
+
 TEST_F(SaveResumeTest, TheOnlyMemberOfTheDailyFileIsTheGameBeingPlayed) {
   PlayDaily(11982);
   Deal(617);
   save->AddDataCard(5, 18, 27);
-  EXPECT_EQ(ReadFile(DailyFile()), R"({"11982":"5+18+27*"})");
+  EXPECT_EQ(ReadFile(DailyFile()), R"({"11982":{"moveCount":0,"moves":"5+18+27*","time":0}})");
   save->ClearupDailyChallenge(11982);
   EXPECT_EQ(ReadFile(DailyFile()), "{}");
 }
@@ -169,7 +219,7 @@ TEST_F(SaveResumeTest, ClosingTheTableCopiesTheDailyGameIntoTheFile) {
   PlayDaily(11982);
   storage::PlayerPrefAPI::SaveDailyChallengeGame("5+18+27*");
   world.reset();
-  EXPECT_EQ(ReadFile(DailyFile()), R"({"11982":"5+18+27*"})");
+  EXPECT_EQ(ReadFile(DailyFile()), R"({"11982":{"moveCount":0,"moves":"5+18+27*","time":0}})");
 }
 
 TEST_F(SaveResumeTest, ADailyFileThatIsNotJsonIsKeptAsideAndTheGameSavesAnew) {
@@ -183,14 +233,14 @@ TEST_F(SaveResumeTest, ADailyFileThatIsNotJsonIsKeptAsideAndTheGameSavesAnew) {
 
   EXPECT_TRUE(log.Contains("daily_challenges.json.corrupt", platform::LogLevel::Error));
   EXPECT_EQ(ReadFile(folder / "daily_challenges.json.corrupt"), "{\"11000\":\"1+2+3*\"");
-  EXPECT_EQ(ReadFile(DailyFile()), R"({"11982":"5+18+27*"})");
+  EXPECT_EQ(ReadFile(DailyFile()), R"({"11982":{"moveCount":0,"moves":"5+18+27*","time":0}})");
 
   // A later bad file never overwrites the copy of the first.
   WriteFile(DailyFile(), "[1, 2]");
   save->AddDataCard(6, 19, 28);
   EXPECT_EQ(ReadFile(folder / "daily_challenges.json.corrupt"), "{\"11000\":\"1+2+3*\"");
   EXPECT_EQ(ReadFile(folder / "daily_challenges.json.corrupt-2"), "[1, 2]");
-  EXPECT_EQ(ReadFile(DailyFile()), R"({"11982":"5+18+27*6+19+28*"})");
+  EXPECT_EQ(ReadFile(DailyFile()), R"({"11982":{"moveCount":0,"moves":"5+18+27*6+19+28*","time":0}})");
 }
 
 // A valid object nested far deeper than any file of ours: writing it back would overflow the stack.
@@ -207,7 +257,7 @@ TEST_F(SaveResumeTest, ADeeplyNestedDailyFileIsKeptAsideLikeOneThatIsNotJson) {
   save->AddDataCard(5, 18, 27);
 
   EXPECT_EQ(ReadFile(folder / "daily_challenges.json.corrupt"), deep);
-  EXPECT_EQ(ReadFile(DailyFile()), R"({"11982":"5+18+27*"})");
+  EXPECT_EQ(ReadFile(DailyFile()), R"({"11982":{"moveCount":0,"moves":"5+18+27*","time":0}})");
 }
 
 TEST_F(SaveResumeTest, AFailedWriteOfTheDailyFileIsLoggedAndThePreferencesAreStillStored) {

@@ -223,7 +223,13 @@ void StageManager::InitSolitaire() {
   const int seed = _levelManager->ChooseDealSeed(difficulty);
   dealInPlay_ = seed;
   if (settings_.isCalendarGame) {
-    storage::PlayerPrefAPI::SaveDailyChallengeGame(table::DailyChallengeSave(DailyChallengeSavePath()).Entry(seed));
+    const auto game = table::DailyChallengeSave(DailyChallengeSavePath()).GameOf(seed);
+    storage::PlayerPrefAPI::SaveDailyChallengeGame(game.moves);
+    // The day's game comes back with its own counters, not those of the game left for it.
+    if (game.counters) {
+      storage::PlayerPrefAPI::SaveMove(game.counters->moves);
+      storage::PlayerPrefAPI::SaveTimer(game.counters->seconds);
+    }
   }
   storage::PlayerPrefAPI::Set();
   // The builder of the old deal must not outlive its engine.

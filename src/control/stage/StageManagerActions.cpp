@@ -58,8 +58,9 @@ bool StageManager::RefusesRunToSingleSpot(int id, int dest) const {
 void StageManager::PlayMove(int id, int dest, int parent_id) {
   executor.Execute(commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, dest, parent_id, true, false), true);
   managerLogic->AddMoves();
-  links_.table->AddDataCard(id, dest, parent_id);
+  // The counters first: the daily game's list is written with them.
   SaveCounters();
+  links_.table->AddDataCard(id, dest, parent_id);
   playerMoved_ = true;
   safeHomePending_ = settings_.isSafeMovesHomeSet;
 }
@@ -131,7 +132,7 @@ void StageManager::OnOptionsPressed() { GeneralBackToSettings(); }
 void StageManager::OnOtherGamesPressed() { GeneralOtherGames(); }
 
 void StageManager::OnNewGamePressed() {
-  storage::PlayerPrefAPI::SaveFreshGame(-1);
+  storage::PlayerPrefAPI::SaveFreshGame(std::nullopt);
   GeneralNewGame();
 }
 
@@ -157,6 +158,8 @@ void StageManager::OnExitSolution() {
 }
 
 void StageManager::OnBreakGameReturnToCalendarClose() {
+  // The day's game may come back from the calendar: its clock is kept as it stands.
+  KeepClockOfGameInProgress();
   if (links_.windows) links_.windows->CloseTopWindow();
   managerLogic->SetStopStatsAndSetting();
   GeneralBackToCalendar();
@@ -188,13 +191,14 @@ void StageManager::OnUndoPressed() {
   std::string history;
   for (const auto& command : executor.executedCommands) history += command->Name() + " ";
   platform::Log::Info(kTag, "executor " + history);
+  // An undo counts as a move. The resumed game shows the counter the player last saw; saved
+  // before the undo shortens the list, so the daily game's list is written with it.
+  managerLogic->AddMoves();
+  SaveCounters();
   executor.Unexecute();
   // An offer or a completion waiting for the table as it was before the undo must not run.
   CancelPending();
   if (!solitaire->IsCommunityHasAllOpenCard() && hud) hud->VisibleButtonComplete(false);
-  managerLogic->AddMoves();
-  // The resumed game shows the counter the player last saw.
-  SaveCounters();
 }
 
 void StageManager::OnHintsPressed() {

@@ -86,8 +86,8 @@ bool StageManager::PlaySafeMoveHome() {
   // Undone together with the move that let it go home.
   executor.JoinLast();
   managerLogic->AddMoves();
-  links_.table->AddDataCard(step->idFrom, step->idTo, parent);
   SaveCounters();
+  links_.table->AddDataCard(step->idFrom, step->idTo, parent);
   return true;
 }
 
