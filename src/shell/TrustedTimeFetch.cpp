@@ -34,7 +34,7 @@ std::vector<TimeSource> TrustedTimeFetch::StandardSources(const TimeServers& ser
        [list = servers.ntp, port = servers.ntpPort](std::stop_token stop) {
          return VekoTime::GetTimeFromNtpServer(list, port, stop);
        }},
-      {"HTTP", [url = servers.httpUrl](std::stop_token) { return VekoTime::GetTimeFromHttp(url); }},
+      {"HTTP", [url = servers.httpUrl](std::stop_token stop) { return VekoTime::GetTimeFromHttp(url, stop); }},
   };
 }
 

@@ -218,12 +218,15 @@ UtcTime VekoTime::GetTimeFromNistServer(const std::vector<std::string>& servers,
     ThrowIfStopped(stop);
     const std::string& server = servers[static_cast<std::size_t>(index)];
     platform::net::TcpSocket socket;
+    socket.CancelOn(stop);
     if (!socket.Connect(server, port, kDaytimeConnectWait)) {
+      ThrowIfStopped(stop);
       Log::Warning(kTag, "Server not successful: " + server);
       continue;
     }
     std::string response;
     const platform::net::NetResult read = socket.ReceiveAll(response, kDaytimeReadWait, kMaxDaytimeReply);
+    ThrowIfStopped(stop);
     try {
       // A server that sent its line but kept the connection open still gave its answer.
       if (!read && response.empty()) throw std::runtime_error(read.error);
@@ -241,7 +244,9 @@ UtcTime VekoTime::GetTimeFromNtpServer(const std::vector<std::string>& servers, 
   for (const std::string& server : servers) {
     ThrowIfStopped(stop);
     platform::net::UdpSocket socket;
+    socket.CancelOn(stop);
     const platform::net::NetResult connected = socket.Connect(server, port, kNtpConnectWait);
+    ThrowIfStopped(stop);
     if (connected.status == platform::net::NetStatus::Unresolved) {
       Log::Error(kTag, "Failed to get host entry for " + server + ": " + connected.error);
       continue;
@@ -254,8 +259,11 @@ UtcTime VekoTime::GetTimeFromNtpServer(const std::vector<std::string>& servers, 
       std::string reply;
       platform::net::NetResult exchanged = socket.Send(NtpRequest(), kNtpSocketTimeout);
       if (exchanged) exchanged = socket.Receive(reply, 512, kNtpSocketTimeout);
+      ThrowIfStopped(stop);
       if (!exchanged) throw std::runtime_error(exchanged.error);
       return GetDateTimeFromNtpResponse(reply);
+    } catch (const TimeQueryCanceled&) {
+      throw;
     } catch (const std::exception& e) {
       Log::Error(kTag, "Pulling time from NTP server " + server + " failed: " + e.what());
     }
@@ -263,10 +271,13 @@ UtcTime VekoTime::GetTimeFromNtpServer(const std::vector<std::string>& servers, 
   throw std::runtime_error("Could not get time from any of the following NTP servers: " + Join(servers));
 }
 
-UtcTime VekoTime::GetTimeFromHttp(const std::string& url) {
+UtcTime VekoTime::GetTimeFromHttp(const std::string& url, std::stop_token stop) {
   if (url.empty()) throw std::invalid_argument("GetTimeFromHttp requires an address");
+  platform::net::HttpClient client;
+  client.CancelOn(stop);
   const platform::net::HttpResponse response =
-      platform::net::HttpClient().Get(url, {{"Content-Type", "text/html; charset=UTF-8"}}, kHttpTimeout);
+      client.Get(url, {{"Content-Type", "text/html; charset=UTF-8"}}, kHttpTimeout);
+  ThrowIfStopped(stop);
   if (!response.Answered()) throw std::runtime_error("no answer from " + url + ": " + response.error);
   const std::optional<std::string> date = response.Header("Date");
   if (!date) throw std::runtime_error("the answer from " + url + " has no Date header");

@@ -40,13 +40,14 @@ class VekoTime {
   static constexpr std::size_t kNtpPacketSize = 48;
   static constexpr std::chrono::milliseconds kHttpTimeout{3000};
 
+  // Each query ends with TimeQueryCanceled soon after its stop is requested, whatever it waits on.
   // Asks three distinct servers of the list, chosen at random, in the order drawn.
   static UtcTime GetTimeFromNistServer(const std::vector<std::string>& servers, platform::Random& random,
                                        std::uint16_t port, std::stop_token stop = {});
   // Asks the servers in the listed order.
   static UtcTime GetTimeFromNtpServer(const std::vector<std::string>& servers, std::uint16_t port,
                                       std::stop_token stop = {});
-  static UtcTime GetTimeFromHttp(const std::string& url);
+  static UtcTime GetTimeFromHttp(const std::string& url, std::stop_token stop = {});
 
   // A daytime line: "JJJJJ YY-MM-DD HH:MM:SS TT L H ...", healthy only when H is "0".
   static UtcTime GetDateTimeFromNistResponse(std::string_view serverResponse);

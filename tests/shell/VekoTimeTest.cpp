@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <stop_token>
+#include <thread>
 
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -272,6 +274,20 @@ TEST(NtpQueryTest, AStopRequestEndsTheQueryBeforeTheNextServer) {
   std::stop_source stop;
   stop.request_stop();
   EXPECT_THROW(VekoTime::GetTimeFromNtpServer({"127.0.0.1"}, 1, stop.get_token()), TimeQueryCanceled);
+}
+
+// Quitting stops a query that waits on a server that never answers: it ends as canceled, not by
+// waiting out its limit and failing.
+TEST(NtpQueryTest, AStopRequestEndsTheWaitForASilentServer) {
+  NtpServer silent("127.0.0.1", "");
+  std::stop_source stop;
+  std::thread quitter([&stop] {
+    std::this_thread::sleep_for(100ms);
+    stop.request_stop();
+  });
+  EXPECT_THROW(VekoTime::GetTimeFromNtpServer({"127.0.0.1"}, silent.Port(), stop.get_token()), TimeQueryCanceled);
+  quitter.join();
+  EXPECT_EQ(silent.Requests().size(), 1u);
 }
 
 // --- the HTTP query on the local HTTP server -----------------------------------------------

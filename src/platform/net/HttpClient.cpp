@@ -58,6 +58,11 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
+// curl's progress call: a non-zero answer ends the transfer.
+int OnProgress(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<const std::stop_token*>(stop)->stop_requested() ? 1 : 0;
+}
+
 struct CurlDeleter {
   void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
@@ -118,6 +123,11 @@ HttpResponse HttpClient::Perform(const std::string& url, const HttpHeaders& head
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
   curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, OnHeader);
   curl_easy_setopt(handle, CURLOPT_HEADERDATA, &response.headers);
+  if (stop_.stop_possible()) {
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &stop_);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+  }
   if (postBody) {
     curl_easy_setopt(handle, CURLOPT_POST, 1L);
     curl_easy_setopt(handle, CURLOPT_POSTFIELDS, postBody->data());
@@ -126,9 +136,10 @@ HttpResponse HttpClient::Perform(const std::string& url, const HttpHeaders& head
 
   CURLcode rc = curl_easy_perform(handle);
   if (rc != CURLE_OK) {
-    response.error = sink.overflowed ? "the answer is longer than " + std::to_string(maxBodyBytes_) + " bytes"
-                     : *errorText     ? errorText
-                                      : curl_easy_strerror(rc);
+    response.error = sink.overflowed               ? "the answer is longer than " + std::to_string(maxBodyBytes_) + " bytes"
+                     : rc == CURLE_ABORTED_BY_CALLBACK ? "canceled"
+                     : *errorText                      ? errorText
+                                                       : curl_easy_strerror(rc);
     response.status = 0;
     response.headers.clear();
     response.body.clear();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,9 @@ class HttpClient {
   // Answers longer than this are given up as errors (default 16 MiB), so a hostile server can't
   // fill the memory.
   void SetMaxBodyBytes(std::size_t bytes) { maxBodyBytes_ = bytes; }
+  // Requests from now on are given up (as an error) soon after the stop is requested: curl looks
+  // at it at least once a second while it waits.
+  void CancelOn(std::stop_token stop) { stop_ = std::move(stop); }
 
   HttpResponse PostJson(const std::string& url, const std::string& json, const HttpHeaders& headers = {},
                         Timeout timeout = Timeout(10000)) const;
@@ -42,6 +46,7 @@ class HttpClient {
                        const std::string* postBody) const;
 
   std::size_t maxBodyBytes_ = std::size_t{16} << 20;
+  std::stop_token stop_;
 };
 
 }  // namespace platform::net

@@ -11,6 +11,7 @@ enum class NetStatus {
   Refused,   // the other side answered that nobody listens there
   Closed,    // the other side closed the connection
   Unresolved,  // the host name has no address (or no name service answered)
+  Canceled,  // the caller asked the wait to stop (see Socket::CancelOn)
   Failed,    // anything else; the text says what
 };
 

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -22,18 +23,31 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How often a wait that can be canceled looks at its stop token.
+constexpr std::chrono::milliseconds kCancelSlice{20};
+
+NetResult Canceled() { return NetResult::Failure(NetStatus::Canceled, "canceled"); }
+
+// The wait until the deadline, or the next look at the stop token if that comes first.
+Clock::time_point NextWake(Clock::time_point deadline, const std::stop_token& stop) {
+  return stop.stop_possible() ? std::min(deadline, Clock::now() + kCancelSlice) : deadline;
+}
+
 NetResult SystemFailure(const std::string& what, int code) {
   NetStatus status = code == ECONNREFUSED ? NetStatus::Refused : NetStatus::Failed;
   return NetResult::Failure(status, what + ": " + std::strerror(code));
 }
 
-// Waits for `events` on the socket until the deadline; never reports a time-out before it.
-NetResult WaitFor(int fd, short events, Clock::time_point deadline) {
+// Waits for `events` on the socket until the deadline, or until the stop is requested; never
+// reports a time-out before the deadline.
+NetResult WaitFor(int fd, short events, Clock::time_point deadline, const std::stop_token& stop) {
   while (true) {
+    if (stop.stop_requested()) return Canceled();
     auto remaining = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     if (remaining.count() <= 0) return NetResult::Failure(NetStatus::TimedOut, "timed out");
+    const auto slice = std::chrono::ceil<std::chrono::milliseconds>(NextWake(deadline, stop) - Clock::now());
     pollfd entry{fd, events, 0};
-    int ready = poll(&entry, 1, static_cast<int>(remaining.count()));
+    int ready = poll(&entry, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(slice.count(), 0)));
     if (ready > 0) return NetResult::Success();
     if (ready < 0 && errno != EINTR) return SystemFailure("poll", errno);
   }
@@ -82,7 +96,7 @@ struct Lookup {
 // seconds; so it runs on a thread of its own, and when the deadline passes first the caller goes
 // on while the thread ends by itself later (dropping what it found).
 AddressList Resolve(const std::string& host, uint16_t port, int type, std::string& error,
-                    Clock::time_point deadline) {
+                    Clock::time_point deadline, const std::stop_token& stop) {
   auto lookup = std::make_shared<Lookup>();
   try {
     std::thread([lookup, host, service = std::to_string(port), hints = Hints(host, type)] {
@@ -102,10 +116,13 @@ AddressList Resolve(const std::string& host, uint16_t port, int type, std::strin
     return Resolve(host, port, type, error);
   }
   std::unique_lock lock(lookup->mutex);
-  if (!lookup->finished.wait_until(lock, deadline, [&lookup] { return lookup->done; })) {
-    lookup->abandoned = true;
-    error = "can't resolve " + host + ": no answer in time";
-    return nullptr;
+  while (!lookup->done) {
+    if (stop.stop_requested() || Clock::now() >= deadline) {
+      lookup->abandoned = true;
+      error = stop.stop_requested() ? "canceled" : "can't resolve " + host + ": no answer in time";
+      return nullptr;
+    }
+    lookup->finished.wait_until(lock, NextWake(deadline, stop), [&lookup] { return lookup->done; });
   }
   return Resolved(host, lookup->rc, lookup->found, error);
 }
@@ -116,13 +133,16 @@ int OpenSocket(const addrinfo& address) {
 
 }  // namespace
 
-Socket::Socket(Socket&& other) noexcept : fd_(other.fd_), type_(other.type_) { other.fd_ = -1; }
+Socket::Socket(Socket&& other) noexcept : fd_(other.fd_), type_(other.type_), stop_(std::move(other.stop_)) {
+  other.fd_ = -1;
+}
 
 Socket& Socket::operator=(Socket&& other) noexcept {
   if (this != &other) {
     Close();
     fd_ = other.fd_;
     type_ = other.type_;
+    stop_ = std::move(other.stop_);
     other.fd_ = -1;
   }
   return *this;
@@ -137,7 +157,8 @@ NetResult Socket::ConnectTo(const std::string& host, uint16_t port, Timeout time
   Close();
   auto deadline = Clock::now() + timeout;
   std::string error;
-  AddressList list = Resolve(host, port, type_, error, deadline);
+  AddressList list = Resolve(host, port, type_, error, deadline, stop_);
+  if (stop_.stop_requested()) return Canceled();
   if (!list) return NetResult::Failure(NetStatus::Unresolved, error);
 
   NetResult last = NetResult::Failure(NetStatus::Failed, "no address for " + host);
@@ -151,7 +172,7 @@ NetResult Socket::ConnectTo(const std::string& host, uint16_t port, Timeout time
     if (connect(fd, address->ai_addr, address->ai_addrlen) != 0) {
       if (errno != EINPROGRESS) {
         last = SystemFailure("connect to " + host, errno);
-      } else if (last = WaitFor(fd, POLLOUT, deadline); last) {
+      } else if (last = WaitFor(fd, POLLOUT, deadline, stop_); last) {
         int code = 0;
         socklen_t length = sizeof(code);
         getsockopt(fd, SOL_SOCKET, SO_ERROR, &code, &length);
@@ -163,7 +184,7 @@ NetResult Socket::ConnectTo(const std::string& host, uint16_t port, Timeout time
       return last;
     }
     close(fd);
-    if (last.status == NetStatus::TimedOut) break;
+    if (last.status == NetStatus::TimedOut || last.status == NetStatus::Canceled) break;
   }
   return last;
 }
@@ -204,7 +225,7 @@ NetResult Socket::Send(std::string_view data, Timeout timeout) {
     }
     if (errno == EINTR) continue;
     if (errno != EAGAIN && errno != EWOULDBLOCK) return SystemFailure("send", errno);
-    if (NetResult ready = WaitFor(fd_, POLLOUT, deadline); !ready) return ready;
+    if (NetResult ready = WaitFor(fd_, POLLOUT, deadline, stop_); !ready) return ready;
   } while (!data.empty());
   return NetResult::Success();
 }
@@ -229,7 +250,7 @@ NetResult Socket::Receive(std::string& out, size_t maxBytes, Timeout timeout) {
       out.clear();
       return SystemFailure("receive", errno);
     }
-    if (NetResult ready = WaitFor(fd_, POLLIN, deadline); !ready) {
+    if (NetResult ready = WaitFor(fd_, POLLIN, deadline, stop_); !ready) {
       out.clear();
       return ready;
     }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ class Socket {
   Socket& operator=(const Socket&) = delete;
 
   bool IsOpen() const { return fd_ >= 0; }
+  // From now on every wait of this socket (the name lookup, connecting, sending, receiving) ends
+  // as Canceled soon after the stop is requested, so that a program quitting never waits out a
+  // slow server.
+  void CancelOn(std::stop_token stop) { stop_ = std::move(stop); }
   void Close();
 
   // Sends all of `data` (one datagram on UDP) within the limit.
@@ -41,6 +46,7 @@ class Socket {
  private:
   int fd_ = -1;
   int type_ = 0;
+  std::stop_token stop_;
 };
 
 }  // namespace platform::net

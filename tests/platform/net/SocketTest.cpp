@@ -5,6 +5,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
+#include <stop_token>
+#include <string>
+#include <thread>
+
+#include "platform/net/HttpClient.h"
 
 #include "platform/net/TcpSocket.h"
 #include "platform/net/UdpSocket.h"
@@ -95,6 +101,52 @@ TEST(UdpSocketTest, ReceiveWithNobodyAnsweringTimesOutNotBeforeItsLimit) {
   NetResult result = client.Receive(reply, 48, 400ms);
   EXPECT_EQ(result.status, NetStatus::TimedOut) << result.error;
   EXPECT_GE(Clock::now() - start, 400ms);
+}
+
+// A wait on a peer that never answers, given a limit far longer than the test, ends as canceled
+// once another thread asks it to stop: so a program that quits never waits out a slow server.
+TEST(SocketTest, AStopRequestEndsAWaitOnASilentPeer) {
+  constexpr auto kLongLimit = 20s;
+  UdpSocket silentUdp;
+  ASSERT_TRUE(silentUdp.Bind("127.0.0.1", 0));
+  LocalTcpPort silentTcp(true);
+  const struct {
+    const char* name;
+    std::function<std::string(std::stop_token)> wait;  // what the wait ended with
+  } cases[] = {
+      {"a datagram",
+       [&](std::stop_token stop) {
+         UdpSocket client;
+         client.CancelOn(stop);
+         if (!client.Connect("127.0.0.1", silentUdp.LocalPort())) return std::string("no connection");
+         std::string reply;
+         return client.Receive(reply, 48, kLongLimit).error;
+       }},
+      {"a stream",
+       [&](std::stop_token stop) {
+         TcpSocket client;
+         client.CancelOn(stop);
+         if (!client.Connect("127.0.0.1", silentTcp.Port(), 1s)) return std::string("no connection");
+         std::string reply;
+         return client.ReceiveAll(reply, kLongLimit, 1024).error;
+       }},
+      {"an HTTP answer",
+       [&](std::stop_token stop) {
+         HttpClient client;
+         client.CancelOn(stop);
+         return client.Get("http://127.0.0.1:" + std::to_string(silentTcp.Port()) + "/", {}, kLongLimit).error;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::stop_source stop;
+    std::thread quitter([&stop] {
+      std::this_thread::sleep_for(100ms);
+      stop.request_stop();
+    });
+    EXPECT_EQ(c.wait(stop.get_token()), "canceled");
+    quitter.join();
+  }
 }
 
 TEST(UdpSocketTest, DatagramReachesTheBoundPeer) {
