@@ -10,6 +10,9 @@
 
 #include "TableFixture.h"
 #include "platform/Log.h"
+#include "platform/PrefStore.h"
+#include "storage/PlayerPrefAPI.h"
+#include "storage/PrefKeys.h"
 #include "table/DailyChallengeSave.h"
 #include "table/DataCardResume.h"
 #include "table/IResumeReplay.h"
@@ -334,10 +337,10 @@ struct BrokenText {
 
 class BrokenSaveTest : public SaveResumeTest, public ::testing::WithParamInterface<BrokenText> {};
 
-TEST_P(BrokenSaveTest, ATextThatDoesNotParseLeavesTheFreshDealPlayableAndIsForgotten) {
+TEST_P(BrokenSaveTest, ARecordThatCantBeReadEndsTheListAndTheMovesBeforeItStay) {
   const auto deal = SolitaireEngine::FreeCellDeals::GetDeal(617);
-  // The first record is sound; nothing is replayed all the same, since the whole text is read first.
-  const std::string broken = DataCardResume::ToText({{deal[51].id, -200, deal[43].id}}) + "7+x+30*";
+  const std::vector<DataCardResume> sound{{deal[51].id, -200, deal[43].id}};
+  const std::string broken = DataCardResume::ToText(sound) + "7+x+30*" + DataCardResume::ToText({{7, -201, 30}});
   if (GetParam().daily) {
     PlayDaily(11982);
     storage::PlayerPrefAPI::SaveDailyChallengeGame(broken);
@@ -350,16 +353,20 @@ TEST_P(BrokenSaveTest, ATextThatDoesNotParseLeavesTheFreshDealPlayableAndIsForgo
   save->LoadResumeTable();
   world->Advance(4.0);
 
+  EXPECT_TRUE(log.Contains("saved move 2 can't be read", platform::LogLevel::Error));
   EXPECT_TRUE(log.Contains("7+x+30", platform::LogLevel::Error));
-  EXPECT_TRUE(replay.moves.empty());
-  EXPECT_TRUE(save->dataCardResumes.empty());
-  EXPECT_EQ(view->getCardById(deal[51].id)->parentCard()->Id(), deal[43].id);
+  EXPECT_EQ(replay.moves, sound);
+  EXPECT_EQ(save->dataCardResumes, sound);
+  EXPECT_EQ(view->getCardById(deal[51].id)->parentCard()->Id(), -200);
   EXPECT_FALSE(view->prevClickCardBegin);
   EXPECT_TRUE(AnyFreeCellShown());
-  EXPECT_EQ(storage::PlayerPrefAPI::LoadDataResume(), "");
-  EXPECT_EQ(storage::PlayerPrefAPI::GetDailyChallengeSavedGame(), "");
+  // The saved list says what the table shows; the whole text is kept aside.
+  const std::string key = GetParam().daily ? storage::PrefKeys::DailyChallengeGame : storage::PrefKeys::ContinueGame;
+  EXPECT_EQ(storage::PlayerPrefAPI::Store().GetString(key), DataCardResume::ToText(sound));
+  EXPECT_EQ(storage::PlayerPrefAPI::Store().GetString(key + ".corrupt"), broken);
   if (GetParam().daily) {
-    EXPECT_EQ(ReadFile(DailyFile()), R"({"11000":"1+2+3*"})");
+    EXPECT_EQ(DailyChallengeSave(DailyFile()).Entry(11982), DataCardResume::ToText(sound));
+    EXPECT_EQ(DailyChallengeSave(DailyFile()).Entry(11000), "1+2+3*");
   }
 }
 
