@@ -298,10 +298,13 @@ TEST_F(SolverPlayTest, KeysSelectAPlaceAndMoveItsCardsOrTapThem) {
     const auto at = report.find("time:");
     return report.erase(at, report.find('\n', at) - at);
   };
+  // The verdict of the last move may still be on its way; both reports wait for it.
+  WaitForVerdict();
   const std::string before = untimed(driver->Report());
   host->Key(platform::Key::Num1);
   host->Key(platform::Key::H);
   driver->Settle();
+  WaitForVerdict();
   EXPECT_EQ(untimed(driver->Report()), before);
 
   // Space taps the selected card: the free cell's card goes to its best place, if it has one.
