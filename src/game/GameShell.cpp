@@ -7,6 +7,7 @@
 #include "game/ReviewServices.h"
 #include "game/ShellExperimentValues.h"
 #include "game/TrustedDateSource.h"
+#include "platform/DDOL.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/ProductSettings.h"
@@ -40,6 +41,8 @@ namespace game {
 namespace {
 
 constexpr const char* kTag = "Game";
+// The application object's tag: a second "_preload" finds the first by it and gives way.
+constexpr const char* kAppTag = "GameManager";
 
 // The configured ping address, else the configuration's own host; nothing without either.
 std::unique_ptr<shell::IStartupPing> DefaultPing(const std::string& configUrl, int limitMs) {
@@ -132,6 +135,8 @@ void GameShell::ActivatePreload() {
   // The application object outlives the scenes: its node belongs to no scene.
   app_ = world_.Root().CreateChild("__app");
   app_->SetActive(false);
+  app_->SetTag(kAppTag);
+  app_->AddComponent<platform::DDOL>()->uniqueTagForThisDDOL = kAppTag;
   manager_ = app_->AddComponent<shell::VekoGameManager>(std::move(services));
   manager_->loadingScreen = &screen;
   manager_->applicationId = platform::product::kApplicationId;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/DDOL.h"
 #include "platform/Log.h"
 #include "platform/NativeDialog.h"
 #include "platform/PrefStore.h"
@@ -75,6 +76,9 @@ void VekoGameManager::Awake() {
     platform::Log::Warning(kTag, "a second application object switches itself off");
     return;
   }
+  // Without the marker the object would go with the first scene change, and the stages with it.
+  if (GetNode().GetComponent<platform::DDOL>() == nullptr)
+    platform::Log::Error(kTag, "The application object " + GetNode().Name() + " has no DDOL!");
   AndroidANRInfo::Instance().StartAppStartUp();
   if (services_.ping) services_.ping->Start();
   pingStartMs_ = NowMs();

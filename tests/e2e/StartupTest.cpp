@@ -10,6 +10,7 @@
 #include "control/stage/StageManager.h"
 #include "game/GameShell.h"
 #include "game/ReviewServices.h"
+#include "platform/DDOL.h"
 #include "platform/Log.h"
 #include "support/TempFolder.h"
 #include "support/LocalHttpServer.h"
@@ -92,6 +93,7 @@ class StartupTest : public GameFixture {
 
 TEST_F(StartupTest, AnOfflineStartShowsTheLoadingScreenThenDealsTheTable) {
   game::GameDriver::PrepareDeal(617);
+  platform::LogCapture log;
   OpenShell("");
   ASSERT_TRUE(RunToLoadingScreen());
   platform::Node* loading = world->Root().FindDescendant("LoadingScreen");
@@ -110,8 +112,11 @@ TEST_F(StartupTest, AnOfflineStartShowsTheLoadingScreenThenDealsTheTable) {
   EXPECT_EQ(storage::PlayerPrefAPI::GetGameSeed(), 617);
   EXPECT_TRUE(shell->Manager()->IsOfflineMode);
   EXPECT_EQ(clock->Status(), shell::TimeUpdateStatus::Success);
-  // The application object outlives the scene change.
-  EXPECT_NE(world->Root().FindChild("__app"), nullptr);
+  // The application object outlives the scene change: it carries the persistence marker.
+  platform::Node* app = world->Root().FindChild("__app");
+  ASSERT_NE(app, nullptr);
+  EXPECT_NE(app->GetComponent<platform::DDOL>(), nullptr);
+  EXPECT_FALSE(log.Contains("DDOL"));
   host->Render();
   host->SavePng(OutputPath("startup-table.png"));
 }

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/DDOL.h"
 #include "platform/NativeDialog.h"
 
 #include "platform/MemoryPrefStore.h"
@@ -57,6 +58,8 @@ class StartupFixture : public ::testing::Test {
   platform::SceneManager* scenes = nullptr;
   VekoGameManager* manager = nullptr;
   bool stageEntered = false;
+  // The application object carries the persistence marker, as the game's does.
+  bool persistent = true;
   // Set before Open: the ping's answer (none: no address to ping).
   std::optional<IStartupPing::Result>* pingAnswer = nullptr;
   platform::INativeDialog* dialog = nullptr;
@@ -87,6 +90,10 @@ class StartupFixture : public ::testing::Test {
                                     if (pingAnswer) services.ping = std::make_unique<HeldPing>(pingAnswer);
                                     platform::Node* app = world->Root().CreateChild("__app");
                                     app->SetActive(false);
+                                    if (persistent) {
+                                      app->SetTag("GameManager");
+                                      app->AddComponent<platform::DDOL>()->uniqueTagForThisDDOL = "GameManager";
+                                    }
                                     manager = app->AddComponent<VekoGameManager>(std::move(services));
                                     if (configure) configure(*manager);
                                     app->SetActive(true);

@@ -258,6 +258,15 @@ TEST_F(Startup, HelpersForTheGame) {
   EXPECT_EQ(runs, 1);
 }
 
+// The marked case is the game's own start (the end-to-end start-up test).
+TEST_F(Startup, AnApplicationObjectWithoutThePersistenceMarkerIsReported) {
+  persistent = false;
+  LogCapture log;
+  Open("", Patient());
+  ASSERT_TRUE(RunToStage());
+  EXPECT_TRUE(log.Contains("The application object __app has no DDOL!", LogLevel::Error));
+}
+
 TEST_F(Startup, AQuickPingGoesOn) {
   std::optional<IStartupPing::Result> answer = IStartupPing::Result{true, 40.0};
   pingAnswer = &answer;

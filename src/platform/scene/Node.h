@@ -30,6 +30,9 @@ class Node : public Lifetime {
 
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
+  // A label shared by objects of one kind, so a component can find its kin anywhere in the tree.
+  const std::string& Tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
 
   // ---- tree ----
   Node* Parent() const { return parent_; }
@@ -141,6 +144,7 @@ class Node : public Lifetime {
   std::unique_ptr<Node> TakeChild(Node* child);
 
   std::string name_;
+  std::string tag_;
   Node* parent_ = nullptr;
   World* world_ = nullptr;  // set on the world's root only
   std::vector<std::unique_ptr<Node>> children_;
