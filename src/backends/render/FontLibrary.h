@@ -43,7 +43,7 @@ class FontLibrary {
   // with nothing to draw.
   SurfacePtr RenderWhite(std::string_view text, const FontSpec& spec, int lineHeight);
 
-  // The code points of the text that the spec's own face lacks (drawn from a fallback face or
+  // The code points of the text that the requested face lacks (drawn from a fallback face or
   // not at all); spaces, joiners and line breaks are not counted.
   std::u32string MissingGlyphs(std::string_view text, const FontSpec& spec);
   // Whether the SDL_ttf in use shapes text (HarfBuzz), so Devanagari needs no glyph correction.
