@@ -7,6 +7,7 @@
 
 #include "platform/AbstractSingleton.h"
 #include "storage/OrientationType.h"
+#include "storage/SettingFields.h"
 
 namespace storage {
 
@@ -21,34 +22,15 @@ struct TextAsset {
 // first use.
 class GameSettings : public platform::AbstractSingleton<GameSettings> {
  public:
-  // Player options, stored in the "Setting" record.
-  bool isSoundSet = true;
-  bool isAutoCompleteSet = true;
-  bool isComulativeVegasSet = false;
-  bool isOneCardSet = false;
-  bool isAutoTapMoveSet = true;
-  bool isAutoHintSet = true;
-  bool isHandSet = false;
-  bool isStatusBar = true;
-  bool isMoveTimeSet = true;
-  bool isEffectSet = true;
-  bool isCongratsScreenSet = true;
-  bool isHighLightFreeCards = true;
-  // The HUD's mark of whether the position can still be won.
-  bool isWinnableMarkSet = true;
-  // Cards no column can need any more go home by themselves after each move.
-  bool isSafeMovesHomeSet = false;
+  // Player options and the game state stored with them in the "Setting" record: one member for
+  // each OPTION and STATE row of storage/SettingFields.h, with the option's default.
+#define FC_SETTINGS_OPTION(type, setting, stored, init) type setting = init;
+#define FC_SETTINGS_STATE(type, setting, stored) type setting{};
+  FC_SETTING_FIELDS(FC_SETTINGS_OPTION, FC_SETTINGS_STATE, FC_SETTING_SKIP, FC_SETTING_SKIP)
+#undef FC_SETTINGS_OPTION
+#undef FC_SETTINGS_STATE
+  // Stored too, each with a rule of its own (PlayerPrefAPI).
   OrientationType orientationType = OrientationType::Portrait;
-  int visualPlayBackgroundSet = 0;
-  int visualCardBacksSet = 0;
-  int visualCardFace = 2;
-  int scoreComulativeVegasOne = 0;
-  int scoreComulativeVegasThree = 0;
-  int danceCurrentCounter = 0;
-  int cardSlot = 4;
-
-  // Game state, also stored in the record.
-  bool isCalendarGame = false;
   std::array<std::string, 2> calendarData;
 
   // Values of the package; read, never set.

@@ -13,6 +13,7 @@
 #include "storage/GameSettings.h"
 #include "storage/ImageSettings.h"
 #include "storage/PrefKeys.h"
+#include "storage/SettingFields.h"
 
 namespace storage {
 namespace {
@@ -79,57 +80,26 @@ void PlayerPrefAPI::Set() {
 
 namespace {
 
-// Each player option with its field in the "Setting" record: the one list that saving, loading
-// and a first start's defaults follow. The orientation, the card back and the calendar game have
-// rules of their own below.
-template <typename Visitor>
-void VisitOptions(Visitor&& v) {
-  v(&GameSettings::isSoundSet, &RecordPref::isSoundSet);
-  v(&GameSettings::isAutoCompleteSet, &RecordPref::isAutoCompleteSet);
-  v(&GameSettings::isComulativeVegasSet, &RecordPref::isComulativeVegasSet);
-  v(&GameSettings::isOneCardSet, &RecordPref::isOneCardSet);
-  v(&GameSettings::isAutoTapMoveSet, &RecordPref::isAutoTapMoveSet);
-  v(&GameSettings::isAutoHintSet, &RecordPref::isAutoHintSet);
-  v(&GameSettings::isHandSet, &RecordPref::isHandSet);
-  v(&GameSettings::isMoveTimeSet, &RecordPref::isMoveTimeSet);
-  v(&GameSettings::isEffectSet, &RecordPref::isEffectSet);
-  v(&GameSettings::isCongratsScreenSet, &RecordPref::isCongratsScreenSet);
-  v(&GameSettings::isHighLightFreeCards, &RecordPref::isHighLightFreeCards);
-  v(&GameSettings::isWinnableMarkSet, &RecordPref::isWinnableMarkSet);
-  v(&GameSettings::isSafeMovesHomeSet, &RecordPref::isSafeMovesHomeSet);
-  v(&GameSettings::isStatusBar, &RecordPref::isStatusBar);
-  v(&GameSettings::visualPlayBackgroundSet, &RecordPref::visualPlayBackgroundSet);
-  v(&GameSettings::visualCardFace, &RecordPref::visualCardFacesSet);
-  v(&GameSettings::scoreComulativeVegasOne, &RecordPref::scoreComulativeVegasOne);
-  v(&GameSettings::scoreComulativeVegasThree, &RecordPref::scoreComulativeVegasThree);
-  v(&GameSettings::cardSlot, &RecordPref::cardSlot);
-  v(&GameSettings::danceCurrentCounter, &RecordPref::danceCurrentCounter);
+// The options and the state the record carries as they are, copied from the one field list. The
+// orientation and the calendar data have rules of their own, beside the calls.
+void CopyToRecord(const GameSettings& s, RecordPref& r) {
+#define FC_TO_RECORD(type, setting, stored, ...) r.stored = s.setting;
+  FC_SETTING_FIELDS(FC_TO_RECORD, FC_TO_RECORD, FC_SETTING_SKIP, FC_SETTING_SKIP)
+#undef FC_TO_RECORD
 }
 
-}  // namespace
-
-void PlayerPrefAPI::ApplyDefaultGameSettings() {
-  auto& s = GameSettings::instance();
-  const GameSettings defaults{};
-  VisitOptions([&](auto setting, auto) { s.*setting = defaults.*setting; });
-  s.orientationType = DefaultOrientation(GameSettings::IsIpad());
-  Set();
+void CopyFromRecord(const RecordPref& r, GameSettings& s) {
+#define FC_FROM_RECORD(type, setting, stored, ...) s.setting = r.stored;
+  FC_SETTING_FIELDS(FC_FROM_RECORD, FC_FROM_RECORD, FC_SETTING_SKIP, FC_SETTING_SKIP)
+#undef FC_FROM_RECORD
 }
 
-PrefMainData PlayerPrefAPI::BuildRecord() {
-  const auto& s = GameSettings::instance();
-  PrefMainData data;
-  RecordPref& r = data.settings;
-  VisitOptions([&](auto setting, auto stored) { r.*stored = s.*setting; });
-  r.isCalendarGame = s.isCalendarGame;
-  r.visualCardBacksSet = s.visualCardBacksSet;
-  r.orientationType = static_cast<int>(s.orientationType);
-  r.data1 = s.calendarData[0];
-  r.data2 = s.calendarData[1];
-  return data;
+// A first start resets the options only: the stored state stays as the model has it.
+void ApplyOptionDefaults(GameSettings& s) {
+#define FC_OPTION_DEFAULT(type, setting, stored, init) s.setting = init;
+  FC_SETTING_FIELDS(FC_OPTION_DEFAULT, FC_SETTING_SKIP, FC_SETTING_SKIP, FC_SETTING_SKIP)
+#undef FC_OPTION_DEFAULT
 }
-
-namespace {
 
 // The stored art choices, each within what the art has; a value of a record from another
 // version, or a damaged one, never makes the cards or the table invisible.
@@ -149,12 +119,28 @@ void CheckArtChoices(GameSettings& s) {
 
 }  // namespace
 
+void PlayerPrefAPI::ApplyDefaultGameSettings() {
+  auto& s = GameSettings::instance();
+  ApplyOptionDefaults(s);
+  s.orientationType = DefaultOrientation(GameSettings::IsIpad());
+  Set();
+}
+
+PrefMainData PlayerPrefAPI::BuildRecord() {
+  const auto& s = GameSettings::instance();
+  PrefMainData data;
+  RecordPref& r = data.settings;
+  CopyToRecord(s, r);
+  r.orientationType = static_cast<int>(s.orientationType);
+  r.data1 = s.calendarData[0];
+  r.data2 = s.calendarData[1];
+  return data;
+}
+
 void PlayerPrefAPI::ApplyRecord(const PrefMainData& data) {
   auto& s = GameSettings::instance();
   const RecordPref& r = data.settings;
-  VisitOptions([&](auto setting, auto stored) { s.*setting = r.*stored; });
-  s.isCalendarGame = r.isCalendarGame;
-  s.visualCardBacksSet = r.visualCardBacksSet;
+  CopyFromRecord(r, s);
   s.orientationType = OrientationOnLoad(s.orientationType, r.orientationType, GameSettings::IsIpad());
   s.calendarData = {r.data1, r.data2};
   CheckArtChoices(s);

@@ -11,44 +11,16 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// One visitor serves both directions so the field list exists once, in record order.
+// One visitor serves both directions, in record order, from the one field list.
 template <typename Visitor>
 void VisitFields(RecordPref& r, Visitor&& v) {
-  v("isSoundSet", r.isSoundSet);
-  v("isAutoCompleteSet", r.isAutoCompleteSet);
-  v("isComulativeVegasSet", r.isComulativeVegasSet);
-  v("isOneCardSet", r.isOneCardSet);
-  v("isAutoTapMoveSet", r.isAutoTapMoveSet);
-  v("isAutoHintSet", r.isAutoHintSet);
-  v("isHandSet", r.isHandSet);
-  v("isScoreSet", r.isScoreSet);
-  v("isMoveTimeSet", r.isMoveTimeSet);
-  v("isEffectSet", r.isEffectSet);
-  v("isCongratsScreenSet", r.isCongratsScreenSet);
-  v("isHighLightFreeCards", r.isHighLightFreeCards);
-  v("visualPlayBackgroundSet", r.visualPlayBackgroundSet);
-  v("isCalendarGame", r.isCalendarGame);
-  v("isStatusBar", r.isStatusBar);
-  v("visualCardBacksSet", r.visualCardBacksSet);
-  v("visualCardFacesSet", r.visualCardFacesSet);
-  v("orientationType", r.orientationType);
-  v("data1", r.data1);
-  v("data2", r.data2);
-  v("scoreComulativeVegasOne", r.scoreComulativeVegasOne);
-  v("scoreComulativeVegasThree", r.scoreComulativeVegasThree);
-  v("cardSlot", r.cardSlot);
-  v("danceCurrentCounter", r.danceCurrentCounter);
-  v("moves", r.moves);
-  v("topScore", r.topScore);
-  v("gamesPlayed", r.gamesPlayed);
-  v("gamesWon", r.gamesWon);
-  v("winRate", r.winRate);
-  v("shortestTime", r.shortestTime);
-  v("currentWinningStreak", r.currentWinningStreak);
-  v("currentLosingStreak", r.currentLosingStreak);
-  v("maxWinningStreak", r.maxWinningStreak);
-  v("isWinnableMarkSet", r.isWinnableMarkSet);
-  v("isSafeMovesHomeSet", r.isSafeMovesHomeSet);
+#define FC_VISIT_OPTION(type, setting, stored, init) v(#stored, r.stored);
+#define FC_VISIT_STATE(type, setting, stored) v(#stored, r.stored);
+#define FC_VISIT_FIELD(type, stored) v(#stored, r.stored);
+  FC_SETTING_FIELDS(FC_VISIT_OPTION, FC_VISIT_STATE, FC_VISIT_FIELD, FC_VISIT_FIELD)
+#undef FC_VISIT_OPTION
+#undef FC_VISIT_STATE
+#undef FC_VISIT_FIELD
 }
 
 bool ReadValue(const Json& j, bool& out) {

@@ -3,48 +3,21 @@
 #include <optional>
 #include <string>
 
+#include "storage/SettingFields.h"
+
 namespace storage {
 
-// The stored settings record. Field order is the order of the stored JSON and must not change:
-// records written by earlier versions are compared and read by it.
+// The stored settings record: a member for each row of the field list, in its order. A default
+// record holds the options' defaults, so a record stored before an option existed reads as if
+// the player had left that option alone.
 struct RecordPref {
-  bool isSoundSet = false;
-  bool isAutoCompleteSet = false;
-  bool isComulativeVegasSet = false;
-  bool isOneCardSet = false;
-  bool isAutoTapMoveSet = false;
-  bool isAutoHintSet = false;
-  bool isHandSet = false;
-  bool isScoreSet = false;  // kept for the record's shape; nothing fills or reads it
-  bool isMoveTimeSet = false;
-  bool isEffectSet = false;
-  bool isCongratsScreenSet = false;
-  bool isHighLightFreeCards = false;
-  int visualPlayBackgroundSet = 0;
-  bool isCalendarGame = false;
-  bool isStatusBar = false;
-  int visualCardBacksSet = 0;
-  int visualCardFacesSet = 0;
-  int orientationType = 0;
-  std::string data1;
-  std::string data2;
-  int scoreComulativeVegasOne = 0;
-  int scoreComulativeVegasThree = 0;
-  int cardSlot = 0;
-  int danceCurrentCounter = 0;
-  // Statistics moved to "StatsGame"; these stay in the record, always empty.
-  std::string moves;
-  std::string topScore;
-  std::string gamesPlayed;
-  std::string gamesWon;
-  std::string winRate;
-  std::string shortestTime;
-  std::string currentWinningStreak;
-  std::string currentLosingStreak;
-  std::string maxWinningStreak;
-  // Added later: a record written before them keeps these defaults.
-  bool isWinnableMarkSet = true;
-  bool isSafeMovesHomeSet = false;
+#define FC_RECORD_OPTION(type, setting, stored, init) type stored = init;
+#define FC_RECORD_STATE(type, setting, stored) type stored{};
+#define FC_RECORD_FIELD(type, stored) type stored{};
+  FC_SETTING_FIELDS(FC_RECORD_OPTION, FC_RECORD_STATE, FC_RECORD_FIELD, FC_RECORD_FIELD)
+#undef FC_RECORD_OPTION
+#undef FC_RECORD_STATE
+#undef FC_RECORD_FIELD
 
   friend bool operator==(const RecordPref&, const RecordPref&) = default;
 };

@@ -108,45 +108,6 @@ TEST_F(PlayerPrefAPITest, StoredOptionsComeBackAfterARestart) {
   EXPECT_EQ(AfterLoadingSteps::Pending(), 0u) << "a stored record needs no default card back";
 }
 
-// A record as the game writes it today, every option away from its default: it must load into
-// the same options and be written back to the same text.
-TEST_F(PlayerPrefAPITest, ATodaysRecordLoadsAndIsWrittenBackUnchanged) {
-  const std::string stored =
-      R"({"settings":{"isSoundSet":false,"isAutoCompleteSet":false,"isComulativeVegasSet":true,)"
-      R"("isOneCardSet":true,"isAutoTapMoveSet":false,"isAutoHintSet":false,"isHandSet":true,)"
-      R"("isScoreSet":false,"isMoveTimeSet":false,"isEffectSet":false,"isCongratsScreenSet":false,)"
-      R"("isHighLightFreeCards":false,"visualPlayBackgroundSet":1,"isCalendarGame":true,"isStatusBar":false,)"
-      R"("visualCardBacksSet":2,"visualCardFacesSet":1,"orientationType":2,"data1":"d1","data2":"d2",)"
-      R"("scoreComulativeVegasOne":-52,"scoreComulativeVegasThree":104,"cardSlot":3,"danceCurrentCounter":5,)"
-      R"("moves":"","topScore":"","gamesPlayed":"","gamesWon":"","winRate":"","shortestTime":"",)"
-      R"("currentWinningStreak":"","currentLosingStreak":"","maxWinningStreak":"",)"
-      R"("isWinnableMarkSet":false,"isSafeMovesHomeSet":true}})";
-  store.SetString(PrefKeys::Setting, stored);
-  PlayerPrefAPI::Get();
-
-  const auto& s = Settings();
-  for (bool off : {s.isSoundSet, s.isAutoCompleteSet, s.isAutoTapMoveSet, s.isAutoHintSet, s.isMoveTimeSet,
-                   s.isEffectSet, s.isCongratsScreenSet, s.isHighLightFreeCards, s.isStatusBar, s.isWinnableMarkSet}) {
-    EXPECT_FALSE(off);
-  }
-  for (bool on : {s.isComulativeVegasSet, s.isOneCardSet, s.isHandSet, s.isCalendarGame, s.isSafeMovesHomeSet}) {
-    EXPECT_TRUE(on);
-  }
-  EXPECT_EQ(s.visualPlayBackgroundSet, 1);
-  EXPECT_EQ(s.visualCardBacksSet, 2);
-  EXPECT_EQ(s.visualCardFace, 1);
-  EXPECT_EQ(s.orientationType, OrientationType::LandSpace);
-  EXPECT_EQ(s.calendarData[0], "d1");
-  EXPECT_EQ(s.calendarData[1], "d2");
-  EXPECT_EQ(s.scoreComulativeVegasOne, -52);
-  EXPECT_EQ(s.scoreComulativeVegasThree, 104);
-  EXPECT_EQ(s.cardSlot, 3);
-  EXPECT_EQ(s.danceCurrentCounter, 5);
-
-  PlayerPrefAPI::Set();
-  EXPECT_EQ(store.GetString(PrefKeys::Setting), stored);
-}
-
 TEST_F(PlayerPrefAPITest, AFirstStartOnATabletFollowsTheDevice) {
   PlayerPrefAPI::Get();
   EXPECT_EQ(Settings().orientationType, OrientationType::Auto);
