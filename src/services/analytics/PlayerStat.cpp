@@ -50,79 +50,61 @@ PlayerStat::PlayerStat(bool useDefaultValues) {
 
 nlohmann::ordered_json PlayerStat::Payload() const {
   nlohmann::ordered_json json;
-  VisitFields(*this, [&json](const char* name, const auto& value) { json[name] = value; });
+#define FC_PAYLOAD_FIELD(type, name) json[#name] = name;
+  FC_PLAYER_STAT_FIELDS(FC_PAYLOAD_FIELD)
+#undef FC_PAYLOAD_FIELD
   return json;
-}
-
-nlohmann::ordered_json PlayerStat::AnalyticsParameters(const std::string& deviceId, int highestLevel) const {
-  const std::size_t half = deviceId.size() / 2;
-  nlohmann::ordered_json p;
-  p["vantio_local_device_id_1"] = deviceId.substr(0, half);
-  p["vantio_local_device_id_2"] = deviceId.substr(half);
-  p["type"] = type;
-  p["type_2"] = type_2;
-  p["score"] = score;
-  p["boss_info"] = boss_info;
-  p["end_state"] = end_state;
-  p["ad_type"] = ad_type;
-  p["ad_error"] = ad_error;
-  p["ad_action"] = ad_action;
-  p["ad_ready"] = ad_ready;
-  p["language"] = language;
-  p["app_version"] = app_version;
-  p["currentlevel"] = currentLevel;
-  p["highestLevel"] = highestLevel;
-  p["grantBalance"] = grantBalance;
-  p["price"] = static_cast<double>(price);
-  p["counter"] = counter;
-  p["kingdom"] = kingdom;
-  p["ad_unit_id"] = ad_unit_id;
-  p["currentBalance"] = currentBalance;
-  p["game_mode"] = game_mode;
-  p["game_mode_2"] = game_mode_2;
-  p["moves"] = moves;
-  p["rconfig3"] = rconfig3;
-  return p;
 }
 
 namespace {
 
-// The text fields the two dictionaries carry when set, in their order.
-void AddSetTexts(nlohmann::ordered_json& d, const PlayerStat& s, bool withTypeTwoAndBoss) {
-  const std::pair<const char*, const std::string*> texts[] = {
-      {"type", &s.type},           {"type_2", &s.type_2},         {"boss_info", &s.boss_info},
-      {"end_state", &s.end_state}, {"counter", &s.counter},       {"game_mode", &s.game_mode},
-      {"game_mode_2", &s.game_mode_2}, {"ad_type", &s.ad_type},   {"ad_error", &s.ad_error},
-      {"ad_unit_id", &s.ad_unit_id}, {"ad_action", &s.ad_action}, {"ad_ready", &s.ad_ready},
-      {"language", &s.language},   {"app_version", &s.app_version}, {"levels_version", &s.levels_version}};
-  for (const auto& [key, value] : texts) {
-    const std::string_view k = key;
-    if (!withTypeTwoAndBoss && (k == "type_2" || k == "boss_info")) continue;
-    if (!value->empty()) d[key] = *value;
+using Json = nlohmann::ordered_json;
+
+// The analytics service's parameters after the two halves of the device id, in its order. Each
+// is a field of the record by that name, but for the two the service adds (see below).
+constexpr const char* kAnalyticsParameters[] = {
+    "type",     "type_2",     "score",          "boss_info",    "end_state",    "ad_type",      "ad_error", "ad_action",
+    "ad_ready", "language",   "app_version",    "currentlevel", "highestLevel", "grantBalance", "price",    "counter",
+    "kingdom",  "ad_unit_id", "currentBalance", "game_mode",    "game_mode_2",  "moves",        "rconfig3"};
+
+// The two dictionaries: these numbers always, then the texts that are set, in these orders.
+constexpr const char* kDictionaryNumbers[] = {"currentLevel", "grantBalance", "price", "score"};
+constexpr const char* kDictionaryTexts[] = {"type",      "type_2",      "boss_info", "end_state",   "counter",
+                                            "game_mode", "game_mode_2", "ad_type",   "ad_error",    "ad_unit_id",
+                                            "ad_action", "ad_ready",    "language",  "app_version", "levels_version"};
+
+Json Dictionary(const Json& fields, bool allText, bool withTypeTwoAndBoss) {
+  Json d;
+  for (const char* name : kDictionaryNumbers) {
+    const Json& number = fields.at(name);
+    d[name] = allText ? Json(number.dump()) : number;
   }
+  for (const char* name : kDictionaryTexts) {
+    const std::string_view n = name;
+    if (!withTypeTwoAndBoss && (n == "type_2" || n == "boss_info")) continue;
+    const auto& text = fields.at(name).get_ref<const std::string&>();
+    if (!text.empty()) d[name] = text;
+  }
+  return d;
 }
 
 }  // namespace
 
-nlohmann::ordered_json PlayerStat::EngineDictionary() const {
-  nlohmann::ordered_json d;
-  d["currentLevel"] = currentLevel;
-  d["grantBalance"] = grantBalance;
-  d["price"] = static_cast<double>(price);
-  d["score"] = score;
-  AddSetTexts(d, *this, true);
-  return d;
+nlohmann::ordered_json PlayerStat::AnalyticsParameters(const std::string& deviceId, int highestLevel) const {
+  Json fields = Payload();
+  fields["currentlevel"] = fields.at("currentLevel");  // the service's spelling
+  fields["highestLevel"] = highestLevel;
+  const std::size_t half = deviceId.size() / 2;
+  Json p;
+  p["vantio_local_device_id_1"] = deviceId.substr(0, half);
+  p["vantio_local_device_id_2"] = deviceId.substr(half);
+  for (const char* name : kAnalyticsParameters) p[name] = fields.at(name);
+  return p;
 }
 
-nlohmann::ordered_json PlayerStat::SecondAttributionDictionary() const {
-  nlohmann::ordered_json d;
-  d["currentLevel"] = std::to_string(currentLevel);
-  d["grantBalance"] = std::to_string(grantBalance);
-  d["price"] = nlohmann::json(static_cast<double>(price)).dump();
-  d["score"] = std::to_string(score);
-  AddSetTexts(d, *this, false);
-  return d;
-}
+nlohmann::ordered_json PlayerStat::EngineDictionary() const { return Dictionary(Payload(), false, true); }
+
+nlohmann::ordered_json PlayerStat::SecondAttributionDictionary() const { return Dictionary(Payload(), true, false); }
 
 std::string PlayerStat::MappedEventName(const std::string& name, bool platformReady) {
   static const std::map<std::string, std::string> standard{

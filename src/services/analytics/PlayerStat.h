@@ -9,65 +9,44 @@ namespace services::analytics {
 
 class IPlayerStatSender;
 
+// Every field of an analytics record with its type, in declaration order, which is the order of
+// the payload. The members, the payload and every parameter view read this one list.
+#define FC_PLAYER_STAT_FIELDS(FIELD) \
+  FIELD(std::string, counter)        \
+  FIELD(std::string, type)           \
+  FIELD(std::string, type_2)         \
+  FIELD(std::string, game_mode)      \
+  FIELD(std::string, game_mode_2)    \
+  FIELD(std::string, end_state)      \
+  FIELD(std::string, boss_info)      \
+  FIELD(int, currentLevel)           \
+  FIELD(float, price)                \
+  FIELD(int, moves)                  \
+  FIELD(int, score)                  \
+  FIELD(int, currentBalance)         \
+  FIELD(int, grantBalance)           \
+  FIELD(std::string, ad_type)        \
+  FIELD(std::string, ad_error)       \
+  FIELD(std::string, ad_unit_id)     \
+  FIELD(std::string, ad_action)      \
+  FIELD(std::string, ad_ready)       \
+  FIELD(std::string, language)       \
+  FIELD(std::string, app_version)    \
+  FIELD(std::string, levels_version) \
+  FIELD(std::string, kingdom)        \
+  FIELD(std::string, rconfig3)
+
 // One analytics event record: a flat set of named fields that the sender of an event fills as it
 // likes. The field order is the order of the JSON payload.
 class PlayerStat {
  public:
-  std::string counter;
-  std::string type;
-  std::string type_2;
-  std::string game_mode;
-  std::string game_mode_2;
-  std::string end_state;
-  std::string boss_info;
-  int currentLevel = 0;
-  float price = 0.0f;
-  int moves = 0;
-  int score = 0;
-  int currentBalance = 0;
-  int grantBalance = 0;
-  std::string ad_type;
-  std::string ad_error;
-  std::string ad_unit_id;
-  std::string ad_action;
-  std::string ad_ready;
-  std::string language;
-  std::string app_version;
-  std::string levels_version;
-  std::string kingdom;
-  std::string rconfig3;
+#define FC_PLAYER_STAT_MEMBER(type, name) type name{};
+  FC_PLAYER_STAT_FIELDS(FC_PLAYER_STAT_MEMBER)
+#undef FC_PLAYER_STAT_MEMBER
 
   // With defaults: the device language, the application version, the remote-configuration
   // summary and the measured frame rate; without, every field is empty.
   explicit PlayerStat(bool useDefaultValues = true);
-
-  // Every field under its name, in declaration order: the one list the payload follows.
-  template <typename Self, typename Visitor>
-  static void VisitFields(Self& s, Visitor&& v) {
-    v("counter", s.counter);
-    v("type", s.type);
-    v("type_2", s.type_2);
-    v("game_mode", s.game_mode);
-    v("game_mode_2", s.game_mode_2);
-    v("end_state", s.end_state);
-    v("boss_info", s.boss_info);
-    v("currentLevel", s.currentLevel);
-    v("price", s.price);
-    v("moves", s.moves);
-    v("score", s.score);
-    v("currentBalance", s.currentBalance);
-    v("grantBalance", s.grantBalance);
-    v("ad_type", s.ad_type);
-    v("ad_error", s.ad_error);
-    v("ad_unit_id", s.ad_unit_id);
-    v("ad_action", s.ad_action);
-    v("ad_ready", s.ad_ready);
-    v("language", s.language);
-    v("app_version", s.app_version);
-    v("levels_version", s.levels_version);
-    v("kingdom", s.kingdom);
-    v("rconfig3", s.rconfig3);
-  }
 
   // All 23 fields in declaration order.
   nlohmann::ordered_json Payload() const;

@@ -32,6 +32,43 @@ PlayerStat Sample() {
   return stat;
 }
 
+// Every field a value no other field has: a text its own name, a number its place in the list.
+void Fill(std::string& field, const char* name, int) { field = name; }
+void Fill(int& field, const char*, int place) { field = place; }
+void Fill(float& field, const char*, int place) { field = static_cast<float>(place) + 0.25f; }
+
+PlayerStat EveryFieldDistinct() {
+  PlayerStat stat(false);
+  int place = 0;
+#define FC_FILL_FIELD(type, name) Fill(stat.name, #name, ++place);
+  FC_PLAYER_STAT_FIELDS(FC_FILL_FIELD)
+#undef FC_FILL_FIELD
+  return stat;
+}
+
+// Each view carries, under each name, the value of the field of that name.
+TEST(PlayerStatViews, EveryViewTakesEachValueFromTheFieldOfItsName) {
+  const PlayerStat stat = EveryFieldDistinct();
+  const auto payload = stat.Payload();
+  EXPECT_EQ(payload["kingdom"], "kingdom");
+  EXPECT_EQ(payload["price"], 9.25);
+
+  const auto params = stat.AnalyticsParameters("abcd", 77);
+  EXPECT_EQ(params["highestLevel"], 77);
+  EXPECT_EQ(params["currentlevel"], payload["currentLevel"]);
+  for (const auto& [key, value] : params.items()) {
+    if (key.rfind("vantio_", 0) == 0 || key == "highestLevel" || key == "currentlevel") continue;
+    EXPECT_EQ(value, payload.at(key)) << key;
+  }
+  const auto engine = stat.EngineDictionary();
+  for (const auto& [key, value] : engine.items()) EXPECT_EQ(value, payload.at(key)) << key;
+  const auto second = stat.SecondAttributionDictionary();
+  for (const auto& [key, value] : second.items()) {
+    const auto& field = payload.at(key);
+    EXPECT_EQ(value, field.is_string() ? field.get<std::string>() : field.dump()) << key;
+  }
+}
+
 TEST(PlayerStatViews, DefaultsCarryTheFrameRateTheRemoteSummaryAndTheVersion) {
   PlayerStat::frameRateSource = [] { return 59.936f; };
   PlayerStat::remoteConfigSummary = [] { return "autoHint:1"; };
