@@ -125,12 +125,14 @@ void ResultWindowScreen::BuildTemplate(platform::Node& window) {
   screen->headingText = panel->FindChild("Title")->GetComponent<platform::Text>();
   window_texts::Follow(screen->headingText);
 
-  // Three stars over the header, the middle one larger, as card games crown a win.
+  // Three stars over the header, the middle one larger, as card games crown a win. They end
+  // above the title's line, so a title of any length stays clear of them.
+  const float titleTop = screen->headingText->GetNode().LocalPosition().y + screen->headingText->FontSize() / 2;
   for (int i = -1; i <= 1; ++i) {
-    const float side = i == 0 ? 190.0f : 140.0f;
+    const float starTop = size.y / 2 + (i == 0 ? 135.0f : 80.0f);
+    const float side = starTop - titleTop - 6.0f;
     platform::Node* star = widgets::Box(panel, "Star" + std::to_string(i + 1),
-                                        {static_cast<float>(i) * 170.0f, size.y / 2 + (i == 0 ? 40.0f : 10.0f)},
-                                        {side, side});
+                                        {static_cast<float>(i) * 170.0f, starTop - side / 2}, {side, side});
     star->AddComponent<platform::Image>(UiSprites::kStar);
     star->SetTouchable(false);
   }

@@ -418,17 +418,27 @@ struct Column {
   }
 };
 
-void RowLabel(Node* row, const std::string& caption, float width) {
-  window_texts::Tag(widgets::Label(row, "Caption", caption, {-width / 2 + 40 + (width * 0.55f) / 2, 0},
-                                   {width * 0.55f, 80}, {style::kBodySize - 4, style::Ink(), true, platform::HAlign::Left}));
+// A row's caption takes the room from the row's left margin to its controls: a longer
+// translation shrinks, then wraps, inside it rather than running under them.
+void RowLabel(Node* row, const std::string& caption, float controlsLeft) {
+  constexpr float kMargin = 40, kGap = 30, kPad = 16;
+  const float left = -row->Size().x / 2 + kMargin;
+  const float right = controlsLeft - kGap;
+  platform::Text* label = widgets::Label(row, "Caption", caption, {(left + right) / 2, 0},
+                                         {right - left, row->Size().y - kPad},
+                                         {style::kBodySize - 4, style::Ink(), true, platform::HAlign::Left});
+  // Two lines read better than a caption much smaller than its neighbours'.
+  label->SetFit({.minScale = 0.85f, .maxLines = 2});
+  window_texts::Tag(label);
 }
 
 ToggleVis* SwitchRow(Column& column, const std::string& name, const std::string& caption,
                      std::function<void()> handler) {
   Node* row = column.Row(name, kSwitchRow);
   widgets::Rounded(row, "Back", {0, 0}, {column.width, kSwitchRow}, style::Row(), 30)->SetTouchable(false);
-  RowLabel(row, caption, column.width);
   ToggleVis* toggle = ToggleVis::Make(row, "Switch", column.width / 2 - 120, 0);
+  const platform::Node& knob = toggle->GetNode();
+  RowLabel(row, caption, knob.LocalPosition().x - knob.Size().x / 2);
   toggle->onValueChanged = [handler = std::move(handler)](bool) { handler(); };
   return toggle;
 }
@@ -440,14 +450,18 @@ std::array<Node*, 3> OptionRow(Column& column, const std::string& name, const st
                                const std::function<void(int)>& choose) {
   Node* row = column.Row(name, kOptionRow);
   widgets::Rounded(row, "Back", {0, 0}, {column.width, kOptionRow}, style::Row(), 30)->SetTouchable(false);
-  RowLabel(row, caption, column.width);
   std::array<Node*, 3> marks{};
   const float chip = std::min(240.0f, column.width * 0.2f);
+  constexpr float kRingGrow = 16;  // the gold ring's width past its chip
+  const auto chipX = [&column, chip](int i) {
+    return column.width / 2 - 40 - chip / 2 - static_cast<float>(2 - i) * (chip + 20);
+  };
+  RowLabel(row, caption, chipX(0) - (chip + kRingGrow) / 2);
   for (int i = 0; i < 3; ++i) {
-    const float cx = column.width / 2 - 40 - chip / 2 - static_cast<float>(2 - i) * (chip + 20);
+    const float cx = chipX(i);
     Node* ring = nullptr;
     if (!coverUnchosen) ring = widgets::Rounded(row, std::string("Mark") + std::to_string(i), {cx, 0},
-                                                {chip + 16, 100}, style::Gold(), 30);
+                                                {chip + kRingGrow, 100}, style::Gold(), 30);
     Node* button = widgets::Rounded(row, std::string("Option") + std::to_string(i), {cx, 0}, {chip, 84},
                                     style::Felt(), 24);
     window_texts::Tag(widgets::Label(button, "Caption", labels[static_cast<std::size_t>(i)], {0, 0}, {chip, 84},
