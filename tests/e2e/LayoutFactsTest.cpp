@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "game/driver/LayoutFacts.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/RoundedRect.h"
 #include "platform/scene/Text.h"
 #include "platform/world/World.h"
 #include "ui/widgets/UiButton.h"
@@ -104,6 +106,91 @@ TEST_F(LayoutFactsTest, HiddenAndEmptyNodesAreNotChecked) {
   platform::Node* faded = Control(layer, "Faded", {0, -700}, {400, 130});
   faded->SetAlpha(0.0f);
   EXPECT_TRUE(Faults().empty()) << Faults().front();
+}
+
+// A text's lines against the rest of its layer. Each case lays out a small row and gives the
+// lines as the painter would report them; the fault, when there is one, names what they run into.
+TEST_F(LayoutFactsTest, TextLinesRunningIntoTheirNeighboursAreFaults) {
+  using Texts = std::vector<LayoutFacts::DrawnText>;
+  struct Case {
+    std::string name;
+    std::function<Texts(LayoutFactsTest&)> build;
+    std::string fault;  // empty: the layout is sound
+  };
+  // A settings row: a plate, a caption on its left, a chip on its right.
+  const auto row = [](LayoutFactsTest& t) {
+    platform::Node* r = ui::widgets::Box(t.layer, "Row", {0, 0}, {1200, 128});
+    ui::widgets::Rounded(r, "Back", {0, 0}, {1200, 128}, platform::Color::White(), 30)->SetTouchable(false);
+    t.Control(r, "Chip", {400, 0}, {240, 84})->AddComponent<platform::RoundedRect>(platform::Color::Black(), 24);
+    return r;
+  };
+  const auto caption = [](platform::Node* parent, const std::string& name, const std::string& text) {
+    return &ui::widgets::Label(parent, name, text, {-250, 0}, {600, 80}, {44})->GetNode();
+  };
+  const std::vector<Case> cases{
+      {"a caption clear of the chip",
+       [&](LayoutFactsTest& t) { return Texts{{caption(row(t), "Caption", "Free cells"), {-550, -22, 300, 44}}}; },
+       ""},
+      {"a long caption under the chip",
+       [&](LayoutFactsTest& t) { return Texts{{caption(row(t), "Caption", "Svobodnye yacheiki"), {-550, -22, 900, 44}}}; },
+       "text runs into Layer/Row/Chip"},
+      {"a caption past its row's plate",
+       [&](LayoutFactsTest& t) { return Texts{{caption(row(t), "Caption", "Sound"), {-650, -22, 300, 44}}}; },
+       "text runs into Layer/Row/Back"},
+      {"a caption on its shadow",
+       [&](LayoutFactsTest& t) {
+         platform::Node* r = row(t);
+         return Texts{{caption(r, "CaptionShadow", "Sound"), {-550, -20, 300, 44}},
+                      {caption(r, "Caption", "Sound"), {-550, -24, 300, 44}}};
+       },
+       ""},
+      {"two captions on each other",
+       [&](LayoutFactsTest& t) {
+         platform::Node* r = row(t);
+         return Texts{{caption(r, "Caption", "Sound"), {-550, -22, 300, 44}},
+                      {caption(r, "Value", "On"), {-300, -22, 300, 44}}};
+       },
+       "texts drawn on each other: Layer/Row/Caption"},
+      {"a badge drawn over a picture's corner",
+       [](LayoutFactsTest& t) {
+         ui::widgets::Box(t.layer, "Picture", {0, 0}, {400, 600})->AddComponent<platform::Image>();
+         platform::Node* badge = ui::widgets::Rounded(t.layer, "Badge", {200, -300}, {80, 80},
+                                                      platform::Color::Black(), 40);
+         return Texts{{&ui::widgets::Label(badge, "Tick", "OK", {0, 0}, {80, 80}, {30})->GetNode(),
+                       {170, -315, 60, 30}}};
+       },
+       ""},
+      {"a badge drawn under a picture",
+       [](LayoutFactsTest& t) {
+         platform::Node* badge = ui::widgets::Rounded(t.layer, "Badge", {200, -300}, {80, 80},
+                                                      platform::Color::Black(), 40);
+         ui::widgets::Box(t.layer, "Picture", {0, 0}, {400, 600})->AddComponent<platform::Image>();
+         return Texts{{&ui::widgets::Label(badge, "Tick", "OK", {0, 0}, {80, 80}, {30})->GetNode(),
+                       {170, -315, 60, 30}}};
+       },
+       "text runs into Layer/Picture"},
+      {"a text of another layer",
+       [&](LayoutFactsTest& t) {
+         row(t);
+         platform::Node* other = t.world.Root().CreateChild("Other");
+         return Texts{{caption(other, "Caption", "Svobodnye yacheiki"), {-550, -22, 900, 44}}};
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* name : {"Layer", "Other"}) {
+      if (platform::Node* old = world.Root().FindChild(name)) old->Destroy();
+    }
+    layer = world.Root().CreateChild("Layer");
+    const Texts texts = c.build(*this);
+    const auto faults = LayoutFacts::TextCollisions(world, *layer, texts);
+    if (c.fault.empty()) {
+      EXPECT_TRUE(faults.empty()) << faults.front();
+    } else {
+      EXPECT_TRUE(Mentions(faults, c.fault)) << (faults.empty() ? "no fault" : faults.front());
+    }
+  }
 }
 
 }  // namespace

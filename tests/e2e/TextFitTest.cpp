@@ -1,6 +1,7 @@
-// Every screen of the gallery drawn in every language, portrait and landscape: no text may come
-// out wider than its box (or, broken into lines, taller), nor stand past the sides of the control
-// it labels. The pictures are kept for a look.
+// Every screen of the gallery drawn in every language, at every gallery size and for both hands:
+// no text may come out wider than its box (or, broken into lines, taller), stand past the sides of
+// the control it labels, or run into anything else of its window (a button, a switch, a picture,
+// another text). The pictures are kept for a look.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
 #include "services/localization/LocalizationManager.h"
+#include "storage/GameSettings.h"
+#include "storage/PlayerPrefAPI.h"
 
 namespace e2e {
 namespace {
@@ -25,24 +28,34 @@ using services::localization::LocalizationManager;
 struct FitCase {
   std::string code;
   WindowGallery::Shape shape;
+  bool leftHanded = false;
 };
 
 std::vector<FitCase> Cases() {
   std::vector<FitCase> cases;
   for (const char* code : {"EN", "ES", "FR", "DE", "IT", "PT", "RU", "HI"}) {
     for (const auto& shape : WindowGallery::Shapes()) {
-      // One landscape and one portrait shape: the others differ only in scale.
-      if (shape.name == "1920x1080" || shape.name == "1080x1920") cases.push_back({code, shape});
+      for (const bool left : {false, true}) cases.push_back({code, shape, left});
     }
   }
   return cases;
 }
 
+std::string CaseName(const FitCase& c) { return c.code + "_" + c.shape.name + (c.leftHanded ? "_left" : "_right"); }
+
+void PrintTo(const FitCase& c, std::ostream* out) { *out << CaseName(c); }
+
 class TextFitTest : public GameFixture, public ::testing::WithParamInterface<FitCase> {
  protected:
   void SetUp() override {
-    screenWidth = GetParam().shape.width;
-    screenHeight = GetParam().shape.height;
+    // The world sees what the window shows it: a 16:10 window has bars above and below.
+    const platform::StageRect stage = GetParam().shape.Stage();
+    screenWidth = stage.width;
+    screenHeight = stage.height;
+    storage::PlayerPrefAPI::Get();
+    storage::GameSettings::instance().isHandSet = GetParam().leftHanded;
+    storage::PlayerPrefAPI::Set();
+    storage::GameSettings::ResetInstance();
     Open(617);
     auto* manager = LocalizationManager::instance();
     ASSERT_NE(manager, nullptr);
@@ -69,6 +82,19 @@ class TextFitTest : public GameFixture, public ::testing::WithParamInterface<Fit
     return nullptr;
   }
 
+  // The texts of the last frame with their lines in canvas units.
+  std::vector<LayoutFacts::DrawnText> DrawnTexts() const {
+    std::vector<LayoutFacts::DrawnText> texts;
+    for (const auto& drawn : host->GetRenderer().LastTexts()) {
+      const SDL_FRect& ink = drawn.painted.ink;
+      if (ink.w <= 0) continue;
+      const platform::Vec2 a = world->ScreenToCanvas({ink.x, ink.y});
+      const platform::Vec2 b = world->ScreenToCanvas({ink.x + ink.w, ink.y + ink.h});
+      texts.push_back({drawn.node, {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)}});
+    }
+    return texts;
+  }
+
   void CheckTexts(const std::string& screen) {
     constexpr float kSlack = 2.0f;  // pixels: the rounding of edges
     for (const auto& drawn : host->GetRenderer().LastTexts()) {
@@ -89,7 +115,7 @@ class TextFitTest : public GameFixture, public ::testing::WithParamInterface<Fit
 };
 
 TEST_P(TextFitTest, NoTextOverflowsItsControlOnAnyScreen) {
-  const auto folder = OutputPath("languages") / (GetParam().code + "_" + GetParam().shape.name);
+  const auto folder = OutputPath("languages") / CaseName(GetParam());
   std::filesystem::create_directories(folder);
   for (const WindowGallery::Entry& entry : WindowGallery::Entries()) {
     SCOPED_TRACE(entry.name);
@@ -97,12 +123,19 @@ TEST_P(TextFitTest, NoTextOverflowsItsControlOnAnyScreen) {
     host->Render();
     EXPECT_TRUE(host->SavePng(folder / (entry.name + ".png")));
     CheckTexts(entry.name);
+    const auto texts = DrawnTexts();
+    for (const platform::Node* layer : LayoutFacts::ReachableLayers(*app)) {
+      if (!layer) continue;
+      for (const std::string& fault : LayoutFacts::TextCollisions(*world, *layer, texts)) {
+        ADD_FAILURE() << entry.name << ": " << fault;
+      }
+    }
     WindowGallery::Dismiss(*app, *driver);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) { return info.param.code + "_" + info.param.shape.name; });
+                         [](const auto& info) { return CaseName(info.param); });
 
 }  // namespace
 }  // namespace e2e

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <unordered_map>
 
 #include "game/GameApp.h"
 #include "platform/scene/Node.h"
@@ -29,6 +30,7 @@ std::string Describe(const platform::Rect& r) {
 struct Scan {
   std::vector<const platform::Node*> controls;
   std::vector<const platform::Node*> texts;
+  std::vector<const platform::Node*> drawn;
 };
 
 void Collect(const platform::Node& node, const platform::Rect& window, Scan& scan) {
@@ -38,13 +40,23 @@ void Collect(const platform::Node& node, const platform::Rect& window, Scan& sca
     // A layer that covers the whole window (a backdrop, a tap catcher) is not a control; cards
     // lie on each other by design and are checked as the table's.
     const bool coversWindow = r.width >= window.width - kSlack && r.height >= window.height - kSlack;
-    if (node.PointerHandler() && node.Touchable() && !coversWindow && !node.GetComponent<table::CardItem>()) {
-      scan.controls.push_back(&node);
-    }
+    const bool card = node.GetComponent<table::CardItem>() != nullptr;
+    if (node.PointerHandler() && node.Touchable() && !coversWindow && !card) scan.controls.push_back(&node);
+    if (node.GetDrawable() && !coversWindow && !card) scan.drawn.push_back(&node);
     const auto* text = dynamic_cast<const platform::Text*>(node.GetDrawable());
     if (text && !text->String().empty()) scan.texts.push_back(&node);
   }
   for (const auto& child : node.Children()) Collect(*child, window, scan);
+}
+
+// Every node under a root in painting order: depth first, children in sibling order.
+void PaintOrder(const platform::Node& node, std::unordered_map<const platform::Node*, std::size_t>& order) {
+  order.emplace(&node, order.size());
+  for (const auto& child : node.Children()) PaintOrder(*child, order);
+}
+
+const std::string& StringOf(const platform::Node& node) {
+  return static_cast<const platform::Text&>(*node.GetDrawable()).String();
 }
 
 Scan ScanLayers(const platform::World& world, const std::vector<const platform::Node*>& roots) {
@@ -76,6 +88,57 @@ bool LayoutFacts::Overlap(const platform::Rect& a, const platform::Rect& b) {
 std::vector<const platform::Node*> LayoutFacts::Controls(const platform::World& world,
                                                          const std::vector<const platform::Node*>& roots) {
   return ScanLayers(world, roots).controls;
+}
+
+std::vector<const platform::Node*> LayoutFacts::Drawn(const platform::World& world,
+                                                      const std::vector<const platform::Node*>& roots) {
+  return ScanLayers(world, roots).drawn;
+}
+
+std::vector<std::string> LayoutFacts::TextCollisions(const platform::World& world, const platform::Node& layer,
+                                                     const std::vector<DrawnText>& drawn) {
+  std::unordered_map<const platform::Node*, std::size_t> order;
+  PaintOrder(layer, order);
+  const Scan scan = ScanLayers(world, {&layer});
+  std::vector<const platform::Node*> others = scan.drawn;
+  for (const platform::Node* control : scan.controls) {
+    if (std::find(others.begin(), others.end(), control) == others.end()) others.push_back(control);
+  }
+  std::vector<DrawnText> texts;
+  for (const DrawnText& text : drawn) {
+    if (text.node && order.count(text.node) && text.lines.width > 0.0f) texts.push_back(text);
+  }
+  std::vector<std::string> faults;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const platform::Node& node = *texts[i].node;
+    const platform::Rect& lines = texts[i].lines;
+    std::size_t plate = 0;
+    for (const platform::Node* up = node.Parent(); up && order.count(up); up = up->Parent()) {
+      if (up->GetDrawable() && Inside(lines, up->WorldRect())) {
+        plate = order.at(up);
+        break;
+      }
+    }
+    for (const platform::Node* other : others) {
+      if (other == &node || other->IsAncestorOf(node) || order.at(other) < plate) continue;
+      if (dynamic_cast<const platform::Text*>(other->GetDrawable())) continue;
+      const platform::Rect r = other->WorldRect();
+      if (Overlap(lines, r) && !Inside(lines, r)) {
+        faults.push_back("text runs into " + PathOf(*other) + " " + Describe(r) + ": " + PathOf(node) + " \"" +
+                         StringOf(node) + "\" " + Describe(lines));
+      }
+    }
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const platform::Node& next = *texts[j].node;
+      if (node.Parent() == next.Parent() && StringOf(node) == StringOf(next)) continue;
+      if (Overlap(lines, texts[j].lines)) {
+        faults.push_back("texts drawn on each other: " + PathOf(node) + " \"" + StringOf(node) + "\" " +
+                         Describe(lines) + " and " + PathOf(next) + " \"" + StringOf(next) + "\" " +
+                         Describe(texts[j].lines));
+      }
+    }
+  }
+  return faults;
 }
 
 std::string LayoutFacts::PathOf(const platform::Node& node) {

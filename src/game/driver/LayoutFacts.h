@@ -42,6 +42,23 @@ class LayoutFacts {
   // whole window and the cards.
   static std::vector<const platform::Node*> Controls(const platform::World& world,
                                                      const std::vector<const platform::Node*>& roots);
+  // The nodes shown under these roots that draw something (texts too), less the layers over the
+  // whole window and the cards.
+  static std::vector<const platform::Node*> Drawn(const platform::World& world,
+                                                  const std::vector<const platform::Node*>& roots);
+
+  // A text as it was drawn: its node and the rect its lines cover, in canvas units.
+  struct DrawnText {
+    const platform::Node* node = nullptr;
+    platform::Rect lines;
+  };
+  // The texts of this layer whose lines run into something else the layer draws or takes taps
+  // on: a control, a picture, a panel, another text. What holds the lines whole is what the
+  // text is written on; what was drawn before the last plate holding them is hidden under that
+  // plate (a badge on a picture's corner); a text drawn twice in one place is a caption with its
+  // shadow. Texts of other layers are left out.
+  static std::vector<std::string> TextCollisions(const platform::World& world, const platform::Node& layer,
+                                                 const std::vector<DrawnText>& texts);
 };
 
 }  // namespace game
