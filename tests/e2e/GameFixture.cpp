@@ -44,6 +44,16 @@ GameFixture::GameFixture() {
 
 GameFixture::~GameFixture() { Close(); }
 
+void GameFixture::OpenAs(const platform::StageRect& stage, bool leftHanded, int deal) {
+  screenWidth = stage.width;
+  screenHeight = stage.height;
+  storage::PlayerPrefAPI::Get();
+  storage::GameSettings::instance().isHandSet = leftHanded;
+  storage::PlayerPrefAPI::Set();
+  storage::GameSettings::ResetInstance();
+  Open(deal);
+}
+
 void GameFixture::Open(int deal, const std::function<void()>& beforeFirstFrame) {
   Close();
   world = std::make_unique<platform::World>();

@@ -15,6 +15,7 @@
 #include "game/driver/GameDriver.h"
 #include "platform/MemoryPrefStore.h"
 #include "platform/Random.h"
+#include "platform/world/StageFit.h"
 #include "platform/world/World.h"
 #include "services/analytics/IPlayerStatSender.h"
 #include "services/analytics/PlayerStat.h"
@@ -54,6 +55,9 @@ class GameFixture : public ::testing::Test {
   void Open(int deal = -1, const std::function<void()>& beforeFirstFrame = {});
   // Ends the world and everything in it.
   void Close();
+  // Opens deal as a window of this stage shows it, with the playing hand stored as the player
+  // would leave it in the settings.
+  void OpenAs(const platform::StageRect& stage, bool leftHanded, int deal);
   // Runs in Open once the world and its host are made, before the game is built in it.
   virtual void OnWorldMade() {}
 

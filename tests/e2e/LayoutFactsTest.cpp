@@ -127,6 +127,14 @@ TEST_F(LayoutFactsTest, TextLinesRunningIntoTheirNeighboursAreFaults) {
   const auto caption = [](platform::Node* parent, const std::string& name, const std::string& text) {
     return &ui::widgets::Label(parent, name, text, {-250, 0}, {600, 80}, {44})->GetNode();
   };
+  // A tick badge on a picture's corner, made after the picture (so drawn over it) or before.
+  const auto badge = [](LayoutFactsTest& t, bool overPicture) {
+    const auto picture = [&t] { ui::widgets::Box(t.layer, "Picture", {0, 0}, {400, 600})->AddComponent<platform::Image>(); };
+    if (overPicture) picture();
+    platform::Node* plate = ui::widgets::Rounded(t.layer, "Badge", {200, -300}, {80, 80}, platform::Color::Black(), 40);
+    if (!overPicture) picture();
+    return Texts{{&ui::widgets::Label(plate, "Tick", "OK", {0, 0}, {80, 80}, {30})->GetNode(), {170, -315, 60, 30}}};
+  };
   const std::vector<Case> cases{
       {"a caption clear of the chip",
        [&](LayoutFactsTest& t) { return Texts{{caption(row(t), "Caption", "Free cells"), {-550, -22, 300, 44}}}; },
@@ -151,23 +159,8 @@ TEST_F(LayoutFactsTest, TextLinesRunningIntoTheirNeighboursAreFaults) {
                       {caption(r, "Value", "On"), {-300, -22, 300, 44}}};
        },
        "texts drawn on each other: Layer/Row/Caption"},
-      {"a badge drawn over a picture's corner",
-       [](LayoutFactsTest& t) {
-         ui::widgets::Box(t.layer, "Picture", {0, 0}, {400, 600})->AddComponent<platform::Image>();
-         platform::Node* badge = ui::widgets::Rounded(t.layer, "Badge", {200, -300}, {80, 80},
-                                                      platform::Color::Black(), 40);
-         return Texts{{&ui::widgets::Label(badge, "Tick", "OK", {0, 0}, {80, 80}, {30})->GetNode(),
-                       {170, -315, 60, 30}}};
-       },
-       ""},
-      {"a badge drawn under a picture",
-       [](LayoutFactsTest& t) {
-         platform::Node* badge = ui::widgets::Rounded(t.layer, "Badge", {200, -300}, {80, 80},
-                                                      platform::Color::Black(), 40);
-         ui::widgets::Box(t.layer, "Picture", {0, 0}, {400, 600})->AddComponent<platform::Image>();
-         return Texts{{&ui::widgets::Label(badge, "Tick", "OK", {0, 0}, {80, 80}, {30})->GetNode(),
-                       {170, -315, 60, 30}}};
-       },
+      {"a badge drawn over a picture's corner", [&](LayoutFactsTest& t) { return badge(t, true); }, ""},
+      {"a badge drawn under a picture", [&](LayoutFactsTest& t) { return badge(t, false); },
        "text runs into Layer/Picture"},
       {"a text of another layer",
        [&](LayoutFactsTest& t) {

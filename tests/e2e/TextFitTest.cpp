@@ -15,8 +15,6 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
 #include "services/localization/LocalizationManager.h"
-#include "storage/GameSettings.h"
-#include "storage/PlayerPrefAPI.h"
 
 namespace e2e {
 namespace {
@@ -49,14 +47,7 @@ class TextFitTest : public GameFixture, public ::testing::WithParamInterface<Fit
  protected:
   void SetUp() override {
     // The world sees what the window shows it: a 16:10 window has bars above and below.
-    const platform::StageRect stage = GetParam().shape.Stage();
-    screenWidth = stage.width;
-    screenHeight = stage.height;
-    storage::PlayerPrefAPI::Get();
-    storage::GameSettings::instance().isHandSet = GetParam().leftHanded;
-    storage::PlayerPrefAPI::Set();
-    storage::GameSettings::ResetInstance();
-    Open(617);
+    OpenAs(GetParam().shape.Stage(), GetParam().leftHanded, 617);
     auto* manager = LocalizationManager::instance();
     ASSERT_NE(manager, nullptr);
     for (const auto& language : manager->allLocalizedLanaguages) {

@@ -8,8 +8,6 @@
 #include "game/driver/LayoutFacts.h"
 #include "game/driver/WindowGallery.h"
 #include "platform/scene/Node.h"
-#include "storage/GameSettings.h"
-#include "storage/PlayerPrefAPI.h"
 #include "table/CardItem.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "ui/hud/HUDController.h"
@@ -57,14 +55,7 @@ class WindowRenderTest : public GameFixture, public ::testing::WithParamInterfac
  protected:
   void SetUp() override {
     // The world sees what the window shows it: a 16:10 window has bars above and below.
-    const platform::StageRect stage = GetParam().shape.Stage();
-    screenWidth = stage.width;
-    screenHeight = stage.height;
-    storage::PlayerPrefAPI::Get();
-    storage::GameSettings::instance().isHandSet = GetParam().leftHanded;
-    storage::PlayerPrefAPI::Set();
-    storage::GameSettings::ResetInstance();
-    Open(617);
+    OpenAs(GetParam().shape.Stage(), GetParam().leftHanded, 617);
   }
 
   std::filesystem::path Picture(const std::string& entry) const {
