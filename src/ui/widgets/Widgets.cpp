@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/scene/Image.h"
+#include "platform/scene/LayoutElement.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/RoundedRect.h"
 #include "platform/scene/Text.h"
@@ -48,7 +49,7 @@ namespace {
 // The panel shrinks to fit a short canvas with a margin.
 void FitContent(Node& content, const platform::World& world) {
   const Vec2 canvas = world.CanvasSize();
-  const Vec2 size = content.Size();
+  const Vec2 size = platform::LayoutElement::SizeOf(content);
   content.SetLocalScale(std::min({1.0f, canvas.x * 0.96f / (size.x + 60), canvas.y * 0.94f / (size.y + 120)}));
 }
 

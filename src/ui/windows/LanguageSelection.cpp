@@ -9,6 +9,7 @@
 #include "services/localization/LocalizationManager.h"
 #include "services/localization/LocalizedText.h"
 #include "ui/PopUpManager.h"
+#include "ui/WindowLayout.h"
 #include "ui/widgets/Localize.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
@@ -33,6 +34,7 @@ void LanguageSelection::Start() {
   // Without a current language there is nothing to choose between: the screen stays empty.
   if (current == nullptr) return;
   AddButtons(current->languageCode);
+  showsButtons_ = true;
   changedSubscription_ = manager->SubscribeLanguageChanged([this](const LocalizedLanguage& language) {
     for (LanguageButton* button : buttons_) button->SetActiveLanguage(language.languageCode);
   });
@@ -45,6 +47,7 @@ void LanguageSelection::OnDestroy() {
 }
 
 void LanguageSelection::AddButtons(const std::string& currentCode) {
+  buttons_.clear();
   if (languageListContent == nullptr) return;
   for (const LocalizedLanguage& language : LocalizationManager::instance()->allLocalizedLanaguages) {
     if (!language.isLanguageEnabled) continue;
@@ -80,6 +83,18 @@ void LanguageSelection::OnClose() {
 }
 
 void LanguageSelection::BuildTemplate(platform::Node& window) {
+  auto* screen = window.AddComponent<LanguageSelection>();
+  // A turn of the window lays the languages out again in the new frame, the current one marked.
+  WindowLayout::Attach(window, [screen](platform::Node& w) {
+    BuildView(w, *screen);
+    LocalizationManager* manager = LocalizationManager::instance();
+    const LocalizedLanguage* current = manager ? manager->GetCurrentLanguage() : nullptr;
+    if (screen->showsButtons_ && current) screen->AddButtons(current->languageCode);
+  });
+}
+
+void LanguageSelection::BuildView(platform::Node& window, LanguageSelection& view) {
+  LanguageSelection* screen = &view;
   platform::World& world = *window.GetWorld();
   const platform::Vec2 canvas = window.Size();
   const bool landscape = canvas.x > canvas.y;
@@ -92,7 +107,6 @@ void LanguageSelection::BuildTemplate(platform::Node& window) {
       text->localization.forceUppercase = true;
     }
   }
-  auto* screen = window.AddComponent<LanguageSelection>();
   widgets::CloseButton(panel, size, [screen] { screen->OnClose(); });
   screen->languageListContent = widgets::Box(panel, "Languages", {0, -style::kHeaderHeight / 2},
                                              {size.x - 120, size.y - style::kHeaderHeight - 100});

@@ -31,12 +31,15 @@ class LanguageSelection : public platform::Behaviour {
   static void BuildTemplate(platform::Node& window);
 
  private:
+  static void BuildView(platform::Node& window, LanguageSelection& screen);
   void AddButtons(const std::string& currentCode);
   void LayOut();
 
   std::vector<LanguageButton*> buttons_;
   int changedSubscription_ = 0;
   bool started_ = false;
+  // The buttons are up (Start found a current language), so a new view shows them too.
+  bool showsButtons_ = false;
 };
 
 }  // namespace ui

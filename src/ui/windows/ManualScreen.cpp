@@ -8,6 +8,7 @@
 #include "platform/scene/Text.h"
 #include "platform/world/World.h"
 #include "ui/PopUpManager.h"
+#include "ui/WindowLayout.h"
 #include "ui/widgets/UiButton.h"
 #include "ui/widgets/UiSprites.h"
 #include "ui/widgets/UiStyle.h"
@@ -72,6 +73,10 @@ void ManualScreen::OnReviewApp() {
 }
 
 void ManualScreen::BuildPage(platform::Node& window, const std::string& templateName) {
+  WindowLayout::Attach(window, [templateName](platform::Node& w) { BuildPageView(w, templateName); });
+}
+
+void ManualScreen::BuildPageView(platform::Node& window, const std::string& templateName) {
   const ManualPage* page = ManualPages::Find(templateName);
   platform::World& world = *window.GetWorld();
   // A landscape page is wide and short, so its lines run long and the text keeps its size.

@@ -15,6 +15,10 @@ class ManualScreen {
   static void BuildPage(platform::Node& window, const std::string& templateName);
   // The review entry: the review pop-up in its plain form, when the game offers one.
   static void OnReviewApp();
+
+ private:
+  // A page's panel for the canvas of now: wide and short in landscape, tall upright.
+  static void BuildPageView(platform::Node& window, const std::string& templateName);
 };
 
 }  // namespace ui

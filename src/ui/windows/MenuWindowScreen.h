@@ -6,8 +6,9 @@
 #include "platform/world/Behaviour.h"
 
 namespace platform {
+class LayoutElement;
 class Node;
-}
+}  // namespace platform
 
 namespace control {
 class MainMenuScreen;
@@ -15,8 +16,9 @@ class MainMenuScreen;
 
 namespace ui {
 
-// The menu window. Its script hands straight over to play once the window is on the stack, so
-// the game opens onto the table.
+// The menu window: the game's name over its buttons (play, the daily challenge, the settings).
+// Its script hands straight over to play once the window is on the stack, so the game opens
+// onto the table.
 class MenuWindowScreen : public platform::Behaviour, public control::IMenuView {
  public:
   MenuWindowScreen();
@@ -25,7 +27,19 @@ class MenuWindowScreen : public platform::Behaviour, public control::IMenuView {
   void Start() override;
   void Set2xActive(bool active) override;
 
+  void OnPlay();
+  void OnCalendar();
+  void OnSettings();
+
+  // Stacks the logo area over the buttons at the heights their layout elements ask, the buttons
+  // spread evenly over theirs, and fits the whole to the window.
+  void LayOut();
+
   platform::Node* twoX = nullptr;
+  // The column that holds the logo and the buttons.
+  platform::Node* content = nullptr;
+  platform::LayoutElement* layoutElement = nullptr;
+  platform::LayoutElement* layoutElementButtons = nullptr;
 
   static void BuildTemplate(platform::Node& window);
 

@@ -12,6 +12,7 @@
 #include "storage/Sound.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "ui/PopUpManager.h"
+#include "ui/WindowLayout.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/PanelControl.h"
@@ -26,6 +27,10 @@ constexpr float kGap = 40.0f;
 void PictureChooserScreen::Start() {
   if (started_) return;
   started_ = true;
+  ShowPictures();
+}
+
+void PictureChooserScreen::ShowPictures() {
   int current = -1;
   try {
     SpawnPanels(storage::ArtChoice::Pictures(kind_));
@@ -117,6 +122,15 @@ void PictureChooserScreen::OnBack() {
 }
 
 void PictureChooserScreen::BuildFrame(platform::Node& window, PictureChooserScreen& screen, const std::string& title) {
+  PictureChooserScreen* s = &screen;
+  // A turn of the window lays the pictures out again in the new frame, the chosen one marked.
+  WindowLayout::Attach(window, [s, title](platform::Node& w) {
+    BuildView(w, *s, title);
+    if (s->started_) s->ShowPictures();
+  });
+}
+
+void PictureChooserScreen::BuildView(platform::Node& window, PictureChooserScreen& screen, const std::string& title) {
   platform::World& world = *window.GetWorld();
   const platform::Vec2 canvas = window.Size();
   const bool landscape = canvas.x > canvas.y;

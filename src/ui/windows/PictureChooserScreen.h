@@ -37,6 +37,9 @@ class PictureChooserScreen : public platform::Behaviour {
   static void BuildFrame(platform::Node& window, PictureChooserScreen& screen, const std::string& title);
 
  private:
+  // One button per picture in the frame of now, the chosen one marked.
+  void ShowPictures();
+  static void BuildView(platform::Node& window, PictureChooserScreen& screen, const std::string& title);
   // Width over height of the pictures, from their drawn art.
   float AspectRatio(const std::vector<std::string>& pictures) const;
 

@@ -24,6 +24,7 @@
 #include "storage/Sound.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "ui/PopUpManager.h"
+#include "ui/WindowLayout.h"
 #include "ui/widgets/ToggleVis.h"
 #include "ui/widgets/UiButton.h"
 #include "ui/widgets/UiSprites.h"
@@ -517,6 +518,23 @@ void ButtonPair(Column& column, const std::string& name, const std::string& left
 }  // namespace
 
 void SettingsScreen::BuildTemplate(platform::Node& window) {
+  auto* screen = window.AddComponent<SettingsScreen>();
+  WindowLayout::Attach(window, [screen](platform::Node& w) {
+    BuildView(w, *screen);
+    if (screen->started_) screen->ShowAgain();
+  });
+}
+
+void SettingsScreen::ShowAgain() {
+  // A free-cell count waiting for its confirmation keeps the count it would go back to.
+  const int kept = prevCardSlot;
+  Init();
+  prevCardSlot = kept;
+  InitVisualStyle();
+}
+
+void SettingsScreen::BuildView(platform::Node& window, SettingsScreen& view) {
+  SettingsScreen* screen = &view;
   platform::World& world = *window.GetWorld();
   const Vec2 canvas = window.Size();
   const bool landscape = canvas.x > canvas.y;
@@ -525,7 +543,6 @@ void SettingsScreen::BuildTemplate(platform::Node& window) {
   widgets::Backdrop(&window, world);
   Node* panel = widgets::Panel(&window, world, size, "SETTINGS");
   window_texts::TagTitle(panel);
-  auto* screen = window.AddComponent<SettingsScreen>();
   widgets::CloseButton(panel, size, [screen] { screen->OnBack(); });
   screen->languageCodeText = LanguageChip(panel, size, [screen] { screen->OnLanguage(); });
 

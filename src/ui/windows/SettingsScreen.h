@@ -111,6 +111,10 @@ class SettingsScreen : public platform::Behaviour {
   // The table re-applies backgrounds, backs and the other appearance options, then the settings
   // are stored.
   void UpdateView();
+  // The window's panel for the canvas of now, its controls bound to the screen.
+  static void BuildView(platform::Node& window, SettingsScreen& screen);
+  // Shows every option in a view built after the first.
+  void ShowAgain();
   bool started_ = false;
 };
 

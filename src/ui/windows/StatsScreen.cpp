@@ -17,6 +17,7 @@
 #include "storage/PrefKeys.h"
 #include "ui/PopUpManager.h"
 #include "ui/StringsConvert.h"
+#include "ui/WindowLayout.h"
 #include "ui/widgets/UiButton.h"
 #include "ui/widgets/UiSprites.h"
 #include "ui/widgets/UiStyle.h"
@@ -182,7 +183,17 @@ void Awards(platform::Node* panel, StatsScreen& screen, float y) {
 }  // namespace
 
 void StatsScreen::BuildTemplate(platform::Node& window) {
+  auto* screen = window.AddComponent<StatsScreen>();
+  // The figures are read again into every view: a turn of the window keeps them.
+  WindowLayout::Attach(window, [screen](platform::Node& w) {
+    BuildView(w, *screen);
+    screen->Init();
+  });
+}
+
+void StatsScreen::BuildView(platform::Node& window, StatsScreen& view) {
   using platform::Vec2;
+  StatsScreen* screen = &view;
   platform::World& world = *window.GetWorld();
   // A landscape window is too short for three rows of figures: they stand side by side there.
   const bool landscape = world.GetOrientation() == platform::Orientation::Landscape;
@@ -190,7 +201,6 @@ void StatsScreen::BuildTemplate(platform::Node& window) {
   widgets::Backdrop(&window, world);
   platform::Node* panel = widgets::Panel(&window, world, size, "STATISTICS");
   window_texts::TagTitle(panel);
-  auto* screen = window.AddComponent<StatsScreen>();
   widgets::CloseButton(panel, size, [screen] { screen->OnBack(); });
 
   const float top = size.y / 2 - style::kHeaderHeight - 40;
@@ -208,7 +218,6 @@ void StatsScreen::BuildTemplate(platform::Node& window) {
   const float buttonsY = -size.y / 2 + 140;
   window_texts::Tag(widgets::Button(panel, "Reset", "Reset Stats", 0, {-260, buttonsY}, [screen] { screen->OnResetStats(); }));
   window_texts::Tag(widgets::Button(panel, "Back", "Back", 2, {260, buttonsY}, [screen] { screen->OnBack(); }));
-  screen->Init();
 }
 
 }  // namespace ui

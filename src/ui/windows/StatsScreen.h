@@ -36,6 +36,10 @@ class StatsScreen : public platform::Behaviour {
   void CountCrowns();
 
   static void BuildTemplate(platform::Node& window);
+
+ private:
+  // The window's panel for the canvas of now, its figures bound to the screen.
+  static void BuildView(platform::Node& window, StatsScreen& screen);
 };
 
 }  // namespace ui

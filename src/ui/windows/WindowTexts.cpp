@@ -58,7 +58,7 @@ std::vector<TaggedText> Build() {
       kLater, kRateDeclined,
       kHowToPlay, kControls, kScoring, kDailyChallenge, kTips, kReviewThisGame,
       kCardBackTitle, kCardFacesTitle, kTableTitle,
-      kPlay, kCollection, kNickname, kMonthlyProgress, kReturnToCalendar, kEnterNickname, kEnterHere, kSave,
+      kPlay, kSettings, kCollection, kNickname, kMonthlyProgress, kReturnToCalendar, kEnterNickname, kEnterHere, kSave,
   };
   AddCalendarTexts(texts);
   return texts;
