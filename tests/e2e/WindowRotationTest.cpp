@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,7 +13,12 @@
 #include "platform/Device.h"
 #include "platform/scene/Node.h"
 #include "services/orientation/DeviceOrientationHandler.h"
+#include "platform/scene/Text.h"
+#include "storage/GameSettings.h"
 #include "ui/PopUpManager.h"
+#include "ui/hud/HUDController.h"
+#include "ui/hud/PopUpButton.h"
+#include "ui/hud/PopUpWindow.h"
 
 namespace e2e {
 namespace {
@@ -18,13 +27,35 @@ using game::LayoutFacts;
 using game::WindowGallery;
 using services::orientation::DeviceOrientationHandler;
 
+// How the player leaves each screen: the names of a shown control under its window, step by step
+// (the first of the generated buttons is "Button"); the play menu and the numbered deal are the
+// HUD's own.
+struct Exit {
+  std::string entry;
+  std::string control;
+  // The win window closes by itself a few seconds in: it is only turned once.
+  bool closesItself = false;
+};
+
+const std::vector<Exit>& Exits() {
+  static const std::vector<Exit> exits{
+      {"PlayMenu", "Play"},       {"NumberedDeal", "Close"}, {"Statistics", "Back"},   {"ResetStatsDialog", "Button"},
+      {"Calendar", "Close"},      {"Collection", "Button"},  {"Nickname", "Button"},   {"Manual", "Close"},
+      {"Rules", "Back"},          {"Controls", "Back"},      {"Scoring", "Back"},      {"DailyHelp", "Back"},
+      {"Tips", "Back"},           {"Settings", "LeaveButtons/Back"},      {"Language", "Close"},    {"CardBack", "Back"},
+      {"CardFace", "Back"},       {"Background", "Back"},    {"Dialog", "Button"},     {"Result", "Button"},
+      {"Win", "", true},
+  };
+  return exits;
+}
+
 // The desktop game with its orientation handler (the window's shape is the device's
 // orientation), so a window open while the player turns the window sees the change.
 class WindowRotationTest : public GameFixture {
  protected:
   void SetUp() override {
-    screenWidth = 1920;
-    screenHeight = 1080;
+    screenWidth = 1080;
+    screenHeight = 1920;
     Open(617, [this] {
       DeviceOrientationHandler::Hooks hooks;
       hooks.deviceOrientation = [this] {
@@ -56,21 +87,141 @@ class WindowRotationTest : public GameFixture {
   void ExpectSound(const std::string& when) {
     for (const std::string& fault : LayoutFacts::Check(*app)) ADD_FAILURE() << when << ": " << fault;
   }
+
+  // Where each control the player can reach stands, in whole canvas units.
+  std::vector<std::string> ControlPlaces() const {
+    std::vector<std::string> places;
+    for (const platform::Node* control : LayoutFacts::Controls(*world, LayoutFacts::ReachableLayers(*app))) {
+      const platform::Rect r = control->WorldRect();
+      std::ostringstream place;
+      place << LayoutFacts::PathOf(*control) << " " << std::lround(r.x) << "," << std::lround(r.y) << " "
+            << std::lround(r.width) << "x" << std::lround(r.height);
+      places.push_back(place.str());
+    }
+    return places;
+  }
+
+  bool IsShown(const std::string& entry) const {
+    const ui::HUDController& hud = app->Hud();
+    if (entry == "PlayMenu") return hud.popUpWindow && hud.popUpWindow->isOpened();
+    if (entry == "NumberedDeal") return hud.numberedDealWindow && hud.numberedDealWindow->isOpened();
+    return IsOpen(Entry(entry).topWindow);
+  }
+
+  platform::Node* ExitControl(const Exit& exit) const {
+    const ui::HUDController& hud = app->Hud();
+    if (exit.entry == "PlayMenu") return driver->HudButton(exit.control);
+    if (exit.entry == "NumberedDeal") {
+      for (ui::PopUpButton* button : hud.numberedDealWindow->popUpButtons) {
+        if (button->GetNode().ActiveInHierarchy() && game::GameDriver::Titled(*button, exit.control)) {
+          return &button->GetNode();
+        }
+      }
+      return nullptr;
+    }
+    // The top window of the stack, the one that takes the pointer.
+    const auto& windows = app->PopUps().holder->Children();
+    platform::Node* node = windows.empty() ? nullptr : windows.back().get();
+    std::istringstream steps(exit.control);
+    for (std::string step; node && std::getline(steps, step, '/');) node = game::GameDriver::ShownDescendant(*node, step);
+    return node;
+  }
+
+  static std::string TextUnder(const platform::Node& root, const std::string& name) {
+    const platform::Node* node = game::GameDriver::ShownDescendant(root, name);
+    const auto* text = node ? node->GetComponent<platform::Text>() : nullptr;
+    return text ? text->String() : "<none>";
+  }
 };
 
-TEST_F(WindowRotationTest, AWindowOpenWhileTheWindowTurnsStaysWholeAndUsable) {
-  for (const std::string name : {"Calendar", "Statistics", "Rules", "Result", "Settings"}) {
-    SCOPED_TRACE(name);
-    ASSERT_TRUE(Entry(name).open(*app, *driver));
-    const std::string top = Entry(name).topWindow;
-    Turn(1080, 1920);
-    ExpectSound("turned to portrait");
+TEST_F(WindowRotationTest, EveryScreenOfTheGalleryIsTurned) {
+  for (const auto& entry : WindowGallery::Entries()) {
+    if (entry.name == "Table") continue;
+    const bool listed = std::any_of(Exits().begin(), Exits().end(), [&](const Exit& e) { return e.entry == entry.name; });
+    EXPECT_TRUE(listed) << entry.name << " is turned by no case below";
+  }
+}
+
+TEST_F(WindowRotationTest, AWindowOpenWhileTheWindowTurnsTakesTheLayoutOfTheNewShapeAndStillAnswers) {
+  // What each screen looks like opened fresh in either shape.
+  std::map<std::string, std::vector<std::string>> portrait;
+  std::map<std::string, std::vector<std::string>> landscape;
+  for (auto* shapes : {&portrait, &landscape}) {
+    Turn(shapes == &portrait ? 1080 : 1920, shapes == &portrait ? 1920 : 1080);
+    for (const Exit& exit : Exits()) {
+      ASSERT_TRUE(Entry(exit.entry).open(*app, *driver)) << exit.entry;
+      (*shapes)[exit.entry] = ControlPlaces();
+      WindowGallery::Dismiss(*app, *driver);
+    }
+  }
+  Turn(1080, 1920);
+  for (const Exit& exit : Exits()) {
+    SCOPED_TRACE(exit.entry);
+    ASSERT_TRUE(Entry(exit.entry).open(*app, *driver));
     Turn(1920, 1080);
-    ExpectSound("turned back to landscape");
-    ASSERT_FALSE(OpenWindows().empty());
-    EXPECT_EQ(OpenWindows().back(), top) << "the window stays open through the turns";
+    ExpectSound("turned to landscape");
+    EXPECT_EQ(ControlPlaces(), landscape[exit.entry]) << "laid out as when opened in landscape";
+    if (exit.closesItself) {
+      WindowGallery::Dismiss(*app, *driver);
+      Turn(1080, 1920);
+      continue;
+    }
+    Turn(1080, 1920);
+    ExpectSound("turned back to portrait");
+    EXPECT_EQ(ControlPlaces(), portrait[exit.entry]) << "laid out as when opened upright";
+    ASSERT_TRUE(IsShown(exit.entry)) << "the screen stays open through the turns";
+    ASSERT_TRUE(driver->TapNode(ExitControl(exit))) << "no shown " << exit.control;
+    EXPECT_FALSE(IsShown(exit.entry)) << "a tap on " << exit.control << " leaves the screen after the turns";
     WindowGallery::Dismiss(*app, *driver);
   }
+}
+
+TEST_F(WindowRotationTest, TheStatisticsFollowATurnWithTheirFiguresAndTheResetStillWorks) {
+  ASSERT_TRUE(Entry("Statistics").open(*app, *driver));
+  platform::Node* stats = app->PopUps().holder->FindChild("StatsPref");
+  ASSERT_NE(stats, nullptr);
+  const std::string played = TextUnder(*stats, "Value0");
+  // Upright the three difficulties stand one under another; on its side they stand in a row.
+  const auto groupsInARow = [&] {
+    const platform::Node* easy = stats->FindDescendant("GroupEASY");
+    const platform::Node* hard = stats->FindDescendant("GroupHARD");
+    return easy && hard && easy->WorldPosition().y == hard->WorldPosition().y;
+  };
+  EXPECT_FALSE(groupsInARow());
+  Turn(1920, 1080);
+  EXPECT_TRUE(groupsInARow());
+  EXPECT_EQ(TextUnder(*stats, "Value0"), played);
+  ASSERT_TRUE(driver->TapNode(game::GameDriver::ShownDescendant(*stats, "Reset")));
+  ASSERT_TRUE(IsOpen("DialogPref"));
+  Turn(1080, 1920);
+  EXPECT_FALSE(groupsInARow());
+  platform::Node* dialog = app->PopUps().holder->FindChild("DialogPref");
+  ASSERT_NE(dialog, nullptr);
+  // Its Ok resets the figures and shows them in the statistics' view of now.
+  ASSERT_TRUE(driver->TapNode(game::GameDriver::ShownDescendant(*dialog, "Button")));
+  EXPECT_FALSE(IsOpen("DialogPref"));
+  EXPECT_EQ(TextUnder(*stats, "Value0"), "0");
+}
+
+TEST_F(WindowRotationTest, AFreeCellChangeWaitingForItsAnswerKeepsItsWayBackThroughATurn) {
+  ASSERT_TRUE(Entry("Settings").open(*app, *driver));
+  platform::Node* settings = app->PopUps().holder->FindChild("SettingsPref");
+  ASSERT_NE(settings, nullptr);
+  const int before = storage::GameSettings::instance().cardSlot;
+  platform::Node* slots = settings->FindDescendant("CardSlot");
+  ASSERT_NE(slots, nullptr);
+  ASSERT_TRUE(driver->TapNode(game::GameDriver::ShownDescendant(*slots, "Option0")));
+  ASSERT_TRUE(IsOpen("DialogPref"));
+  Turn(1920, 1080);
+  platform::Node* dialog = app->PopUps().holder->FindChild("DialogPref");
+  ASSERT_NE(dialog, nullptr);
+  // The second button is Cancel: the count goes back to the one before the tap.
+  const auto buttons = game::GameDriver::ShownDescendant(*dialog, "Buttons");
+  ASSERT_NE(buttons, nullptr);
+  ASSERT_EQ(buttons->ChildCount(), 2u);
+  ASSERT_TRUE(driver->TapNode(buttons->Child(1)));
+  EXPECT_EQ(storage::GameSettings::instance().cardSlot, before);
+  EXPECT_TRUE(IsOpen("SettingsPref"));
 }
 
 TEST_F(WindowRotationTest, TheCalendarShowsTheLayoutOfTheOrientationAndTheScreensAspect) {

@@ -47,6 +47,11 @@ Open Chooser(void (ui::PopUpManager::*show)(std::function<void()>)) {
   };
 }
 
+// As the game's own buttons of these windows end by closing them.
+void CloseTop() {
+  if (ui::PopUpManager* manager = ui::PopUpManager::instance()) manager->Close();
+}
+
 // The controller's own windows, with what it puts in them at the end of a game.
 bool ShowResult(GameApp& app, GameDriver& driver) {
   control::IStageWindows* windows = app.Stage().Windows();
@@ -54,7 +59,7 @@ bool ShowResult(GameApp& app, GameDriver& driver) {
   using Line = control::StageResultLine;
   windows->ShowResult(app.Stage().DealText(),
                       {{Line::Kind::Number, 4210, 5180}, {Line::Kind::Time, 754, 402}, {Line::Kind::Number, 96, 83}},
-                      true, {{"New Game ", 2, {}}, {"Replay this deal", 0, {}}});
+                      true, {{"New Game ", 2, CloseTop}, {"Replay this deal", 0, CloseTop}});
   driver.Settle();
   return true;
 }
@@ -72,7 +77,7 @@ bool ShowDialog(GameApp& app, GameDriver& driver) {
   control::IStageWindows* windows = app.Stage().Windows();
   if (!windows) return false;
   windows->ShowDialog("EXIT FROM SOLUTION", "Would you like to retry this game?",
-                      {{"New Game", 2, {}}, {"Restart", 0, {}}});
+                      {{"New Game", 2, CloseTop}, {"Restart", 0, CloseTop}});
   driver.Settle();
   return true;
 }

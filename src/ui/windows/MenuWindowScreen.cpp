@@ -9,6 +9,7 @@
 #include "storage/GameSettings.h"
 #include "ui/PopUpManager.h"
 #include "ui/widgets/UiButton.h"
+#include "ui/widgets/UiSprites.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/SmartOrientationMainMenu.h"
@@ -74,6 +75,7 @@ void MenuWindowScreen::LayOut() {
 
 void MenuWindowScreen::BuildTemplate(platform::Node& window) {
   platform::World& world = *window.GetWorld();
+  UiSprites::Ensure(world);
   widgets::Backdrop(&window, world);
   auto* screen = window.AddComponent<MenuWindowScreen>();
   // Named as a panel's content, so the window stack fits it to a window that changes its size.
