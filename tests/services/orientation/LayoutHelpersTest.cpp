@@ -7,6 +7,7 @@
 #include "platform/Device.h"
 #include "platform/scene/Node.h"
 #include "platform/world/World.h"
+#include "platform/scene/LayoutElement.h"
 #include "services/orientation/AdjustRectTransformForSafeArea.h"
 #include "services/orientation/CanvasSmartOrientation.h"
 #include "services/orientation/DeviceOrientationHandler.h"
@@ -206,12 +207,30 @@ TEST_F(LayoutHelpersTest, LayoutResolutionWidensTheElementOnItsSide) {
   StartHandler();
   Node* element = Child("Element");
   element->SetSize({100, 80});
-  Child("Layout")->AddComponent<LayoutResolution>()->layoutElement = element;
+  auto* layout = element->AddComponent<platform::LayoutElement>();
+  Child("Layout")->AddComponent<LayoutResolution>()->layoutElement = layout;
   world.RunFrame(0.01);
+  EXPECT_FLOAT_EQ(layout->minWidth, LayoutResolution::kPortraitWidth);
   EXPECT_FLOAT_EQ(element->Size().x, LayoutResolution::kPortraitWidth);
   Turn(DeviceOrientation::LandscapeLeft);
+  EXPECT_FLOAT_EQ(layout->minWidth, LayoutResolution::kLandscapeWidth);
   EXPECT_FLOAT_EQ(element->Size().x, LayoutResolution::kLandscapeWidth);
   EXPECT_FLOAT_EQ(element->Size().y, 80.0f);
+  // Upright again, the element narrows back: the width it had of its own is below the least one.
+  Turn(DeviceOrientation::Portrait);
+  EXPECT_FLOAT_EQ(element->Size().x, LayoutResolution::kPortraitWidth);
+}
+
+TEST_F(LayoutHelpersTest, LayoutResolutionWithoutAnElementUsesOneOnItsNode) {
+  StartHandler();
+  Node* node = Child("Layout");
+  node->SetSize({100, 80});
+  node->AddComponent<LayoutResolution>();
+  world.RunFrame(0.01);
+  const auto* layout = node->GetComponent<platform::LayoutElement>();
+  ASSERT_NE(layout, nullptr);
+  EXPECT_FLOAT_EQ(layout->minWidth, LayoutResolution::kPortraitWidth);
+  EXPECT_FLOAT_EQ(node->Size().x, LayoutResolution::kPortraitWidth);
 }
 
 TEST_F(LayoutHelpersTest, ResolutionTabletPicksTheReferenceByScreenSizeAndShape) {
