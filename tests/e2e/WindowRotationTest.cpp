@@ -35,15 +35,32 @@ struct Exit {
   std::string control;
   // The win window closes by itself a few seconds in: it is only turned once.
   bool closesItself = false;
+  // A picture is kept after each turn.
+  bool drawn = false;
 };
 
 const std::vector<Exit>& Exits() {
   static const std::vector<Exit> exits{
-      {"PlayMenu", "Play"},       {"NumberedDeal", "Close"}, {"Statistics", "Back"},   {"ResetStatsDialog", "Button"},
-      {"Calendar", "Close"},      {"Collection", "Button"},  {"Nickname", "Button"},   {"Manual", "Close"},
-      {"Rules", "Back"},          {"Controls", "Back"},      {"Scoring", "Back"},      {"DailyHelp", "Back"},
-      {"Tips", "Back"},           {"Settings", "LeaveButtons/Back"},      {"Language", "Close"},    {"CardBack", "Back"},
-      {"CardFace", "Back"},       {"Background", "Back"},    {"Dialog", "Button"},     {"Result", "Button"},
+      {"PlayMenu", "Play"},
+      {"NumberedDeal", "Close"},
+      {"Statistics", "Back", false, true},
+      {"ResetStatsDialog", "Button"},
+      {"Calendar", "Close"},
+      {"Collection", "Button"},
+      {"Nickname", "Button"},
+      {"Manual", "Close"},
+      {"Rules", "Back", false, true},
+      {"Controls", "Back"},
+      {"Scoring", "Back"},
+      {"DailyHelp", "Back"},
+      {"Tips", "Back"},
+      {"Settings", "LeaveButtons/Back", false, true},
+      {"Language", "Close", false, true},
+      {"CardBack", "Back", false, true},
+      {"CardFace", "Back"},
+      {"Background", "Back"},
+      {"Dialog", "Button"},
+      {"Result", "Button"},
       {"Win", "", true},
   };
   return exits;
@@ -99,6 +116,13 @@ class WindowRotationTest : public GameFixture {
       places.push_back(place.str());
     }
     return places;
+  }
+
+  // A picture of a screen that builds its view anew on a turn, as the turn left it.
+  void Draw(const Exit& exit, const std::string& shape) {
+    if (!exit.drawn) return;
+    host->Render();
+    EXPECT_TRUE(host->SavePng(OutputPath("turned-" + exit.entry + "-" + shape + ".png")));
   }
 
   bool IsShown(const std::string& entry) const {
@@ -161,6 +185,7 @@ TEST_F(WindowRotationTest, AWindowOpenWhileTheWindowTurnsTakesTheLayoutOfTheNewS
     Turn(1920, 1080);
     ExpectSound("turned to landscape");
     EXPECT_EQ(ControlPlaces(), landscape[exit.entry]) << "laid out as when opened in landscape";
+    Draw(exit, "landscape");
     if (exit.closesItself) {
       WindowGallery::Dismiss(*app, *driver);
       Turn(1080, 1920);
@@ -169,6 +194,7 @@ TEST_F(WindowRotationTest, AWindowOpenWhileTheWindowTurnsTakesTheLayoutOfTheNewS
     Turn(1080, 1920);
     ExpectSound("turned back to portrait");
     EXPECT_EQ(ControlPlaces(), portrait[exit.entry]) << "laid out as when opened upright";
+    Draw(exit, "portrait");
     ASSERT_TRUE(IsShown(exit.entry)) << "the screen stays open through the turns";
     ASSERT_TRUE(driver->TapNode(ExitControl(exit))) << "no shown " << exit.control;
     EXPECT_FALSE(IsShown(exit.entry)) << "a tap on " << exit.control << " leaves the screen after the turns";
