@@ -1,6 +1,7 @@
 #include "control/ManagerLogic.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "control/IScoringHost.h"
@@ -22,6 +23,8 @@ void ManagerLogic::InitScoring() {
     score = settings_.isOneCardSet ? settings_.scoreComulativeVegasOne : settings_.scoreComulativeVegasThree;
   }
   AddScore(SCORE_VEGAS_DECREASE);
+  startScore_ = score;
+  movePayments_ = 0;
   scoreIncreaseTimer.Clear();
   ResetHintTimer();
   settings_.isGameStarted = false;
@@ -41,6 +44,25 @@ void ManagerLogic::AddScore(int value) {
   const long long sum = static_cast<long long>(score) + value;
   score = sum < 0 ? 0 : static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
   if (host_.HasHud()) host_.ShowScore(score);
+}
+
+void ManagerLogic::AddMovePayment(int value) {
+  movePayments_ += value;
+  AddScore(value);
+}
+
+int ManagerLogic::ScorePenalty() const {
+  const long long lost = startScore_ + movePayments_ - score;
+  return static_cast<int>(std::clamp<long long>(lost, 0, std::numeric_limits<int>::max()));
+}
+
+void ManagerLogic::TakeScorePenalty(int points) {
+  if (points > 0) AddScore(-points);
+}
+
+void ManagerLogic::ResumeClock(int seconds) {
+  timer = static_cast<float>(seconds);
+  scoreIncreaseTimer.currentTime = std::fmod(timer, SCORE_TIME);
 }
 
 void ManagerLogic::AddMoves() {

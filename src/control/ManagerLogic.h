@@ -50,6 +50,18 @@ class ManagerLogic {
   void ResetHintTimer();
   // Floors the score at 0.
   void AddScore(int value);
+  // A move's points (an undo's are negative): added as AddScore does, and summed, so the score
+  // can be told apart into what the moves on the table paid and what the rest took.
+  void AddMovePayment(int value);
+  // What the score lost beside the moves' payments since the deal began (the clock's
+  // deductions, and the floor's effect on undone payments): with the start score and the
+  // payments of the moves kept, it rebuilds the score exactly. Never negative.
+  int ScorePenalty() const;
+  // A resumed game's penalty, taken once its moves have been replayed and paid again.
+  void TakeScorePenalty(int points);
+  // A resumed clock: the next deduction falls where it would have fallen had the game not been
+  // left.
+  void ResumeClock(int seconds);
   void AddMoves();
   // Every card action, hint and table tap: the first one of a game starts its clock and counts it
   // as played, unless it was counted already.
@@ -82,6 +94,9 @@ class ManagerLogic {
   IScoringHost& host_;
   storage::GameSettings& settings_;
   StatsSettings& stats_;
+  // The score the deal began with, and the sum of the payments of the moves still played.
+  int startScore_ = 0;
+  long long movePayments_ = 0;
 };
 
 }  // namespace control

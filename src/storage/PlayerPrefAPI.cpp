@@ -165,8 +165,15 @@ void PlayerPrefAPI::ChooseDefaultCardBack() {
 }
 
 void PlayerPrefAPI::SaveGameSeed(int seed) {
+  // Every int is a deal number, the "new deal" value too: the mark tells them apart.
   Store().Atomically([seed] {
     Store().SetInt(PrefKeys::GameSeed, seed);
+    Store().SetInt(PrefKeys::GameSeedIsDeal, 1);
+  });
+}
+void PlayerPrefAPI::AskForNewDeal() {
+  Store().Atomically([] {
+    Store().SetInt(PrefKeys::GameSeed, PrefKeys::GameSeedDefault);
     Store().SetInt(PrefKeys::GameSeedIsDeal, 0);
   });
 }
@@ -198,12 +205,15 @@ void PlayerPrefAPI::SaveDataResume(const std::string& table) { Store().SetString
 
 void PlayerPrefAPI::SaveFreshGame(std::optional<int> deal) {
   Store().Atomically([deal] {
-    SaveGameSeed(deal.value_or(PrefKeys::GameSeedDefault));
-    // Every deal number is a deal, the "new deal" value too.
-    if (deal) Store().SetInt(PrefKeys::GameSeedIsDeal, 1);
+    if (deal) {
+      SaveGameSeed(*deal);
+    } else {
+      AskForNewDeal();
+    }
     SaveDataResume("");
     SaveMove(0);
     SaveTimer(0);
+    SaveScorePenalty(0);
     // Not counted as played until its first action.
     SaveGameCounted(false);
   });
@@ -213,6 +223,14 @@ void PlayerPrefAPI::SaveMove(int moves) { Store().SetInt(PrefKeys::Move, moves);
 int PlayerPrefAPI::LoadMove() { return Store().GetInt(PrefKeys::Move, PrefKeys::MoveDefault); }
 void PlayerPrefAPI::SaveTimer(int seconds) { Store().SetInt(PrefKeys::Time, seconds); }
 int PlayerPrefAPI::LoadTime() { return Store().GetInt(PrefKeys::Time, PrefKeys::TimeDefault); }
+void PlayerPrefAPI::SaveScorePenalty(int points) { Store().SetInt(PrefKeys::ScorePenalty, points); }
+int PlayerPrefAPI::LoadScorePenalty() {
+  const int points = Store().GetInt(PrefKeys::ScorePenalty, PrefKeys::ScorePenaltyDefault);
+  if (points >= 0) return points;
+  // Only ever written as lost points; a negative one would be a gift.
+  platform::Log::Warning(kTag, "stored score penalty " + std::to_string(points) + " is out of range; none taken");
+  return PrefKeys::ScorePenaltyDefault;
+}
 void PlayerPrefAPI::SaveGameCounted(bool counted) { Store().SetInt(PrefKeys::GameCounted, counted ? 1 : 0); }
 bool PlayerPrefAPI::IsGameCounted() { return Store().GetInt(PrefKeys::GameCounted, 0) == 1; }
 

@@ -35,7 +35,10 @@ class PlayerPrefAPI {
   // The step registered after a first start: the card back from the "defaultCardBack" experiment.
   static void ChooseDefaultCardBack();
 
+  // The deal to play, marked as a deal whatever its number.
   static void SaveGameSeed(int seed);
+  // The next table deals a new deal of the difficulty.
+  static void AskForNewDeal();
   static int GetGameSeed();
   // Whether the stored seed asks for a new deal rather than naming the deal in play.
   static bool IsNewDealAsked();
@@ -50,7 +53,8 @@ class PlayerPrefAPI {
   static void SaveDailyChallengeGame(const std::string& table);
   static std::string GetDailyChallengeSavedGame();
   static void SaveDataResume(const std::string& table);
-  // The deal in progress with no moves yet: its number, the empty move list, zero counters and
+  // The deal in progress with no moves yet: its number, the empty move list, zero counters, no
+  // score penalty and
   // not yet counted as played, written together, so that a move list is never paired with
   // another deal. No deal: a new one is chosen when the table opens.
   static void SaveFreshGame(std::optional<int> deal);
@@ -61,6 +65,10 @@ class PlayerPrefAPI {
   static int LoadMove();
   static void SaveTimer(int seconds);
   static int LoadTime();
+  // The points the game in progress lost beside its moves' payments (ManagerLogic::ScorePenalty),
+  // written with the counters; a stored value below 0 reads as none.
+  static void SaveScorePenalty(int points);
+  static int LoadScorePenalty();
   static void SaveGameCounted(bool counted);
   static bool IsGameCounted();
 };

@@ -19,6 +19,8 @@ inline constexpr const char* DailyChallengeGame = "DailyChallengeGame";
 inline constexpr const char* ContinueGame = "ContinueGame";
 inline constexpr const char* Move = "Move";
 inline constexpr const char* Time = "Time";
+// The points the game in progress lost beside what its saved moves pay, so a resume rebuilds its score.
+inline constexpr const char* ScorePenalty = "ScorePenalty";
 // 1 once the game in progress has been counted as played, so its resume is not counted again.
 inline constexpr const char* GameCounted = "GameCounted";
 inline constexpr const char* Name = "Name";
@@ -46,6 +48,7 @@ inline constexpr int DailyChallengeDeckSeedDefault = -1;
 inline constexpr int GameRestartedDefault = 0;
 inline constexpr int MoveDefault = 0;
 inline constexpr int TimeDefault = 0;
+inline constexpr int ScorePenaltyDefault = 0;
 inline constexpr float SoundVolumeDefault = 1.0f;
 inline constexpr float MusicVolumeDefault = 1.0f;
 inline constexpr float SfxVolumeDefault = 1.0f;

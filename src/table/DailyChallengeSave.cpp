@@ -70,7 +70,9 @@ DailyChallengeSave::Game ReadGame(const nlohmann::json& member) {
   DailyChallengeSave::Game game{moves->get<std::string>(), std::nullopt};
   const auto count = CounterOf(member, "moveCount");
   const auto seconds = CounterOf(member, "time");
-  if (count && seconds) game.counters = DailyChallengeSave::Counters{*count, *seconds};
+  if (!count || !seconds) return game;
+  // Absent in files written before it was kept; out of range, the game keeps its score.
+  game.counters = DailyChallengeSave::Counters{*count, *seconds, CounterOf(member, "scorePenalty").value_or(0)};
   return game;
 }
 
@@ -120,7 +122,10 @@ void DailyChallengeSave::Set(int seed, const std::string& moves, std::optional<C
       member = moves;
       return;
     }
-    member = {{"moves", moves}, {"moveCount", counters->moves}, {"time", counters->seconds}};
+    member = {{"moves", moves},
+              {"moveCount", counters->moves},
+              {"time", counters->seconds},
+              {"scorePenalty", counters->scorePenalty}};
   });
 }
 

@@ -11,7 +11,7 @@ namespace table {
 
 // The daily-challenge progress file: one compact JSON object whose members are daily deck seeds
 // in decimal and whose values are the games of those deals: {"moves": list, "moveCount": N,
-// "time": seconds}, or the saved move list alone (the older form, read without counters). A
+// "time": seconds, "scorePenalty": points}, or the saved move list alone (the older form, read without counters). A
 // missing file reads as the empty object. A file that isn't a JSON object is never overwritten unseen: the first change
 // keeps a copy of it beside it (CorruptCopyPath) and starts again from the empty object.
 class DailyChallengeSave {
@@ -27,10 +27,12 @@ class DailyChallengeSave {
   // an earlier copy is there.
   std::filesystem::path CorruptCopyPath() const;
 
-  // A day's game left unfinished: its move list and, when kept, its move counter and clock.
+  // A day's game left unfinished: its move list and, when kept, its move counter, clock and the
+  // points its score lost beside the moves' payments (none in files from before it was kept).
   struct Counters {
     int moves = 0;
     int seconds = 0;
+    int scorePenalty = 0;
     bool operator==(const Counters&) const = default;
   };
   struct Game {

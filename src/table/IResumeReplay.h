@@ -7,6 +7,8 @@ class IResumeReplay {
  public:
   virtual ~IResumeReplay() = default;
   virtual void Resume(int id, int best_place_id, int parent_id) = 0;
+  // After the last saved move of a resume (none, too): what the moves don't rebuild is restored.
+  virtual void ReplayEnded() = 0;
 };
 
 }  // namespace table

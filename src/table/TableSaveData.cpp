@@ -39,6 +39,7 @@ void TableSaveData::ClearAllDataCard(bool resetDailyChallengeGame) {
   ++clears_;
   storage::PlayerPrefAPI::SaveMove(0);
   storage::PlayerPrefAPI::SaveTimer(0);
+  storage::PlayerPrefAPI::SaveScorePenalty(0);
   storage::PlayerPrefAPI::SaveGameCounted(false);
   SaveDataTable(resetDailyChallengeGame);
   storage::PlayerPrefAPI::Set();
@@ -70,7 +71,8 @@ void TableSaveData::UpdateDailyChallenge() {
   // The counters go with the moves: the calendar brings the day's game back with both.
   if (auto file = DailyFile()) {
     file->Set(seed, storage::PlayerPrefAPI::GetDailyChallengeSavedGame(),
-              DailyChallengeSave::Counters{storage::PlayerPrefAPI::LoadMove(), storage::PlayerPrefAPI::LoadTime()});
+              DailyChallengeSave::Counters{storage::PlayerPrefAPI::LoadMove(), storage::PlayerPrefAPI::LoadTime(),
+                                           storage::PlayerPrefAPI::LoadScorePenalty()});
   }
 }
 
@@ -137,6 +139,7 @@ platform::Routine TableSaveData::ResumeRoutine() {
   while (!SolitaireStageViewHelperClass::IsCardAnimationDone) co_await platform::WaitForSeconds(kDealPollSeconds);
   const std::string text = SavedText();
   if (text.empty()) {
+    if (replay) replay->ReplayEnded();
     OpenTable();
     co_return;
   }
@@ -154,6 +157,7 @@ platform::Routine TableSaveData::ResumeRoutine() {
   if (view) view->VisibleSlotFreeCell();
   // The new game's own set-up deals and opens its table.
   if (!ReplayAll(moves)) co_return;
+  if (replay) replay->ReplayEnded();
   // The saved list says what the table shows.
   if (!unreadable.empty()) SaveDataTable(true);
   LockFoundationCards();

@@ -86,7 +86,7 @@ TEST_F(NewGameDealTest, EasyComesFromTheExtraEasyPoolUntilTwelveCompletions) {
   const std::pair<int, int> cases[] = {{-1, 1}, {0, 1}, {10, 1}, {11, 2}, {40, 2}};
   for (const auto& [unlocked, deal] : cases) {
     store.SetInt("UnlockedLevel", unlocked);
-    store.SetInt("GameSeed", -1);
+    storage::PlayerPrefAPI::AskForNewDeal();
     EXPECT_EQ(levels.ChooseDealSeed(0), deal) << unlocked;
     EXPECT_EQ(store.GetInt("GameSeed"), deal);
   }
@@ -94,7 +94,7 @@ TEST_F(NewGameDealTest, EasyComesFromTheExtraEasyPoolUntilTwelveCompletions) {
 
 TEST_F(NewGameDealTest, HardComesFromTheHardPool) {
   for (int i = 0; i < 50; ++i) {
-    store.SetInt("GameSeed", -1);
+    storage::PlayerPrefAPI::AskForNewDeal();
     ASSERT_TRUE(In(LevelManager::HardLevelsSeeds(), levels.ChooseDealSeed(2)));
   }
 }
@@ -103,7 +103,7 @@ TEST_F(NewGameDealTest, MediumAndUnknownDifficultiesDrawFromOneTo999999) {
   for (int difficulty : {1, 3, -4}) {
     std::set<int> seen;
     for (int i = 0; i < 5000; ++i) {
-      store.SetInt("GameSeed", -1);
+      storage::PlayerPrefAPI::AskForNewDeal();
       const int deal = levels.ChooseDealSeed(difficulty);
       ASSERT_GE(deal, 1);
       ASSERT_LE(deal, 999999);
@@ -117,6 +117,18 @@ TEST_F(NewGameDealTest, GameInProgressIsDealtAgain) {
   store.SetInt("GameSeed", 4321);
   EXPECT_EQ(levels.ChooseDealSeed(2), 4321);
   EXPECT_EQ(store.GetInt("GameSeed"), 4321);
+}
+
+// -1 is a deal like any other once stored as one; a store from before the mark, with -1 and no
+// mark, asks for a new deal as it always did.
+TEST_F(NewGameDealTest, TheDealMinusOneIsDealtAsItselfWhenStoredAsADeal) {
+  storage::PlayerPrefAPI::SaveGameSeed(-1);
+  EXPECT_EQ(levels.ChooseDealSeed(1), -1);
+  storage::PlayerPrefAPI::AskForNewDeal();
+  EXPECT_NE(levels.ChooseDealSeed(1), -1);
+  store.DeleteAll();
+  store.SetInt("GameSeed", -1);
+  EXPECT_NE(levels.ChooseDealSeed(1), -1);
 }
 
 TEST_F(NewGameDealTest, NumberedDealUsesTheStoredNumber) {

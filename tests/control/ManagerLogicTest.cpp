@@ -1,8 +1,9 @@
 #include "control/ManagerLogic.h"
 
-#include <string>
-
 #include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "ControlFixture.h"
 #include "control/IScoringHost.h"
@@ -138,6 +139,67 @@ TEST_F(ManagerLogicTest, PaymentTakenBackAfterDecayIsFlooredAtZero) {
   EXPECT_EQ(logic.score, 0);
   logic.AddScore(10);
   EXPECT_EQ(logic.score, 10);
+}
+
+// A resume replays the moves still on the table, which pay again, then takes the stored penalty:
+// that must give the live score whatever came between the moves, the floor at 0 included. Each
+// history is words: +N a move paying N, u the undo of the last move, t ten seconds and a half.
+TEST_F(ManagerLogicTest, TheMovesLeftAndThePenaltyRebuildTheLiveScore) {
+  const struct {
+    const char* history;
+    int startOne;  // the cumulative Vegas score carried in, or -1 for none
+  } cases[] = {
+      {"+5", -1},
+      {"+5 t", -1},
+      {"+5 t t t t", -1},
+      {"t t +5", -1},
+      {"+5 t u", -1},
+      {"+5 t u +5", -1},
+      {"+10 +5 t u t", -1},
+      {"+10 t t t t t t u +5 +10", -1},
+      {"t t +5 u", 100},
+      {"+10 t u t t", 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.history);
+    Settings().isComulativeVegasSet = c.startOne >= 0;
+    Settings().isOneCardSet = true;
+    Settings().scoreComulativeVegasOne = c.startOne;
+    logic.InitScoring();
+    std::vector<int> payments;
+    std::istringstream words(c.history);
+    for (std::string word; words >> word;) {
+      if (word == "t") {
+        Play(10.5f);
+      } else if (word == "u") {
+        logic.AddMovePayment(-payments.back());
+        payments.pop_back();
+      } else {
+        payments.push_back(std::stoi(word));
+        logic.AddMovePayment(payments.back());
+      }
+    }
+    ASSERT_GE(logic.ScorePenalty(), 0);
+
+    ManagerLogic resumed{host, Settings(), stats};
+    resumed.InitScoring();
+    for (const int payment : payments) resumed.AddMovePayment(payment);
+    resumed.TakeScorePenalty(logic.ScorePenalty());
+    EXPECT_EQ(resumed.score, logic.score);
+    EXPECT_EQ(resumed.ScorePenalty(), logic.ScorePenalty()) << "the resumed game saves the same penalty";
+  }
+}
+
+// The clock's deductions go on where they would have: 25 seconds in, the next is 5 seconds away.
+TEST_F(ManagerLogicTest, AResumedClockDeductsOnItsOwnPeriod) {
+  logic.InitScoring();
+  logic.AddMovePayment(10);
+  logic.ResumeClock(25);
+  EXPECT_EQ(logic.timer, 25.0f);
+  Play(4.5f);
+  EXPECT_EQ(logic.score, 10);
+  Play(1.0f);
+  EXPECT_EQ(logic.score, 8);
 }
 
 TEST_F(ManagerLogicTest, AutomaticHintBlinksAfterTenIdleSecondsWhenAllowed) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "GameFixture.h"
+#include "control/ManagerLogic.h"
 #include "control/stage/StageManager.h"
 #include "game/driver/GameDriver.h"
 #include "platform/scene/Node.h"
@@ -191,6 +192,29 @@ TEST_F(ResumeTest, FullFreeCellsShadeTheRunsAfterAResume) {
   // A cell emptied again lets the run of two move, and shows it.
   driver->Undo();
   EXPECT_EQ(BrightTops(app->View())[1], 2);
+}
+
+// The window's start brings a game back with the score it was closed with: the clock's
+// deductions and an undo after them take points the replayed moves alone would pay back.
+TEST_F(ResumeTest, TheScoreComesBackAsTheWindowWasClosedWithIt) {
+  Open(617);
+  for (const char* text : {"1 a 1", "2 b 1", "3 c 1"}) {
+    const auto move = solver::Move::Parse(text);
+    ASSERT_TRUE(move.has_value()) << text;
+    std::string error;
+    ASSERT_TRUE(Play(*move, &error)) << text << ": " << error;
+  }
+  driver->Wait(12);
+  driver->Undo();
+  driver->Wait(10);
+  const int live = Stage().managerLogic->score;
+  ASSERT_EQ(live, 6) << "15 paid, 2 and 2 taken by the clock, 5 by the undo";
+  driver->Quit();
+
+  Close();
+  Open();
+  EXPECT_EQ(Stage().managerLogic->score, live);
+  EXPECT_EQ(Stage().managerLogic->moves, 4);
 }
 
 }  // namespace

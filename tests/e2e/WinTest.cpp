@@ -1,5 +1,8 @@
 #include "GameFixture.h"
 
+#include <limits>
+#include <string>
+
 #include "backends/headless/HeadlessHost.h"
 #include "control/ManagerLogic.h"
 #include "control/StatsSettings.h"
@@ -10,6 +13,7 @@
 #include "table/CardItem.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "ui/windows/ResultButtonIniter.h"
+#include "ui/hud/HUDController.h"
 #include "ui/windows/ResultWindowScreen.h"
 
 namespace e2e {
@@ -74,6 +78,39 @@ TEST_F(WinTest, SolutionReplayedWinsRecordsAndTheResultButtonDealsTheNextGame) {
   // The next deal is dealt face up in eight columns, nothing home.
   for (table::CardItem* foundation : app->View().foundationStacks) EXPECT_EQ(foundation->getChildestCard(), foundation);
   EXPECT_EQ(sender.Last("View").type, "new");
+}
+
+// Every int is a deal number, those the store once took for "no deal" too: the HUD and the result
+// window name the deal, "Replay this deal" deals it again, and it stays the game in progress
+// across a restart.
+TEST_F(WinTest, EveryDealNumberIsNamedAndReplayedFromTheResultWindow) {
+  for (const int deal : {-1, std::numeric_limits<int>::min()}) {
+    const std::string name = "Deal " + std::to_string(deal);
+    SCOPED_TRACE(name);
+    Open(-1, [deal] { game::GameDriver::PrepareDeal(deal); });
+    const std::string dealt = driver->Report();
+    const std::string columns = dealt.substr(0, dealt.find("moves:"));
+    ASSERT_NE(dealt.find("\ndeal: " + std::to_string(deal) + "\n"), std::string::npos) << dealt;
+    ASSERT_FALSE(app->Hud().dealLabels.empty());
+    EXPECT_EQ(app->Hud().dealLabels.front()->String(), name);
+
+    PlayToWin(Solution(deal));
+    ui::ResultWindowScreen* result = Result();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->dealText->String(), name);
+    ASSERT_EQ(result->buttons.size(), 2u);
+    ASSERT_EQ(result->buttons[1]->text->String(), "Replay this deal");
+    host->Tap(host->ScreenCenterOf(result->buttons[1]->GetNode()));
+    RunUntil([this] { return !IsOpen("ResultPref") && Stage().managerLogic->moves == 0 && !Stage().managerLogic->isGameWin; });
+    driver->Settle();
+    EXPECT_EQ(driver->Report().substr(0, columns.size()), columns);
+    EXPECT_EQ(storage::PlayerPrefAPI::GetGameSeed(), deal);
+    EXPECT_FALSE(storage::PlayerPrefAPI::IsNewDealAsked());
+
+    Close();
+    Open();
+    EXPECT_EQ(driver->Report().substr(0, columns.size()), columns) << "the replayed deal is the game in progress";
+  }
 }
 
 TEST_F(WinTest, HandOverRunsOnceWhenTheCelebrationCallbackFiresTwice) {

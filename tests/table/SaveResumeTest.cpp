@@ -33,8 +33,12 @@ class RecordingReplay : public IResumeReplay {
     dealFinishedAtEach.push_back(SolitaireStageViewHelperClass::IsCardAnimationDone);
     view_->MoveCard(view_->getCardById(id), view_->getCardById(best_place_id), false, false, {});
   }
+  // The controller restores what the moves don't rebuild once the last of them has paid again.
+  void ReplayEnded() override { endedAfter.push_back(moves.size()); }
   std::vector<DataCardResume> moves;
   std::vector<bool> dealFinishedAtEach;
+  // The number of moves replayed at each end of a replay.
+  std::vector<std::size_t> endedAfter;
 
  private:
   SolitaireStageViewHelperClass*& view_;
@@ -161,7 +165,7 @@ TEST_F(SaveResumeTest, ADailyGameKeepsItsMovesInTheDailyFileUnderItsDeckSeed) {
 
   EXPECT_EQ(storage::PlayerPrefAPI::GetDailyChallengeSavedGame(), "5+18+27*");
   EXPECT_EQ(storage::PlayerPrefAPI::LoadDataResume(), "");
-  EXPECT_EQ(ReadFile(DailyFile()), R"({"11000":"1+2+3*","11982":{"moveCount":0,"moves":"5+18+27*","time":0}})");
+  EXPECT_EQ(ReadFile(DailyFile()), R"({"11000":"1+2+3*","11982":{"moveCount":0,"moves":"5+18+27*","scorePenalty":0,"time":0}})");
   EXPECT_EQ(DailyChallengeSave(DailyFile()).Entry(11982), "5+18+27*");
 
   save->ClearupDailyChallenge(11982);
@@ -169,7 +173,8 @@ TEST_F(SaveResumeTest, ADailyGameKeepsItsMovesInTheDailyFileUnderItsDeckSeed) {
 }
 
 // A day's game keeps its counters beside its moves; the older form, the moves alone, reads
-// without counters, as does a counter that is no whole number from 0 up.
+// without counters, as does a counter that is no whole number from 0 up. The score penalty came
+// later: without it, or out of range, the counters read with none.
 TEST_F(SaveResumeTest, ADailyGameIsReadWithItsCountersWhenTheyAreWhole) {
   using Counters = DailyChallengeSave::Counters;
   const struct {
@@ -179,6 +184,10 @@ TEST_F(SaveResumeTest, ADailyGameIsReadWithItsCountersWhenTheyAreWhole) {
   } cases[] = {
       {R"("5+18+27*")", "5+18+27*", std::nullopt},
       {R"({"moves":"5+18+27*","moveCount":3,"time":40})", "5+18+27*", Counters{3, 40}},
+      {R"({"moves":"5+18+27*","moveCount":3,"time":40,"scorePenalty":8})", "5+18+27*", Counters{3, 40, 8}},
+      {R"({"moves":"5+18+27*","moveCount":3,"time":40,"scorePenalty":-8})", "5+18+27*", Counters{3, 40}},
+      {R"({"moves":"5+18+27*","moveCount":3,"time":40,"scorePenalty":"8"})", "5+18+27*", Counters{3, 40}},
+      {R"({"moves":"5+18+27*","moveCount":3,"time":40,"scorePenalty":1e300})", "5+18+27*", Counters{3, 40}},
       {R"({"moves":"5+18+27*","moveCount":-1,"time":40})", "5+18+27*", std::nullopt},
       {R"({"moves":"5+18+27*","moveCount":3,"time":4294967296})", "5+18+27*", std::nullopt},
       {R"({"moves":"5+18+27*","moveCount":3.5,"time":40})", "5+18+27*", std::nullopt},
@@ -194,8 +203,8 @@ TEST_F(SaveResumeTest, ADailyGameIsReadWithItsCountersWhenTheyAreWhole) {
     EXPECT_EQ(game.counters, c.counters);
   }
   // What is written reads back the same.
-  DailyChallengeSave(DailyFile()).Set(11000, "1+2+3*", Counters{7, 65});
-  EXPECT_EQ(DailyChallengeSave(DailyFile()).GameOf(11000).counters, (Counters{7, 65}));
+  DailyChallengeSave(DailyFile()).Set(11000, "1+2+3*", Counters{7, 65, 12});
+  EXPECT_EQ(DailyChallengeSave(DailyFile()).GameOf(11000).counters, (Counters{7, 65, 12}));
   EXPECT_EQ(DailyChallengeSave(DailyFile()).Entry(11000), "1+2+3*");
 }
 
@@ -203,7 +212,7 @@ TEST_F(SaveResumeTest, TheOnlyMemberOfTheDailyFileIsTheGameBeingPlayed) {
   PlayDaily(11982);
   Deal(617);
   save->AddDataCard(5, 18, 27);
-  EXPECT_EQ(ReadFile(DailyFile()), R"({"11982":{"moveCount":0,"moves":"5+18+27*","time":0}})");
+  EXPECT_EQ(ReadFile(DailyFile()), R"({"11982":{"moveCount":0,"moves":"5+18+27*","scorePenalty":0,"time":0}})");
   save->ClearupDailyChallenge(11982);
   EXPECT_EQ(ReadFile(DailyFile()), "{}");
 }
@@ -222,7 +231,7 @@ TEST_F(SaveResumeTest, ClosingTheTableCopiesTheDailyGameIntoTheFile) {
   PlayDaily(11982);
   storage::PlayerPrefAPI::SaveDailyChallengeGame("5+18+27*");
   world.reset();
-  EXPECT_EQ(ReadFile(DailyFile()), R"({"11982":{"moveCount":0,"moves":"5+18+27*","time":0}})");
+  EXPECT_EQ(ReadFile(DailyFile()), R"({"11982":{"moveCount":0,"moves":"5+18+27*","scorePenalty":0,"time":0}})");
 }
 
 TEST_F(SaveResumeTest, ADailyFileThatIsNotJsonIsKeptAsideAndTheGameSavesAnew) {
@@ -236,14 +245,14 @@ TEST_F(SaveResumeTest, ADailyFileThatIsNotJsonIsKeptAsideAndTheGameSavesAnew) {
 
   EXPECT_TRUE(log.Contains("daily_challenges.json.corrupt", platform::LogLevel::Error));
   EXPECT_EQ(ReadFile(folder / "daily_challenges.json.corrupt"), "{\"11000\":\"1+2+3*\"");
-  EXPECT_EQ(ReadFile(DailyFile()), R"({"11982":{"moveCount":0,"moves":"5+18+27*","time":0}})");
+  EXPECT_EQ(ReadFile(DailyFile()), R"({"11982":{"moveCount":0,"moves":"5+18+27*","scorePenalty":0,"time":0}})");
 
   // A later bad file never overwrites the copy of the first.
   WriteFile(DailyFile(), "[1, 2]");
   save->AddDataCard(6, 19, 28);
   EXPECT_EQ(ReadFile(folder / "daily_challenges.json.corrupt"), "{\"11000\":\"1+2+3*\"");
   EXPECT_EQ(ReadFile(folder / "daily_challenges.json.corrupt-2"), "[1, 2]");
-  EXPECT_EQ(ReadFile(DailyFile()), R"({"11982":{"moveCount":0,"moves":"5+18+27*6+19+28*","time":0}})");
+  EXPECT_EQ(ReadFile(DailyFile()), R"({"11982":{"moveCount":0,"moves":"5+18+27*6+19+28*","scorePenalty":0,"time":0}})");
 }
 
 // A valid object nested far deeper than any file of ours: writing it back would overflow the stack.
@@ -260,7 +269,7 @@ TEST_F(SaveResumeTest, ADeeplyNestedDailyFileIsKeptAsideLikeOneThatIsNotJson) {
   save->AddDataCard(5, 18, 27);
 
   EXPECT_EQ(ReadFile(folder / "daily_challenges.json.corrupt"), deep);
-  EXPECT_EQ(ReadFile(DailyFile()), R"({"11982":{"moveCount":0,"moves":"5+18+27*","time":0}})");
+  EXPECT_EQ(ReadFile(DailyFile()), R"({"11982":{"moveCount":0,"moves":"5+18+27*","scorePenalty":0,"time":0}})");
 }
 
 TEST_F(SaveResumeTest, AFailedWriteOfTheDailyFileIsLoggedAndThePreferencesAreStillStored) {
@@ -292,6 +301,7 @@ TEST_F(SaveResumeTest, WithNothingSavedTheResumeOnlyLetsThePlayerIn) {
   for (CardItem* slot : view->freeCellStacks) EXPECT_TRUE(slot->GetNode().ActiveSelf());
   EXPECT_FALSE(SolitaireStageViewHelperClass::IsCardAnimationDone);
   EXPECT_TRUE(replay.moves.empty());
+  EXPECT_EQ(replay.endedAfter, std::vector<std::size_t>{0});
   EXPECT_TRUE(save->dataCardResumes.empty());
 }
 
@@ -310,6 +320,7 @@ TEST_F(SaveResumeTest, TheSavedMovesAreReplayedInOrderOnceTheDealHasFinished) {
 
   EXPECT_EQ(replay.moves, saved);
   EXPECT_EQ(replay.dealFinishedAtEach, (std::vector<bool>{true, true}));
+  EXPECT_EQ(replay.endedAfter, std::vector<std::size_t>{2});
   EXPECT_EQ(save->dataCardResumes, saved);
   // What lies on a foundation after a resume stays there.
   EXPECT_TRUE(view->getCardById(topOfColumn2)->Hide());

@@ -161,7 +161,7 @@ int Play(const Options& options, game::GameStartup& startup, backends::WindowHos
     shell.Start();
     // The first frame that shows the dealt table.
     host.SetAfterPresent([&timer, &shell] {
-      if (shell.Game() && shell.Game()->Stage().DealInPlay() >= 0) timer.TableDrawn();
+      if (shell.Game() && shell.Game()->Stage().DealInPlay()) timer.TableDrawn();
     });
     host.Run(world);
     host.SetAfterPresent({});

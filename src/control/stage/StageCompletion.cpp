@@ -54,7 +54,7 @@ void StageCompletion::OnGameCompleted() {
   stage_.isBestTime = logic.RecordWin();
   if (stats.numberedDealsWon.size() >= kWishlistNumberedWins) stat.SendEvent("Add to Wishlist");
 
-  storage::PlayerPrefAPI::SaveGameSeed(-1);
+  storage::PlayerPrefAPI::AskForNewDeal();
   storage::PlayerPrefAPI::SaveGameCounted(false);
   if (settings.isSoundSet) storage::Sound::instance().Win();
   if (stage_.hud) stage_.hud->VisibleLayout(false);
@@ -94,7 +94,7 @@ void StageCompletion::OnSolutionCompleted() {
   }
   settings.isNumberedGame = false;
   settings.isCalendarGame = false;
-  storage::PlayerPrefAPI::SaveGameSeed(-1);
+  storage::PlayerPrefAPI::AskForNewDeal();
   stage_.triggerCompleteGame = true;
   ShowResult();
   stage_.Stats().Save();
@@ -135,7 +135,7 @@ void StageCompletion::ShowResult() {
   };
   std::vector<StageButton> buttons;
   buttons.push_back({"New Game ", 2, [this] { OnRunNewGame(); }});
-  if (stage_.DealInPlay() >= 0) buttons.push_back({"Replay this deal", 0, [this] { OnRunReplay(); }});
+  if (stage_.DealInPlay()) buttons.push_back({"Replay this deal", 0, [this] { OnRunReplay(); }});
   windows->ShowResult(stage_.DealText(), lines, logic.isGameWin, buttons);
 }
 

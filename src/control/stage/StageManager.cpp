@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "control/GameFlowDispatcher.h"
 #include "control/StatsSettings.h"
@@ -112,7 +113,7 @@ void StageManager::Start() {
 
 void StageManager::Update() {
   FollowTable();
-  if (!managerLogic || !settings_.isGameStarted || managerLogic->isGameWin || triggerCompleteGame) return;
+  if (!managerLogic || !settings_.isGameStarted || managerLogic->isGameWin || triggerCompleteGame || quit_) return;
   managerLogic->IncreaseTimers(static_cast<float>(GetTime().deltaTime));
   CheckFinishUpdate();
 }
@@ -121,7 +122,12 @@ void StageManager::OnApplicationPause(bool paused) {
   if (paused) KeepClockOfGameInProgress();
 }
 
-void StageManager::OnApplicationQuit() { KeepClockOfGameInProgress(); }
+void StageManager::OnApplicationQuit() {
+  KeepClockOfGameInProgress();
+  // The game is left as it was kept: frames still run before the process ends must not move its
+  // clock or its score past what the resume will show.
+  quit_ = true;
+}
 
 void StageManager::KeepClockOfGameInProgress() const {
   // A won game is no longer in progress: its counters were cleared for the next deal.
@@ -179,6 +185,7 @@ void StageManager::CancelPending() {
 // ---------------------------------------------------------------- new game
 
 void StageManager::OnNewGame(bool isNumberedGame, int customSeed) {
+  KeepDailyGameLeft();
   if (settings_.isSoundSet) storage::Sound::instance().Shift();
   if (viewer) viewer->UnblinkAll();
   CancelPending();
@@ -203,8 +210,10 @@ platform::Routine StageManager::SetupRoutine(std::function<void()> onDone) {
   const std::string savedMoves = settings_.isCalendarGame ? storage::PlayerPrefAPI::GetDailyChallengeSavedGame()
                                                           : storage::PlayerPrefAPI::LoadDataResume();
   managerLogic->countedAsPlayed = storage::PlayerPrefAPI::IsGameCounted() || !savedMoves.empty();
-  managerLogic->timer = static_cast<float>(storage::PlayerPrefAPI::LoadTime());
+  managerLogic->ResumeClock(storage::PlayerPrefAPI::LoadTime());
   managerLogic->moves = storage::PlayerPrefAPI::LoadMove();
+  // Taken once the saved moves have paid again, so the floor at 0 cuts where it cut live.
+  resumedPenalty_ = storage::PlayerPrefAPI::LoadScorePenalty();
   if (hud) {
     hud->SetTime(managerLogic->ElapsedWholeSeconds());
     hud->SetMove(managerLogic->moves);
@@ -219,9 +228,22 @@ platform::Routine StageManager::SetupRoutine(std::function<void()> onDone) {
   onDone();
 }
 
+void StageManager::KeepDailyGameLeft() {
+  const std::optional<int> seed = std::exchange(dailySeedInPlay_, std::nullopt);
+  if (!seed || !managerLogic || !settings_.isGameStarted || managerLogic->isGameWin) return;
+  // The day's moves are in the file since the last one; the clock and the score ran on since.
+  const table::DailyChallengeSave file(DailyChallengeSavePath());
+  const std::string moves = file.GameOf(*seed).moves;
+  if (moves.empty()) return;
+  file.Set(*seed, moves,
+           table::DailyChallengeSave::Counters{managerLogic->moves, managerLogic->ElapsedWholeSeconds(),
+                                               managerLogic->ScorePenalty()});
+}
+
 void StageManager::InitSolitaire() {
   const int seed = _levelManager->ChooseDealSeed(difficulty);
   dealInPlay_ = seed;
+  dailySeedInPlay_ = settings_.isCalendarGame ? std::optional<int>(seed) : std::nullopt;
   if (settings_.isCalendarGame) {
     const auto game = table::DailyChallengeSave(DailyChallengeSavePath()).GameOf(seed);
     storage::PlayerPrefAPI::SaveDailyChallengeGame(game.moves);
@@ -229,6 +251,7 @@ void StageManager::InitSolitaire() {
     if (game.counters) {
       storage::PlayerPrefAPI::SaveMove(game.counters->moves);
       storage::PlayerPrefAPI::SaveTimer(game.counters->seconds);
+      storage::PlayerPrefAPI::SaveScorePenalty(game.counters->scorePenalty);
     }
   }
   storage::PlayerPrefAPI::Set();
@@ -272,6 +295,8 @@ void StageManager::OnRestartGame() {
     storage::PlayerPrefAPI::SaveDataResume("");
   } else {
     table::DailyChallengeSave(DailyChallengeSavePath()).Remove(storage::PlayerPrefAPI::GetDailyChallengeDeckSeed());
+    // Else the calendar writes the old moves back as the day's game.
+    storage::PlayerPrefAPI::SaveDailyChallengeGame("");
   }
 }
 
@@ -318,6 +343,12 @@ void StageManager::GeneralOtherGames() {
 
 void StageManager::GeneralBackToSettings() {
   if (GameFlowDispatcher* flow = Flow()) flow->FromManagerToSettings();
+}
+
+void StageManager::ReplayEnded() {
+  if (!managerLogic) return;
+  managerLogic->TakeScorePenalty(resumedPenalty_);
+  resumedPenalty_ = 0;
 }
 
 void StageManager::Resume(int id, int best_place_id, int parent_id) {
@@ -466,7 +497,7 @@ void StageManager::ReverseDeck(bool isOpenCard) {
   solitaire->ReverseDeck(isOpenCard);
 }
 
-void StageManager::Score(int score) { managerLogic->AddScore(score); }
+void StageManager::Score(int score) { managerLogic->AddMovePayment(score); }
 
 void StageManager::SetThronCardMove(int id, bool isMoved) { solitaire->SetThronCardMove(id, isMoved); }
 

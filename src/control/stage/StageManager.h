@@ -144,6 +144,7 @@ class StageManager : public platform::Behaviour,
   void GeneralBackToSettings();
   void ResetActivity();
   void Resume(int id, int best_place_id, int parent_id) override;
+  void ReplayEnded() override;
   void ButtonAutoComplete();
   void OnAuto() override;
   // The table after a win hands over to the result window (the win window's closing callback).
@@ -158,8 +159,8 @@ class StageManager : public platform::Behaviour,
   int GetRandomHint();
   bool GetBestTime() const { return isBestTime; }
   SolitaireEngine::Solitaire* GetSolitaire() const { return solitaire.get(); }
-  // The number of the deal on the table, or -1 before the first.
-  int DealInPlay() const { return dealInPlay_; }
+  // The number of the deal on the table; none before the first.
+  std::optional<int> DealInPlay() const { return dealInPlay_; }
   // The hint playback controls of the HUD.
   void PauseSolution() override;
   void ResumeSolution(table::Speed speed) override;
@@ -259,6 +260,9 @@ class StageManager : public platform::Behaviour,
   // true (and logged) when this move would.
   bool RefusesRunToSingleSpot(int id, int dest) const;
   void SaveCounters() const;
+  // A day's game left for another deal keeps, beside its moves, the counters it was left with, so
+  // the calendar brings it back as it stood.
+  void KeepDailyGameLeft();
   void KeepClockOfGameInProgress() const;
   void SetSpeed(table::Speed speed) const;
   void FinishMotions() const;
@@ -285,7 +289,14 @@ class StageManager : public platform::Behaviour,
   storage::GameSettings& settings_;
   std::unique_ptr<StageCompletion> completion_;
   std::vector<platform::RoutineId> pending_;
-  int dealInPlay_ = -1;
+  // Every int is a deal number, so "no deal yet" is the empty value.
+  std::optional<int> dealInPlay_;
+  // The daily deck seed of the day's game on the table; none for another game.
+  std::optional<int> dailySeedInPlay_;
+  // The stored score penalty of the game being dealt, taken when its replay ends.
+  int resumedPenalty_ = 0;
+  // The process is quitting and the game has been kept.
+  bool quit_ = false;
   std::unique_ptr<WinnabilityWatch> watch_;
   // The table changed by a move of the player since it was last observed.
   bool playerMoved_ = false;

@@ -17,6 +17,7 @@
 #include "engine/ITableView.h"
 #include "engine/Solitaire.h"
 #include "platform/Log.h"
+#include "platform/PrefStore.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
 #include "storage/Sound.h"
@@ -46,6 +47,7 @@ void StageManager::PlayRefusal() const {
 void StageManager::SaveCounters() const {
   storage::PlayerPrefAPI::SaveMove(managerLogic->moves);
   storage::PlayerPrefAPI::SaveTimer(managerLogic->ElapsedWholeSeconds());
+  storage::PlayerPrefAPI::SaveScorePenalty(managerLogic->ScorePenalty());
 }
 
 bool StageManager::RefusesRunToSingleSpot(int id, int dest) const {
@@ -58,9 +60,12 @@ bool StageManager::RefusesRunToSingleSpot(int id, int dest) const {
 void StageManager::PlayMove(int id, int dest, int parent_id) {
   executor.Execute(commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, dest, parent_id, true, false), true);
   managerLogic->AddMoves();
-  // The counters first: the daily game's list is written with them.
-  SaveCounters();
-  links_.table->AddDataCard(id, dest, parent_id);
+  // The counters first: the daily game's list is written with them; in one write with the list,
+  // so a resume never pairs one move's list with another's counters.
+  storage::PlayerPrefAPI::Store().Atomically([&] {
+    SaveCounters();
+    links_.table->AddDataCard(id, dest, parent_id);
+  });
   playerMoved_ = true;
   safeHomePending_ = settings_.isSafeMovesHomeSet;
 }
@@ -194,8 +199,16 @@ void StageManager::OnUndoPressed() {
   // An undo counts as a move. The resumed game shows the counter the player last saw; saved
   // before the undo shortens the list, so the daily game's list is written with it.
   managerLogic->AddMoves();
-  SaveCounters();
-  executor.Unexecute();
+  storage::PlayerPrefAPI::Store().Atomically([this] {
+    SaveCounters();
+    const int penalty = managerLogic->ScorePenalty();
+    executor.Unexecute();
+    // A payment the floor at 0 cut short is undone in part only: the score's penalty changes
+    // with it, and the list is written again with the counters that rebuild it.
+    if (managerLogic->ScorePenalty() == penalty) return;
+    SaveCounters();
+    links_.table->SaveDataTable();
+  });
   // An offer or a completion waiting for the table as it was before the undo must not run.
   CancelPending();
   if (!solitaire->IsCommunityHasAllOpenCard() && hud) hud->VisibleButtonComplete(false);

@@ -94,19 +94,19 @@ bool StageManager::PlaySafeMoveHome() {
 // ---------------------------------------------------------------- deal number
 
 std::string StageManager::DealText() const {
-  if (dealInPlay_ < 0) return "";
+  if (!dealInPlay_) return "";
   if (settings_.isCalendarGame) {
     const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
     return "Daily " + std::to_string(settings_.calendarGameYear) + "-" + two(settings_.calendarGameMonth) + "-" +
            two(settings_.calendarGameDay);
   }
-  return "Deal " + std::to_string(dealInPlay_);
+  return "Deal " + std::to_string(*dealInPlay_);
 }
 
 void StageManager::ReplayDeal() {
-  if (dealInPlay_ < 0) return;
+  if (!dealInPlay_) return;
   // The deal is a game in progress again, so leaving it keeps it.
-  storage::PlayerPrefAPI::SaveGameSeed(dealInPlay_);
+  storage::PlayerPrefAPI::SaveGameSeed(*dealInPlay_);
   GeneralRestartGame();
 }
 

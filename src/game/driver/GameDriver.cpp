@@ -405,7 +405,8 @@ std::string GameDriver::Report() const {
   out << "score: " << (logic ? logic->score : 0) << "\n";
   out << "time: " << (logic ? logic->ElapsedWholeSeconds() : 0) << "\n";
   out << "won: " << (logic && logic->isGameWin ? "yes" : "no") << "\n";
-  out << "deal: " << app_.Stage().DealInPlay() << "\n";
+  const std::optional<int> deal = app_.Stage().DealInPlay();
+  out << "deal: " << (deal ? std::to_string(*deal) : "none") << "\n";
   out << "auto-offer: " << (AutoCompleteShown() ? "shown" : "hidden") << "\n";
   const auto slot = static_cast<std::size_t>(logic ? logic->GetSolitaireType() : 0);
   const control::StatsSettings& stats = app_.Stats();

@@ -103,6 +103,74 @@ TEST(PlayResume, TheResumedTableAndCountersAreThoseThePlayerLeft) {
   }
 }
 
+// The score of a resumed game is the score it was left with, whatever took points beside the
+// moves: the clock's deductions, and undos the floor at 0 cut short. Deal 617's columns 1 to 3
+// each pay 5 into a free cell. A daily game left by quitting comes back through the calendar.
+TEST(PlayResume, TheResumedScoreIsTheLiveScore) {
+  const fs::path folder = TestFolder();
+  const struct {
+    const char* name;
+    const char* script;
+    const char* resume;
+  } cases[] = {
+      {"a move", "1 a 1\nquit\n", ""},
+      {"a move and a wait", "1 a 1\nwait 30\nquit\n", ""},
+      {"waits between moves", "1 a 1\nwait 12\n2 b 1\nwait 25\n3 c 1\nwait 11\nquit\n", ""},
+      {"a wait before the first move", "hint\nwait 21\n1 a 1\nquit\n", ""},
+      {"an undo after a deduction", "1 a 1\n2 b 1\nwait 12\nundo\nquit\n", ""},
+      {"an undo the floor cut short", "1 a 1\nwait 25\n2 b 1\nundo\n3 c 1\nquit\n", ""},
+      {"a restart", "1 a 1\nwait 12\nrestart\n2 b 1\nquit\n", ""},
+      {"a daily game", "new daily\n1 a 1\n2 b 1\n3 c 1\nwait 12\nundo\nwait 10\nquit\n", "new daily\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path data = folder / std::to_string(&c - cases);
+    Write(folder / "script", c.script);
+    Write(folder / "resume", std::string(c.resume) + "quit\n");
+    const CliResult played = RunCli({"play", "617", "--data-dir", data.string(), "--script", (folder / "script").string()});
+    ASSERT_EQ(played.status, 0) << played.err;
+    ASSERT_EQ(played.err, "");
+    const CliResult resumed =
+        RunCli({"play", "--resume", "--data-dir", data.string(), "--script", (folder / "resume").string()});
+    ASSERT_EQ(resumed.status, 0) << resumed.err;
+    for (const char* line : {"deal:", "freecells:", "moves:", "score:", "time:"}) {
+      EXPECT_EQ(Line(resumed.out, line), Line(played.out, line));
+    }
+  }
+}
+
+int Seconds(const std::string& report) {
+  const std::string time = Line(report, "time: ");
+  return time.empty() ? -1 : std::stoi(time.substr(6));
+}
+
+// A day's game left for another game and played again from the calendar comes back from the
+// daily file with the score and the clock it was left with (the clock runs on while the play
+// menu is opened to leave). A restart of the day's game forgets its moves for good.
+TEST(PlayResume, ADailyGameBackFromTheCalendarKeepsItsScore) {
+  const fs::path folder = TestFolder();
+  const std::string game = "new daily\n1 a 1\n2 b 1\n3 c 1\nwait 12\nundo\nwait 10\n";
+  Write(folder / "left", game + "quit\n");
+  const CliResult left = RunCli({"play", "1", "--script", (folder / "left").string()});
+  ASSERT_EQ(left.err, "");
+  ASSERT_NE(Line(left.out, "score:"), "score: 10") << "the case must take points beside the moves";
+  for (const char* leave : {"new numbered 5\n1 a 1\n", "new easy\n"}) {
+    SCOPED_TRACE(leave);
+    Write(folder / "back", game + leave + "new daily\nquit\n");
+    const CliResult back = RunCli({"play", "1", "--script", (folder / "back").string()});
+    ASSERT_EQ(back.err, "");
+    for (const char* line : {"deal:", "freecells:", "moves:", "score:"}) EXPECT_EQ(Line(back.out, line), Line(left.out, line));
+    EXPECT_GE(Seconds(back.out), Seconds(left.out));
+    EXPECT_LE(Seconds(back.out), Seconds(left.out) + 2);
+  }
+  Write(folder / "restarted", game + "restart\nnew daily\nquit\n");
+  const CliResult restarted = RunCli({"play", "1", "--script", (folder / "restarted").string()});
+  ASSERT_EQ(restarted.err, "");
+  EXPECT_EQ(Line(restarted.out, "deal:"), Line(left.out, "deal:"));
+  EXPECT_EQ(Line(restarted.out, "freecells:"), "freecells: - - - -");
+  EXPECT_EQ(Line(restarted.out, "moves:"), "moves: 0");
+}
+
 // Every deal number deal accepts plays, and resumes as that deal: -1 too, which the store also
 // uses to ask for a new deal.
 TEST(PlayResume, EveryDealNumberPlaysAndResumesAsItself) {
@@ -138,6 +206,15 @@ TEST(PlayScript, AFolderAsTheScriptIsRefused) {
   const CliResult played = RunCli({"play", "1", "--script", folder.string()});
   EXPECT_EQ(played.status, 2);
   EXPECT_NE(played.err.find("folder"), std::string::npos) << played.err;
+}
+
+// A read that fails is no end of the script: the game is reported, and the status says the
+// script was not read whole. Reading a process's own memory from its start fails so.
+TEST(PlayScript, AScriptThatCantBeReadToItsEndIsStatusFour) {
+  const CliResult played = RunCli({"play", "1", "--script", "/proc/self/mem"});
+  EXPECT_EQ(played.status, 4);
+  EXPECT_NE(played.err.find("can't read the script"), std::string::npos) << played.err;
+  EXPECT_EQ(Line(played.out, "moves:"), "moves: 0");
 }
 
 TEST(PlayScript, LinesAreBoundedCheckedWholeAndEchoedSafely) {
