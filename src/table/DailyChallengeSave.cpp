@@ -62,7 +62,9 @@ std::optional<int> CounterOf(const nlohmann::json& game, const char* name) {
   return static_cast<int>(number);
 }
 
-DailyChallengeSave::Game ReadGame(const nlohmann::json& member) {
+}  // namespace
+
+DailyChallengeSave::Game DailyChallengeSave::GameFrom(const nlohmann::json& member) {
   if (member.is_string()) return {member.get<std::string>(), std::nullopt};
   if (!member.is_object()) return {};
   const auto moves = member.find("moves");
@@ -75,8 +77,6 @@ DailyChallengeSave::Game ReadGame(const nlohmann::json& member) {
   game.counters = DailyChallengeSave::Counters{*count, *seconds, CounterOf(member, "scorePenalty").value_or(0)};
   return game;
 }
-
-}  // namespace
 
 DailyChallengeSave::Game DailyChallengeSave::GameOf(int seed) const {
   std::optional<nlohmann::json> file;
@@ -92,7 +92,7 @@ DailyChallengeSave::Game DailyChallengeSave::GameOf(int seed) const {
   }
   const auto member = file->find(std::to_string(seed));
   if (member == file->end()) return {};
-  return ReadGame(*member);
+  return GameFrom(*member);
 }
 
 template <typename Change>

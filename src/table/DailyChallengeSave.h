@@ -51,6 +51,8 @@ class DailyChallengeSave {
   // The object a file's text holds, within the bounds of outside JSON; nullopt when it is no JSON
   // object. The empty text is the empty object.
   static std::optional<nlohmann::json> ParseObject(std::string_view text);
+  // The game one member of the file holds; no moves and no counters when it can't be read.
+  static Game GameFrom(const nlohmann::json& member);
 
  private:
   template <typename Change>

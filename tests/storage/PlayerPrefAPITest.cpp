@@ -228,7 +228,29 @@ INSTANTIATE_TEST_SUITE_P(
                    &PlayerPrefAPI::GetDailyChallengeDeckSeed},
         IntKeyCase{"GameRestarted", 0, &PlayerPrefAPI::SaveCurrentGameRestarted, &PlayerPrefAPI::GetGameRestarted},
         IntKeyCase{"Move", 0, &PlayerPrefAPI::SaveMove, &PlayerPrefAPI::LoadMove},
-        IntKeyCase{"Time", 0, &PlayerPrefAPI::SaveTimer, &PlayerPrefAPI::LoadTime}));
+        IntKeyCase{"Time", 0, &PlayerPrefAPI::SaveTimer, &PlayerPrefAPI::LoadTime},
+        IntKeyCase{"ScorePenalty", 0, &PlayerPrefAPI::SaveScorePenalty, &PlayerPrefAPI::LoadScorePenalty}));
+
+// The penalty is only ever points lost: one below 0 in the store would raise the score, so it reads
+// as none, with a line saying so.
+TEST_F(PlayerPrefAPITest, AStoredScorePenaltyBelowZeroIsNone) {
+  for (const int stored : {-1, std::numeric_limits<int>::min()}) {
+    platform::LogCapture log;
+    store.SetInt("ScorePenalty", stored);
+    EXPECT_EQ(PlayerPrefAPI::LoadScorePenalty(), 0) << stored;
+    EXPECT_TRUE(log.Contains("score penalty", platform::LogLevel::Warning));
+  }
+}
+
+// A fresh game asks nothing of the last one's score.
+TEST_F(PlayerPrefAPITest, AFreshGameHasNoScorePenalty) {
+  PlayerPrefAPI::SaveScorePenalty(12);
+  PlayerPrefAPI::SaveFreshGame(617);
+  EXPECT_EQ(PlayerPrefAPI::LoadScorePenalty(), 0);
+  PlayerPrefAPI::SaveScorePenalty(12);
+  PlayerPrefAPI::SaveFreshGame(std::nullopt);
+  EXPECT_EQ(PlayerPrefAPI::LoadScorePenalty(), 0);
+}
 
 TEST_F(PlayerPrefAPITest, SavedTablesLiveUnderTheirOwnKeys) {
   EXPECT_EQ(PlayerPrefAPI::LoadDataResume(), "");
