@@ -43,7 +43,6 @@ void TableSession::MarkRun(int id, bool on) {
 void TableSession::ActiveAutoMoveCard() { view_.ActiveAutoMoveCard(); }
 void TableSession::AddDataCard(int id, int bestPlaceId, int parentId) { save_.AddDataCard(id, bestPlaceId, parentId); }
 void TableSession::ClearAllDataCard(bool resetDailyChallengeGame) { save_.ClearAllDataCard(resetDailyChallengeGame); }
-void TableSession::SaveDataTable() { save_.SaveDataTable(true); }
 void TableSession::LoadResumeTable() { save_.LoadResumeTable(); }
 void TableSession::RemoveDataCard() { save_.RemoveDataCard(); }
 

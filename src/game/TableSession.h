@@ -31,7 +31,6 @@ class TableSession : public control::IStageTable {
   void ActiveAutoMoveCard() override;
   void AddDataCard(int id, int bestPlaceId, int parentId) override;
   void ClearAllDataCard(bool resetDailyChallengeGame) override;
-  void SaveDataTable() override;
   void LoadResumeTable() override;
   // Drops the last recorded move (the undo of a player move).
   void RemoveDataCard();

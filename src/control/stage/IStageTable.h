@@ -47,8 +47,6 @@ class IStageTable {
   virtual void AddDataCard(int id, int bestPlaceId, int parentId) = 0;
   // Forgets the recorded moves (with the flag, the daily game's too) and zeroes "Move" and "Time".
   virtual void ClearAllDataCard(bool resetDailyChallengeGame) = 0;
-  // Writes the recorded moves again, with the counters now stored (the daily game's file too).
-  virtual void SaveDataTable() = 0;
   // Replays the saved moves through the controller's Resume once the deal has finished.
   virtual void LoadResumeTable() = 0;
 };

@@ -199,15 +199,11 @@ void StageManager::OnUndoPressed() {
   // An undo counts as a move. The resumed game shows the counter the player last saw; saved
   // before the undo shortens the list, so the daily game's list is written with it.
   managerLogic->AddMoves();
+  // The score penalty saved here may be more than the one after an undo the floor at 0 cuts
+  // short, but both rebuild the score the undo leaves: 0.
   storage::PlayerPrefAPI::Store().Atomically([this] {
     SaveCounters();
-    const int penalty = managerLogic->ScorePenalty();
     executor.Unexecute();
-    // A payment the floor at 0 cut short is undone in part only: the score's penalty changes
-    // with it, and the list is written again with the counters that rebuild it.
-    if (managerLogic->ScorePenalty() == penalty) return;
-    SaveCounters();
-    links_.table->SaveDataTable();
   });
   // An offer or a completion waiting for the table as it was before the undo must not run.
   CancelPending();
