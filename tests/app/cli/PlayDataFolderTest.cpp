@@ -118,7 +118,8 @@ TEST(PlayResume, TheResumedScoreIsTheLiveScore) {
       {"waits between moves", "1 a 1\nwait 12\n2 b 1\nwait 25\n3 c 1\nwait 11\nquit\n", ""},
       {"a wait before the first move", "hint\nwait 21\n1 a 1\nquit\n", ""},
       {"an undo after a deduction", "1 a 1\n2 b 1\nwait 12\nundo\nquit\n", ""},
-      {"an undo the floor cut short", "1 a 1\nwait 25\n2 b 1\nundo\n3 c 1\nquit\n", ""},
+      {"a move after an undo", "1 a 1\nwait 25\n2 b 1\nundo\n3 c 1\nquit\n", ""},
+      {"an undo the floor cut short", "1 a 1\n2 b 1\nwait 35\nundo\nquit\n", ""},
       {"a restart", "1 a 1\nwait 12\nrestart\n2 b 1\nquit\n", ""},
       {"a daily game", "new daily\n1 a 1\n2 b 1\n3 c 1\nwait 12\nundo\nwait 10\nquit\n", "new daily\n"},
   };
