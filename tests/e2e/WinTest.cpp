@@ -93,11 +93,15 @@ TEST_F(WinTest, EveryDealNumberIsNamedAndReplayedFromTheResultWindow) {
     ASSERT_NE(dealt.find("\ndeal: " + std::to_string(deal) + "\n"), std::string::npos) << dealt;
     ASSERT_FALSE(app->Hud().dealLabels.empty());
     EXPECT_EQ(app->Hud().dealLabels.front()->String(), name);
+    host->Render();
+    EXPECT_TRUE(host->SavePng(OutputPath("e2e-deal-name-" + std::to_string(deal) + ".png")));
 
     PlayToWin(Solution(deal));
     ui::ResultWindowScreen* result = Result();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->dealText->String(), name);
+    host->Render();
+    EXPECT_TRUE(host->SavePng(OutputPath("e2e-result-deal-" + std::to_string(deal) + ".png")));
     ASSERT_EQ(result->buttons.size(), 2u);
     ASSERT_EQ(result->buttons[1]->text->String(), "Replay this deal");
     host->Tap(host->ScreenCenterOf(result->buttons[1]->GetNode()));
