@@ -7,10 +7,12 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SqlitePrefStore.h"
+#include "platform/TextFormat.h"
 #include "storage/GameProgress.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
 #include "storage/PrefKeys.h"
+#include "ui/windows/WindowTexts.h"
 
 namespace game {
 namespace {
@@ -24,18 +26,26 @@ GameStartup::GameStartup(Config config)
   auto opened = platform::SqlitePrefStore::OpenOrSetAside(config_.dataFolder / platform::SqlitePrefStore::kFileName);
   store_ = std::move(opened.store);
   storeKeptAs_ = opened.keptAs;
-  if (storeKeptAs_) {
-    Tell({"SAVED DATA", "Your saved data could not be read.\nIt was kept aside as\n" + storeKeptAs_->filename().string() +
-                            "\nand the game starts afresh."});
-  }
+  if (storeKeptAs_) Tell(SavedDataNotice(*storeKeptAs_));
   store_->onWriteFailure = [this](const std::string& reason) {
     platform::Log::Error(kTag, "progress can't be saved: " + reason);
-    Tell({"CAN'T SAVE", "Your progress can't be saved just now.\nYou can go on playing: the game\nkeeps trying with every move."});
+    Tell(CantSaveNotice());
   };
   storage::PlayerPrefAPI::UseStore(store_.get());
   device_.SetPhone(config_.phone);
   // Before any settings are read: the orientation rule on load depends on it.
   storage::GameSettings::SetIpad(!config_.phone);
+}
+
+// In English, as the dialog's texts follow them into the player's language.
+GameStartup::Notice GameStartup::SavedDataNotice(const std::filesystem::path& keptAs) {
+  using namespace ui::window_texts;
+  return {kSavedDataTitle.text, platform::FormatPlaceholders(kSavedDataText.text, {keptAs.filename().string()})};
+}
+
+GameStartup::Notice GameStartup::CantSaveNotice() {
+  using namespace ui::window_texts;
+  return {kCantSaveTitle.text, kCantSaveText.text};
 }
 
 void GameStartup::Tell(Notice notice) {

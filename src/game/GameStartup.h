@@ -35,6 +35,10 @@ class GameStartup {
     std::string text;
   };
   using NoticeSink = std::function<void(const Notice&)>;
+  // What the player is told when a damaged store was kept aside under `keptAs`, and when the
+  // store refuses a write.
+  static Notice SavedDataNotice(const std::filesystem::path& keptAs);
+  static Notice CantSaveNotice();
 
   // Takes the data folder and opens the store, and installs it for the whole game. Throws
   // platform::DataFolderInUse when another process has the folder, std::runtime_error when the

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "game/GameApp.h"
+#include "game/GameShell.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
 #include "platform/world/World.h"
@@ -183,6 +184,11 @@ std::vector<std::string> LayoutFacts::CheckLayers(const platform::World& world,
 }
 
 std::vector<const platform::Node*> LayoutFacts::ReachableLayers(const GameApp& app) {
+  const platform::Node& root = app.World().Root();
+  // The loading screen stands over everything while it is up.
+  if (const platform::Node* loading = root.FindChild(GameShell::kPreloadScene); loading && loading->ActiveSelf()) {
+    return {loading};
+  }
   const ui::PopUpManager& popUps = app.PopUps();
   if (popUps.holder) {
     // The last window on the stack is drawn on top and takes the pointer.
@@ -191,7 +197,6 @@ std::vector<const platform::Node*> LayoutFacts::ReachableLayers(const GameApp& a
       if ((*it)->ActiveSelf() && !(*it)->IsDestroyPending()) return {it->get()};
     }
   }
-  const platform::Node& root = app.World().Root();
   return {root.FindChild("HUD"), root.FindChild("HUDOverlay")};
 }
 

@@ -22,7 +22,8 @@ class LayoutFacts {
   // Text smaller than this many screen pixels is not readable on a desktop screen.
   static constexpr float kMinTextPixels = 14.0f;
 
-  // The faults of what the player can reach now: the top window when one is open, else the HUD.
+  // The faults of what the player can reach now: the loading screen while it is up, else the top
+  // window when one is open, else the HUD.
   // Empty when the screen is sound.
   static std::vector<std::string> Check(const GameApp& app);
   // The faults of the layers under these roots, against the world's window.

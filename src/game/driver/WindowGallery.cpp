@@ -1,10 +1,19 @@
 #include "game/driver/WindowGallery.h"
 
+#include <algorithm>
+
 #include "control/stage/IStageWindows.h"
 #include "control/stage/StageManager.h"
 #include "game/GameApp.h"
+#include "game/GameShell.h"
+#include "game/GameStartup.h"
 #include "game/driver/GameDriver.h"
+#include "platform/SqlitePrefStore.h"
 #include "platform/scene/Node.h"
+#include "platform/world/World.h"
+#include "services/localization/TaggedText.h"
+#include "shell/LoadingScreen.h"
+#include "shell/LoadingTips.h"
 #include "ui/PopUpManager.h"
 #include "ui/hud/HUDController.h"
 #include "ui/hud/PopUpButton.h"
@@ -82,6 +91,51 @@ bool ShowDialog(GameApp& app, GameDriver& driver) {
   return true;
 }
 
+// The tip that takes the most room in the player's language: the tip box wraps, so the most
+// letters make the most lines.
+std::string LongestTip() {
+  const auto letters = [](const std::string& text) {
+    return std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+  };
+  std::string longest;
+  std::ptrdiff_t most = -1;
+  for (const auto& tip : shell::LoadingTips::Tagged()) {
+    const std::ptrdiff_t count = letters(services::localization::Translate(tip));
+    if (count > most) {
+      most = count;
+      longest = tip.text;
+    }
+  }
+  return longest;
+}
+
+// The loading screen as the start shows it, over everything, part way through its stages.
+bool ShowLoading(GameApp& app, GameDriver& driver) {
+  platform::World& world = app.World();
+  platform::Node* holder = world.Root().CreateChild(GameShell::kPreloadScene);
+  shell::LoadingScreen& screen = shell::LoadingScreen::Build(*holder, world);
+  screen.ShowTip(LongestTip());
+  screen.ShowVersion("v" FREECELL_VERSION);
+  screen.SetProgress(7.0f / 13.0f);
+  driver.Settle();
+  return true;
+}
+
+// The start-up's notices, shown as the game shows them once the table is in.
+Open Notice(GameStartup::Notice (*notice)()) {
+  return [notice](GameApp& app, GameDriver& driver) {
+    const GameStartup::Notice told = notice();
+    app.ShowNotice(told.head, told.text);
+    driver.Settle();
+    return true;
+  };
+}
+
+GameStartup::Notice KeptAsideNotice() {
+  // The longest name a kept-aside store is given in practice.
+  return GameStartup::SavedDataNotice(std::string(platform::SqlitePrefStore::kFileName) + ".corrupt-12");
+}
+
 }  // namespace
 
 const std::vector<WindowGallery::Entry>& WindowGallery::Entries() {
@@ -120,6 +174,9 @@ const std::vector<WindowGallery::Entry>& WindowGallery::Entries() {
       {"Dialog", "DialogPref", ShowDialog},
       {"Win", "WinPref", ShowWin},
       {"Result", "ResultPref", ShowResult},
+      {"SavedDataNotice", "DialogPref", Notice(KeptAsideNotice)},
+      {"CantSaveNotice", "DialogPref", Notice(GameStartup::CantSaveNotice)},
+      {"Loading", "", ShowLoading},
   };
   return entries;
 }
@@ -140,6 +197,7 @@ platform::StageRect WindowGallery::Shape::Stage() const {
 }
 
 void WindowGallery::Dismiss(GameApp& app, GameDriver& driver) {
+  if (platform::Node* loading = app.World().Root().FindChild(GameShell::kPreloadScene)) loading->Destroy();
   ui::PopUpManager& popUps = app.PopUps();
   // Bounded: a window that will not close must not hang the caller.
   for (int i = 0; i < 16 && !popUps.OpenWindows().empty(); ++i) {
