@@ -216,13 +216,15 @@ SurfacePtr FontLibrary::RenderWhite(std::string_view text, const FontSpec& spec,
     SetScript(seg);
     SurfacePtr s(TTF_RenderUTF8_Blended(seg.font, part.c_str(), white));
     if (!s) continue;
-    // Line the fallback glyphs up on the primary font's baseline.
+    // Line the fallback glyphs up on the primary font's baseline: the line's box is the
+    // primary font's, so a fallback face that rises higher (Latin letters in a Devanagari line)
+    // loses the top of its headroom rather than sinking below the line.
     const int y = primary ? TTF_FontAscent(primary) - TTF_FontAscent(seg.font) : 0;
     width += s->w;
     height = std::max(height, y + s->h);
     pieces.push_back({std::move(s), y});
   }
-  if (pieces.empty() || width <= 0) return nullptr;
+  if (pieces.empty() || width <= 0 || height <= 0) return nullptr;
   if (pieces.size() == 1 && pieces.front().y == 0) return std::move(pieces.front().surface);
 
   SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -232,8 +234,10 @@ SurfacePtr FontLibrary::RenderWhite(std::string_view text, const FontSpec& spec,
   int x = 0;
   for (auto& piece : pieces) {
     SDL_SetSurfaceBlendMode(piece.surface.get(), SDL_BLENDMODE_BLEND);
-    SDL_Rect dst{x, std::max(0, piece.y), piece.surface->w, piece.surface->h};
-    SDL_BlitSurface(piece.surface.get(), nullptr, out.get(), &dst);
+    const int cut = std::max(0, -piece.y);
+    SDL_Rect src{0, cut, piece.surface->w, piece.surface->h - cut};
+    SDL_Rect dst{x, std::max(0, piece.y), src.w, src.h};
+    if (src.h > 0) SDL_BlitSurface(piece.surface.get(), &src, out.get(), &dst);
     x += piece.surface->w;
   }
   return out;

@@ -66,6 +66,16 @@ class ScriptsTest : public ::testing::Test {
     return best;
   }
 
+  // The lowest row with ink in columns [from, to) of a drawn line; -1 when there is none.
+  static int LowestInk(const Ink& ink, int from, int to) {
+    for (int y = ink.h - 1; y >= 0; --y) {
+      for (int x = from; x < to; ++x) {
+        if (ink.At(x, y) > 128) return y;
+      }
+    }
+    return -1;
+  }
+
   const FontSpec kDevanagari{"NotoSansDevanagari", false};
   platform::Resources resources;
   FontLibrary fonts;
@@ -108,6 +118,27 @@ TEST_F(ScriptsTest, DevanagariIsShapedConjunctsJoinAndTheShortISignGoesBeforeIts
   const Ink ka = Draw("\u0915");
   ASSERT_GT(ki.w, ka.w);
   EXPECT_GT(BestShift(ki, ka), ka.w / 5);
+}
+
+// A Hindi text may carry Latin letters (a file name) that the Devanagari font lacks: they come
+// from the interface font, standing on the same baseline as the Devanagari font's own digits.
+TEST_F(ScriptsTest, LettersFromTheFallbackFontStandOnTheLinesBaseline) {
+  ASSERT_TRUE(fonts.Ready());
+  ASSERT_TRUE(fonts.MissingGlyphs("1", kDevanagari).empty());
+  ASSERT_FALSE(fonts.MissingGlyphs("x", kDevanagari).empty());
+  for (const std::string& latin : {std::string("x"), std::string("xl")}) {
+    SCOPED_TRACE(latin);
+    const Ink own = Draw("1");
+    const Ink mixed = Draw("1" + latin);
+    ASSERT_GT(mixed.w, own.w);
+    const int digitBase = LowestInk(mixed, 0, own.w);
+    const int letterBase = LowestInk(mixed, own.w, mixed.w);
+    ASSERT_GE(digitBase, 0);
+    ASSERT_GE(letterBase, 0);
+    EXPECT_NEAR(letterBase, digitBase, 1);
+    // The line keeps its own font's height, so a Hindi line is as tall with a name in it.
+    EXPECT_EQ(mixed.h, own.h);
+  }
 }
 
 }  // namespace
