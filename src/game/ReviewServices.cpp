@@ -56,6 +56,8 @@ void ReviewServices::ShowRatePopup() { prompt_->ShowRatePopup(); }
 
 void ReviewServices::OnReviewApp() { rateUs_->PopUpReviewApp(false); }
 
+void ReviewServices::ShowRateUs() { rateUs_->PopUpReviewApp(true); }
+
 bool ReviewServices::IsReviewDialogShowing() const { return popUps_.IsOpen(kDialogTemplate); }
 
 void ReviewServices::ShowReviewDialog(const std::string& title, const std::string& text,

@@ -49,6 +49,8 @@ class ReviewServices : public StandardModules::IReviewDialogs {
   void ShowRatePopup();
   // The manual's entry: the plain form of the rate-us pop-up.
   void OnReviewApp();
+  // The form a start offers once its count comes round: Rate Us, Later and No, thanks.
+  void ShowRateUs();
 
   StandardModules::RatingGate& Gate() { return gate_; }
 

@@ -7,6 +7,7 @@
 #include "game/GameApp.h"
 #include "game/GameShell.h"
 #include "game/GameStartup.h"
+#include "game/ReviewServices.h"
 #include "game/driver/GameDriver.h"
 #include "platform/SqlitePrefStore.h"
 #include "platform/scene/Node.h"
@@ -131,6 +132,12 @@ Open Notice(GameStartup::Notice (*notice)()) {
   };
 }
 
+bool ShowRateUs(GameApp& app, GameDriver& driver) {
+  app.Reviews().ShowRateUs();
+  driver.Settle();
+  return true;
+}
+
 GameStartup::Notice KeptAsideNotice() {
   // The longest name a kept-aside store is given in practice.
   return GameStartup::SavedDataNotice(std::string(platform::SqlitePrefStore::kFileName) + ".corrupt-12");
@@ -176,6 +183,7 @@ const std::vector<WindowGallery::Entry>& WindowGallery::Entries() {
       {"Result", "ResultPref", ShowResult},
       {"SavedDataNotice", "DialogPref", Notice(KeptAsideNotice)},
       {"CantSaveNotice", "DialogPref", Notice(GameStartup::CantSaveNotice)},
+      {"RateUs", "DialogPref", ShowRateUs},
       {"Loading", "", ShowLoading},
   };
   return entries;
