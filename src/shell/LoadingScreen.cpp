@@ -60,27 +60,43 @@ platform::Text* Label(Node& parent, const char* name, Vec2 at, Vec2 size, float 
 
 LoadingScreen& LoadingScreen::Build(Node& parent, platform::World& world) {
   if (!world.Sprites().Contains(kSpinnerSprite)) world.Sprites().Register(kSpinnerSprite, SpinnerSprite());
-  const Vec2 canvas = world.CanvasSize();
-  // A portrait column that fits either orientation.
-  const float width = std::min(canvas.x, canvas.y * 9.0f / 16.0f) * 0.8f;
-  Node* root = Child(parent, "LoadingScreen", {0, 0}, canvas);
+  Node* root = Child(parent, "LoadingScreen", {0, 0}, world.CanvasSize());
   root->AddComponent<platform::RoundedRect>(kFelt);
   auto& screen = *root->AddComponent<LoadingScreen>();
 
-  Node* spinnerNode = Child(*root, "Spinner", {0, canvas.y * 0.08f}, {260, 260});
+  Node* spinnerNode = Child(*root, "Spinner", {0, 0}, {260, 260});
   screen.spinner_ = spinnerNode->AddComponent<platform::Image>(kSpinnerSprite);
   // One text size for every line: each size is a font to open before the first frame.
-  screen.loading_ = Label(*root, "LoadingText", {0, -canvas.y * 0.12f}, {width, 90}, kTextSize);
-  screen.bar_ = Child(*root, "Bar", {0, -canvas.y * 0.17f}, {width, 36});
+  screen.loading_ = Label(*root, "LoadingText", {0, 0}, {0, 90}, kTextSize);
+  screen.bar_ = Child(*root, "Bar", {0, 0}, {0, 36});
   screen.bar_->AddComponent<platform::RoundedRect>(kBarBack, 18);
-  screen.fill_ = Child(*screen.bar_, "Fill", {-width / 2, 0}, {0, 36});
+  screen.fill_ = Child(*screen.bar_, "Fill", {0, 0}, {0, 36});
   screen.fill_->SetPivot({0.0f, 0.5f});
   screen.fill_->AddComponent<platform::RoundedRect>(kBarFill, 18);
-  screen.tip_ = Label(*root, "Tip", {0, -canvas.y * 0.27f}, {width, 220}, kTextSize);
-  screen.version_ = Label(*root, "Version", {0, -canvas.y * 0.44f}, {width, 90}, kTextSize);
+  screen.tip_ = Label(*root, "Tip", {0, 0}, {0, 220}, kTextSize);
+  screen.version_ = Label(*root, "Version", {0, 0}, {0, 90}, kTextSize);
+  screen.LayOut(world.CanvasSize());
   services::localization::LocalizedText::FollowCodeTexts(*screen.loading_, {{"txtLoading", kLoadingText}});
   services::localization::LocalizedText::FollowCodeTexts(*screen.tip_, LoadingTips::Tagged());
   return screen;
+}
+
+// The screen follows the canvas: the window may turn while the game loads.
+void LoadingScreen::LayOut(Vec2 canvas) {
+  canvas_ = canvas;
+  GetNode().SetSize(canvas);
+  // A portrait column that fits either orientation.
+  const float width = std::min(canvas.x, canvas.y * 9.0f / 16.0f) * 0.8f;
+  const auto place = [](Node& node, Vec2 at, float w) {
+    node.SetLocalPosition(at.x, at.y);
+    node.SetSize(w, node.Size().y);
+  };
+  place(spinner_->GetNode(), {0, canvas.y * 0.08f}, spinner_->GetNode().Size().x);
+  place(loading_->GetNode(), {0, -canvas.y * 0.12f}, width);
+  place(*bar_, {0, -canvas.y * 0.17f}, width);
+  place(*fill_, {-width / 2, 0}, width * share_);
+  place(tip_->GetNode(), {0, -canvas.y * 0.27f}, width);
+  place(version_->GetNode(), {0, -canvas.y * 0.44f}, width);
 }
 
 void LoadingScreen::ShowTip(const std::string& tip) { tip_->SetString(tip); }
@@ -89,7 +105,8 @@ void LoadingScreen::ShowVersion(const std::string& version) { version_->SetStrin
 void LoadingScreen::SetProgress(std::optional<float> share) {
   if (!share) return;
   loading_->SetString(kLoadingText);
-  fill_->SetSize(bar_->Size().x * std::clamp(*share, 0.0f, 1.0f), fill_->Size().y);
+  share_ = std::clamp(*share, 0.0f, 1.0f);
+  fill_->SetSize(bar_->Size().x * share_, fill_->Size().y);
 }
 
 const std::string& LoadingScreen::Tip() const { return tip_->String(); }
@@ -97,6 +114,7 @@ float LoadingScreen::FilledWidth() const { return fill_->Size().x; }
 float LoadingScreen::Rotation() const { return spinner_->Rotation(); }
 
 void LoadingScreen::Update() {
+  if (const platform::World* world = GetWorld(); world && world->CanvasSize() != canvas_) LayOut(world->CanvasSize());
   spinner_->SetRotation(std::fmod(spinner_->Rotation() + kDegreesPerSecond * static_cast<float>(GetTime().deltaTime),
                                   360.0f));
 }

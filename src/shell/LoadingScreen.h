@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/scene/Geometry.h"
 #include "platform/world/Behaviour.h"
 
 namespace platform {
@@ -37,6 +38,10 @@ class LoadingScreen : public platform::Behaviour {
   void Update() override;
 
  private:
+  void LayOut(platform::Vec2 canvas);
+
+  platform::Vec2 canvas_;
+  float share_ = 0.0f;
   platform::Text* tip_ = nullptr;
   platform::Text* version_ = nullptr;
   platform::Text* loading_ = nullptr;

@@ -9,6 +9,7 @@
 
 #include "GameFixture.h"
 #include "game/driver/LayoutFacts.h"
+#include "game/ReviewServices.h"
 #include "game/driver/WindowGallery.h"
 #include "platform/Device.h"
 #include "platform/scene/Node.h"
@@ -33,7 +34,8 @@ using services::orientation::DeviceOrientationHandler;
 struct Exit {
   std::string entry;
   std::string control;
-  // The win window closes by itself a few seconds in: it is only turned once.
+  // A screen that leaves by itself (the win window a few seconds in, the loading screen once the
+  // game is in) is only turned once.
   bool closesItself = false;
   // A picture is kept after each turn.
   bool drawn = false;
@@ -62,6 +64,10 @@ const std::vector<Exit>& Exits() {
       {"Dialog", "Button"},
       {"Result", "Button"},
       {"Win", "", true},
+      {"SavedDataNotice", "Button"},
+      {"CantSaveNotice", "Button"},
+      {"RateUs", "Button"},
+      {"Loading", "", true, true},
   };
   return exits;
 }
@@ -85,7 +91,11 @@ class WindowRotationTest : public GameFixture {
       };
       DeviceOrientationHandler::instance(*world).Setup(true, std::move(hooks));
     });
+    // The rate-us pop-up leaves by its Rate Us, which would open the software centre.
+    app->Reviews().openUrl = [this](const std::string& address) { opened.push_back(address); };
   }
+
+  std::vector<std::string> opened;
 
   // A new window shape, then time for the handler's once-a-second check.
   void Turn(int width, int height) {

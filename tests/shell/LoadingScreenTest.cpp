@@ -62,5 +62,29 @@ TEST(LoadingScreen, TheBarFillsByStageOnceTheMainSceneLoads) {
   EXPECT_FLOAT_EQ(screen.FilledWidth(), full);
 }
 
+// The window may turn while the game loads: the screen is laid out again for the new canvas,
+// every part inside it and the bar as full as it was.
+TEST(LoadingScreen, ATurnOfTheWindowLaysTheScreenOutForTheNewShape) {
+  platform::World world;
+  world.SetScreenSize(1080, 1920);
+  LoadingScreen& screen = LoadingScreen::Build(world.Root(), world);
+  screen.SetProgress(0.5f);
+  world.RunFrame(1.0 / 60.0);
+  world.SetScreenSize(1920, 1080);
+  world.RunFrame(1.0 / 60.0);
+  const platform::Vec2 canvas = world.CanvasSize();
+  ASSERT_GT(canvas.x, canvas.y);
+  const platform::Node* root = world.Root().FindChild("LoadingScreen");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->Size(), canvas);
+  for (const char* part : {"Spinner", "LoadingText", "Bar", "Tip", "Version"}) {
+    const platform::Rect r = root->FindDescendant(part)->WorldRect();
+    EXPECT_TRUE(r.Left() >= -canvas.x / 2 && r.Right() <= canvas.x / 2 && r.Bottom() >= -canvas.y / 2 &&
+                r.Top() <= canvas.y / 2)
+        << part;
+  }
+  EXPECT_FLOAT_EQ(screen.FilledWidth(), root->FindDescendant("Bar")->Size().x * 0.5f);
+}
+
 }  // namespace
 }  // namespace shell
