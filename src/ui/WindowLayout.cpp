@@ -7,8 +7,8 @@
 
 namespace ui {
 
-WindowLayout* WindowLayout::Attach(platform::Node& window, Build build) {
-  return window.AddComponent<WindowLayout>(std::move(build));
+WindowLayout* WindowLayout::Attach(platform::Node& window, Build build, Keep keep) {
+  return window.AddComponent<WindowLayout>(std::move(build), std::move(keep));
 }
 
 void WindowLayout::Awake() {
@@ -29,6 +29,7 @@ void WindowLayout::Rebuild() {
   if (const platform::World* world = GetWorld()) window.SetSize(world->CanvasSize());
   std::vector<platform::Node*> old;
   for (const auto& child : window.Children()) old.push_back(child.get());
+  if (keep_ && !old.empty()) keep_();
   // Inside a frame the old view is destroyed at its end: until then it neither draws, takes the
   // pointer, nor answers to its names, which the new view takes.
   for (platform::Node* child : old) {

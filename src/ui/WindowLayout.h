@@ -20,11 +20,13 @@ namespace ui {
 class WindowLayout : public platform::Behaviour {
  public:
   using Build = std::function<void(platform::Node& window)>;
+  using Keep = std::function<void()>;
 
-  explicit WindowLayout(Build build) : build_(std::move(build)) {}
+  explicit WindowLayout(Build build, Keep keep = {}) : build_(std::move(build)), keep_(std::move(keep)) {}
 
-  // Builds the window's view now, and again on every turn while the window is open.
-  static WindowLayout* Attach(platform::Node& window, Build build);
+  // Builds the window's view now, and again on every turn while the window is open. Keep runs
+  // before a view is dropped, for what only the view holds (the text typed into a field).
+  static WindowLayout* Attach(platform::Node& window, Build build, Keep keep = {});
 
   void Awake() override;
   void OnDestroy() override { subscription_.Reset(); }
@@ -34,6 +36,7 @@ class WindowLayout : public platform::Behaviour {
 
  private:
   Build build_;
+  Keep keep_;
   std::optional<bool> builtVertical_;
   services::orientation::VerticalSubscription subscription_;
 };

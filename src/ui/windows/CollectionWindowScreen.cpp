@@ -5,6 +5,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
+#include "ui/WindowLayout.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/ResultButtonIniter.h"
@@ -14,6 +15,7 @@ namespace ui {
 
 void CollectionWindowScreen::Init(const std::string& head, const std::vector<CollectionData>& data,
                                   const std::vector<ResultButtonData>& buttonList) {
+  headData = head;
   if (headText) headText->SetString(head);
   collectionData = data;
   buttonData = buttonList;
@@ -31,13 +33,25 @@ void CollectionWindowScreen::Build() {
     buttons.push_back(button);
   }
   ResultButtonIniter::LayoutRow(buttonsRT, rowWidth);
+  built_ = true;
 }
 
 void CollectionWindowScreen::BuildTemplate(platform::Node& window) {
+  auto* screen = window.AddComponent<CollectionWindowScreen>();
+  WindowLayout::Attach(window, [screen](platform::Node& w) {
+    // The buttons went with the old view; the medals are shown again in the new one.
+    screen->buttons.clear();
+    BuildView(w, *screen);
+    screen->headText->SetString(screen->headData);
+    if (screen->built_) screen->Build();
+  });
+}
+
+void CollectionWindowScreen::BuildView(platform::Node& window, CollectionWindowScreen& view) {
+  CollectionWindowScreen* screen = &view;
   const platform::Vec2 size{1200, 1200};
   widgets::Backdrop(&window, *window.GetWorld());
   platform::Node* panel = widgets::Panel(&window, *window.GetWorld(), size, "");
-  auto* screen = window.AddComponent<CollectionWindowScreen>();
   screen->headText = panel->FindChild("Title")->GetComponent<platform::Text>();
   window_texts::Follow(screen->headText);
   for (std::size_t i = 0; i < kMonths; ++i) {

@@ -38,6 +38,12 @@ class CollectionWindowScreen : public platform::Behaviour {
   void Build();
 
   static void BuildTemplate(platform::Node& window);
+
+ private:
+  // The panel for the canvas of now, its medals, captions and button row bound to the screen.
+  static void BuildView(platform::Node& window, CollectionWindowScreen& screen);
+  std::string headData;
+  bool built_ = false;
 };
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
+#include "ui/WindowLayout.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/ResultButtonIniter.h"
@@ -28,13 +29,24 @@ void DialogWindowScreen::Build() {
     buttons.push_back(button);
   }
   ResultButtonIniter::LayoutRow(buttonsRT, rowWidth);
+  built_ = true;
 }
 
 void DialogWindowScreen::BuildTemplate(platform::Node& window) {
+  auto* screen = window.AddComponent<DialogWindowScreen>();
+  WindowLayout::Attach(window, [screen](platform::Node& w) {
+    // The buttons went with the old view; the contents are shown again in the new one.
+    screen->buttons.clear();
+    BuildView(w, *screen);
+    if (screen->built_) screen->Build();
+  });
+}
+
+void DialogWindowScreen::BuildView(platform::Node& window, DialogWindowScreen& view) {
+  DialogWindowScreen* screen = &view;
   const platform::Vec2 size{1160, 860};
   widgets::Backdrop(&window, *window.GetWorld());
   platform::Node* panel = widgets::Panel(&window, *window.GetWorld(), size, "");
-  auto* screen = window.AddComponent<DialogWindowScreen>();
   screen->headText = panel->FindChild("Title")->GetComponent<platform::Text>();
   screen->infoText = widgets::Label(panel, "Info", "", {0, 90}, {size.x - 120, 360},
                                     {style::kBodySize + 4, style::Ink(), false, platform::HAlign::Center, true});

@@ -34,6 +34,11 @@ class DialogWindowScreen : public platform::Behaviour {
 
   // Builds the DialogPref window.
   static void BuildTemplate(platform::Node& window);
+
+ private:
+  // The panel for the canvas of now, its texts and button row bound to the screen.
+  static void BuildView(platform::Node& window, DialogWindowScreen& screen);
+  bool built_ = false;
 };
 
 }  // namespace ui

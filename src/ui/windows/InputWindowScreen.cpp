@@ -5,6 +5,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/RoundedRect.h"
 #include "platform/scene/Text.h"
+#include "ui/WindowLayout.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/UiButton.h"
 #include "ui/widgets/UiStyle.h"
@@ -17,9 +18,10 @@ namespace ui {
 void InputWindowScreen::Init(const std::string& head, const std::string& input, const std::string& hint,
                              const std::vector<ResultButtonData>& buttonList,
                              std::function<void(const std::string&)> callback) {
-  if (headText) headText->SetString(head);
-  if (inputField) inputField->SetText(input);
-  if (hintText) hintText->SetString(hint);
+  headData = head;
+  inputData = input;
+  hintData = hint;
+  ShowTexts();
   buttonData = buttonList;
   inputCallback = std::move(callback);
 }
@@ -31,6 +33,13 @@ void InputWindowScreen::Build() {
     buttons.push_back(button);
   }
   ResultButtonIniter::LayoutRow(buttonsRT, rowWidth);
+  built_ = true;
+}
+
+void InputWindowScreen::ShowTexts() {
+  if (headText) headText->SetString(headData);
+  if (inputField) inputField->SetText(inputData);
+  if (hintText) hintText->SetString(hintData);
 }
 
 void InputWindowScreen::OnEndEdit() {
@@ -42,10 +51,26 @@ void InputWindowScreen::OnDelete() {
 }
 
 void InputWindowScreen::BuildTemplate(platform::Node& window) {
+  auto* screen = window.AddComponent<InputWindowScreen>();
+  WindowLayout::Attach(
+      window,
+      [screen](platform::Node& w) {
+        // The buttons went with the old view; the texts, the typed one too, show in the new one.
+        screen->buttons.clear();
+        BuildView(w, *screen);
+        screen->ShowTexts();
+        if (screen->built_) screen->Build();
+      },
+      [screen] {
+        if (screen->inputField) screen->inputData = screen->inputField->GetText();
+      });
+}
+
+void InputWindowScreen::BuildView(platform::Node& window, InputWindowScreen& view) {
+  InputWindowScreen* screen = &view;
   const platform::Vec2 size{1160, 820};
   widgets::Backdrop(&window, *window.GetWorld());
   platform::Node* panel = widgets::Panel(&window, *window.GetWorld(), size, "");
-  auto* screen = window.AddComponent<InputWindowScreen>();
   screen->headText = panel->FindChild("Title")->GetComponent<platform::Text>();
   window_texts::Follow(screen->headText);
 

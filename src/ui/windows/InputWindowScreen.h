@@ -39,6 +39,15 @@ class InputWindowScreen : public platform::Behaviour {
   void OnDelete();
 
   static void BuildTemplate(platform::Node& window);
+
+ private:
+  // The panel for the canvas of now, its field, texts and button row bound to the screen.
+  static void BuildView(platform::Node& window, InputWindowScreen& screen);
+  void ShowTexts();
+  std::string headData;
+  std::string inputData;
+  std::string hintData;
+  bool built_ = false;
 };
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
 #include "ui/PopUpManager.h"
+#include "ui/WindowLayout.h"
 #include "ui/widgets/UiSprites.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
@@ -38,6 +39,21 @@ void ResultWindowScreen::Init(const std::string& title, const std::vector<Result
 }
 
 platform::Routine ResultWindowScreen::Build() {
+  ShowContents();
+  isVertical = !DeviceVertical();
+  const WindowServices* services = Services();
+  const bool bestTime = services && services->isBestTime && services->isBestTime();
+  if (bestTime && isWin) {
+    if (!eff_HighScrore) co_return;
+    co_await platform::WaitForSeconds(0.5);
+    PlayHighScore();
+    SaveSettings();
+    co_return;
+  }
+  SaveSettings();
+}
+
+void ResultWindowScreen::ShowContents() {
   SetText(headingText, isWin ? "YOU WON!" : "GAME OVER");
   SetText(dealText, titleData);
   if (isList) {
@@ -55,17 +71,7 @@ platform::Routine ResultWindowScreen::Build() {
     }
     ResultButtonIniter::LayoutRow(buttonsRT, rowWidth);
   }
-  isVertical = !DeviceVertical();
-  const WindowServices* services = Services();
-  const bool bestTime = services && services->isBestTime && services->isBestTime();
-  if (bestTime && isWin) {
-    if (!eff_HighScrore) co_return;
-    co_await platform::WaitForSeconds(0.5);
-    PlayHighScore();
-    SaveSettings();
-    co_return;
-  }
-  SaveSettings();
+  shown_ = true;
 }
 
 void ResultWindowScreen::ShowLine(std::size_t index, platform::Text* current, platform::Text* best) const {
@@ -96,13 +102,27 @@ void ResultWindowScreen::SaveSettings() const {
 }
 
 void ResultWindowScreen::PlayHighScore() {
+  highScoreShown_ = true;
   eff_HighScrore->SetActive(true);
   eff_HighScrore->SetLocalScale(0.2f);
   GetWorld()->Tweens().Scale(*eff_HighScrore, {1.0f, 1.0f}, 0.45, platform::Ease::OutBack);
 }
 
 void ResultWindowScreen::BuildTemplate(platform::Node& window) {
+  auto* screen = window.AddComponent<ResultWindowScreen>();
+  WindowLayout::Attach(window, [screen](platform::Node& w) {
+    // The buttons went with the old view; the results, and a best time's badge once it has
+    // shown, are shown again in the new one.
+    screen->buttons.clear();
+    BuildView(w, *screen);
+    if (screen->shown_) screen->ShowContents();
+    if (screen->highScoreShown_ && screen->eff_HighScrore) screen->eff_HighScrore->SetActive(true);
+  });
+}
+
+void ResultWindowScreen::BuildView(platform::Node& window, ResultWindowScreen& view) {
   using platform::Vec2;
+  ResultWindowScreen* screen = &view;
   platform::World& world = *window.GetWorld();
   // The panel is as tall as its content, laid from the header down: the column heads, the three
   // rows, the slot the best-time badge pops into, the buttons and a bottom margin.
@@ -121,7 +141,6 @@ void ResultWindowScreen::BuildTemplate(platform::Node& window) {
   const Vec2 size{1200, buttonsFromTop + style::kButtonHeight / 2 + kBottomMargin};
   widgets::Backdrop(&window, world);
   platform::Node* panel = widgets::Panel(&window, world, size, "");
-  auto* screen = window.AddComponent<ResultWindowScreen>();
   screen->headingText = panel->FindChild("Title")->GetComponent<platform::Text>();
   window_texts::Follow(screen->headingText);
 

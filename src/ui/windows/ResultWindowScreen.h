@@ -52,10 +52,16 @@ class ResultWindowScreen : public platform::Behaviour {
   static void BuildTemplate(platform::Node& window);
 
  private:
+  // The panel for the canvas of now, its texts, badge and button row bound to the screen.
+  static void BuildView(platform::Node& window, ResultWindowScreen& screen);
+  // The title, the lines and the buttons into the view.
+  void ShowContents();
   bool DeviceVertical() const;
   void SaveSettings() const;
   void PlayHighScore();
   void ShowLine(std::size_t index, platform::Text* current, platform::Text* best) const;
+  bool shown_ = false;
+  bool highScoreShown_ = false;
 };
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include "platform/world/World.h"
 #include "table/ITableSaveData.h"
 #include "ui/PopUpManager.h"
+#include "ui/WindowLayout.h"
 #include "ui/hud/HUDController.h"
 #include "ui/widgets/UiSprites.h"
 #include "ui/widgets/UiStyle.h"
@@ -51,6 +52,16 @@ void WinWindowsScreen::PlayEffect() {
 }
 
 void WinWindowsScreen::BuildTemplate(platform::Node& window) {
+  // The view comes first, as the screen plays its effect when it wakes; a later view takes the
+  // effect's place without playing it again.
+  WindowLayout::Attach(window, [](platform::Node& w) {
+    platform::Node* effect = BuildView(w);
+    if (auto* screen = w.GetComponent<WinWindowsScreen>()) screen->winEffect = effect;
+  });
+  window.AddComponent<WinWindowsScreen>(window.FindChild("WinEffect"));
+}
+
+platform::Node* WinWindowsScreen::BuildView(platform::Node& window) {
   platform::World& world = *window.GetWorld();
   UiSprites::Ensure(world);
   widgets::Rounded(&window, "Glow", {0, 80}, {1500, 1500}, platform::Color::Black().WithAlpha(0.35f), 750)
@@ -70,7 +81,7 @@ void WinWindowsScreen::BuildTemplate(platform::Node& window) {
   window_texts::Tag(widgets::Label(banner, "Title", "YOU WON!", {0, 30}, {860, 160}, {120, style::Gold(), true}));
   window_texts::Tag(widgets::Label(banner, "Subtitle", "Every card is home", {0, -80}, {860, 80},
                                    {style::kBodySize, platform::Color::White()}));
-  window.AddComponent<WinWindowsScreen>(effect);
+  return effect;
 }
 
 }  // namespace ui

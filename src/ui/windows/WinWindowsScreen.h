@@ -27,6 +27,8 @@ class WinWindowsScreen : public platform::Behaviour {
   static void BuildTemplate(platform::Node& window);
 
  private:
+  // The glow, the ring of stars and the banner for the canvas of now; returns the effect.
+  static platform::Node* BuildView(platform::Node& window);
   platform::Routine CloseLater();
   void PlayEffect();
   bool started_ = false;
