@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "game/GameShell.h"
 #include "game/driver/LayoutFacts.h"
 #include "game/ReviewServices.h"
 #include "game/driver/WindowGallery.h"
@@ -29,8 +30,8 @@ using game::WindowGallery;
 using services::orientation::DeviceOrientationHandler;
 
 // How the player leaves each screen: the names of a shown control under its window, step by step
-// (the first of the generated buttons is "Button"); the play menu and the numbered deal are the
-// HUD's own.
+// (the first of the generated buttons is "Button"), none for a screen that goes by itself; the
+// play menu and the numbered deal are the HUD's own.
 struct Exit {
   std::string entry;
   std::string control;
@@ -64,6 +65,11 @@ const std::vector<Exit>& Exits() {
       {"Dialog", "Button"},
       {"Result", "Button"},
       {"Win", "", true},
+      {"SavedDataNotice", "Button"},
+      {"CantSaveNotice", "Button"},
+      {"RateUs", "Button"},
+      // The loading screen goes when the start is done; it has no control of its own.
+      {"Loading", ""},
       {"SavedDataNotice", "Button"},
       {"CantSaveNotice", "Button"},
       {"RateUs", "Button"},
@@ -139,6 +145,10 @@ class WindowRotationTest : public GameFixture {
     const ui::HUDController& hud = app->Hud();
     if (entry == "PlayMenu") return hud.popUpWindow && hud.popUpWindow->isOpened();
     if (entry == "NumberedDeal") return hud.numberedDealWindow && hud.numberedDealWindow->isOpened();
+    if (entry == "Loading") {
+      const platform::Node* loading = world->Root().FindChild(game::GameShell::kPreloadScene);
+      return loading && loading->ActiveSelf() && !loading->IsDestroyPending();
+    }
     return IsOpen(Entry(entry).topWindow);
   }
 
@@ -206,6 +216,10 @@ TEST_F(WindowRotationTest, AWindowOpenWhileTheWindowTurnsTakesTheLayoutOfTheNewS
     EXPECT_EQ(ControlPlaces(), portrait[exit.entry]) << "laid out as when opened upright";
     Draw(exit, "portrait");
     ASSERT_TRUE(IsShown(exit.entry)) << "the screen stays open through the turns";
+    if (exit.control.empty()) {
+      WindowGallery::Dismiss(*app, *driver);
+      continue;
+    }
     ASSERT_TRUE(driver->TapNode(ExitControl(exit))) << "no shown " << exit.control;
     EXPECT_FALSE(IsShown(exit.entry)) << "a tap on " << exit.control << " leaves the screen after the turns";
     WindowGallery::Dismiss(*app, *driver);
