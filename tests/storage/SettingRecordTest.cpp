@@ -1,49 +1,31 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "storage/RecordPref.h"
 
 namespace storage {
 namespace {
 
+// A value of the field's type other than the one given; texts carry what JSON must escape.
+bool Other(bool value, const char*) { return !value; }
+int Other(int value, const char*) { return value == 1 ? 2 : 1; }
+std::string Other(const std::string&, const char* name) { return std::string(name) + " \"quoted\"\r\n\\"; }
+
+// Every field of the list away from its default, the numbers at the edges of their range.
 RecordPref EveryFieldSet() {
   RecordPref r;
-  r.isSoundSet = true;
-  r.isAutoCompleteSet = false;
-  r.isComulativeVegasSet = true;
-  r.isOneCardSet = true;
-  r.isAutoTapMoveSet = false;
-  r.isAutoHintSet = true;
-  r.isHandSet = true;
-  r.isScoreSet = true;
-  r.isMoveTimeSet = false;
-  r.isEffectSet = true;
-  r.isCongratsScreenSet = false;
-  r.isHighLightFreeCards = true;
-  r.visualPlayBackgroundSet = 3;
-  r.isCalendarGame = true;
-  r.isStatusBar = false;
-  r.visualCardBacksSet = 4;
-  r.visualCardFacesSet = 1;
+#define FC_SET_OPTION(type, setting, stored, init) r.stored = Other(type(init), #stored);
+#define FC_SET_STATE(type, setting, stored) r.stored = Other(type{}, #stored);
+#define FC_SET_FIELD(type, stored) r.stored = Other(type{}, #stored);
+  FC_SETTING_FIELDS(FC_SET_OPTION, FC_SET_STATE, FC_SET_FIELD, FC_SET_FIELD)
+#undef FC_SET_OPTION
+#undef FC_SET_STATE
+#undef FC_SET_FIELD
   r.orientationType = 2;
-  r.data1 = "deck \"one\"\r\n";
-  r.data2 = "solution \\ two";
   r.scoreComulativeVegasOne = -52;
   r.scoreComulativeVegasThree = 2147483647;
-  r.cardSlot = 2;
-  r.danceCurrentCounter = 30;
-  r.moves = "m";
-  r.topScore = "t";
-  r.gamesPlayed = "p";
-  r.gamesWon = "w";
-  r.winRate = "r";
-  r.shortestTime = "s";
-  r.currentWinningStreak = "cw";
-  r.currentLosingStreak = "cl";
-  r.maxWinningStreak = "mw";
-  r.isWinnableMarkSet = false;
-  r.isSafeMovesHomeSet = true;
   return r;
 }
 
@@ -54,7 +36,7 @@ TEST(SettingRecord, RoundTripsEveryField) {
   EXPECT_EQ(*read, written);
 }
 
-TEST(SettingRecord, WritesEveryFieldInRecordOrder) {
+TEST(SettingRecord, WritesTheStoredFieldsInTheirPlaces) {
   const auto json = nlohmann::ordered_json::parse(WriteSettingJson(PrefMainData{EveryFieldSet()}));
   ASSERT_EQ(json.size(), 1u);
   const auto& fields = json.at("settings");
@@ -68,6 +50,9 @@ TEST(SettingRecord, WritesEveryFieldInRecordOrder) {
       "scoreComulativeVegasOne", "scoreComulativeVegasThree", "cardSlot", "danceCurrentCounter", "moves",
       "topScore", "gamesPlayed", "gamesWon", "winRate", "shortestTime", "currentWinningStreak",
       "currentLosingStreak", "maxWinningStreak", "isWinnableMarkSet", "isSafeMovesHomeSet"};
+  // Records on disk are read by these places; a field added later goes after them.
+  ASSERT_GE(names.size(), expected.size());
+  names.resize(expected.size());
   EXPECT_EQ(names, expected);
 }
 
