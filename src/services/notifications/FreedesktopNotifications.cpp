@@ -114,12 +114,48 @@ bool FreedesktopNotifications::ServerAvailable() {
   return found;
 }
 
+bool FreedesktopNotifications::ReadsBodyMarkup() {
+  if (bodyMarkup_) return *bodyMarkup_;
+  BusError error;
+  MessageRef reply;
+  char** caps = nullptr;
+  bool markup = false;
+  if (sd_bus_call_method(bus_, kService, kPath, kInterface, "GetCapabilities", &error.value, &reply.value, "") >= 0 &&
+      sd_bus_message_read_strv(reply.value, &caps) >= 0) {
+    for (char** c = caps; c && *c; ++c) {
+      markup = markup || std::strcmp(*c, "body-markup") == 0;
+      free(*c);
+    }
+    free(caps);
+    bodyMarkup_ = markup;
+  }
+  // A failed query is asked again next time; meanwhile escaping is the safe guess, as a server
+  // without markup shows the entities at worst, while one with markup would drop tagged text.
+  return bodyMarkup_.value_or(true);
+}
+
+std::string EscapeBodyMarkup(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
 std::optional<std::uint32_t> FreedesktopNotifications::Notify(const Message& m) {
   if (!bus_) return std::nullopt;
+  // Texts are ours, but a translation with & or < must not turn into markup or vanish.
+  const std::string body = ReadsBodyMarkup() ? EscapeBodyMarkup(m.body) : m.body;
   MessageRef call;
   int r = sd_bus_message_new_method_call(bus_, &call.value, kService, kPath, kInterface, "Notify");
   if (r >= 0) r = sd_bus_message_append(call.value, "susss", m.appName.c_str(), 0u, m.appIcon.c_str(),
-                                        m.summary.c_str(), m.body.c_str());
+                                        m.summary.c_str(), body.c_str());
   if (r >= 0) r = sd_bus_message_append(call.value, "as", 0);
   if (r >= 0) r = AppendHints(call.value, m);
   if (r >= 0) r = sd_bus_message_append(call.value, "i", m.expireMs);

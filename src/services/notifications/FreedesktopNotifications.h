@@ -49,10 +49,17 @@ class FreedesktopNotifications {
  private:
   bool CallBool(const char* member, const char* name);
   void Subscribe();
+  // Whether the server reads the body as markup; asked once per connection.
+  bool ReadsBodyMarkup();
+
 
   sd_bus* bus_ = nullptr;
   sd_bus_slot* closedSlot_ = nullptr;
   sd_bus_slot* actionSlot_ = nullptr;
+  std::optional<bool> bodyMarkup_;
 };
+
+// The body as a server that reads markup shows it literally: &, < and > escaped.
+std::string EscapeBodyMarkup(const std::string& text);
 
 }  // namespace services::notifications

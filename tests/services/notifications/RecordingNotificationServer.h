@@ -32,7 +32,9 @@ class RecordingNotificationServer {
     std::uint32_t id = 0;
   };
 
-  explicit RecordingNotificationServer(const std::string& address) {
+  // `capabilities` is what GetCapabilities answers.
+  explicit RecordingNotificationServer(const std::string& address, std::vector<std::string> capabilities = {"body"})
+      : capabilities_(std::move(capabilities)) {
     int r = sd_bus_new(&bus_);
     if (r >= 0) r = sd_bus_set_address(bus_, address.c_str());
     if (r >= 0) r = sd_bus_set_bus_client(bus_, 1);
@@ -87,6 +89,13 @@ class RecordingNotificationServer {
   static constexpr const char* kPath = "/org/freedesktop/Notifications";
   static constexpr const char* kInterface = "org.freedesktop.Notifications";
 
+  std::vector<char*> CapabilityList() {
+    std::vector<char*> list;
+    for (auto& c : capabilities_) list.push_back(c.data());
+    list.push_back(nullptr);
+    return list;
+  }
+
   void Post(std::function<void()> work) {
     std::lock_guard lock(mutex_);
     work_.push_back(std::move(work));
@@ -120,7 +129,12 @@ class RecordingNotificationServer {
       return sd_bus_reply_method_return(m, "");
     }
     if (sd_bus_message_is_method_call(m, kInterface, "GetCapabilities")) {
-      return sd_bus_reply_method_return(m, "as", 1, "body");
+      sd_bus_message* reply = nullptr;
+      int r = sd_bus_message_new_method_return(m, &reply);
+      if (r >= 0) r = sd_bus_message_append_strv(reply, self->CapabilityList().data());
+      if (r >= 0) r = sd_bus_send(nullptr, reply, nullptr);
+      sd_bus_message_unref(reply);
+      return r;
     }
     return 0;
   }
@@ -184,6 +198,7 @@ class RecordingNotificationServer {
     return sd_bus_reply_method_return(m, "u", n.id);
   }
 
+  std::vector<std::string> capabilities_;
   sd_bus* bus_ = nullptr;
   sd_bus_slot* slot_ = nullptr;
   std::thread thread_;
