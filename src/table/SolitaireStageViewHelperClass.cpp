@@ -8,6 +8,7 @@
 #include "platform/ProcessState.h"
 #include "platform/TextFormat.h"
 #include "platform/scene/Image.h"
+#include "platform/scene/Lifetime.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
 #include "platform/world/World.h"
@@ -581,7 +582,8 @@ void SolitaireStageViewHelperClass::ShowDance(std::function<void()> action) {
     if (danceIniter) danceIniter->Hide();
     if (action) action();
   };
-  if (hud) hud->setTrigger(true, finish);
+  // The HUD's catcher may outlive the table.
+  if (hud) hud->setTrigger(true, platform::WhileAlive(*this, finish));
   SetActiveCards(false);
   if (danceIniter == nullptr || foundationStacks.size() < 4) {
     finish();

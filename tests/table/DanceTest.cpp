@@ -293,6 +293,18 @@ TEST_F(DanceTest, ANewDealEndsARunningDanceWithoutItsHandOver) {
   EXPECT_EQ(TableCardsShown(*view), 52);
 }
 
+TEST_F(DanceTest, TheHudsCatcherDoesNothingOnceTheTableIsGone) {
+  Deal(617);
+  StartDance(0);
+  world->Advance(1.0);
+  ASSERT_TRUE(catcher.fullShown);
+  // The catcher lives in the HUD, beside the table; the table goes first, as a scene change takes it.
+  view->GetNode().Destroy();
+  view = nullptr;
+  catcher.Tap();
+  EXPECT_EQ(handOvers, 0);
+}
+
 TEST_F(DanceTest, EachStepTellsTheFrameRateGovernor) {
   CountingActivity activity;
   view->userActivity = &activity;

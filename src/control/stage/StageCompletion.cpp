@@ -10,6 +10,7 @@
 #include "control/stage/StageManager.h"
 #include "daily/CalendarIOManager.h"
 #include "platform/Log.h"
+#include "platform/scene/Lifetime.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
 #include "storage/Sound.h"
@@ -59,7 +60,8 @@ void StageCompletion::OnGameCompleted() {
   if (settings.isSoundSet) storage::Sound::instance().Win();
   if (stage_.hud) stage_.hud->VisibleLayout(false);
   if (IStageWindows* windows = stage_.Windows()) {
-    windows->ShowWin([this] { OnCardDance(); });
+    // The window stack, the dance and the result window may outlive the controller.
+    windows->ShowWin(platform::WhileAlive(stage_, [this] { OnCardDance(); }));
   } else {
     OnCardDance();
   }
@@ -104,7 +106,7 @@ void StageCompletion::OnCardDance() {
   const storage::GameSettings& settings = stage_.Settings();
   if (settings.isEffectSet && stage_.cardDanceHook()) {
     if (settings.isSoundSet) storage::Sound::instance().Claps();
-    stage_.cardDanceHook()([this] { OnGameCompletedAction(); });
+    stage_.cardDanceHook()(platform::WhileAlive(stage_, [this] { OnGameCompletedAction(); }));
     return;
   }
   OnGameCompletedAction();
@@ -134,8 +136,10 @@ void StageCompletion::ShowResult() {
       {StageResultLine::Kind::Number, logic.moves, stats.moves[type]},
   };
   std::vector<StageButton> buttons;
-  buttons.push_back({"New Game ", 2, [this] { OnRunNewGame(); }});
-  if (stage_.DealInPlay()) buttons.push_back({"Replay this deal", 0, [this] { OnRunReplay(); }});
+  buttons.push_back({"New Game ", 2, platform::WhileAlive(stage_, [this] { OnRunNewGame(); })});
+  if (stage_.DealInPlay()) {
+    buttons.push_back({"Replay this deal", 0, platform::WhileAlive(stage_, [this] { OnRunReplay(); })});
+  }
   windows->ShowResult(stage_.DealText(), lines, logic.isGameWin, buttons);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/Solitaire.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
+#include "platform/scene/Lifetime.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
 #include "storage/Sound.h"
@@ -172,18 +173,19 @@ void StageManager::OnBreakGameReturnToCalendarClose() {
 
 void StageManager::PopUpExitSolution() {
   if (!links_.windows) return;
-  links_.windows->ShowDialog(
-      "EXIT FROM SOLUTION", "Would you like to retry this game?",
-      {StageButton{"New Game", 2,
-                   [this] {
-                     links_.windows->CloseTopWindow();
-                     managerLogic->SetStopStatsAndSetting();
-                     GeneralNewGame();
-                   }},
-       StageButton{"Restart", 0, [this] {
-                     links_.windows->CloseTopWindow();
-                     GeneralRestartGame();
-                   }}});
+  // The window stack may outlive the controller: its buttons call in only while it is there.
+  auto newGame = [this] {
+    links_.windows->CloseTopWindow();
+    managerLogic->SetStopStatsAndSetting();
+    GeneralNewGame();
+  };
+  auto restart = [this] {
+    links_.windows->CloseTopWindow();
+    GeneralRestartGame();
+  };
+  links_.windows->ShowDialog("EXIT FROM SOLUTION", "Would you like to retry this game?",
+                             {StageButton{"New Game", 2, platform::WhileAlive(*this, newGame)},
+                              StageButton{"Restart", 0, platform::WhileAlive(*this, restart)}});
 }
 
 void StageManager::OnUndoPressed() {
@@ -230,16 +232,17 @@ void StageManager::OnHintsPressed() {
   }
   if (list.empty() || !commandUpdater) return;
   SetSpeed(table::Speed::Hint);
+  // The HUD's trigger and the list runner may outlive the controller.
   if (hud) {
-    hud->setTrigger(false, [this] {
+    hud->setTrigger(false, platform::WhileAlive(*this, [this] {
       if (commandUpdater) commandUpdater->Reset();
       FinishMotions();
       if (hud) hud->HideTriggers();
-    });
+    }));
   }
-  commandUpdater->ExecuteList(std::move(list), {}, [this] {
+  commandUpdater->ExecuteList(std::move(list), {}, platform::WhileAlive(*this, [this] {
     if (hud) hud->HideTriggers();
-  });
+  }));
 }
 
 }  // namespace control

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace platform {
 
@@ -25,5 +27,23 @@ class Lifetime {
  private:
   std::shared_ptr<char> token_;
 };
+
+// The callback, made inert once `owner` is gone: for work one object hands to another that may
+// outlive it (a window's buttons, a runner's completion, a service's answer). Once the owner has
+// gone it does nothing and answers a default value.
+template <class F>
+auto WhileAlive(const Lifetime& owner, F callback) {
+  return [watch = owner.Watcher(), callback = std::move(callback)](auto&&... args) {
+    using Result = std::invoke_result_t<const F&, decltype(args)...>;
+    if (watch.expired()) {
+      if constexpr (std::is_void_v<Result>) {
+        return;
+      } else {
+        return Result{};
+      }
+    }
+    return callback(std::forward<decltype(args)>(args)...);
+  };
+}
 
 }  // namespace platform

@@ -51,7 +51,7 @@ class RecordingHud : public IStageHUD {
  public:
   void VisibleButtonsAction(bool) override {}
   void VisibleButtonComplete(bool visible) override { completeShown = visible; }
-  void setTrigger(bool, std::function<void()>) override {}
+  void setTrigger(bool, std::function<void()> action) override { trigger = std::move(action); }
   void HideTriggers() override {}
   void SetBarsVisibility(bool, bool, bool) override {}
   void RefreshLayout() override {}
@@ -66,12 +66,15 @@ class RecordingHud : public IStageHUD {
   void ShowSolutionControls(bool) override {}
   void ShowMessage(const std::string&) override {}
   bool completeShown = false;
+  std::function<void()> trigger;
 };
 
 class RecordingWindows : public IStageWindows {
  public:
-  void ShowWin(std::function<void()>) override {}
-  void ShowResult(const std::string&, const std::vector<StageResultLine>&, bool, const std::vector<StageButton>&) override {}
+  void ShowWin(std::function<void()> closed) override { winClosed = std::move(closed); }
+  void ShowResult(const std::string&, const std::vector<StageResultLine>&, bool, const std::vector<StageButton>& shown) override {
+    buttons = shown;
+  }
   void ShowDialog(const std::string&, const std::string&, const std::vector<StageButton>& shown) override {
     buttons = shown;
   }
@@ -87,6 +90,7 @@ class RecordingWindows : public IStageWindows {
     ADD_FAILURE() << "no button " << name;
   }
   std::vector<StageButton> buttons;
+  std::function<void()> winClosed;
 };
 
 class QuietHint : public SolitaireEngine::IHUDHint {
@@ -159,6 +163,47 @@ class StageManagerTest : public ControlFixture {
     stage->OnDropCard(kJackClubs, kSevenClubs, {kQueenHearts}, Card(kJackClubs));
     world.Advance(1.0);
     ASSERT_EQ(ParentOf(kJackClubs), kQueenHearts);
+  }
+
+  // Plays the solver's line of deal 617, each move once the last one has landed;
+  // returns the move after which the HUD offered automatic completion (0: never).
+  std::size_t PlayTheWin() {
+    const auto line = solver::Solver().SolveDeal(617);
+    EXPECT_EQ(line.outcome, solver::Outcome::Solved);
+    std::size_t offeredAfter = 0;
+    for (std::size_t i = 0; i < line.moves.size(); ++i) {
+      // A drop of the very card the line moves, as the player's drag would make it.
+      auto now = TablePosition::Read(*view);
+      const auto step = now ? now->Play(line.moves[i]) : std::nullopt;
+      EXPECT_TRUE(step) << "move " << i + 1 << " " << line.moves[i].ToString();
+      if (!step) break;
+      const std::size_t before = Played();
+      stage->OnDropCard(step->idFrom, ParentOf(step->idFrom), {step->idTo}, Card(step->idFrom));
+      EXPECT_EQ(Played(), before + 1) << "move " << i + 1 << " " << line.moves[i].ToString();
+      world.Advance(0.7);
+      if (hud.completeShown && offeredAfter == 0) offeredAfter = i + 1;
+    }
+    world.Advance(2.0);
+    return offeredAfter;
+  }
+
+  // Where each card lies: the id of what it lies on, or -1.
+  std::vector<int> Layout() const {
+    std::vector<int> parents;
+    for (int id = 1; id <= 52; ++id) {
+      const table::CardItem* card = Card(id);
+      parents.push_back(card && card->parentCard() ? card->parentCard()->Id() : -1);
+    }
+    return parents;
+  }
+
+  // The controller goes as the game's teardown or a scene change takes it; the table stays.
+  void DestroyStage() {
+    view->manager = nullptr;
+    view->managerHUD = nullptr;
+    save->replay = nullptr;
+    stage->GetNode().Destroy();
+    stage = nullptr;
   }
 
   platform::testing::TempFolder folder;
@@ -284,30 +329,7 @@ struct WinCase {
   bool milestones;
 };
 
-class StageWinTest : public StageManagerTest, public ::testing::WithParamInterface<WinCase> {
- protected:
-  // Plays the solver's line of deal 617, each move once the last one has landed;
-  // returns the move after which the HUD offered automatic completion (0: never).
-  std::size_t PlayTheWin() {
-    const auto line = solver::Solver().SolveDeal(617);
-    EXPECT_EQ(line.outcome, solver::Outcome::Solved);
-    std::size_t offeredAfter = 0;
-    for (std::size_t i = 0; i < line.moves.size(); ++i) {
-      // A drop of the very card the line moves, as the player's drag would make it.
-      auto now = TablePosition::Read(*view);
-      const auto step = now ? now->Play(line.moves[i]) : std::nullopt;
-      EXPECT_TRUE(step) << "move " << i + 1 << " " << line.moves[i].ToString();
-      if (!step) break;
-      const std::size_t before = Played();
-      stage->OnDropCard(step->idFrom, ParentOf(step->idFrom), {step->idTo}, Card(step->idFrom));
-      EXPECT_EQ(Played(), before + 1) << "move " << i + 1 << " " << line.moves[i].ToString();
-      world.Advance(0.7);
-      if (hud.completeShown && offeredAfter == 0) offeredAfter = i + 1;
-    }
-    world.Advance(2.0);
-    return offeredAfter;
-  }
-};
+class StageWinTest : public StageManagerTest, public ::testing::WithParamInterface<WinCase> {};
 
 TEST_P(StageWinTest, AWinSendsTheTenGamesAndWishlistEventsAtTheirCounts) {
   stats.gamesPlayed[0] = GetParam().gamesBefore;
@@ -347,6 +369,59 @@ TEST_F(StageManagerTest, TheControllerIsNotBuiltWithoutTheLinksItWorksThrough) {
     }
   }
 }
+
+// Something the controller hands to the objects around it (the list runner, the HUD, the window
+// stack), and how that object calls it back after the controller is gone.
+struct HandedOut {
+  const char* name;
+  bool afterAWin;
+  std::function<void(StageManager&, RecordingWindows&)> handOut;
+  std::function<void(RecordingHud&, RecordingWindows&)> callBack;
+};
+
+class StageHandOutTest : public StageManagerTest, public ::testing::WithParamInterface<HandedOut> {};
+
+TEST_P(StageHandOutTest, WhatTheControllerHandedOutDoesNothingOnceItIsGone) {
+  if (GetParam().afterAWin) {
+    PlayTheWin();
+    ASSERT_TRUE(windows.winClosed) << "the win window was not shown";
+  }
+  GetParam().handOut(*stage, windows);
+  const std::vector<int> before = Layout();
+  events.clear();
+
+  DestroyStage();
+  GetParam().callBack(hud, windows);
+  world.Advance(5.0);
+
+  EXPECT_EQ(Layout(), before) << "a callback of the controller moved the cards after it was gone";
+  EXPECT_TRUE(events.empty()) << events.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stage, StageHandOutTest,
+    ::testing::Values(
+        // The list runner plays the hints on and then runs the list's completion.
+        HandedOut{"HintListCompletion", false, [](StageManager& s, RecordingWindows&) { s.OnHintsPressed(); },
+                  [](RecordingHud&, RecordingWindows&) {}},
+        HandedOut{"HintTrigger", false, [](StageManager& s, RecordingWindows&) { s.OnHintsPressed(); },
+                  [](RecordingHud& h, RecordingWindows&) {
+                    ASSERT_TRUE(h.trigger);
+                    h.trigger();
+                  }},
+        HandedOut{"SolutionExitDialog", false, [](StageManager& s, RecordingWindows&) { s.OnExitSolution(); },
+                  [](RecordingHud&, RecordingWindows& w) {
+                    w.Press("Restart");
+                    w.Press("New Game");
+                  }},
+        HandedOut{"WinWindowClosed", true, [](StageManager&, RecordingWindows&) {},
+                  [](RecordingHud&, RecordingWindows& w) { w.winClosed(); }},
+        HandedOut{"ResultButtons", true, [](StageManager&, RecordingWindows& w) { w.winClosed(); },
+                  [](RecordingHud&, RecordingWindows& w) {
+                    w.Press("Replay this deal");
+                    w.Press("New Game ");
+                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace control
