@@ -1,19 +1,21 @@
 #include "shell/ReviewPrompt.h"
 
 #include "platform/Log.h"
+#include "platform/scene/Lifetime.h"
 #include "shell/RatingGate.h"
 
 namespace StandardModules {
 
 void ReviewPrompt::ShowRatePopup() {
   gate_.AskLater();
-  service_.RequestReviewFlow([this](std::optional<ReviewInfo> info, const std::string& error) {
+  // A platform's service may answer after the prompt is gone.
+  service_.RequestReviewFlow(platform::WhileAlive(*this, [this](std::optional<ReviewInfo> info, const std::string& error) {
     if (!error.empty() || !info) {
       platform::Log::Info(kTag, "review not requested: " + (error.empty() ? std::string("no review information") : error));
       return;
     }
     pending_ = std::move(info);
-  });
+  }));
 }
 
 void ReviewPrompt::Update() {
@@ -21,7 +23,7 @@ void ReviewPrompt::Update() {
   const ReviewInfo info = *pending_;
   pending_.reset();
   launching_ = true;
-  service_.LaunchReviewFlow(info, [this] { launching_ = false; });
+  service_.LaunchReviewFlow(info, platform::WhileAlive(*this, [this] { launching_ = false; }));
   gate_.AskLater();
 }
 

@@ -26,6 +26,15 @@ class PhoneReview : public IInAppReviewService {
   std::function<void()> finish;
 };
 
+// A service that answers later, as a phone's does: it keeps the request's completion.
+class LateReview : public IInAppReviewService {
+ public:
+  void RequestReviewFlow(RequestDone done) override { answer = std::move(done); }
+  void LaunchReviewFlow(const ReviewInfo&, std::function<void()> done) override { finish = std::move(done); }
+  RequestDone answer;
+  std::function<void()> finish;
+};
+
 class ReviewPromptTest : public ::testing::Test {
  protected:
   ReviewPrompt& Make(IInAppReviewService& service) {
@@ -66,5 +75,27 @@ TEST_F(ReviewPromptTest, WithAServiceTheFlowLaunchesOnTheNextFrameAndPostponesAg
   EXPECT_FALSE(prompt.IsLaunching());
 }
 
+
+TEST_F(ReviewPromptTest, AnAnswerThatComesAfterThePromptIsGoneIsDropped) {
+  LateReview late;
+  ReviewPrompt& asking = Make(late);
+  asking.ShowRatePopup();
+  ASSERT_TRUE(late.answer);
+  asking.GetNode().Destroy();
+  late.answer(ReviewInfo{"flow-2"}, "");
+
+  // A launch whose prompt went while the flow ran.
+  PhoneReview phone;
+  ReviewPrompt& launching = Make(phone);
+  launching.ShowRatePopup();
+  world.Advance(world.FrameStep());
+  ASSERT_TRUE(launching.IsLaunching());
+  launching.GetNode().Destroy();
+  phone.finish();
+
+  // The dropped answer launched nothing: the two requests and the one launch postponed the prompt.
+  world.Advance(0.1);
+  EXPECT_EQ(store.GetInt("maxAskLaters"), 3);
+}
 }  // namespace
 }  // namespace StandardModules

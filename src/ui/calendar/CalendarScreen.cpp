@@ -10,6 +10,7 @@
 #include "daily/Nickname.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
+#include "platform/scene/Lifetime.h"
 #include "platform/scene/Text.h"
 #include "storage/GameSettings.h"
 #include "storage/ImageSettings.h"
@@ -269,8 +270,9 @@ void CalendarScreen::OnRanking(bool isMonth) {
 void CalendarScreen::OnTournament() {
   PopUpManager* manager = PopUpManager::instance();
   if (!manager) return;
+  // The windows opened over the calendar may outlive it: they call back only while it is there.
   manager->ShowCollection("Collection", CreateCollectionData(currentMonth, currentYear, tournamentData),
-                          {ResultButtonData("Return to Callendar", 1, [this] { OnCallendar(); })});
+                          {ResultButtonData("Return to Callendar", 1, platform::WhileAlive(*this, [this] { OnCallendar(); }))});
 }
 
 void CalendarScreen::OnCollection() { OnTournament(); }
@@ -286,9 +288,9 @@ void CalendarScreen::OnEdit() {
   PopUpManager* manager = PopUpManager::instance();
   if (!manager) return;
   manager->ShowInput("Enter Your Nickname", editName, "Enter here...",
-                     {ResultButtonData("Cancel", 2, [this] { OnCancel(); }),
-                      ResultButtonData("Save", 1, [this] { OnSave(); })},
-                     [this](const std::string& text) { OnInputField(text); });
+                     {ResultButtonData("Cancel", 2, platform::WhileAlive(*this, [this] { OnCancel(); })),
+                      ResultButtonData("Save", 1, platform::WhileAlive(*this, [this] { OnSave(); }))},
+                     platform::WhileAlive(*this, [this](const std::string& text) { OnInputField(text); }));
 }
 
 void CalendarScreen::OnInputField(const std::string& text) { editName = text; }

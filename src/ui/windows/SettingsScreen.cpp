@@ -241,10 +241,7 @@ void SettingsScreen::OnChangeCardSlot(int value) {
   if (!manager) return;
   const platform::Lifetime::Watch alive = Watcher();
   manager->ShowDialog("CHANGE SETTING", "It will end your current game.\nAre you sure?",
-                      {{"Ok", 1,
-                        [this, alive] {
-                          if (!alive.expired()) OnOkChange();
-                        }},
+                      {{"Ok", 1, platform::WhileAlive(*this, [this] { OnOkChange(); })},
                        {"Cancel", 2, [this, alive] {
                           if (alive.expired()) {
                             CloseTop();
@@ -306,22 +303,14 @@ void SettingsScreen::OnVisualCardFacesSet() { OpenChooser(&PopUpManager::ShowCar
 
 void SettingsScreen::OpenChooser(void (PopUpManager::*show)(std::function<void()>)) {
   TryToPlayUp();
-  const platform::Lifetime::Watch alive = Watcher();
   // The previews follow what was chosen once the chooser closes.
-  if (PopUpManager* manager = PopUpManager::instance()) {
-    (manager->*show)([this, alive] {
-      if (!alive.expired()) InitVisualStyle();
-    });
-  }
+  if (PopUpManager* manager = PopUpManager::instance()) (manager->*show)(platform::WhileAlive(*this, [this] { InitVisualStyle(); }));
 }
 
 void SettingsScreen::OnLanguage() {
   TryToPlayUp();
-  const platform::Lifetime::Watch alive = Watcher();
   if (PopUpManager* manager = PopUpManager::instance()) {
-    manager->ShowLanguage([this, alive] {
-      if (!alive.expired()) ShowLanguageSet();
-    });
+    manager->ShowLanguage(platform::WhileAlive(*this, [this] { ShowLanguageSet(); }));
   }
 }
 

@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "CalendarFixture.h"
 #include "FlowFakes.h"
 
@@ -198,5 +202,47 @@ TEST_F(NicknameEditorTest, SavesLettersAndDigitsRefusesAnythingElseAndKeepsTheOl
   }
 }
 
+
+// The collection and the nickname editor open over the calendar and call it back; the calendar
+// may go before them (a scene change takes the window stack's holder down newest first).
+TEST_F(NicknameEditorTest, WindowsOpenedByTheCalendarDoNothingOnceItIsGone) {
+  struct Case {
+    const char* name;
+    std::function<void(CalendarScreen&)> open;
+    // Types into the window (where it takes text) and presses every button it has.
+    std::function<void(platform::Node&)> use;
+  };
+  const Case cases[] = {
+      {"collection", [](CalendarScreen& s) { s.OnCollection(); },
+       [](platform::Node& window) {
+         for (const ResultButtonData& button : window.GetComponent<CollectionWindowScreen>()->buttonData) button.callback();
+       }},
+      {"nickname editor", [](CalendarScreen& s) { s.OnEdit(); },
+       [](platform::Node& window) {
+         auto* editor = window.GetComponent<InputWindowScreen>();
+         editor->inputCallback("Ace2024");
+         for (const ResultButtonData& button : editor->buttonData) button.callback();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.open(*Open());
+    world.Advance(1.0);
+    const std::vector<std::string> windows = manager->OpenWindows();
+    ASSERT_EQ(windows.size(), 2u);
+    platform::Node* child = manager->holder->FindChild(windows.back());
+    ASSERT_NE(child, nullptr);
+
+    CalendarWindow()->Destroy();
+    c.use(*child);
+    world.Advance(1.0);
+
+    EXPECT_EQ(Settings().playerName, "ID12345");
+    EXPECT_NE(manager->holder->FindChild(windows.back()), nullptr) << "nothing closed it";
+    manager->Close();
+    manager->Close();
+    world.Advance(1.0);
+  }
+}
 }  // namespace
 }  // namespace ui::testing
