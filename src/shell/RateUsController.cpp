@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/scene/Lifetime.h"
 #include "platform/PrefStore.h"
 #include "services/analytics/PlayerStat.h"
 
@@ -74,13 +75,14 @@ void RateUsController::PopUpReviewApp(bool enableLaterButton) {
   services::analytics::PlayerStat stat;
   stat.type = "impression";
   stat.SendEvent("Rating");
+  // The window stack may outlive the controller: its buttons call in only while it is there.
+  const auto rate = platform::WhileAlive(*this, [this] { OnRate(); });
+  const auto later = platform::WhileAlive(*this, [this] { OnLater(); });
   std::vector<ReviewButton> buttons;
   if (enableLaterButton) {
-    buttons = {{"Rate Us", 1, [this] { OnRate(); }},
-               {"Later", 0, [this] { OnLater(); }},
-               {"No, thanks", 2, [this] { OnNoThanks(); }}};
+    buttons = {{"Rate Us", 1, rate}, {"Later", 0, later}, {"No, thanks", 2, platform::WhileAlive(*this, [this] { OnNoThanks(); })}};
   } else {
-    buttons = {{"OK", 1, [this] { OnRate(); }}, {"Close", 2, [this] { OnLater(); }}};
+    buttons = {{"OK", 1, rate}, {"Close", 2, later}};
   }
   if (!links_.dialogs) {
     platform::Log::Warning(kTag, "no window stack: the review pop-up is not shown");

@@ -4,6 +4,7 @@
 
 #include "platform/DDOL.h"
 #include "platform/Log.h"
+#include "platform/scene/Lifetime.h"
 #include "platform/NativeDialog.h"
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
@@ -318,7 +319,7 @@ void VekoGameManager::DisplayWifiErrorMessage(int code) {
     connectionPopupShowing_ = false;
     QuitGame();
   };
-  if (services_.dialog) services_.dialog->Show(text, onButton);
+  if (services_.dialog) services_.dialog->Show(text, platform::WhileAlive(*this, onButton));
   else platform::Log::Error(kTag, text.title + ": " + text.message);
 }
 
@@ -359,7 +360,7 @@ void VekoGameManager::ShowUpdateDialog() {
     const std::string link = GetUpdateGameLink();
     if (services_.openUrl && !link.empty()) services_.openUrl(link);
   };
-  if (services_.dialog) services_.dialog->Show(text, onButton);
+  if (services_.dialog) services_.dialog->Show(text, platform::WhileAlive(*this, onButton));
   else platform::Log::Error(kTag, text.title + ": " + text.message);
 }
 

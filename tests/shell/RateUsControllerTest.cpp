@@ -150,6 +150,22 @@ TEST_F(RateUsControllerTest, AnOpenReviewDialogIsNotOpenedTwice) {
   EXPECT_EQ(events.events.size(), 2u);
 }
 
+TEST_F(RateUsControllerTest, TheDialogsButtonsDoNothingOnceTheControllerIsGone) {
+  for (const bool withLater : {true, false}) {
+    SCOPED_TRACE(withLater ? "with Later" : "without Later");
+    RateUsController& controller = Launch(1);
+    controller.PopUpReviewApp(withLater);
+    ASSERT_TRUE(dialogs.showing);
+    // The window stack outlives the application object that asked.
+    controller.GetNode().Destroy();
+    for (const ReviewButton& button : dialogs.buttons) button.action();
+    EXPECT_TRUE(dialogs.showing);
+    EXPECT_EQ(storeOpened, 0);
+    EXPECT_EQ(store.GetInt("userAccess", 1), 1);
+    dialogs.CloseReviewDialog();
+  }
+}
+
 TEST_F(RateUsControllerTest, StoredValuesAreReadOnlyWhenPresent) {
   RateUsController::StoredData data;
   data.gameLaunchTimes = 7;
