@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/scene/Image.h"
+#include "platform/scene/Lifetime.h"
 #include "platform/scene/Node.h"
 #include "platform/world/World.h"
 #include "services/analytics/AnalyticsChannels.h"
@@ -196,12 +197,13 @@ void GameApp::Wire() {
   links.windows = stageWindows_.get();
   links.listRunner = listRunner_;
   links.activity = activity;
-  links.reviewGate = [reviews = reviews_.get()] { return reviews->CheckGate(); };
+  // The review services go first when the game is torn down, before the nodes that call them.
+  links.reviewGate = platform::WhileAlive(*reviews_, [reviews = reviews_.get()] { return reviews->CheckGate(); });
   // Through the application object when it runs, as its review request is its own.
-  links.showRatePopup = [reviews = reviews_.get()] {
+  links.showRatePopup = platform::WhileAlive(*reviews_, [reviews = reviews_.get()] {
     if (shell::VekoGameManager* manager = shell::VekoGameManager::Instance()) manager->ShowRatePopup(nullptr);
     else reviews->ShowRatePopup();
-  };
+  });
   links.cardDance = [view = view_](std::function<void()> handOver) { view->ShowDance(std::move(handOver)); };
   stage_ = world_.Root().CreateChild("StageManager")->AddComponent<control::StageManager>(std::move(links));
   Own(stage_->GetNode());
@@ -210,16 +212,17 @@ void GameApp::Wire() {
   view_->managerHUD = stage_;
   view_->hud = hud_;
   for (ui::HideBottomPanelAnim* panel : {hud_->bottomPanel, hud_->bottomPanelLandscape}) {
-    if (panel) panel->onOpening = [view = view_] { view->UpdateViewSettings(); };
+    if (panel) panel->onOpening = platform::WhileAlive(*view_, [view = view_] { view->UpdateViewSettings(); });
   }
   view_->saveData = saveData_;
   saveData_->view = view_;
   saveData_->replay = stage_;
   saveData_->persistentDataPath = options_.dataFolder;
   hud_->SetController(stage_, stage_, stage_);
-  popUps_->services.isBestTime = [stage = stage_] { return stage->GetBestTime(); };
+  // The HUD and the window stack were built before the table and the controller, and go after them.
+  popUps_->services.isBestTime = platform::WhileAlive(*stage_, [stage = stage_] { return stage->GetBestTime(); });
   popUps_->services.tableSave = saveData_;
-  popUps_->services.reviewApp = [reviews = reviews_.get()] { reviews->OnReviewApp(); };
+  popUps_->services.reviewApp = platform::WhileAlive(*reviews_, [reviews = reviews_.get()] { reviews->OnReviewApp(); });
   flow_->stageManager = stage_;
 }
 

@@ -37,6 +37,7 @@ ReviewServices::ReviewServices(platform::World& world, ui::PopUpManager& popUps,
 }
 
 ReviewServices::~ReviewServices() {
+  Expire();
   rateUs_->GetNode().Destroy();
   prompt_->GetNode().Destroy();
 }

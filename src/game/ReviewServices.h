@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Lifetime.h"
 #include "shell/IInAppReviewService.h"
 #include "shell/IReviewDialogs.h"
 #include "shell/RatingGate.h"
@@ -26,7 +27,8 @@ namespace game {
 // review it allows (which the desktop lacks), and the rate-us pop-up counted at every start and
 // offered by the manual. Its dialog goes through the window stack; "Rate Us" opens the game's
 // page in the software centre.
-class ReviewServices : public StandardModules::IReviewDialogs {
+// A Lifetime, so the hooks the game hands the controller and the window stack go quiet with it.
+class ReviewServices : public StandardModules::IReviewDialogs, public platform::Lifetime {
  public:
   static constexpr const char* kDialogTemplate = "DialogPref";
 

@@ -154,7 +154,8 @@ int Play(const Options& options, game::GameStartup& startup, backends::WindowHos
       game.PopUps().services.isTablet = [phone] { return !phone; };
       startup.SetNoticeSink(
           [&game](const game::GameStartup::Notice& notice) { game.ShowNotice(notice.head, notice.text); });
-      world.Root().CreateChild("TableRestLog")->AddComponent<TableRestLog>(game.Stage(), game.View(), game.Hud());
+      // Under the controller, the first of the three it reads to go.
+      game.Stage().GetNode().CreateChild("TableRestLog")->AddComponent<TableRestLog>(game.Stage(), game.View(), game.Hud());
       if (ui::BackScreen* back = ui::BackScreen::instance()) back->onQuit = [&host] { host.Quit(); };
     };
     game::GameShell shell(world, std::move(shellOptions));
