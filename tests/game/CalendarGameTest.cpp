@@ -4,23 +4,20 @@
 #include <filesystem>
 #include <memory>
 
-#include "backends/headless/HeadlessHost.h"
 #include "control/LevelManager.h"
 #include "control/stage/StageManager.h"
 #include "daily/CalendarIOManager.h"
 #include "daily/DateSource.h"
 #include "game/GameApp.h"
 #include "game/driver/GameDriver.h"
-#include "platform/MemoryPrefStore.h"
 #include "platform/Random.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
-#include "platform/world/World.h"
 #include "solver/Position.h"
 #include "solver/Solver.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
-#include "support/FreshProcess.h"
+#include "support/HeadlessFixture.h"
 #include "table/CardItem.h"
 #include "ui/PopUpManager.h"
 #include "ui/calendar/CalendarLayoutView.h"
@@ -28,7 +25,6 @@
 #include "ui/calendar/CellView.h"
 #include "ui/hud/HUDController.h"
 #include "ui/hud/PopUpButton.h"
-#include "support/OutputPath.h"
 
 namespace ui::testing {
 namespace {
@@ -40,34 +36,34 @@ class FixedDate : public daily::IDateSource {
 
 // The whole game in a headless world: a day is picked in the calendar opened from the HUD, won
 // on the table with the solver's moves played by pointer, and found marked afterwards.
-class CalendarGameTest : public ::testing::Test {
+class CalendarGameTest : public test_support::HeadlessFixture {
  protected:
+  CalendarGameTest() : HeadlessFixture(1080, 1920) {}
+
   void SetUp() override {
     storage::PlayerPrefAPI::UseStore(&store);
     daily::DateSource::Install(&today);
     folder = std::filesystem::temp_directory_path() / ("freecell-calendar-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    host = std::make_unique<backends::HeadlessHost>(world, 1080, 1920);
     app = std::make_unique<game::GameApp>(world, game::GameApp::Options{folder, nullptr});
     ASSERT_TRUE(app->PopUps().templates.Has(CalendarScreen::kTemplate)) << "the game opens the calendar by name";
     auto& s = storage::GameSettings::instance();
     s.startDay = 15;
     s.startMonth = 2;
     s.startYear = 2024;
-    driver = std::make_unique<game::GameDriver>(*app, *host);
+    driver = std::make_unique<game::GameDriver>(*app, host);
     driver->Settle();
   }
   void TearDown() override {
     driver.reset();
     app.reset();
     world.Advance(0.1);
-    host.reset();
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
   }
 
   void Tap(const platform::Node& node) {
-    host->Tap(host->ScreenCenterOf(node));
+    HeadlessFixture::Tap(node);
     driver->Settle();
   }
   platform::Node* CalendarWindow() const { return app->PopUps().holder->FindChild(CalendarScreen::kTemplate); }
@@ -98,17 +94,13 @@ class CalendarGameTest : public ::testing::Test {
       const bool played = driver->HasCardInput() ? driver->Drag(move, &error) : driver->ReportDrop(move, &error);
       ASSERT_TRUE(played) << move.ToString() << ": " << error << "\n" << driver->Report();
     }
-    for (double t = 0.0; t < 30.0 && !app->PopUps().IsOpen("ResultPref"); t += 0.1) host->Advance(0.1);
+    for (double t = 0.0; t < 30.0 && !app->PopUps().IsOpen("ResultPref"); t += 0.1) host.Advance(0.1);
     ASSERT_TRUE(app->PopUps().IsOpen("ResultPref"));
     driver->Settle();
   }
 
-  test_support::FreshProcess fresh;
-  platform::MemoryPrefStore store;
   FixedDate today;
   std::filesystem::path folder;
-  platform::World world;
-  std::unique_ptr<backends::HeadlessHost> host;
   std::unique_ptr<game::GameApp> app;
   std::unique_ptr<game::GameDriver> driver;
 };
@@ -142,8 +134,8 @@ TEST_F(CalendarGameTest, ADayPickedInTheCalendarIsDealtWonAndMarked) {
   EXPECT_EQ(View()->progressText->String(), "1/31");
   EXPECT_GT(View()->FillAmount(), 0.0f);
   EXPECT_EQ(Screen()->txtDateTime.front()->String(), "March 10") << "the selection moves to the open day";
-  host->Render();
-  EXPECT_TRUE(host->SavePng(test_support::OutputPath("calendar/calendar_after_win.png")));
+  host.Render();
+  EXPECT_TRUE(host.SavePng(OutputPath("calendar/calendar_after_win.png")));
 }
 
 }  // namespace

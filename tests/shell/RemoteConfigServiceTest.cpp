@@ -5,7 +5,7 @@
 
 #include "platform/Log.h"
 #include "support/TempFolder.h"
-#include "shell/ConfigServer.h"
+#include "support/LocalHttpServer.h"
 #include "shell/RemoteConfigService.h"
 
 namespace shell {
@@ -22,8 +22,8 @@ void Wait(const RemoteConfigTask& task) {
 
 TEST(RemoteConfigService, ServerValuesWinOverDefaultsOnlyOnceActivated) {
   TempFolder folder;
-  testing::ConfigServer server(R"({"showAdsLevel": 25})");
-  RemoteConfigService service({server.Url(), folder / "remote_config.json"});
+  platform::testing::LocalHttpServer server(platform::testing::LocalHttpServer::JsonResponse(R"({"showAdsLevel": 25})"));
+  RemoteConfigService service({server.Url("/config.json"), folder / "remote_config.json"});
   Wait(service.SetDefaultsAsync({{"showAdsLevel", "10"}, {"bannerRefreshRate", "30"}}));
   const RemoteConfigTask fetch = service.FetchAsync(std::chrono::seconds(0));
   Wait(fetch);
@@ -77,8 +77,9 @@ TEST(RemoteConfigService, ADamagedCacheIsKeptAsideAndNotRead) {
 
 TEST(RemoteConfigService, AnAnswerOverTheLimitIsRefusedWhole) {
   TempFolder folder;
-  testing::ConfigServer server("{\"pad\": \"" + std::string(RemoteConfigDocument::kMaxBytes + 10, 'x') + "\"}");
-  RemoteConfigService service({server.Url(), folder / "remote_config.json"});
+  platform::testing::LocalHttpServer server(platform::testing::LocalHttpServer::JsonResponse(
+      "{\"pad\": \"" + std::string(RemoteConfigDocument::kMaxBytes + 10, 'x') + "\"}"));
+  RemoteConfigService service({server.Url("/config.json"), folder / "remote_config.json"});
   Wait(service.FetchAsync(std::chrono::seconds(0)));
   EXPECT_EQ(service.Info().lastFetchStatus, LastFetchStatus::Failure);
   EXPECT_FALSE(service.ActivateAsync().Result().answer);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Log.h"
-#include "shell/ConfigServer.h"
+#include "support/LocalHttpServer.h"
 #include "shell/StartupFixture.h"
 
 namespace shell::testing {
@@ -13,6 +13,7 @@ namespace {
 
 using platform::LogCapture;
 using platform::LogLevel;
+using platform::testing::LocalHttpServer;
 
 const char* kGoodDocument = R"({
   "forceUpdateVersion": 0.5,
@@ -41,8 +42,8 @@ struct Startup : StartupFixture {
 };
 
 TEST_F(Startup, AGoodDocumentIsCopiedReadAndKept) {
-  ConfigServer server(kGoodDocument);
-  Open(server.Url(), Patient());
+  LocalHttpServer server(LocalHttpServer::JsonResponse(kGoodDocument));
+  Open(server.Url("/config.json"), Patient());
   ASSERT_TRUE(RunToStage());
 
   EXPECT_EQ(manager->remoteConfigInitialized, RemoteConfigStatus::Success);
@@ -72,8 +73,8 @@ TEST_F(Startup, AGoodDocumentIsCopiedReadAndKept) {
 
 TEST_F(Startup, ALaterOfflineStartReadsTheCachedValues) {
   {
-    ConfigServer server(kGoodDocument);
-    Open(server.Url(), Patient());
+    LocalHttpServer server(LocalHttpServer::JsonResponse(kGoodDocument));
+    Open(server.Url("/config.json"), Patient());
     ASSERT_TRUE(RunToStage());
   }
   // No endpoint now: the fetch fails at once and the values come from the cache file.
@@ -102,9 +103,9 @@ TEST_F(Startup, WithNoEndpointStartUpGoesOnInTheSameFrames) {
 }
 
 TEST_F(Startup, ASlowServerTimesOutIntoTimeServerOffline) {
-  ConfigServer server(kGoodDocument, std::chrono::milliseconds(2500));
+  LocalHttpServer server(LocalHttpServer::JsonResponse(kGoodDocument), std::chrono::milliseconds(2500));
   LogCapture log;
-  Open(server.Url());
+  Open(server.Url("/config.json"));
   ASSERT_TRUE(RunUntil([this] { return StageIs(LoadingStage::RemoteConfig); }, 1.0));
   const double enteredAt = world->GetTime().realtimeSinceStartup;
   ASSERT_TRUE(RunUntil([this] { return manager->GetLoadingStage() != LoadingStage::RemoteConfig; }, 5.0));
@@ -121,8 +122,8 @@ TEST_F(Startup, ASlowServerTimesOutIntoTimeServerOffline) {
 TEST_F(Startup, ARefusingPortFailsAndStartUpGoesOn) {
   std::string url;
   {
-    ConfigServer closed("{}");
-    url = closed.Url();
+    LocalHttpServer closed(LocalHttpServer::JsonResponse("{}"));
+    url = closed.Url("/config.json");
   }
   Open(url, Patient());
   ASSERT_TRUE(RunToStage());
@@ -141,8 +142,8 @@ class StartupWithBadDocument : public Startup, public ::testing::WithParamInterf
 
 // Nothing of a document that can't be read is applied; start-up goes on with the defaults.
 TEST_P(StartupWithBadDocument, LeavesEveryDefault) {
-  ConfigServer server(GetParam().body, std::chrono::milliseconds(0), GetParam().status);
-  Open(server.Url(), Patient());
+  LocalHttpServer server(LocalHttpServer::JsonResponse(GetParam().body, GetParam().status));
+  Open(server.Url("/config.json"), Patient());
   ASSERT_TRUE(RunToStage());
   EXPECT_EQ(manager->remoteConfigInitialized, RemoteConfigStatus::Failed);
   EXPECT_EQ(manager->remote.values.showAdsLevel, 10);
@@ -161,13 +162,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Startup, ValuesOfTheWrongTypeKeepTheirDefaults) {
-  ConfigServer server(R"({
+  LocalHttpServer server(LocalHttpServer::JsonResponse(R"({
     "showAdsLevel": "many", "forceUpdateVersion": "soon", "CheckRatingVersion": "perhaps",
     "bannerRefreshRate": 45, "experimentMapping": "{not an array",
     "EventSendProbabilityJson": "{\"Win\": \"often\"}", "LevelCategories": "{broken"
-  })");
+  })"));
   LogCapture log;
-  Open(server.Url(), Patient());
+  Open(server.Url("/config.json"), Patient());
   ASSERT_TRUE(RunToStage());
   const RemoteValues& v = manager->remote.values;
   EXPECT_EQ(manager->remoteConfigInitialized, RemoteConfigStatus::Success);
@@ -230,9 +231,9 @@ TEST_F(Startup, AResumeAfterTheClockMovedSynchronisesAgain) {
 TEST_F(Startup, AnUnansweredPingGoesOfflineAndTheConfigurationStageTimesOutAtOnce) {
   std::optional<IStartupPing::Result> answer;
   pingAnswer = &answer;
-  ConfigServer server("{}", std::chrono::milliseconds(2500));
+  LocalHttpServer server(LocalHttpServer::JsonResponse("{}"), std::chrono::milliseconds(2500));
   LogCapture log;
-  Open(server.Url());
+  Open(server.Url("/config.json"));
   ASSERT_TRUE(RunUntil([this] { return manager && manager->GetLoadingStage() > LoadingStage::PingCheck; }, 2.0));
   EXPECT_GT(world->GetTime().realtimeSinceStartup, 1.0);
   EXPECT_TRUE(manager->IsOfflineMode);
@@ -308,8 +309,9 @@ class PressableDialog : public platform::INativeDialog {
 TEST_F(Startup, AForcedUpdateHoldsAtVersionCheckBehindItsDialog) {
   PressableDialog updateDialog;
   dialog = &updateDialog;
-  ConfigServer server(R"({"forceUpdateVersion": 2.5, "gameLink": "appstream://com.veko.freecell"})");
-  Open(server.Url(), [this](VekoGameManager& m) {
+  LocalHttpServer server(
+      LocalHttpServer::JsonResponse(R"({"forceUpdateVersion": 2.5, "gameLink": "appstream://com.veko.freecell"})"));
+  Open(server.Url("/config.json"), [this](VekoGameManager& m) {
     Patient()(m);
     m.CurrentVersion = "1.0";
   });

@@ -22,7 +22,7 @@ int Id(const std::string& name) {
   return static_cast<int>(suit) * 13 + static_cast<int>(rank) + 1;
 }
 
-RulesTable::RulesTable() {
+RulesTable::RulesTable() : HeadlessFixture(1440, 2560) {
   storage::PlayerPrefAPI::UseStore(&store);
   platform::Random::SetShared(&random);
   view = &table::TableScene::Build(world.Root());

@@ -7,13 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "backends/headless/HeadlessHost.h"
 #include "engine/IHUDHint.h"
 #include "engine/Solitaire.h"
-#include "platform/MemoryPrefStore.h"
 #include "platform/Random.h"
-#include "platform/world/World.h"
-#include "support/FreshProcess.h"
+#include "support/HeadlessFixture.h"
 #include "table/CardItem.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
@@ -31,7 +28,7 @@ class HUDHintRecorder : public SolitaireEngine::IHUDHint {
 
 // The real table view of the game scene in a headless world, dealt once and then cleared, so each
 // test lays out only the cards it needs. The engine reads this table.
-class RulesTable : public testing::Test {
+class RulesTable : public test_support::HeadlessFixture {
  protected:
   RulesTable();
   ~RulesTable() override;
@@ -59,11 +56,7 @@ class RulesTable : public testing::Test {
   static int ColumnId(int column) { return -105 - column; }
   static constexpr int kFreeCells[4] = {-200, -201, -203, -204};
 
-  test_support::FreshProcess fresh;
-  platform::MemoryPrefStore store;
   platform::Random random{1234};
-  platform::World world;
-  backends::HeadlessHost host{world, 1440, 2560};
   table::SolitaireStageViewHelperClass* view = nullptr;
   HUDHintRecorder hud;
   std::unique_ptr<SolitaireEngine::Solitaire> engine;

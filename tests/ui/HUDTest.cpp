@@ -113,6 +113,18 @@ class HUDTest : public UiFixture {
     throw std::runtime_error("no entry " + title);
   }
 
+  // Pixels of the last render inside the node's rectangle that are not the felt.
+  int InkOn(const platform::Node& node, backends::Rgba8 felt) const {
+    const platform::Rect rect = node.WorldRect();
+    const platform::Vec2 a = world.CanvasToScreen({rect.Left(), rect.Bottom()});
+    const platform::Vec2 b = world.CanvasToScreen({rect.Right(), rect.Top()});
+    const int x0 = std::max(0, static_cast<int>(std::min(a.x, b.x)));
+    const int x1 = std::min(world.ScreenWidth(), static_cast<int>(std::max(a.x, b.x)));
+    const int y0 = std::max(0, static_cast<int>(std::min(a.y, b.y)));
+    const int y1 = std::min(world.ScreenHeight(), static_cast<int>(std::max(a.y, b.y)));
+    return CountPixels(x0, y0, x1, y1, [felt](backends::Rgba8 p) { return p != felt; });
+  }
+
   FakeController controller;
   HUDController& hud;
   RecordingSender sender;
@@ -499,22 +511,6 @@ TEST_F(HUDTest, SolutionBarButtonsDriveThePlayback) {
   EXPECT_FALSE(hud.solutionBar->ActiveSelf());
 }
 
-// Pixels of the last render inside the node's rectangle that are not the felt.
-int InkOn(const backends::HeadlessHost& host, const platform::World& world, const platform::Node& node,
-          backends::Rgba8 felt) {
-  const platform::Rect rect = node.WorldRect();
-  const platform::Vec2 a = world.CanvasToScreen({rect.Left(), rect.Bottom()});
-  const platform::Vec2 b = world.CanvasToScreen({rect.Right(), rect.Top()});
-  const int x0 = std::max(0, static_cast<int>(std::min(a.x, b.x)));
-  const int x1 = std::min(world.ScreenWidth(), static_cast<int>(std::max(a.x, b.x)));
-  const int y0 = std::max(0, static_cast<int>(std::min(a.y, b.y)));
-  const int y1 = std::min(world.ScreenHeight(), static_cast<int>(std::max(a.y, b.y)));
-  int ink = 0;
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) ink += host.PixelAt(x, y) == felt ? 0 : 1;
-  }
-  return ink;
-}
 
 // The HUD drawn over nothing but felt: its counters, the complete button, the play menu and the
 // seed field each leave ink where they stand, and the felt shows between them.
@@ -534,22 +530,22 @@ TEST_F(HUDTest, PortraitHudOverAnEmptyTable) {
   const auto& bar = hud.statusBars[0];
   for (const platform::Text* text : {bar.moveText, bar.timeText, bar.scoreText}) {
     ASSERT_NE(text, nullptr);
-    EXPECT_GT(InkOn(host, world, text->GetNode(), felt), 50) << text->String();
+    EXPECT_GT(InkOn(text->GetNode(), felt), 50) << text->String();
   }
   ASSERT_FALSE(hud.buttonAutoComplete.empty());
-  EXPECT_GT(InkOn(host, world, *hud.buttonAutoComplete[0], felt), 500) << "the complete button is drawn";
+  EXPECT_GT(InkOn(*hud.buttonAutoComplete[0], felt), 500) << "the complete button is drawn";
 
   Tap(Button("Play"));
   host.Render();
   EXPECT_TRUE(host.SavePng(OutputPath("ui_hud_play_menu.png")));
   platform::Node& numbered = MenuEntry("Numbered Deal").GetNode();
-  EXPECT_GT(InkOn(host, world, numbered, felt), 500) << "the play menu is open";
+  EXPECT_GT(InkOn(numbered, felt), 500) << "the play menu is open";
 
   Tap(numbered);
   host.Render();
   EXPECT_TRUE(host.SavePng(OutputPath("ui_hud_numbered_deal.png")));
   ASSERT_NE(hud.seedInput, nullptr) << "the numbered deal asks for its number";
-  EXPECT_GT(InkOn(host, world, hud.seedInput->GetNode(), felt), 500);
+  EXPECT_GT(InkOn(hud.seedInput->GetNode(), felt), 500);
 }
 
 }  // namespace

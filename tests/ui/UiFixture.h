@@ -1,34 +1,26 @@
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "backends/headless/HeadlessHost.h"
 #include "control/StatsSettings.h"
-#include "platform/MemoryPrefStore.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
-#include "platform/world/World.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
-#include "support/FreshProcess.h"
+#include "support/HeadlessFixture.h"
 #include "ui/BackScreen.h"
 #include "ui/PopUpManager.h"
-#include "support/OutputPath.h"
 
 namespace ui::testing {
 
 // A portrait world on a 1080 x 1920 virtual screen with a memory store, the statistics store and
 // the window stack; every test starts from fresh shared settings.
-class UiFixture : public ::testing::Test {
+class UiFixture : public test_support::HeadlessFixture {
  protected:
   static constexpr int kWidth = 1080;
   static constexpr int kHeight = 1920;
 
-  UiFixture() : host(world, kWidth, kHeight) {
+  UiFixture() : HeadlessFixture(kWidth, kHeight) {
     storage::PlayerPrefAPI::UseStore(&store);
     stats = world.Root().CreateChild("Stats")->AddComponent<control::StatsSettings>();
     stats->Load();
@@ -49,14 +41,6 @@ class UiFixture : public ::testing::Test {
     return TextOf(world.Root().Find(path));
   }
 
-  void Tap(const platform::Node& node) { host.Tap(host.ScreenCenterOf(node)); }
-
-  static std::filesystem::path OutputPath(const std::string& file) { return test_support::OutputPath(file); }
-
-  test_support::FreshProcess fresh;
-  platform::MemoryPrefStore store;
-  platform::World world;
-  backends::HeadlessHost host;
   control::StatsSettings* stats = nullptr;
   PopUpManager* manager = nullptr;
   int quits = 0;

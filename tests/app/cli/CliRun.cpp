@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
 #include "support/OutputPath.h"
+#include "support/ScriptFile.h"
 
 namespace cli_test {
 namespace {
@@ -52,6 +54,13 @@ CliResult RunCli(const std::vector<std::string>& words) {
   result.out = ReadFile(outPath);
   result.err = ReadFile(errPath);
   return result;
+}
+
+CliResult PlayScript(const std::string& deal, const std::string& script, const std::vector<std::string>& more) {
+  const test_support::ScriptFile file(script);
+  std::vector<std::string> words{"play", deal, "--script", file.Path()};
+  words.insert(words.end(), more.begin(), more.end());
+  return RunCli(words);
 }
 
 void ExpectUsageError(const CliResult& result) {

@@ -1,52 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "CliRun.h"
+#include "support/OutputPath.h"
+#include "support/ScriptFile.h"
 
 namespace cli_test {
 namespace {
 
-// A script file named after the running test, in the system's temporary folder.
-class ScriptFile {
- public:
-  explicit ScriptFile(const std::string& text) {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    // The process id too: the release and the sanitizer builds run the same test at once.
-    std::string name = std::string(info->test_suite_name()) + "." + info->name() + "." +
-                       std::to_string(getpid()) + ".script";
-    std::replace(name.begin(), name.end(), '/', '_');
-    path_ = std::filesystem::temp_directory_path() / name;
-    std::ofstream(path_) << text;
-  }
-  ~ScriptFile() {
-    std::error_code ec;
-    std::filesystem::remove(path_, ec);
-  }
-  ScriptFile(const ScriptFile&) = delete;
-  ScriptFile& operator=(const ScriptFile&) = delete;
-
-  std::string Path() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
-// The report line that begins with start, or "" when there is none.
-std::string Line(const std::string& report, const std::string& start) {
-  const std::string text = "\n" + report;
-  const auto at = text.find("\n" + start);
-  if (at == std::string::npos) return "";
-  const auto end = text.find('\n', at + 1);
-  return text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
-}
+using test_support::ReportLine;
 
 // The table of deal 1 as dealt, one line per column.
 const std::string kDealOneColumns =
@@ -65,47 +31,43 @@ TEST(PlayCommand, TheSolversSolutionWinsTheDeal) {
   const auto moves = std::count(solved.out.begin(), solved.out.end(), '\n');
   ASSERT_GT(moves, 0);
 
-  const ScriptFile script(solved.out);
-  const CliResult played = RunCli({"play", "1", "--script", script.Path()});
+  const CliResult played = PlayScript("1", solved.out);
   EXPECT_EQ(played.status, 0);
   EXPECT_EQ(played.err, "");
-  EXPECT_EQ(Line(played.out, "foundations:"), "foundations: KD KH KC KS");
-  EXPECT_EQ(Line(played.out, "freecells:"), "freecells: - - - -");
+  EXPECT_EQ(ReportLine(played.out, "foundations:"), "foundations: KD KH KC KS");
+  EXPECT_EQ(ReportLine(played.out, "freecells:"), "freecells: - - - -");
   for (int column = 1; column <= 8; ++column) {
-    EXPECT_EQ(Line(played.out, std::to_string(column) + ":"), std::to_string(column) + ":");
+    EXPECT_EQ(ReportLine(played.out, std::to_string(column) + ":"), std::to_string(column) + ":");
   }
-  EXPECT_EQ(Line(played.out, "moves:"), "moves: " + std::to_string(moves));
-  EXPECT_EQ(Line(played.out, "won:"), "won: yes");
+  EXPECT_EQ(ReportLine(played.out, "moves:"), "moves: " + std::to_string(moves));
+  EXPECT_EQ(ReportLine(played.out, "won:"), "won: yes");
 }
 
 // solve plays the game's own win out from where the script has the table: every card home, but
 // the game is not won, and it counts as played and lost.
 TEST(PlayCommand, SolvePlaysAWinOutThatIsNotTheirs) {
-  const ScriptFile script("8 a 1\nsolve\n");
-  const CliResult played = RunCli({"play", "1", "--script", script.Path()});
+  const CliResult played = PlayScript("1", "8 a 1\nsolve\n");
   EXPECT_EQ(played.status, 0);
   EXPECT_EQ(played.err, "");
-  EXPECT_EQ(Line(played.out, "foundations:"), "foundations: KD KH KC KS");
-  EXPECT_EQ(Line(played.out, "won:"), "won: no");
-  EXPECT_EQ(Line(played.out, "played:"), "played: 1 won: 0");
-  EXPECT_EQ(Line(played.out, "winnable:"), "winnable: yes");
+  EXPECT_EQ(ReportLine(played.out, "foundations:"), "foundations: KD KH KC KS");
+  EXPECT_EQ(ReportLine(played.out, "won:"), "won: no");
+  EXPECT_EQ(ReportLine(played.out, "played:"), "played: 1 won: 0");
+  EXPECT_EQ(ReportLine(played.out, "winnable:"), "winnable: yes");
 }
 
 // keys plays as the keyboard does: 8 then a moves column 8's top to free cell a; an unknown key
 // name is refused with its line.
 TEST(PlayCommand, KeysMoveCardsAsTheKeyboardDoes) {
-  const ScriptFile script("keys 8 a\nkeys 8 7\nkeys 8 x\n");
-  const CliResult played = RunCli({"play", "1", "--script", script.Path()});
+  const CliResult played = PlayScript("1", "keys 8 a\nkeys 8 7\nkeys 8 x\n");
   EXPECT_EQ(played.status, 0);
   EXPECT_EQ(played.err, "line 3: keys takes 1-8, a-d, q, w, e, r, h and space, not 'x'\n");
-  EXPECT_EQ(Line(played.out, "freecells:"), "freecells: TC - - -");
-  EXPECT_EQ(Line(played.out, "7:"), "7: 7C KH AH 4D JH 8C 7D");
-  EXPECT_EQ(Line(played.out, "moves:"), "moves: 2");
+  EXPECT_EQ(ReportLine(played.out, "freecells:"), "freecells: TC - - -");
+  EXPECT_EQ(ReportLine(played.out, "7:"), "7: 7C KH AH 4D JH 8C 7D");
+  EXPECT_EQ(ReportLine(played.out, "moves:"), "moves: 2");
 }
 
 TEST(PlayCommand, WithoutMovesReportsTheDeal) {
-  const ScriptFile script("# nothing but a comment\n\n");
-  const CliResult played = RunCli({"play", "1", "--script", script.Path()});
+  const CliResult played = PlayScript("1", "# nothing but a comment\n\n");
   EXPECT_EQ(played.status, 0);
   EXPECT_EQ(played.err, "");
   EXPECT_EQ(played.out, "foundations: - - - -\nfreecells: - - - -\n" + kDealOneColumns +
@@ -117,7 +79,7 @@ TEST(PlayCommand, WithoutMovesReportsTheDeal) {
 // lines count) and the script goes on; a tap sends the ace home, and undo takes it back, with its
 // points, but counts one more move.
 TEST(PlayCommand, ReportsRefusedLinesAndGoesOnWithTapAndUndo) {
-  const ScriptFile script(
+  const CliResult tapped = PlayScript("1",
       "# deal 1: free the clubs' ace\n"
       "\n"
       "1 2 1\n"  // 6S onto 9C
@@ -126,35 +88,33 @@ TEST(PlayCommand, ReportsRefusedLinesAndGoesOnWithTapAndUndo) {
       "tap 6\n"
       "tap h\n"
       "bogus\n");
-  const CliResult tapped = RunCli({"play", "1", "--script", script.Path()});
   EXPECT_EQ(tapped.status, 0);
   EXPECT_EQ(tapped.err,
             "line 3: refused: 6S onto 2\n"
             "line 7: tap needs a column or free cell\n"
             "line 8: unknown command 'bogus'\n");
-  EXPECT_EQ(Line(tapped.out, "foundations:"), "foundations: - - AC -");
-  EXPECT_EQ(Line(tapped.out, "freecells:"), "freecells: 3D 2C - -");
-  EXPECT_EQ(Line(tapped.out, "1:"), "1: JD KD 2S 4C 3S 6D 6S");
-  EXPECT_EQ(Line(tapped.out, "6:"), "6: 7H QC AS");
-  EXPECT_EQ(Line(tapped.out, "moves:"), "moves: 3");
-  EXPECT_EQ(Line(tapped.out, "score:"), "score: 20");
-  EXPECT_EQ(Line(tapped.out, "won:"), "won: no");
+  EXPECT_EQ(ReportLine(tapped.out, "foundations:"), "foundations: - - AC -");
+  EXPECT_EQ(ReportLine(tapped.out, "freecells:"), "freecells: 3D 2C - -");
+  EXPECT_EQ(ReportLine(tapped.out, "1:"), "1: JD KD 2S 4C 3S 6D 6S");
+  EXPECT_EQ(ReportLine(tapped.out, "6:"), "6: 7H QC AS");
+  EXPECT_EQ(ReportLine(tapped.out, "moves:"), "moves: 3");
+  EXPECT_EQ(ReportLine(tapped.out, "score:"), "score: 20");
+  EXPECT_EQ(ReportLine(tapped.out, "won:"), "won: no");
 
-  const ScriptFile undone("6 a 1\n6 b 1\ntap 6\nundo\n");
-  const CliResult back = RunCli({"play", "1", "--script", undone.Path()});
+  const CliResult back = PlayScript("1", "6 a 1\n6 b 1\ntap 6\nundo\n");
   EXPECT_EQ(back.status, 0);
   EXPECT_EQ(back.err, "");
-  EXPECT_EQ(Line(back.out, "foundations:"), "foundations: - - - -");
-  EXPECT_EQ(Line(back.out, "freecells:"), "freecells: 3D 2C - -");
-  EXPECT_EQ(Line(back.out, "6:"), "6: 7H QC AS AC");
-  EXPECT_EQ(Line(back.out, "moves:"), "moves: 4");
-  EXPECT_EQ(Line(back.out, "score:"), "score: 10");
+  EXPECT_EQ(ReportLine(back.out, "foundations:"), "foundations: - - - -");
+  EXPECT_EQ(ReportLine(back.out, "freecells:"), "freecells: 3D 2C - -");
+  EXPECT_EQ(ReportLine(back.out, "6:"), "6: 7H QC AS AC");
+  EXPECT_EQ(ReportLine(back.out, "moves:"), "moves: 4");
+  EXPECT_EQ(ReportLine(back.out, "score:"), "score: 10");
 }
 
 // The play menu's routes: each new deal starts from no moves, the report names the deal in play
 // and the statistics of its difficulty; quit leaves the game, and nothing after it runs.
 TEST(PlayCommand, NewDealsByTheMenuRoutesAndQuit) {
-  const ScriptFile script(
+  const CliResult played = PlayScript("1",
       "6 a 1\n"
       "new numbered 617\n"
       "new numbered\n"
@@ -163,54 +123,46 @@ TEST(PlayCommand, NewDealsByTheMenuRoutesAndQuit) {
       "hint\n"
       "quit\n"
       "6 b 1\n");
-  const CliResult played = RunCli({"play", "1", "--script", script.Path()});
   EXPECT_EQ(played.status, 0);
   EXPECT_EQ(played.err,
             "line 3: new numbered needs a deal number from 0 to 1000000\n"
             "line 4: new numbered needs a deal number from 0 to 1000000\n"
             "line 5: new needs easy, medium, hard, daily or numbered N\n");
-  EXPECT_EQ(Line(played.out, "deal:"), "deal: 617");
-  EXPECT_EQ(Line(played.out, "freecells:"), "freecells: - - - -") << "the move after quit was not played";
-  EXPECT_EQ(Line(played.out, "auto-offer:"), "auto-offer: hidden");
-  EXPECT_EQ(Line(played.out, "played:"), "played: 2 won: 0") << "deal 1 and deal 617";
+  EXPECT_EQ(ReportLine(played.out, "deal:"), "deal: 617");
+  EXPECT_EQ(ReportLine(played.out, "freecells:"), "freecells: - - - -") << "the move after quit was not played";
+  EXPECT_EQ(ReportLine(played.out, "auto-offer:"), "auto-offer: hidden");
+  EXPECT_EQ(ReportLine(played.out, "played:"), "played: 2 won: 0") << "deal 1 and deal 617";
 
-  const ScriptFile easy("new easy\nnew hard\n");
-  const CliResult fresh = RunCli({"play", "1", "--script", easy.Path()});
+  const CliResult fresh = PlayScript("1", "new easy\nnew hard\n");
   EXPECT_EQ(fresh.err, "");
-  EXPECT_NE(Line(fresh.out, "deal:"), "deal: 1");
-  EXPECT_EQ(Line(fresh.out, "moves:"), "moves: 0");
-  EXPECT_EQ(Line(fresh.out, "played:"), "played: 0 won: 0") << "the hard slot, nothing played there";
+  EXPECT_NE(ReportLine(fresh.out, "deal:"), "deal: 1");
+  EXPECT_EQ(ReportLine(fresh.out, "moves:"), "moves: 0");
+  EXPECT_EQ(ReportLine(fresh.out, "played:"), "played: 0 won: 0") << "the hard slot, nothing played there";
 }
 
 // A daily game left for the calendar and played again from it comes back with its table and its
 // counters, the undo and the time it was left standing included.
 TEST(PlayCommand, ADailyGameBackFromTheCalendarKeepsItsCounters) {
-  const ScriptFile left("new daily\n1 a 1\n2 b 1\nundo\nwait 30\n");
-  const CliResult before = RunCli({"play", "1", "--script", left.Path()});
+  const CliResult before = PlayScript("1", "new daily\n1 a 1\n2 b 1\nundo\nwait 30\n");
   ASSERT_EQ(before.err, "");
-  const ScriptFile back("new daily\n1 a 1\n2 b 1\nundo\nwait 30\nnew daily\n");
-  const CliResult after = RunCli({"play", "1", "--script", back.Path()});
+  const CliResult after = PlayScript("1", "new daily\n1 a 1\n2 b 1\nundo\nwait 30\nnew daily\n");
   ASSERT_EQ(after.err, "");
-  for (const char* line : {"deal:", "freecells:", "1:", "2:"}) EXPECT_EQ(Line(after.out, line), Line(before.out, line));
-  EXPECT_EQ(Line(after.out, "moves:"), "moves: 3");
-  const std::string time = Line(after.out, "time:");
+  for (const char* line : {"deal:", "freecells:", "1:", "2:"}) EXPECT_EQ(ReportLine(after.out, line), ReportLine(before.out, line));
+  EXPECT_EQ(ReportLine(after.out, "moves:"), "moves: 3");
+  const std::string time = ReportLine(after.out, "time:");
   ASSERT_FALSE(time.empty());
   EXPECT_GE(std::stoi(time.substr(6)), 30) << time;
-  EXPECT_EQ(Line(after.out, "time:"), Line(before.out, "time:"));
+  EXPECT_EQ(ReportLine(after.out, "time:"), ReportLine(before.out, "time:"));
 }
 
 // Each play of deal N deals it afresh, so each is a game played, even in the same data folder.
 TEST(PlayCommand, EachPlayInOneDataFolderCountsAsAGame) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                      ("PlayCommand.EachPlayInOneDataFolder." + std::to_string(getpid()));
-  std::filesystem::remove_all(folder);
-  const ScriptFile script("6 a 1\n");
+  const std::filesystem::path folder = test_support::FreshTestFolder("cli-data");
   for (const char* expected : {"played: 1 won: 0", "played: 2 won: 0"}) {
-    const CliResult played = RunCli({"play", "1", "--script", script.Path(), "--data-dir", folder.string()});
+    const CliResult played = PlayScript("1", "6 a 1\n", {"--data-dir", folder.string()});
     EXPECT_EQ(played.err, "");
-    EXPECT_EQ(Line(played.out, "played:"), expected);
+    EXPECT_EQ(ReportLine(played.out, "played:"), expected);
   }
-  std::filesystem::remove_all(folder);
 }
 
 class PlayCommandBadArguments : public testing::TestWithParam<std::vector<std::string>> {};

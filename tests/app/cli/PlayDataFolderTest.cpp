@@ -5,13 +5,14 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "CliRun.h"
 #include "support/OutputPath.h"
+#include "support/ScriptFile.h"
+#include "support/TempFolder.h"
 
 namespace cli_test {
 namespace {
@@ -21,21 +22,14 @@ namespace fs = std::filesystem;
 // A fresh folder for the running test, under the test output.
 fs::path TestFolder() { return test_support::FreshTestFolder("cli-data"); }
 
-void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::string Line(const std::string& report, const std::string& start) {
-  const std::string text = "\n" + report;
-  const auto at = text.find("\n" + start);
-  if (at == std::string::npos) return "";
-  const auto end = text.find('\n', at + 1);
-  return text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
-}
+using platform::testing::WriteFile;
+using test_support::ReportLine;
 
 std::size_t LineCount(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
 
 TEST(PlayDataFolder, AFolderThatCantBeUsedIsOneLineAndStatusThree) {
   const fs::path folder = TestFolder();
-  Write(folder / "a-file", "x");
+  WriteFile(folder / "a-file", "x");
   const struct {
     const char* name;
     std::string dir;
@@ -76,11 +70,11 @@ TEST(PlayDataFolder, AFolderInUseByAnotherProcessIsRefused) {
 
 TEST(PlayDataFolder, ADamagedStoreIsKeptAsideAndTheGamePlays) {
   const fs::path folder = TestFolder();
-  Write(folder / "prefs.sqlite", std::string(3000, 'z'));
+  WriteFile(folder / "prefs.sqlite", std::string(3000, 'z'));
   const CliResult played = RunCli({"play", "1", "--data-dir", folder.string(), "--script", "/dev/null"});
   EXPECT_EQ(played.status, 0) << played.err;
   EXPECT_NE(played.err.find("prefs.sqlite.corrupt"), std::string::npos) << played.err;
-  EXPECT_EQ(Line(played.out, "moves:"), "moves: 0");
+  EXPECT_EQ(ReportLine(played.out, "moves:"), "moves: 0");
   EXPECT_TRUE(fs::exists(folder / "prefs.sqlite.corrupt"));
 }
 
@@ -93,13 +87,12 @@ TEST(PlayResume, WithNoSavedGameSaysSoAndExitsOne) {
 
 TEST(PlayResume, TheResumedTableAndCountersAreThoseThePlayerLeft) {
   const fs::path folder = TestFolder();
-  Write(folder / "moves", "6 a 1\n6 b 1\ntap 6\n1 c 1\n");
-  const CliResult played = RunCli({"play", "1", "--data-dir", folder.string(), "--script", (folder / "moves").string()});
+  const CliResult played = PlayScript("1", "6 a 1\n6 b 1\ntap 6\n1 c 1\n", {"--data-dir", folder.string()});
   ASSERT_EQ(played.status, 0) << played.err;
   const CliResult resumed = RunCli({"play", "--resume", "--data-dir", folder.string(), "--script", "/dev/null"});
   ASSERT_EQ(resumed.status, 0) << resumed.err;
   for (const char* line : {"foundations:", "freecells:", "1:", "6:", "moves:", "score:"}) {
-    EXPECT_EQ(Line(resumed.out, line), Line(played.out, line));
+    EXPECT_EQ(ReportLine(resumed.out, line), ReportLine(played.out, line));
   }
 }
 
@@ -176,7 +169,6 @@ TEST(PlayResume, ADailyGameBackFromTheCalendarKeepsItsScore) {
 // uses to ask for a new deal.
 TEST(PlayResume, EveryDealNumberPlaysAndResumesAsItself) {
   const fs::path folder = TestFolder();
-  Write(folder / "moves", "1 a 1\n");
   for (const std::string deal : {"-1", "-5", "-2147483648", "2147483647"}) {
     SCOPED_TRACE(deal);
     const fs::path data = folder / ("deal" + deal);
@@ -186,16 +178,16 @@ TEST(PlayResume, EveryDealNumberPlaysAndResumesAsItself) {
     std::string secondColumn;
     std::getline(columns, secondColumn);
     std::getline(columns, secondColumn);
-    const CliResult played = RunCli({"play", deal, "--data-dir", data.string(), "--script", (folder / "moves").string()});
+    const CliResult played = PlayScript(deal, "1 a 1\n", {"--data-dir", data.string()});
     ASSERT_EQ(played.status, 0) << played.err;
     EXPECT_EQ(played.err, "");
-    EXPECT_EQ(Line(played.out, "deal:"), "deal: " + deal);
-    EXPECT_EQ(Line(played.out, "2:"), "2: " + secondColumn);
-    EXPECT_EQ(Line(played.out, "moves:"), "moves: 1");
+    EXPECT_EQ(ReportLine(played.out, "deal:"), "deal: " + deal);
+    EXPECT_EQ(ReportLine(played.out, "2:"), "2: " + secondColumn);
+    EXPECT_EQ(ReportLine(played.out, "moves:"), "moves: 1");
     const CliResult resumed = RunCli({"play", "--resume", "--data-dir", data.string(), "--script", "/dev/null"});
     ASSERT_EQ(resumed.status, 0) << resumed.err;
     for (const char* line : {"deal:", "freecells:", "1:", "2:", "moves:"}) {
-      EXPECT_EQ(Line(resumed.out, line), Line(played.out, line));
+      EXPECT_EQ(ReportLine(resumed.out, line), ReportLine(played.out, line));
     }
   }
 }
@@ -219,16 +211,14 @@ TEST(PlayScript, AScriptThatCantBeReadToItsEndIsStatusFour) {
 }
 
 TEST(PlayScript, LinesAreBoundedCheckedWholeAndEchoedSafely) {
-  const fs::path folder = TestFolder();
-  Write(folder / "script",
-        "undo now\n" +                        // 1: trailing words
-            std::string(100000, 'x') + "\n"   // 2: far too long
-            "wait 1e12\n"                     // 3: more than a day
-            "6 a 1 please\n"                  // 4: trailing words on a move
-            "\x1b]0;owned\x07\n"              // 5: terminal escapes
-            "6 6 1\n"                         // 6: a drag released where it began is a tap
-            "wait 86400\n");                  // 7: a whole day, in moments
-  const CliResult played = RunCli({"play", "1", "--script", (folder / "script").string()});
+  const CliResult played = PlayScript("1",
+                                      "undo now\n" +                        // 1: trailing words
+                                          std::string(100000, 'x') + "\n"   // 2: far too long
+                                          "wait 1e12\n"                     // 3: more than a day
+                                          "6 a 1 please\n"                  // 4: trailing words on a move
+                                          "\x1b]0;owned\x07\n"              // 5: terminal escapes
+                                          "6 6 1\n"                         // 6: a drag released where it began is a tap
+                                          "wait 86400\n");                  // 7: a whole day, in moments
   EXPECT_EQ(played.status, 0);
   EXPECT_EQ(played.err,
             "line 1: 'undo' takes nothing after it\n"
@@ -236,9 +226,9 @@ TEST(PlayScript, LinesAreBoundedCheckedWholeAndEchoedSafely) {
             "line 3: wait needs a number of seconds from 0 to 86400\n"
             "line 4: a move takes nothing after its count\n"
             "line 5: unknown command '\\x1b]0;owned\\x07'\n");
-  EXPECT_NE(Line(played.out, "freecells:").find("3D"), std::string::npos);
-  EXPECT_EQ(Line(played.out, "moves:"), "moves: 1");
-  EXPECT_EQ(Line(played.out, "time:").substr(0, 8), "time: 86");
+  EXPECT_NE(ReportLine(played.out, "freecells:").find("3D"), std::string::npos);
+  EXPECT_EQ(ReportLine(played.out, "moves:"), "moves: 1");
+  EXPECT_EQ(ReportLine(played.out, "time:").substr(0, 8), "time: 86");
 }
 
 }  // namespace
