@@ -189,15 +189,16 @@ TEST_F(RotationTest, TheTablesCanvasSlidesTheHudsBottomPanel) {
 }
 
 // The whole game, HUD and all, as each window shape shows it, both hands; the pictures are kept
-// to be looked at. Every pile and every HUD button lies inside the window.
+// to be looked at. Every pile and every HUD button lies inside the window. Each shape is drawn at
+// half its size: the checks are in canvas units, and a quarter of the pixels draws in a quarter
+// of the time.
 TEST_F(RotationTest, EveryShapeShowsTheWholeTable) {
   struct Shape {
     const char* name;
     int width;
     int height;
   };
-  const Shape shapes[] = {{"1920x1080", 1920, 1080}, {"1280x720", 1280, 720}, {"2560x1080", 2560, 1080},
-                          {"1080x1920", 1080, 1920}};
+  const Shape shapes[] = {{"1920x1080", 960, 540}, {"1280x720", 640, 360}, {"2560x1080", 1280, 540}, {"1080x1920", 540, 960}};
   Open(kDeal);
   for (const bool left : {false, true}) {
     storage::GameSettings::instance().isHandSet = left;
@@ -237,7 +238,7 @@ TEST_F(RotationTest, EveryShapeShowsTheWholeTable) {
         EXPECT_NEAR(strip.Right(), window.Right(), 1.0f) << name;
       }
       host->Render();
-      EXPECT_TRUE(host->SavePng(OutputPath("e2e-shape-" + name + ".png")));
+      EXPECT_TRUE(host->SavePng(OutputPath("e2e-shape-" + name + "-half.png")));
     }
   }
 }

@@ -52,14 +52,15 @@ std::string Describe(void* address) {
   return " @ " + space + ":" + method + ":0";
 }
 
-[[gnu::noinline]] void Report(platform::LogLevel level, const char* severity, const std::string& message) {
+// The stack is taken by the public entry itself: an optimised build may turn its call of this
+// function into a jump, and the entry's frame would then be gone from a stack taken here.
+void Report(platform::LogLevel level, const char* severity, const std::string& message, const std::string& stack) {
   platform::Log::Write(level, ServiceLog::kTag, message);
   ICrashReporter* reporter = Installed();
   if (!reporter) return;
   try {
     reporter->SetCustomKey(ServiceLog::kSeverityKey, severity);
-    // Frames 0 and 1 are this function and the public entry; the caller comes next.
-    reporter->RecordNonFatal(message, ServiceLog::StackDescription(2));
+    reporter->RecordNonFatal(message, stack);
     reporter->SetCustomKey(ServiceLog::kSeverityKey, "");
   } catch (const std::exception& e) {
     platform::Log::Error(ServiceLog::kTag, std::string("crash reporting failed: ") + e.what());
@@ -77,9 +78,16 @@ std::string Describe(void* address) {
   return text;
 }
 
-[[gnu::noinline]] void ServiceLog::Error(const std::string& message) { Report(platform::LogLevel::Error, "Error", message); }
-[[gnu::noinline]] void ServiceLog::Warn(const std::string& message) { Report(platform::LogLevel::Warning, "Warn", message); }
-[[gnu::noinline]] void ServiceLog::Debug(const std::string& message) { Report(platform::LogLevel::Debug, "Debug", message); }
+// Frame 0 of the stack taken is the entry itself; the caller comes next.
+[[gnu::noinline]] void ServiceLog::Error(const std::string& message) {
+  Report(platform::LogLevel::Error, "Error", message, Installed() ? StackDescription(1) : std::string());
+}
+[[gnu::noinline]] void ServiceLog::Warn(const std::string& message) {
+  Report(platform::LogLevel::Warning, "Warn", message, Installed() ? StackDescription(1) : std::string());
+}
+[[gnu::noinline]] void ServiceLog::Debug(const std::string& message) {
+  Report(platform::LogLevel::Debug, "Debug", message, Installed() ? StackDescription(1) : std::string());
+}
 
 void ServiceLog::SetKey(const std::string& key, const std::string& value) {
   ICrashReporter* reporter = Installed();
