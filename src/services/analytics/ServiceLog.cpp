@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <exception>
@@ -72,9 +73,18 @@ void Report(platform::LogLevel level, const char* severity, const std::string& m
 [[gnu::noinline]] std::string ServiceLog::StackDescription(int skip) {
   std::array<void*, kMaxFrames> frames{};
   const int count = backtrace(frames.data(), kMaxFrames);
+  // This function's own frame: the first, unless a sanitizer's wrapper of backtrace stands before it.
+  int own = 0;
+  for (int i = 0; i < std::min(count, 4); ++i) {
+    Dl_info info{};
+    if (dladdr(frames[static_cast<std::size_t>(i)], &info) != 0 &&
+        info.dli_saddr == reinterpret_cast<void*>(&ServiceLog::StackDescription)) {
+      own = i;
+      break;
+    }
+  }
   std::string text;
-  // +1: this function's own frame.
-  for (int i = skip + 1; i < count; ++i) text += Describe(frames[static_cast<std::size_t>(i)]);
+  for (int i = own + skip + 1; i < count; ++i) text += Describe(frames[static_cast<std::size_t>(i)]);
   return text;
 }
 
