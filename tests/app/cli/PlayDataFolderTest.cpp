@@ -119,22 +119,20 @@ TEST(PlayResume, TheResumedScoreIsTheLiveScore) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path data = folder / std::to_string(&c - cases);
-    Write(folder / "script", c.script);
-    Write(folder / "resume", std::string(c.resume) + "quit\n");
-    const CliResult played = RunCli({"play", "617", "--data-dir", data.string(), "--script", (folder / "script").string()});
+    const CliResult played = PlayScript("617", c.script, {"--data-dir", data.string()});
     ASSERT_EQ(played.status, 0) << played.err;
     ASSERT_EQ(played.err, "");
-    const CliResult resumed =
-        RunCli({"play", "--resume", "--data-dir", data.string(), "--script", (folder / "resume").string()});
+    const test_support::ScriptFile resume(std::string(c.resume) + "quit\n");
+    const CliResult resumed = RunCli({"play", "--resume", "--data-dir", data.string(), "--script", resume.Path()});
     ASSERT_EQ(resumed.status, 0) << resumed.err;
     for (const char* line : {"deal:", "freecells:", "moves:", "score:", "time:"}) {
-      EXPECT_EQ(Line(resumed.out, line), Line(played.out, line));
+      EXPECT_EQ(ReportLine(resumed.out, line), ReportLine(played.out, line));
     }
   }
 }
 
 int Seconds(const std::string& report) {
-  const std::string time = Line(report, "time: ");
+  const std::string time = ReportLine(report, "time: ");
   return time.empty() ? -1 : std::stoi(time.substr(6));
 }
 
@@ -144,25 +142,25 @@ int Seconds(const std::string& report) {
 TEST(PlayResume, ADailyGameBackFromTheCalendarKeepsItsScore) {
   const fs::path folder = TestFolder();
   const std::string game = "new daily\n1 a 1\n2 b 1\n3 c 1\nwait 12\nundo\nwait 10\n";
-  Write(folder / "left", game + "quit\n");
+  WriteFile(folder / "left", game + "quit\n");
   const CliResult left = RunCli({"play", "1", "--script", (folder / "left").string()});
   ASSERT_EQ(left.err, "");
-  ASSERT_NE(Line(left.out, "score:"), "score: 10") << "the case must take points beside the moves";
+  ASSERT_NE(ReportLine(left.out, "score:"), "score: 10") << "the case must take points beside the moves";
   for (const char* leave : {"new numbered 5\n1 a 1\n", "new easy\n"}) {
     SCOPED_TRACE(leave);
-    Write(folder / "back", game + leave + "new daily\nquit\n");
+    WriteFile(folder / "back", game + leave + "new daily\nquit\n");
     const CliResult back = RunCli({"play", "1", "--script", (folder / "back").string()});
     ASSERT_EQ(back.err, "");
-    for (const char* line : {"deal:", "freecells:", "moves:", "score:"}) EXPECT_EQ(Line(back.out, line), Line(left.out, line));
+    for (const char* line : {"deal:", "freecells:", "moves:", "score:"}) EXPECT_EQ(ReportLine(back.out, line), ReportLine(left.out, line));
     EXPECT_GE(Seconds(back.out), Seconds(left.out));
     EXPECT_LE(Seconds(back.out), Seconds(left.out) + 2);
   }
-  Write(folder / "restarted", game + "restart\nnew daily\nquit\n");
+  WriteFile(folder / "restarted", game + "restart\nnew daily\nquit\n");
   const CliResult restarted = RunCli({"play", "1", "--script", (folder / "restarted").string()});
   ASSERT_EQ(restarted.err, "");
-  EXPECT_EQ(Line(restarted.out, "deal:"), Line(left.out, "deal:"));
-  EXPECT_EQ(Line(restarted.out, "freecells:"), "freecells: - - - -");
-  EXPECT_EQ(Line(restarted.out, "moves:"), "moves: 0");
+  EXPECT_EQ(ReportLine(restarted.out, "deal:"), ReportLine(left.out, "deal:"));
+  EXPECT_EQ(ReportLine(restarted.out, "freecells:"), "freecells: - - - -");
+  EXPECT_EQ(ReportLine(restarted.out, "moves:"), "moves: 0");
 }
 
 // Every deal number deal accepts plays, and resumes as that deal: -1 too, which the store also
@@ -207,7 +205,7 @@ TEST(PlayScript, AScriptThatCantBeReadToItsEndIsStatusFour) {
   const CliResult played = RunCli({"play", "1", "--script", "/proc/self/mem"});
   EXPECT_EQ(played.status, 4);
   EXPECT_NE(played.err.find("can't read the script"), std::string::npos) << played.err;
-  EXPECT_EQ(Line(played.out, "moves:"), "moves: 0");
+  EXPECT_EQ(ReportLine(played.out, "moves:"), "moves: 0");
 }
 
 TEST(PlayScript, LinesAreBoundedCheckedWholeAndEchoedSafely) {
