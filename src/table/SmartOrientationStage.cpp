@@ -11,6 +11,13 @@ void SmartOrientationStage::ToggleBottomPanel() {
 
 void SmartOrientationStage::Refresh() { view_.ApplyOrientationLayout(view_.IsPortrait()); }
 
+void SmartOrientationStage::Update() {
+  if (pending_ != 0 || view_.LayoutFitsCanvas()) return;
+  const bool portrait = view_.IsPortrait();
+  view_.ApplyOrientationLayout(portrait);
+  if (!portrait) view_.SetDistanceBetweenCard(0.0f);
+}
+
 void SmartOrientationStage::OnDeviceOrientationChanged(bool vert) {
   // A newer change replaces one still waiting, so the piles end on the last orientation.
   if (pending_ != 0) StopRoutine(pending_);

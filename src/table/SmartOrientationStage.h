@@ -19,6 +19,9 @@ class SmartOrientationStage : public services::orientation::CanvasSmartOrientati
   // The piles at once, as the table re-applies its look: a layout of its own orientation.
   void Refresh() override;
   void OnDeviceOrientationChanged(bool vert) override;
+  // A window resized within one orientation: the piles follow at once (no turn to wait for),
+  // and landscape columns close up to their new room.
+  void Update() override;
   // Forwards to the HUD's bottom panel, when there is a HUD.
   void ToggleBottomPanel();
 

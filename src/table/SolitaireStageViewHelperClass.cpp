@@ -137,11 +137,7 @@ void SolitaireStageViewHelperClass::Init(int /*null_card*/, int deck_stack_holde
     InitSlot(freeCellStacks[i], freeCells[i]);
     freeCellStacks[i]->GetNode().SetActive(false);
   }
-  if (tableuStacks.size() >= 2) {
-    const platform::Vec3 a = tableuStacks[0]->GetNode().WorldPosition();
-    const platform::Vec3 b = tableuStacks[1]->GetNode().WorldPosition();
-    maxRadiusToAttach = 1.5f * (b - a).Length();
-  }
+  FitDropRadius();
   dealContract = contract;
   DealCard({});
 }
@@ -175,6 +171,16 @@ float SolitaireStageViewHelperClass::ConvertSizeCard(bool isPortrait) const {
 void SolitaireStageViewHelperClass::ApplyOrientationLayout(bool isPortrait) {
   const bool left = storage::GameSettings::instance().isHandSet;
   const float s = ConvertSizeCard(isPortrait);
+  const platform::World* world = GetWorld();
+  const platform::Vec2 canvas = world ? world->CanvasSize() : platform::Vec2{platform::World::kReferenceShort, platform::World::kReferenceLong};
+  const TableGeometry::PileFrame frame = TableGeometry::Frame(isPortrait, canvas);
+  // The piles' parent carries the frame, so every card on them (and every reparenting that keeps
+  // world positions) follows without a scale of its own.
+  if (piles) {
+    piles->SetLocalPosition(frame.shift.x, frame.shift.y);
+    piles->SetLocalScale(frame.zoom);
+  }
+  laidOut_ = {isPortrait, canvas};
   auto place = [s](CardItem* slot, platform::Vec2 at) {
     slot->GetNode().SetLocalPosition(at.x, at.y);
     slot->GetNode().SetLocalScale(s);
@@ -189,11 +195,25 @@ void SolitaireStageViewHelperClass::ApplyOrientationLayout(bool isPortrait) {
     place(freeCellStacks[i], TableGeometry::FreeCellPosition(static_cast<int>(i), isPortrait, left));
   }
   if (deckContainer) {
-    const platform::Vec2 hidden = TableGeometry::HiddenDeckPosition(isPortrait);
-    const platform::Vec2 opened = TableGeometry::OpenedDeckPosition(isPortrait);
+    const platform::Vec2 hidden = TableGeometry::HiddenDeckPosition(frame);
+    const platform::Vec2 opened = TableGeometry::OpenedDeckPosition(frame);
     deckContainer->deckHiddenContainer->GetNode().SetLocalPosition(hidden.x, hidden.y);
     deckContainer->deckOpenedContainer->GetNode().SetLocalPosition(opened.x, opened.y);
   }
+  FitDropRadius();
+}
+
+bool SolitaireStageViewHelperClass::LayoutFitsCanvas() const {
+  const platform::World* world = GetWorld();
+  return world == nullptr || laidOut_.portrait != IsPortrait() || laidOut_.canvas == world->CanvasSize();
+}
+
+void SolitaireStageViewHelperClass::FitDropRadius() {
+  // A drop reaches one and a half columns: the pitch as the window shows it.
+  if (tableuStacks.size() < 2) return;
+  const platform::Vec3 a = tableuStacks[0]->GetNode().WorldPosition();
+  const platform::Vec3 b = tableuStacks[1]->GetNode().WorldPosition();
+  maxRadiusToAttach = 1.5f * (b - a).Length();
 }
 
 // ---------------------------------------------------------------------------- placing

@@ -64,6 +64,8 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   SmoothMovementManager* movementManager = nullptr;
   IOrientationLayout* smartOrientation = nullptr;
   float maxRadiusToAttach = 90.0f;
+  // The parent of every slot and of the deck: it carries the canvas's frame of the piles.
+  platform::Node* piles = nullptr;
   platform::Node* touchPoint = nullptr;
   ICardActions* manager = nullptr;
   std::unique_ptr<CardItemsBuilder> builder;
@@ -118,6 +120,9 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   // Moves the piles to their places for the orientation and hand, and scales the slots.
   void ApplyOrientationLayout(bool isPortrait);
   bool IsPortrait() const;
+  // False when the window changed size since the last layout without changing orientation (a
+  // turn has its own timing): the piles then want ApplyOrientationLayout again.
+  bool LayoutFitsCanvas() const;
 
   // ---- placing ----
   platform::Vec2 GetOffset(const CardItem* target) const;
@@ -237,8 +242,16 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   void FillAutoMoveList();
   void AttachTouchHandler(CardItem* card);
   std::vector<CardItem*> Cards() const;
+  void FitDropRadius();
+
+  // What the last layout was made for.
+  struct LaidOut {
+    bool portrait = true;
+    platform::Vec2 canvas{};
+  };
 
   mutable std::vector<CardItem*> CardItemsFind;
+  LaidOut laidOut_;
   std::vector<platform::Lifetime::Watch> blinkWatches_;
   std::unique_ptr<CardGestures> gestures_;
   platform::RoutineId promptRoutine_ = 0;

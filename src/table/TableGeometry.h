@@ -9,11 +9,13 @@ namespace table {
 // Portrait canvas 1440 x 2560: a HUD bar of 120 at the top, then the row of free cells and
 // foundations, then the eight columns; the bottom 220 are the button panel. The card is
 // 134 x 188 so that a column of 19 cards 100 apart ends 8 units above the panel.
-// Landscape canvas 2560 x 1440 (the window shows at least that much): a HUD bar of 110 at the top
-// and the button strip (190) at the right edge; the columns in the middle, the free cells and
-// foundations in two stacks of four at the sides. The slots are scaled by sizeCardLandSpace / card
-// width, which makes a card 164 units wide: 123 pixels in a 1920 x 1080 window. The canvas is too
-// short for long columns at full spacing, so the table closes them up to the room left below.
+// Landscape canvas 2560 x 1440 or larger: a HUD bar of 110 at the top and the button strip (190)
+// at the right edge; the columns in the middle, the free cells and foundations in two stacks of
+// four at the sides. The positions below are the reference block of these piles, the slots
+// scaled by sizeCardLandSpace / card width (a card 164 units wide); Frame zooms and moves the
+// block into the room the canvas leaves beside the strip and under the bar, as large as that
+// room allows: a card 195 units wide, 146 pixels in a 1920 x 1080 window. The canvas is too short
+// for long columns at full spacing, so the table closes them up to the room left below.
 struct TableGeometry {
   static constexpr float kCardWidth = 134.0f;
   static constexpr float kCardHeight = 188.0f;
@@ -38,11 +40,27 @@ struct TableGeometry {
 
   static constexpr float kLandscapeColumnPitch = 186.0f;
   static constexpr float kLandscapeTableauY = 480.0f;
-  static constexpr float kLandscapeSideX = 980.0f;
+  static constexpr float kLandscapeSideX = 880.0f;
   static constexpr float kLandscapeStackTopY = 480.0f;
   static constexpr float kLandscapeStackPitch = 250.0f;
   // Felt kept clear below the longest landscape column.
   static constexpr float kLandscapeBottomMargin = 12.0f;
+  static constexpr float kLandscapeHudBar = 110.0f;
+  static constexpr float kLandscapeButtonStrip = 190.0f;
+  // The recess the HUD draws around each side stack reaches this far past its cards.
+  static constexpr platform::Vec2 kStackFramePad{14.0f, 10.0f};
+
+  // Where the piles stand in a canvas: a canvas point is shift + zoom * the reference point.
+  struct PileFrame {
+    float zoom = 1.0f;
+    platform::Vec2 shift{};
+    // The deck containers' height in reference units: a card's height below the bottom edge.
+    float deckY = 0.0f;
+    bool operator==(const PileFrame&) const = default;
+  };
+  // The frame of the piles in a canvas of this size and orientation. Portrait keeps the reference
+  // layout; landscape fits the block to the room beside the strip and under the bar.
+  static PileFrame Frame(bool portrait, platform::Vec2 canvas);
 
   // Tableau column 0..7, left to right.
   static platform::Vec2 TableauPosition(int column, bool portrait);
@@ -51,8 +69,8 @@ struct TableGeometry {
   static platform::Vec2 FoundationPosition(int index, bool portrait, bool leftHanded);
   static platform::Vec2 FreeCellPosition(int index, bool portrait, bool leftHanded);
   // The two deck containers sit below the bottom edge: the first deal flies in from there.
-  static platform::Vec2 HiddenDeckPosition(bool portrait);
-  static platform::Vec2 OpenedDeckPosition(bool portrait);
+  static platform::Vec2 HiddenDeckPosition(const PileFrame& frame);
+  static platform::Vec2 OpenedDeckPosition(const PileFrame& frame);
 };
 
 }  // namespace table

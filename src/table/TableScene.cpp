@@ -120,6 +120,7 @@ SolitaireStageViewHelperClass& TableScene::Build(platform::Node& parent, platfor
 
   auto* view = table->AddComponent<SolitaireStageViewHelperClass>();
   view->originCard = cardTemplate;
+  view->piles = piles;
   view->deckContainer = deck;
   view->foundationStacks = foundations;
   view->tableuStacks = tableau;

@@ -17,8 +17,10 @@
 #include "services/orientation/DeviceOrientationHandler.h"
 #include "platform/scene/Text.h"
 #include "storage/GameSettings.h"
+#include "table/SolitaireStageViewHelperClass.h"
 #include "ui/PopUpManager.h"
 #include "ui/hud/HUDController.h"
+#include "ui/hud/HideBottomPanelAnim.h"
 #include "ui/hud/PopUpButton.h"
 #include "ui/hud/PopUpWindow.h"
 
@@ -272,6 +274,44 @@ TEST_F(WindowRotationTest, AFreeCellChangeWaitingForItsAnswerKeepsItsWayBackThro
   ASSERT_TRUE(driver->TapNode(buttons->Child(1)));
   EXPECT_EQ(storage::GameSettings::instance().cardSlot, before);
   EXPECT_TRUE(IsOpen("SettingsPref"));
+}
+
+TEST_F(WindowRotationTest, ALandscapeWindowResizedToAnotherAspectRefitsTheTableAtOnce) {
+  const std::vector<solver::Move> moves = Solution(617);
+  ASSERT_GE(moves.size(), 4u);
+  Turn(1920, 1080);
+  const table::SolitaireStageViewHelperClass& view = app->View();
+  std::size_t played = 0;
+  for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1600, 1200}, std::pair{2560, 1080},
+                                      std::pair{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    const float cardBefore = view.tableuStacks[0]->GetNode().WorldRect().width * world->CanvasScale();
+    host->Resize(width, height);
+    // Well inside the handler's second: no turn is involved.
+    host->Advance(0.2);
+    driver->Settle();
+    const platform::Rect window = LayoutFacts::Window(*world);
+    std::vector<table::CardItem*> slots = view.tableuStacks;
+    slots.insert(slots.end(), view.freeCellStacks.begin(), view.freeCellStacks.end());
+    slots.insert(slots.end(), view.foundationStacks.begin(), view.foundationStacks.end());
+    for (const table::CardItem* slot : slots) {
+      if (!slot->GetNode().ActiveInHierarchy()) continue;
+      EXPECT_TRUE(LayoutFacts::Inside(slot->GetNode().WorldRect(), window)) << LayoutFacts::PathOf(slot->GetNode());
+      for (const table::CardItem* card : driver->Pile(*slot)) {
+        EXPECT_TRUE(LayoutFacts::Inside(card->GetNode().WorldRect(), window)) << LayoutFacts::PathOf(card->GetNode());
+      }
+    }
+    // The bar keeps to the window's top edge, the strip reaches the bottom one: no band of felt.
+    const platform::Node* bar = app->Hud().landSpaceLayout->FindChild("TopPanel");
+    EXPECT_NEAR(bar->WorldRect().Top(), window.Top(), 0.5f);
+    EXPECT_NEAR(app->Hud().bottomPanelLandscape->GetNode().WorldRect().Bottom(), window.Bottom(), 0.5f);
+    const float cardAfter = view.tableuStacks[0]->GetNode().WorldRect().width * world->CanvasScale();
+    EXPECT_NE(cardAfter, cardBefore) << "the cards keep their size in a window of another size";
+    ExpectSound("resized");
+    ASSERT_TRUE(Play(moves[played])) << moves[played].ToString();
+    ++played;
+    driver->Settle();
+  }
 }
 
 TEST_F(WindowRotationTest, TheCalendarShowsTheLayoutOfTheOrientationAndTheScreensAspect) {

@@ -215,6 +215,23 @@ TEST(CanvasTest, ScaleMatchesWidthInPortraitAndHeightInLandscape) {
   EXPECT_FLOAT_EQ(world.Root().Size().x, 2560.0f);
 }
 
+TEST(CanvasTest, ALandscapeWindowNarrowerThan16By9MatchesTheWidthAndGrowsTaller) {
+  struct Case {
+    int width, height;
+    Vec2 canvas;
+  };
+  for (const Case& c : {Case{1280, 800, {2560, 1600}}, Case{1024, 768, {2560, 1920}}, Case{2560, 1080, {3413.33f, 1440}}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    World world;
+    world.SetScreenSize(c.width, c.height);
+    EXPECT_NEAR(world.CanvasSize().x, c.canvas.x, 0.01f);
+    EXPECT_NEAR(world.CanvasSize().y, c.canvas.y, 0.01f);
+    // The corners of the window are the corners of the canvas.
+    EXPECT_NEAR(world.CanvasToScreen({-c.canvas.x / 2, c.canvas.y / 2}).x, 0.0f, 0.01f);
+    EXPECT_NEAR(world.CanvasToScreen({-c.canvas.x / 2, c.canvas.y / 2}).y, 0.0f, 0.01f);
+  }
+}
+
 TEST(CanvasTest, ScreenAndCanvasCoordinatesRoundTrip) {
   World world;
   world.SetScreenSize(720, 1280);  // scale 0.5

@@ -146,12 +146,15 @@ TEST_P(TableSizesTest, Picture) {
   }
 }
 
-// A 1280 x 800 window shows a 1280 x 720 landscape stage, bars above and below.
+// Landscape windows from 4:3 to 21:9 fill the whole window; the cards are as wide as the room
+// beside the button strip allows (16:9 and narrower) or as the height allows (wider).
 INSTANTIATE_TEST_SUITE_P(Windows, TableSizesTest,
-                         ::testing::Values(WindowCase{"landscape_1920x1080_right", 1920, 1080, false, 120.0f},
-                                           WindowCase{"landscape_1920x1080_left", 1920, 1080, true, 120.0f},
-                                           WindowCase{"landscape_1280x800_right", 1280, 800, false, 80.0f},
-                                           WindowCase{"landscape_1280x800_left", 1280, 800, true, 80.0f},
+                         ::testing::Values(WindowCase{"landscape_1920x1080_right", 1920, 1080, false, 140.0f},
+                                           WindowCase{"landscape_1920x1080_left", 1920, 1080, true, 140.0f},
+                                           WindowCase{"landscape_1280x800_right", 1280, 800, false, 95.0f},
+                                           WindowCase{"landscape_1280x800_left", 1280, 800, true, 95.0f},
+                                           WindowCase{"landscape_1024x768_right", 1024, 768, false, 75.0f},
+                                           WindowCase{"landscape_1600x1200_left", 1600, 1200, true, 120.0f},
                                            WindowCase{"landscape_2560x1080_right", 2560, 1080, false, 120.0f},
                                            WindowCase{"landscape_2560x1080_left", 2560, 1080, true, 120.0f},
                                            WindowCase{"portrait_1080x1920_right", 1080, 1920, false, 100.0f},

@@ -193,6 +193,7 @@ const std::vector<WindowGallery::Shape>& WindowGallery::Shapes() {
   static const std::vector<Shape> shapes{
       {"1920x1080", 1920, 1080},
       {"1280x800", 1280, 800},
+      {"1600x1200", 1600, 1200},
       {"2560x1080", 2560, 1080},
       {"1080x1920", 1080, 1920},
   };

@@ -18,8 +18,8 @@ StageRect FitStage(int windowWidth, int windowHeight, Orientation orientation) {
       stage.width = std::max(1, widest);
     }
   } else {
-    // Height may be at most width * 9/16.
-    const int tallest = static_cast<int>(std::floor(stage.width * kShort / kLong));
+    // Height may be at most width * 3/4.
+    const int tallest = static_cast<int>(std::floor(stage.width / kNarrowestLandscapeAspect));
     if (stage.height > tallest) {
       stage.y = (stage.height - tallest) / 2;
       stage.height = std::max(1, tallest);

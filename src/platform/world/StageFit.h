@@ -14,9 +14,12 @@ struct StageRect {
 };
 
 // The largest part of the window, centred, on which the canvas of this orientation shows whole.
-// The canvas matches the window's width in portrait and its height in landscape, so a portrait
-// window wider than 9:16 would lose the bottom of the table and a landscape one narrower than
-// 16:9 its sides: such windows get bars on the two other sides instead.
+// The canvas matches the window's width in portrait, so a portrait window wider than 9:16 would
+// lose the bottom of the table: it gets bars at the sides instead. A landscape canvas grows taller
+// in windows narrower than 16:9 down to 4:3 (the landscape layouts use the height up to there);
+// a window taller than that, as a forced landscape in a portrait window, gets bars above and below.
+constexpr double kNarrowestLandscapeAspect = 4.0 / 3.0;
+
 StageRect FitStage(int windowWidth, int windowHeight, Orientation orientation);
 
 }  // namespace platform

@@ -190,9 +190,11 @@ Vec2 World::ReferenceSize() const {
 }
 
 float World::CanvasScale() const {
-  // Match the width in portrait, the height in landscape.
-  return GetOrientation() == Orientation::Portrait ? static_cast<float>(screenWidth_) / ReferenceSize().x
-                                                   : static_cast<float>(screenHeight_) / ReferenceSize().y;
+  // Match the width in portrait; in landscape the height, unless the window is narrower than the
+  // reference canvas, whose whole width must show.
+  const float byWidth = static_cast<float>(screenWidth_) / ReferenceSize().x;
+  if (GetOrientation() == Orientation::Portrait) return byWidth;
+  return std::min(byWidth, static_cast<float>(screenHeight_) / ReferenceSize().y);
 }
 
 Vec2 World::CanvasSize() const {

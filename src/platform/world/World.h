@@ -26,8 +26,10 @@ enum class Orientation { Portrait, Landscape };
 // routines, tweens, input, sprites, resources and the main-thread queue.
 //
 // The canvas: its reference size is 1440 x 2560 units in portrait and 2560 x 1440 in landscape,
-// scaled to the window to match its width in portrait and its height in landscape. Canvas
-// (0, 0) is the centre of the window, y up; the root node covers the window.
+// scaled to the window to match its width in portrait. In landscape it matches the height, or the
+// width in a window narrower than 16:9, so the canvas is never narrower than 2560 and a 16:10 or
+// 4:3 window gets a taller canvas instead of bars. Canvas (0, 0) is the centre of the window, y
+// up; the root node covers the window.
 //
 // One frame: time advances; the dispatcher's queue is drained; FixedUpdate runs for each whole
 // fixed step of scaled time accumulated; Start (first frame only) and Update of every active,

@@ -83,10 +83,10 @@ void HUDController::Start() {
 }
 
 void HUDController::Update() {
-  const float canvasWidth = GetWorld() ? GetWorld()->CanvasSize().x : 0.0f;
-  if (Portrait() != lastPortrait_ || canvasWidth != lastCanvasWidth_) {
+  const platform::Vec2 canvas = GetWorld() ? GetWorld()->CanvasSize() : platform::Vec2{};
+  if (Portrait() != lastPortrait_ || canvas != lastCanvas_) {
     lastPortrait_ = Portrait();
-    lastCanvasWidth_ = canvasWidth;
+    lastCanvas_ = canvas;
     ApplyOrientation();
   }
   UpdateGameMode();
@@ -101,7 +101,7 @@ void HUDController::ApplyOrientation() {
   const bool portrait = Portrait();
   // The hand setting may have changed with the table's layout.
   HUDLayout::PlaceSlotFrames(*this, settings_.isHandSet);
-  HUDLayout::FitLandscapeWidth(*this);
+  HUDLayout::FitLandscapeCanvas(*this);
   HUDLayout::PlaceMenus(*this, portrait);
   if (popUpWindow) popUpWindow->ChangeOffsetY(portrait);
   if (numberedDealWindow) numberedDealWindow->ChangeOffsetY(portrait);

@@ -203,7 +203,7 @@ class HUDController : public platform::Behaviour,
   platform::Lifetime::Watch overlayWatch_;
   bool listening_ = false;
   bool lastPortrait_ = true;
-  float lastCanvasWidth_ = 0.0f;
+  platform::Vec2 lastCanvas_{};
   bool actionsInteractive_ = true;
   platform::RoutineId hintRoutine_ = 0;
   platform::RoutineId noHintRoutine_ = 0;

@@ -39,7 +39,8 @@ constexpr float kLandW = 2560.0f;
 constexpr float kLandH = 1440.0f;
 constexpr float kBarHeight = table::TableGeometry::kPortraitHudBar;
 constexpr float kPanelHeight = table::TableGeometry::kPortraitButtonPanel;
-constexpr float kStripWidth = 190.0f;
+constexpr float kStripWidth = table::TableGeometry::kLandscapeButtonStrip;
+constexpr float kLandBarHeight = table::TableGeometry::kLandscapeHudBar;
 constexpr const char* kToggleName = "Toggle";
 // Portrait buttons sit low enough in the panel to leave its top edge to the handle.
 constexpr float kPortraitButtonHeight = 170.0f;
@@ -47,15 +48,18 @@ constexpr float kPortraitButtonY = -18.0f;
 // Landscape buttons keep right of the handle on the strip's inner edge.
 constexpr float kLandscapeButtonX = 12.0f;
 // The landscape strip on the reference canvas, and how far it slides away (its handle stays).
-constexpr Vec2 kStripShown{kLandW / 2 - kStripWidth / 2, -55};
+constexpr Vec2 kStripShown{kLandW / 2 - kStripWidth / 2, -kLandBarHeight / 2};
 constexpr float kStripTravel = kStripWidth - 40;
 // Top-bar pieces held to its ends: the mode pill and the deal under it, the winnability mark.
 constexpr float kPillFromLeft = 130.0f;
 constexpr float kMarkFromRight = 150.0f;
 
-// How far a landscape canvas wider than the reference one reaches past it on each side.
-float LandscapeReach(const platform::World* world) {
-  return world ? std::max(0.0f, (world->CanvasSize().x - kLandW) / 2) : 0.0f;
+// How far a landscape canvas larger than the reference one reaches past it on each side (x) and
+// above and below (y).
+Vec2 LandscapeReach(const platform::World* world) {
+  if (!world) return {};
+  const Vec2 canvas = world->CanvasSize();
+  return {std::max(0.0f, (canvas.x - kLandW) / 2), std::max(0.0f, (canvas.y - kLandH) / 2)};
 }
 
 struct Layout {
@@ -99,7 +103,7 @@ void DealAndMark(Layout& l, Node* bar, float w, float h) {
 void TopBar(Layout& l) {
   const float w = l.portrait ? kPortraitW : kLandW;
   const float top = (l.portrait ? kPortraitH : kLandH) / 2;
-  const float h = l.portrait ? kBarHeight : 110.0f;
+  const float h = l.portrait ? kBarHeight : kLandBarHeight;
   Node* bar = widgets::Rounded(l.root, "TopPanel", {0, top - h / 2}, {w, h}, style::BarFill(), 0);
   bar->SetTouchable(false);
   if (l.portrait) l.hud.topPanelPortrait = bar;
@@ -172,7 +176,8 @@ void BottomPanel(Layout& l) {
   } else {
     shown = kStripShown;
     hidden = {shown.x + kStripTravel, shown.y};
-    panel = widgets::Rounded(l.root, "BottomPanelLandscape", shown, {kStripWidth, kLandH - 110}, style::BarFill(), 0);
+    panel = widgets::Rounded(l.root, "BottomPanelLandscape", shown, {kStripWidth, kLandH - kLandBarHeight},
+                             style::BarFill(), 0);
   }
   auto* slider = panel->AddComponent<HideBottomPanelAnim>(shown, hidden);
   (l.portrait ? hud.bottomPanel : hud.bottomPanelLandscape) = slider;
@@ -377,7 +382,7 @@ void HUDLayout::ArrangeBottomPanel(Node& panel, bool portrait) {
   }
   // Equal pitch across the panel's length, less a margin at each end; a landscape column keeps
   // its buttons close together when there are few.
-  const float length = portrait ? kPortraitW - 80 : kLandH - 110 - 80;
+  const float length = (portrait ? panel.Size().x : panel.Size().y) - 80;
   const float n = static_cast<float>(buttons.size());
   const float pitch = portrait ? length / n : std::min(220.0f, length / n);
   for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -392,7 +397,12 @@ void HUDLayout::ArrangeBottomPanel(Node& panel, bool portrait) {
 
 void HUDLayout::PlaceSlotFrames(HUDController& hud, bool leftHanded) {
   using table::TableGeometry;
+  const platform::World* world = hud.GetWorld();
+  const Vec2 canvas = world ? world->CanvasSize() : Vec2{kLandW, kLandH};
   for (const HUDController::SlotMarks& marks : hud.slotMarks) {
+    // The frames follow the piles' own frame in this canvas.
+    const TableGeometry::PileFrame piles = TableGeometry::Frame(marks.portrait, canvas);
+    const auto onCanvas = [&piles](Vec2 at) { return piles.shift + at * piles.zoom; };
     const Vec2 card = marks.portrait ? TableGeometry::kSizeCardPortrait : TableGeometry::kSizeCardLandSpace;
     for (const bool cells : {false, true}) {
       auto at = [&](int i) {
@@ -403,46 +413,58 @@ void HUDLayout::PlaceSlotFrames(HUDController& hud, bool leftHanded) {
       if (frame == nullptr) continue;
       const Vec2 first = at(0);
       const Vec2 last = at(3);
-      frame->SetLocalPosition((first.x + last.x) / 2, (first.y + last.y) / 2);
-      frame->SetSize({std::abs(last.x - first.x) + card.x + 28, std::abs(last.y - first.y) + card.y + 20});
+      const Vec2 centre = onCanvas({(first.x + last.x) / 2, (first.y + last.y) / 2});
+      frame->SetLocalPosition(centre.x, centre.y);
+      const Vec2 pad = TableGeometry::kStackFramePad * 2;
+      frame->SetSize(Vec2{std::abs(last.x - first.x) + card.x + pad.x, std::abs(last.y - first.y) + card.y + pad.y} *
+                     piles.zoom);
       if (cells) continue;
       for (std::size_t i = 0; i < marks.aces.size(); ++i) {
-        const Vec2 slot = at(static_cast<int>(i));
+        const Vec2 slot = onCanvas(at(static_cast<int>(i)));
         marks.aces[i]->SetLocalPosition(slot.x, slot.y);
+        marks.aces[i]->SetLocalScale(piles.zoom);
       }
     }
   }
 }
 
-void HUDLayout::FitLandscapeWidth(HUDController& hud) {
-  const float reach = LandscapeReach(hud.GetWorld());
+void HUDLayout::FitLandscapeCanvas(HUDController& hud) {
+  const Vec2 reach = LandscapeReach(hud.GetWorld());
   if (hud.landSpaceLayout) {
     if (Node* bar = hud.landSpaceLayout->FindChild("TopPanel")) {
-      bar->SetSize({kLandW + 2 * reach, bar->Size().y});
+      bar->SetSize({kLandW + 2 * reach.x, bar->Size().y});
+      bar->SetLocalPosition(0, kLandH / 2 - kLandBarHeight / 2 + reach.y);
       for (const char* name : {"Mode", "DealNumber"}) {
-        if (Node* n = bar->FindChild(name)) n->SetLocalPosition(-kLandW / 2 + kPillFromLeft - reach, n->LocalPosition().y);
+        if (Node* n = bar->FindChild(name)) n->SetLocalPosition(-kLandW / 2 + kPillFromLeft - reach.x, n->LocalPosition().y);
       }
       if (Node* mark = bar->FindChild("WinnableMark")) {
-        mark->SetLocalPosition(kLandW / 2 - kMarkFromRight + reach, mark->LocalPosition().y);
+        mark->SetLocalPosition(kLandW / 2 - kMarkFromRight + reach.x, mark->LocalPosition().y);
       }
     }
   }
   if (HideBottomPanelAnim* strip = hud.bottomPanelLandscape) {
-    strip->openedAnchor = {kStripShown.x + reach, kStripShown.y};
+    // The strip runs from the bar to the bottom edge; its centre stays where it was.
+    Node& panel = strip->GetNode();
+    const float length = kLandH - kLandBarHeight + 2 * reach.y;
+    if (panel.Size().y != length) {
+      panel.SetSize({kStripWidth, length});
+      ArrangeBottomPanel(panel, false);
+    }
+    strip->openedAnchor = {kStripShown.x + reach.x, kStripShown.y};
     strip->closedAnchor = {strip->openedAnchor.x + kStripTravel, kStripShown.y};
     if (!strip->anim) {
       const Vec2 at = strip->is_open ? strip->openedAnchor : strip->closedAnchor;
-      strip->GetNode().SetLocalPosition(at.x, at.y);
+      panel.SetLocalPosition(at.x, at.y);
     }
   }
 }
 
 void HUDLayout::PlaceMenus(HUDController& hud, bool portrait) {
-  const float reach = portrait ? 0.0f : LandscapeReach(hud.GetWorld());
-  const float top = portrait ? kPortraitH / 2 - kBarHeight : kLandH / 2 - 110;
-  const float bottom = portrait ? -kPortraitH / 2 + kPanelHeight : -kLandH / 2;
-  const float right = portrait ? kPortraitW / 2 : kLandW / 2 - kStripWidth + reach;
-  const float left = portrait ? -kPortraitW / 2 : -kLandW / 2 - reach;
+  const Vec2 reach = portrait ? Vec2{} : LandscapeReach(hud.GetWorld());
+  const float top = portrait ? kPortraitH / 2 - kBarHeight : kLandH / 2 - kLandBarHeight + reach.y;
+  const float bottom = portrait ? -kPortraitH / 2 + kPanelHeight : -kLandH / 2 - reach.y;
+  const float right = portrait ? kPortraitW / 2 : kLandW / 2 - kStripWidth + reach.x;
+  const float left = portrait ? -kPortraitW / 2 : -kLandW / 2 - reach.x;
   if (hud.triggerLess) {
     hud.triggerLess->SetLocalPosition((left + right) / 2, (top + bottom) / 2);
     hud.triggerLess->SetSize({right - left, top - bottom});

@@ -24,9 +24,10 @@ class HUDLayout {
   // Puts the slot frames and the foundation marks over the table's slots: right-handed play has
   // the foundations on the left, left-handed play mirrors them with the free cells.
   static void PlaceSlotFrames(HUDController& hud, bool leftHanded);
-  // Holds the landscape top bar and button strip to the edges of a canvas wider than the
-  // reference one (a 21:9 window), where they would otherwise stop short of them.
-  static void FitLandscapeWidth(HUDController& hud);
+  // Holds the landscape top bar and button strip to the edges of a canvas larger than the
+  // reference one: wider (a 21:9 window) or taller (16:10, 4:3), where they would otherwise stop
+  // short of them.
+  static void FitLandscapeCanvas(HUDController& hud);
   // Moves the menus, the small catcher and the notices to the orientation's places.
   static void PlaceMenus(HUDController& hud, bool portrait);
 };
