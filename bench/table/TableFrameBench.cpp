@@ -40,10 +40,11 @@ struct Table {
   table::SolitaireStageViewHelperClass* view = nullptr;
 
   // With `drawn`, every frame is also painted offscreen by the one renderer, card art and all.
-  // Landscape turns the same pixels on their side.
-  explicit Table(bool drawn = false, bool landscape = false) {
-    const int width = landscape ? kHeight : kWidth;
-    const int height = landscape ? kWidth : kHeight;
+  // Shape 0 is portrait, 1 landscape (the same pixels on their side), 2 a 16:10 landscape window
+  // of the same width, whose canvas is taller.
+  explicit Table(bool drawn = false, std::int64_t shape = 0) {
+    const int width = shape == 0 ? kWidth : kHeight;
+    const int height = shape == 0 ? kHeight : shape == 1 ? kWidth : kHeight * 10 / 16;
     world->SetScreenSize(width, height);
     if (drawn) {
       host = std::make_unique<backends::HeadlessHost>(*world, width, height);
@@ -86,7 +87,7 @@ void BM_FrameDuringFirstDeal(benchmark::State& state) {
   std::int64_t frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto table = std::make_unique<Table>(false, state.range(0) != 0);
+    auto table = std::make_unique<Table>(false, state.range(0));
     state.ResumeTiming();
     for (int i = 0; i < 20; ++i) table->world->RunFrame(kFrame);
     frames += 20;
@@ -98,17 +99,17 @@ void BM_FrameDuringFirstDeal(benchmark::State& state) {
   // items_per_second is frames per second.
   state.SetItemsProcessed(frames);
 }
-// Argument 0 portrait, 1 landscape.
-BENCHMARK(BM_FrameDuringFirstDeal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Argument: the window's shape (0 portrait, 1 landscape 16:9, 2 landscape 16:10).
+BENCHMARK(BM_FrameDuringFirstDeal)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Frames of the dealt table with nothing moving.
 void BM_FrameAtRest(benchmark::State& state) {
-  Table table(false, state.range(0) != 0);
+  Table table(false, state.range(0));
   table.world->Advance(5.0);
   for (auto _ : state) table.world->RunFrame(kFrame);
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_FrameAtRest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameAtRest)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Frames of the card dance: all 52 dance cards circling figure 4 with salute particles in flight.
 void BM_FrameDuringDance(benchmark::State& state) {
@@ -138,7 +139,7 @@ void BM_DrawnDealBusiestFrame(benchmark::State& state) {
   std::int64_t frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto table = std::make_unique<Table>(true, state.range(0) != 0);
+    auto table = std::make_unique<Table>(true, state.range(0));
     state.ResumeTiming();
     double busiest = 0.0;
     for (int i = 0; i < 20; ++i) {
@@ -154,7 +155,7 @@ void BM_DrawnDealBusiestFrame(benchmark::State& state) {
   }
   state.counters["mean_ms"] = frames ? 1000.0 * total / static_cast<double>(frames) : 0.0;
 }
-BENCHMARK(BM_DrawnDealBusiestFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnDealBusiestFrame)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The dance's faces are the table's, already painted at this size in play; painting one second
 // of the dance first keeps that first painting out of the dance's frames.
