@@ -106,7 +106,7 @@ start_game() {
 }
 
 # The window's size and the game's screen inside it. A window wider than tall shows the
-# landscape table at most 16:9 tall (bars above and below otherwise), any other (or any window
+# landscape table at most 4:3 tall (bars above and below otherwise), any other (or any window
 # under the phone rules, PHONE=1) the portrait one at most 9:16 wide (bars beside it otherwise);
 # the screen is centred.
 measure_window() {
@@ -116,7 +116,7 @@ measure_window() {
   if [ "$WIN_W" -gt "$WIN_H" ] && [ "${PHONE:-0}" -eq 0 ]; then
     LANDSCAPE=1
     STAGE_W=$WIN_W
-    STAGE_H=$(( WIN_H * 2560 > WIN_W * 1440 ? WIN_W * 1440 / 2560 : WIN_H ))
+    STAGE_H=$(( WIN_H * 4 > WIN_W * 3 ? WIN_W * 3 / 4 : WIN_H ))
   else
     LANDSCAPE=0
     STAGE_H=$WIN_H
@@ -152,14 +152,28 @@ wait_exit() {
 
 # Window pixel of a card: column 0..7, position in the column from the bottom card 0. Table
 # geometry in canvas units: in portrait (a canvas 1440 wide) columns 176 apart around the
-# centre, the first card's centre 842 above the middle, each next one 100 lower; in landscape (a
-# canvas 1440 tall) columns 186 apart, the first card 480 above the middle, the cards scaled by
-# 164 / 134 and so each next one 100 x 164 / 134 lower (columns of eight cards or fewer).
+# centre, the first card's centre 842 above the middle, each next one 100 lower. In landscape
+# the canvas is 1440 tall, or 2560 wide in a window narrower than 16:9, and the piles are a
+# block (columns 186 apart, the first card 480 above its middle, cards scaled by 164 / 134 so each
+# next one 100 x 164 / 134 lower in columns of eight cards or fewer, side stacks reaching 976 from
+# the middle and 605 above it, 395 below) zoomed to the room left of the 190-wide button strip
+# and under the 110-high bar (24 of felt at the sides, 5 under the bar, 12 at the bottom; at most
+# 1.2 times) and held to that room's top.
 card_xy() {
   awk -v c="$1" -v k="$2" -v w="$STAGE_W" -v h="$STAGE_H" -v x0="$STAGE_X" -v y0="$STAGE_Y" -v l="$LANDSCAPE" 'BEGIN {
-    if (l) { s = h / 1440.0; pitch = 186; top = 480; step = 100 * 164 / 134 }
-    else { s = w / 1440.0; pitch = 176; top = 842; step = 100 }
-    printf "%d %d\n", x0 + w / 2 + (c - 3.5) * pitch * s, y0 + h / 2 - (top - step * k) * s
+    if (l) {
+      s = h / 1440.0; if (w / 2560.0 < s) s = w / 2560.0
+      cw = w / s; ch = h / s; if (ch > 1920) ch = 1920
+      left = -cw / 2 + 24; right = cw / 2 - 190 - 24; top = ch / 2 - 110 - 5; bottom = -ch / 2 + 12
+      z = (right - left) / 1952; if ((top - bottom) / 1000 < z) z = (top - bottom) / 1000; if (z > 1.2) z = 1.2
+      x = (left + right) / 2 + z * (c - 3.5) * 186
+      y = top - z * 605 + z * (480 - 100 * 164 / 134 * k)
+    } else {
+      s = w / 1440.0
+      x = (c - 3.5) * 176
+      y = 842 - 100 * k
+    }
+    printf "%d %d\n", x0 + w / 2 + x * s, y0 + h / 2 - y * s
   }'
 }
 
