@@ -1,5 +1,6 @@
 #include "table/SmartOrientationStage.h"
 
+#include "platform/Log.h"
 #include "table/ITableHUD.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
@@ -25,6 +26,8 @@ void SmartOrientationStage::OnDeviceOrientationChanged(bool vert) {
     co_await platform::WaitForSeconds(kAnchorWait);
     self->pending_ = 0;
     self->view_.ApplyOrientationLayout(vertical);
+    // The end of a turn, for whoever watches the log (the window test waits for it).
+    platform::Log::Info("SmartOrientationStage", vertical ? "piles on the portrait anchors" : "piles on the landscape anchors");
   }(this, vert));
 }
 

@@ -127,16 +127,25 @@ measure_window() {
 }
 
 # Resizes the window and waits for the game to lay the table out anew: the turn is taken within
-# a second, the piles move a second after it.
+# a second, the piles move a second after it, and the game logs their move. A resize that keeps
+# the orientation refits the table at once.
 resize_window() {
+  local turned before
+  turned=$(( ($1 > $2 ? 1 : 0) != LANDSCAPE ))
+  before=$(grep -c "piles on the .* anchors" "$LOG" 2>/dev/null)
   # From the display's corner, so the whole window stays on it (and in the screenshots).
   xdotool windowmove --sync "$WIN" 0 0 2>/dev/null || xdotool windowmove "$WIN" 0 0
   xdotool windowsize --sync "$WIN" "$1" "$2" 2>/dev/null || xdotool windowsize "$WIN" "$1" "$2"
-  sleep 2.5
+  if [ "$turned" -eq 1 ] && [ "${PHONE:-0}" -eq 0 ]; then
+    wait_for 30 piles_moved_since "$before" || fail "the table did not turn for the ${1}x${2} window"
+  else
+    sleep 2.5
+  fi
   measure_window
   [ "$WIN_W" -eq "$1" ] && [ "$WIN_H" -eq "$2" ] || fail "the window is ${WIN_W}x${WIN_H}, not $1x$2"
   wait_still 30
 }
+piles_moved_since() { [ "$(grep -c "piles on the .* anchors" "$LOG" 2>/dev/null)" -gt "$1" ]; }
 
 # Waits for the game to end by itself; its exit status in QUIT_STATUS.
 wait_exit() {
