@@ -102,6 +102,7 @@ void HUDController::ApplyOrientation() {
   // The hand setting may have changed with the table's layout.
   HUDLayout::PlaceSlotFrames(*this, settings_.isHandSet);
   HUDLayout::FitLandscapeCanvas(*this);
+  HUDLayout::ArrangeNumberedDeal(*this, portrait);
   HUDLayout::PlaceMenus(*this, portrait);
   if (popUpWindow) popUpWindow->ChangeOffsetY(portrait);
   if (numberedDealWindow) numberedDealWindow->ChangeOffsetY(portrait);

@@ -290,33 +290,37 @@ PopUpWindow* PlayMenu(Node* overlay, platform::World& world) {
   return menu;
 }
 
+// The numbered-deal panel: portrait stacks the field over its two buttons; landscape sets the
+// field and its hint beside the buttons, one over the other, in a wide short panel.
+constexpr Vec2 kDealPanelPortrait{1100, 800};
+constexpr Vec2 kDealPanelLandscape{1800, 620};
+
 PopUpWindow* NumberedDealWindow(HUDController& hud, Node* overlay, platform::World& world) {
   Node* window = widgets::Box(overlay, "NumberedDeal", {0, 0}, world.CanvasSize());
   widgets::Backdrop(window, world);
-  const Vec2 size{1100, 800};
+  const Vec2 size = kDealPanelPortrait;
   Node* panel = widgets::Panel(window, world, size, hud_texts::kNumberedDealTitle.text);
   widgets::LocalizeTitle(panel, hud_texts::kNumberedDealTitle.tag);
   auto* menu = window->AddComponent<PopUpWindow>();
   menu->height = panel;
   menu->portraitYoffset = static_cast<int>(size.y);
-  menu->lanscapeYoffset = static_cast<int>(size.y);
+  menu->lanscapeYoffset = static_cast<int>(kDealPanelLandscape.y);
 
-  Node* field = widgets::Rounded(panel, "Field", {0, 130}, {640, 150}, Color::White(), 30);
+  Node* field = widgets::Rounded(panel, "Field", {0, 0}, {640, 150}, Color::White(), 30);
   field->GetComponent<platform::RoundedRect>()->SetOutline(platform::RoundedRect::Outline{style::Felt(), 5});
   platform::Text* digits = widgets::Label(field, "Text", "", {0, 0}, {600, 150}, {80, style::Ink(), true});
   hud.seedInput = field->AddComponent<InputField>(digits, 7, true);
   hud.customSeedField = std::make_unique<control::CustomSeedField>(storage::GameSettings::instance(), *hud.seedInput);
   control::CustomSeedField* seedField = hud.customSeedField.get();
   hud.seedInput->onValueChanged = [seedField](const std::string& text) { seedField->SetCustomSeed(text); };
-  widgets::Localize(widgets::Label(panel, "Hint", hud_texts::kDealNumberHint.text, {0, -10}, {size.x - 120, 70},
+  widgets::Localize(widgets::Label(panel, "Hint", hud_texts::kDealNumberHint.text, {0, 0}, {size.x - 120, 70},
                                    {style::kSmallSize, style::InkSoft()}),
                     hud_texts::kDealNumberHint.tag);
 
   const widgets::TaggedText names[] = {hud_texts::kClose, hud_texts::kDeal};
   const int colors[] = {0, 2};
   for (int i = 0; i < 2; ++i) {
-    UiButton* made = widgets::Button(panel, names[i].text, names[i].text, colors[i],
-                                     {i == 0 ? -250.0f : 250.0f, -size.y / 2 + 140}, {});
+    UiButton* made = widgets::Button(panel, names[i].text, names[i].text, colors[i], {0, 0}, {});
     widgets::Localize(made, names[i].tag);
     Node& slot = made->GetNode();
     slot.RemoveComponent(made);
@@ -369,7 +373,9 @@ HUDController& HUDLayout::Build(platform::World& world, storage::GameSettings& s
   PlaceSlotFrames(*hud, settings.isHandSet);
   hud->VisibleLayout(true);
   hud->SetBarsVisibility(settings.isMoveTimeSet, settings.isMoveTimeSet, true);
-  PlaceMenus(*hud, world.GetOrientation() == platform::Orientation::Portrait);
+  const bool portrait = world.GetOrientation() == platform::Orientation::Portrait;
+  ArrangeNumberedDeal(*hud, portrait);
+  PlaceMenus(*hud, portrait);
   return *hud;
 }
 
@@ -457,6 +463,36 @@ void HUDLayout::FitLandscapeCanvas(HUDController& hud) {
       panel.SetLocalPosition(at.x, at.y);
     }
   }
+}
+
+void HUDLayout::ArrangeNumberedDeal(HUDController& hud, bool portrait) {
+  PopUpWindow* menu = hud.numberedDealWindow;
+  platform::World* world = hud.GetWorld();
+  if (!menu || !menu->height || !world || menu->popUpButtons.size() < 2) return;
+  const Vec2 size = portrait ? kDealPanelPortrait : kDealPanelLandscape;
+  widgets::ResizePanel(menu->GetNode(), *world, size);
+  Node* panel = menu->height;
+  Node* field = panel->FindChild("Field");
+  Node* hint = panel->FindChild("Hint");
+  Node& close = menu->popUpButtons[0]->GetNode();
+  Node& deal = menu->popUpButtons[1]->GetNode();
+  if (!field || !hint) return;
+  if (portrait) {
+    field->SetLocalPosition(0, 130);
+    hint->SetLocalPosition(0, -10);
+    hint->SetSize({size.x - 120, hint->Size().y});
+    close.SetLocalPosition(-250, -size.y / 2 + 140);
+    deal.SetLocalPosition(250, -size.y / 2 + 140);
+    return;
+  }
+  // Under the header, the field with its hint on the left and the buttons on the right, Deal on top.
+  constexpr float kFieldX = -330.0f;
+  constexpr float kButtonsX = 520.0f;
+  field->SetLocalPosition(kFieldX, -10);
+  hint->SetLocalPosition(kFieldX, -160);
+  hint->SetSize({1000, hint->Size().y});
+  deal.SetLocalPosition(kButtonsX, -10);
+  close.SetLocalPosition(kButtonsX, -170);
 }
 
 void HUDLayout::PlaceMenus(HUDController& hud, bool portrait) {

@@ -28,6 +28,9 @@ class HUDLayout {
   // reference one: wider (a 21:9 window) or taller (16:10, 4:3), where they would otherwise stop
   // short of them.
   static void FitLandscapeCanvas(HUDController& hud);
+  // Lays the numbered-deal window out for the orientation: stacked in portrait, side by side in
+  // landscape.
+  static void ArrangeNumberedDeal(HUDController& hud, bool portrait);
   // Moves the menus, the small catcher and the notices to the orientation's places.
   static void PlaceMenus(HUDController& hud, bool portrait);
 };

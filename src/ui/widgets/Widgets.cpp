@@ -1,6 +1,7 @@
 #include "ui/widgets/Widgets.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "platform/scene/Image.h"
@@ -82,6 +83,29 @@ Node* Panel(Node* parent, platform::World& world, Vec2 size, const std::string& 
 
 void FitPanel(Node& parent, const platform::World& world) {
   if (Node* content = parent.FindChild("Content")) FitContent(*content, world);
+}
+
+void ResizePanel(Node& parent, platform::World& world, Vec2 size) {
+  Node* content = parent.FindChild("Content");
+  if (!content) return;
+  // As Panel() made them: the shadow layers 14 units wider each, the picture, the title in the
+  // header band.
+  content->SetSize(size);
+  for (int i = 3; i >= 1; --i) {
+    const float grow = 14.0f * static_cast<float>(i);
+    if (Node* shadow = content->FindChild("Shadow" + std::to_string(i))) shadow->SetSize({size.x + grow, size.y + grow});
+  }
+  if (Node* panel = content->FindChild("Panel")) {
+    panel->SetSize(size);
+    if (auto* picture = panel->GetComponent<platform::Image>()) {
+      picture->SetSprite(UiSprites::Panel(world, size, style::kHeaderHeight));
+    }
+    if (Node* title = panel->FindChild("Title")) {
+      title->SetLocalPosition(0, size.y / 2 - style::kHeaderHeight / 2 + 3);
+      title->SetSize({size.x - 200, style::kHeaderHeight});
+    }
+  }
+  FitContent(*content, world);
 }
 
 UiButton* Button(Node* parent, const std::string& name, const std::string& caption, int color, Vec2 center,

@@ -45,6 +45,9 @@ platform::Node* Panel(platform::Node* parent, platform::World& world, platform::
 
 // Scales the panel made by Panel() under this parent down to fit the window as it now is.
 void FitPanel(platform::Node& parent, const platform::World& world);
+// Gives the panel made by Panel() under this parent a new size (its shadow, picture and title
+// follow), then fits it as FitPanel does. The panel's own children stay where they are.
+void ResizePanel(platform::Node& parent, platform::World& world, platform::Vec2 size);
 
 // A coloured button (picture 0, 1 or 2) with a caption.
 UiButton* Button(platform::Node* parent, const std::string& name, const std::string& caption, int color,

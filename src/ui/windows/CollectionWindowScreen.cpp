@@ -5,6 +5,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
+#include "platform/world/World.h"
 #include "ui/WindowLayout.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
@@ -49,19 +50,26 @@ void CollectionWindowScreen::BuildTemplate(platform::Node& window) {
 
 void CollectionWindowScreen::BuildView(platform::Node& window, CollectionWindowScreen& view) {
   CollectionWindowScreen* screen = &view;
-  const platform::Vec2 size{1200, 1200};
+  // Landscape has a wide, short panel: the six months stand in one row with larger medals, so
+  // the window needs no shrinking.
+  const bool landscape = window.GetWorld()->GetOrientation() == platform::Orientation::Landscape;
+  const platform::Vec2 size = landscape ? platform::Vec2{2200, 960} : platform::Vec2{1200, 1200};
+  const std::size_t perRow = landscape ? kMonths : 3;
+  constexpr float kPitch = 340.0f;
+  const float medalSide = landscape ? 240.0f : 200.0f;
   widgets::Backdrop(&window, *window.GetWorld());
   platform::Node* panel = widgets::Panel(&window, *window.GetWorld(), size, "");
   screen->headText = panel->FindChild("Title")->GetComponent<platform::Text>();
   window_texts::Follow(screen->headText);
   for (std::size_t i = 0; i < kMonths; ++i) {
-    const float x = (static_cast<float>(i % 3) - 1.0f) * 340.0f;
-    const float y = i < 3 ? 250.0f : -110.0f;
-    platform::Node* medal = widgets::Box(panel, "Medal" + std::to_string(i), {x, y}, {200, 200});
+    const float column = static_cast<float>(i % perRow) - static_cast<float>(perRow - 1) / 2;
+    const float x = column * kPitch;
+    const float y = landscape ? 110.0f : i < 3 ? 250.0f : -110.0f;
+    platform::Node* medal = widgets::Box(panel, "Medal" + std::to_string(i), {x, y}, {medalSide, medalSide});
     screen->medalImage[i] = medal->AddComponent<platform::Image>();
     screen->medalImage[i]->SetPreserveAspect(true);
-    screen->monthText[i] = widgets::Label(panel, "Month" + std::to_string(i), "", {x, y - 140}, {320, 70},
-                                          {style::kSmallSize, style::Ink(), true});
+    screen->monthText[i] = widgets::Label(panel, "Month" + std::to_string(i), "", {x, y - medalSide / 2 - 40},
+                                          {320, 70}, {style::kSmallSize, style::Ink(), true});
     window_texts::Follow(screen->monthText[i]);
   }
   screen->buttonsRT = widgets::Box(panel, "Buttons", {0, -size.y / 2 + 130}, {size.x - 80, 200});

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
+#include "platform/world/World.h"
 #include "ui/WindowLayout.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
@@ -44,12 +45,17 @@ void DialogWindowScreen::BuildTemplate(platform::Node& window) {
 
 void DialogWindowScreen::BuildView(platform::Node& window, DialogWindowScreen& view) {
   DialogWindowScreen* screen = &view;
-  const platform::Vec2 size{1160, 860};
+  // A landscape window is short and wide: the text runs in long lines at a larger size over a
+  // wide row of buttons, where portrait stacks it in a taller panel.
+  const bool landscape = window.GetWorld()->GetOrientation() == platform::Orientation::Landscape;
+  const platform::Vec2 size = landscape ? platform::Vec2{1800, 800} : platform::Vec2{1160, 860};
+  const float infoHeight = landscape ? 300.0f : 360.0f;
+  const float infoSize = landscape ? style::kBodySize + 8 : style::kBodySize + 4;
   widgets::Backdrop(&window, *window.GetWorld());
   platform::Node* panel = widgets::Panel(&window, *window.GetWorld(), size, "");
   screen->headText = panel->FindChild("Title")->GetComponent<platform::Text>();
-  screen->infoText = widgets::Label(panel, "Info", "", {0, 90}, {size.x - 120, 360},
-                                    {style::kBodySize + 4, style::Ink(), false, platform::HAlign::Center, true});
+  screen->infoText = widgets::Label(panel, "Info", "", {0, landscape ? 60.0f : 90.0f}, {size.x - 120, infoHeight},
+                                    {infoSize, style::Ink(), false, platform::HAlign::Center, true});
   // Callers all over the game write these; each shows in the player's language where known.
   window_texts::Follow(screen->headText);
   window_texts::Follow(screen->infoText);

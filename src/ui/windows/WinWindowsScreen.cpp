@@ -1,5 +1,6 @@
 #include "ui/windows/WinWindowsScreen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/scene/Image.h"
@@ -64,23 +65,32 @@ void WinWindowsScreen::BuildTemplate(platform::Node& window) {
 platform::Node* WinWindowsScreen::BuildView(platform::Node& window) {
   platform::World& world = *window.GetWorld();
   UiSprites::Ensure(world);
-  widgets::Rounded(&window, "Glow", {0, 80}, {1500, 1500}, platform::Color::Black().WithAlpha(0.35f), 750)
+  // The landscape window's 1440 height holds a wider glow, ring and banner and a larger title.
+  const bool landscape = world.GetOrientation() == platform::Orientation::Landscape;
+  const platform::Vec2 glow = landscape ? platform::Vec2{2300, 1300} : platform::Vec2{1500, 1500};
+  const platform::Vec2 ring = landscape ? platform::Vec2{900, 430} : platform::Vec2{520, 420};
+  const platform::Vec2 bannerSize = landscape ? platform::Vec2{1400, 340} : platform::Vec2{900, 300};
+  const float centreY = landscape ? 100.0f : 140.0f;
+  widgets::Rounded(&window, "Glow", {0, centreY - 60}, glow, platform::Color::Black().WithAlpha(0.35f),
+                   std::min(glow.x, glow.y) / 2)
       ->SetTouchable(false);
-  platform::Node* effect = widgets::Box(&window, "WinEffect", {0, 0}, {1400, 1400});
+  platform::Node* effect = widgets::Box(&window, "WinEffect", {0, 0}, glow - platform::Vec2{100, 100});
   effect->SetTouchable(false);
   // A ring of stars around the banner.
   for (int i = 0; i < 8; ++i) {
     const float angle = static_cast<float>(i) * 0.785398f;
     const float side = i % 2 == 0 ? 170.0f : 120.0f;
     platform::Node* star = widgets::Box(effect, "Star" + std::to_string(i),
-                                        {520.0f * std::cos(angle), 140.0f + 420.0f * std::sin(angle)}, {side, side});
+                                        {ring.x * std::cos(angle), centreY + ring.y * std::sin(angle)}, {side, side});
     star->AddComponent<platform::Image>(UiSprites::kStar);
     star->SetTouchable(false);
   }
-  platform::Node* banner = widgets::Rounded(effect, "Banner", {0, 140}, {900, 300}, style::HeaderBottom(), 60);
-  window_texts::Tag(widgets::Label(banner, "Title", "YOU WON!", {0, 30}, {860, 160}, {120, style::Gold(), true}));
-  window_texts::Tag(widgets::Label(banner, "Subtitle", "Every card is home", {0, -80}, {860, 80},
-                                   {style::kBodySize, platform::Color::White()}));
+  platform::Node* banner = widgets::Rounded(effect, "Banner", {0, centreY}, bannerSize, style::HeaderBottom(), 60);
+  const float inner = bannerSize.x - 40;
+  window_texts::Tag(widgets::Label(banner, "Title", "YOU WON!", {0, bannerSize.y * 0.1f}, {inner, bannerSize.y * 0.53f},
+                                   {landscape ? 150.0f : 120.0f, style::Gold(), true}));
+  window_texts::Tag(widgets::Label(banner, "Subtitle", "Every card is home", {0, -bannerSize.y * 0.27f}, {inner, 80},
+                                   {landscape ? style::kBodySize + 8 : style::kBodySize, platform::Color::White()}));
   return effect;
 }
 
