@@ -140,8 +140,8 @@ void GameShell::ActivatePreload() {
   manager_ = app_->AddComponent<shell::VekoGameManager>(std::move(services));
   manager_->loadingScreen = &screen;
   manager_->applicationId = platform::product::kApplicationId;
-  manager_->gameRatingLink = platform::product::StorePageUrl();
-  manager_->updateGameLink = manager_->gameRatingLink;
+  manager_->remote.values.gameRatingLink = platform::product::StorePageUrl();
+  manager_->updateGameLink = platform::product::StorePageUrl();
   manager_->remote.onAlert = [this](const std::string& message) { alerts_->YeetMessageToAlertsChannel(message); };
   manager_->remote.onLevelCategories = [](const std::string& text) { control::LevelManager::ProcessRemoteConfig(text); };
   manager_->hooks.onStarted.push_back([this] { preload_->SetActive(true); });

@@ -245,7 +245,7 @@ void VekoGameManager::StartRemoteConfigFetch() {
 }
 
 RemoteConfigDefaults VekoGameManager::SetUpRemoteConfigDefaultValues() {
-  // The rating link registered as "gameLink" is the one the game would open.
+  // Without a configured rating link, "gameLink" defaults to the computed one.
   if (remote.values.gameRatingLink.empty()) remote.values.gameRatingLink = GetGameRatingLink();
   SendANRPreloadStateEvent("remote defaults set");
   return RemoteKeys::Defaults(remote.values);
@@ -453,7 +453,7 @@ int VekoGameManager::GetExperimentValue(const std::string& name, int defaultValu
 
 std::string VekoGameManager::GetGameRatingLink() const {
   const std::string computed = StoreLinks::LinkFor(StoreLinks::StoreName(installerName), applicationId, appleStoreId);
-  return StoreLinks::Choose(computed, gameRatingLink, "New GetGameRatingLink() got ");
+  return StoreLinks::Choose(computed, remote.values.gameRatingLink, "New GetGameRatingLink() got ");
 }
 
 std::string VekoGameManager::GetUpdateGameLink() const {

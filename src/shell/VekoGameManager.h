@@ -86,8 +86,7 @@ class VekoGameManager : public platform::Singleton<VekoGameManager> {
   std::string applicationId;
   std::string appleStoreId;
   std::string installerName;  // empty on the desktop
-  std::string gameRatingLink;  // configured links win over the computed ones
-  std::string updateGameLink;
+  std::string updateGameLink;  // a configured link wins over the computed one
   std::string updateHelpLink;
   Hooks hooks;
   LoadingScreen* loadingScreen = nullptr;
@@ -123,6 +122,8 @@ class VekoGameManager : public platform::Singleton<VekoGameManager> {
   RemoteConfigDefaults SetUpRemoteConfigDefaultValues();
 
   // ---- links and dialogs ----
+  // The configured rating link is remote.values.gameRatingLink: set at start, replaced by the
+  // remote key "gameLink"; it wins over the computed one.
   std::string GetGameRatingLink() const;
   std::string GetUpdateGameLink() const;
   static int ConnectionErrorCode(RemoteConfigStatus remote, TimeUpdateStatus time);

@@ -33,6 +33,8 @@ class StartupTest : public GameFixture {
  protected:
   std::unique_ptr<shell::TrustedClock> clock;
   std::unique_ptr<game::GameShell> shell;
+  // Set before OpenShell: adjusts the application object before its first frame.
+  std::function<void(shell::VekoGameManager&)> configureManager;
 
   void OpenShell(const std::string& configUrl, std::optional<StandardModules::TimeServers> timeServers = {},
                  int width = kWidth, int height = kHeight) {
@@ -49,6 +51,7 @@ class StartupTest : public GameFixture {
     options.analytics = &sender;
     options.clock = clock.get();
     options.timeServers = std::move(timeServers);
+    options.configureManager = configureManager;
     shell = std::make_unique<game::GameShell>(*world, std::move(options));
     shell->Start();
   }
@@ -212,6 +215,23 @@ TEST_F(StartupTest, TheApplicationObjectsReviewRequestAndRatingLinkReachTheGame)
   RateUsController()->OnRate();
   EXPECT_EQ(opened, std::vector<std::string>{shell->Manager()->GetGameRatingLink()});
   EXPECT_EQ(opened[0], "appstream://com.veko.freecell");
+}
+
+// The rating link the remote configuration names is the one "Rate" opens.
+TEST_F(StartupTest, TheRemoteGameLinkIsTheLinkRateOpens) {
+  platform::testing::LocalHttpServer server(
+      platform::testing::LocalHttpServer::JsonResponse(R"({"gameLink": "appstream://com.veko.freecell.beta"})"));
+  // The link is under test, not the fetch's time limit: a sanitizer build may answer slowly.
+  configureManager = [](shell::VekoGameManager& manager) { manager.remoteConfigTimeoutMs = 60000; };
+  OpenShell(server.Url("/config.json"));
+  ASSERT_TRUE(RunRealFramesUntil([this] { return shell->Game() != nullptr; }, 3000));
+  RunToTable();
+  ASSERT_EQ(shell->Manager()->remoteConfigInitialized, shell::RemoteConfigStatus::Success);
+  std::vector<std::string> opened;
+  shell->Game()->Reviews().openUrl = [&opened](const std::string& address) { opened.push_back(address); };
+  RateUsController()->OnRate();
+  EXPECT_EQ(opened, std::vector<std::string>{"appstream://com.veko.freecell.beta"});
+  EXPECT_EQ(shell->Manager()->GetGameRatingLink(), "appstream://com.veko.freecell.beta");
 }
 
 }  // namespace
