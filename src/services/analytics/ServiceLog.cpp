@@ -1,11 +1,13 @@
 #include "services/analytics/ServiceLog.h"
 
+#include <backtrace.h>
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -46,11 +48,36 @@ std::pair<std::string, std::string> SplitQualifiedName(const std::string& name) 
   return {bare.substr(0, colon), bare.substr(colon + 2)};
 }
 
+// The program's line tables, read once and kept for the process (libbacktrace never frees them);
+// nullptr when they can't be opened.
+backtrace_state* LineTables() {
+  static backtrace_state* const state =
+      backtrace_create_state(nullptr, /*threaded=*/1, [](void*, const char*, int) {}, nullptr);
+  return state;
+}
+
+// The source line of a return address, 0 where the build keeps no line table for it. The address
+// is the one after the call, so the call's own byte is looked up. Of the frames inlined there the
+// outermost is the symbol's own.
+int LineOf(void* returnAddress) {
+  backtrace_state* state = LineTables();
+  if (!state) return 0;
+  int line = 0;
+  backtrace_pcinfo(
+      state, reinterpret_cast<std::uintptr_t>(returnAddress) - 1,
+      [](void* data, std::uintptr_t, const char*, int lineno, const char*) {
+        *static_cast<int*>(data) = lineno;
+        return 0;
+      },
+      [](void*, const char*, int) {}, &line);
+  return line;
+}
+
 std::string Describe(void* address) {
   Dl_info info{};
-  if (dladdr(address, &info) == 0 || !info.dli_sname) return " @ ??:??:0";
+  if (dladdr(address, &info) == 0 || !info.dli_sname) return " @ ??:??:" + std::to_string(LineOf(address));
   const auto [space, method] = SplitQualifiedName(Demangled(info.dli_sname));
-  return " @ " + space + ":" + method + ":0";
+  return " @ " + space + ":" + method + ":" + std::to_string(LineOf(address));
 }
 
 // The stack is taken by the public entry itself: an optimised build may turn its call of this

@@ -28,9 +28,13 @@ class RecordingReporter : public ICrashReporter {
   std::vector<std::string> stacks;
 };
 
-// A named caller, so its frame can be found in the description.
+// A named caller, so its frame can be found in the description; it keeps the line of its call.
 namespace stackprobe {
-[[gnu::noinline]] void ReportFailure() { ServiceLog::Error("save failed"); }
+int reportLine = 0;
+[[gnu::noinline]] void ReportFailure() {
+  reportLine = __LINE__ + 1;
+  ServiceLog::Error("save failed");
+}
 }  // namespace stackprobe
 
 namespace {
@@ -49,6 +53,19 @@ TEST_F(ServiceLogTest, ReportsWithTheSeverityKeySetAroundItAndTheCallersFrameFir
   EXPECT_EQ(reporter.keys, (std::vector<std::string>{"Log Severity=Error", "Log Severity="}));
   ASSERT_EQ(reporter.messages, (std::vector<std::string>{"save failed"}));
   EXPECT_EQ(reporter.stacks[0].rfind(" @ services::analytics::stackprobe:ReportFailure:", 0), 0u) << reporter.stacks[0];
+}
+
+// The caller's frame carries the line of the call where the build keeps line tables (the test
+// build does), else 0.
+TEST_F(ServiceLogTest, TheCallersFrameNamesTheLineOfTheCall) {
+  stackprobe::ReportFailure();
+  ASSERT_EQ(reporter.stacks.size(), 1u);
+  const std::string first = reporter.stacks[0].substr(0, reporter.stacks[0].find(" @ ", 1));
+#if FREECELL_LINE_TABLES
+  EXPECT_EQ(first, " @ services::analytics::stackprobe:ReportFailure:" + std::to_string(stackprobe::reportLine));
+#else
+  EXPECT_EQ(first, " @ services::analytics::stackprobe:ReportFailure:0");
+#endif
 }
 
 TEST_F(ServiceLogTest, EachLevelNamesItsSeverity) {
