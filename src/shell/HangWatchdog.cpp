@@ -38,7 +38,7 @@ void HangWatchdog::Watch() {
   while (!wake_.wait_for(lock, poll, [this] { return stop_; })) {
     const std::uint64_t beat = beats_.load(std::memory_order_relaxed);
     const Clock::time_point now = Clock::now();
-    if (beat != lastBeat) {
+    if (beat != lastBeat || holds_.load() > 0) {
       lastBeat = beat;
       lastChange = now;
       continue;

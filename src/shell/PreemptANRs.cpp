@@ -7,7 +7,15 @@
 
 namespace shell {
 
-PreemptANRs::PreemptANRs(HangWatchdog::Clock::duration threshold) : threshold_(threshold) {}
+PreemptANRs::PreemptANRs(HangWatchdog::Clock::duration threshold) {
+  // The watchdog's thread only posts; the report is made and sent on the main thread once it
+  // runs frames again. The thread starts with the first frame, once the dispatcher is known.
+  watchdog_ = std::make_unique<HangWatchdog>(threshold, [this, watch = Watcher()] {
+    dispatcher_->Post([watch, this] {
+      if (!watch.expired()) SendReport();
+    });
+  });
+}
 
 PreemptANRs::~PreemptANRs() {
   // The thread may still be about to post; it is joined before anything it points at goes.
@@ -17,14 +25,7 @@ PreemptANRs::~PreemptANRs() {
 void PreemptANRs::Start() {
   platform::World* world = GetWorld();
   if (!world) return;
-  platform::Dispatcher& dispatcher = world->GetDispatcher();
-  // The watchdog's thread only posts; the report is made and sent on the main thread once it
-  // runs frames again.
-  watchdog_ = std::make_unique<HangWatchdog>(threshold_, [&dispatcher, watch = Watcher(), this] {
-    dispatcher.Post([watch, this] {
-      if (!watch.expired()) SendReport();
-    });
-  });
+  dispatcher_ = &world->GetDispatcher();
   watchdog_->Start();
 }
 

@@ -6,6 +6,10 @@
 #include "platform/world/Behaviour.h"
 #include "shell/HangWatchdog.h"
 
+namespace platform {
+class Dispatcher;
+}
+
 namespace shell {
 
 // Reports the game's stalls: a watchdog thread sees the frames stop, and on the first frame
@@ -23,12 +27,14 @@ class PreemptANRs : public platform::Behaviour {
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 
+  // There from the construction, watching from the first frame on.
+  HangWatchdog* Watchdog() { return watchdog_.get(); }
   const HangWatchdog* Watchdog() const { return watchdog_.get(); }
 
  private:
   void SendReport();
 
-  HangWatchdog::Clock::duration threshold_;
+  platform::Dispatcher* dispatcher_ = nullptr;
   std::unique_ptr<HangWatchdog> watchdog_;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/world/World.h"
 #include "shell/AndroidANRInfo.h"
 #include "shell/PreemptANRs.h"
+#include "shell/WatchedNativeDialog.h"
 #include "support/FreshProcess.h"
 
 namespace shell {
@@ -56,6 +57,18 @@ TEST(HangWatchdog, StaysQuietWhileTheBeatGoesOn) {
   EXPECT_EQ(hangs.load(), 0);
 }
 
+TEST(HangWatchdog, AHeldMainThreadIsNoStallUntilReleased) {
+  std::atomic<int> hangs{0};
+  HangWatchdog watchdog(100ms, [&] { ++hangs; });
+  watchdog.Hold();
+  watchdog.Start();
+  std::this_thread::sleep_for(400ms);
+  EXPECT_EQ(hangs.load(), 0);
+  // Let go and silent again: a stall like any other.
+  watchdog.Release();
+  ASSERT_TRUE(WaitFor([&] { return hangs.load() == 1; }));
+}
+
 TEST(HangWatchdog, StopsPromptlyWithALongThreshold) {
   HangWatchdog watchdog(1h, [] {});
   watchdog.Start();
@@ -99,6 +112,56 @@ TEST_F(PreemptANRsTest, FramesThatKeepComingAreNeverReported) {
   }
   EXPECT_EQ(world.GetDispatcher().Pending(), 0u);
   EXPECT_FALSE(log.Contains("ANR"));
+}
+
+// A modal system dialog: Show and Ask return once the "player" answered, after `open`.
+class ModalDialog : public platform::INativeDialog {
+ public:
+  explicit ModalDialog(std::chrono::milliseconds open) : open_(open) {}
+  void Show(const platform::DialogText&, std::function<void()> onButton) override {
+    std::this_thread::sleep_for(open_);
+    if (onButton) onButton();
+  }
+  void Ask(const platform::ChoiceText&, std::function<void()> onConfirm) override {
+    std::this_thread::sleep_for(open_);
+    if (onConfirm) onConfirm();
+  }
+
+ private:
+  std::chrono::milliseconds open_;
+};
+
+// A dialog open past the threshold is the player reading it, not a hang, when it is shown the
+// way the game shows it; the same dialog unwatched is taken for one.
+TEST_F(PreemptANRsTest, AModalDialogOpenPastTheThresholdIsNoHangWhenWatched) {
+  ModalDialog modal(600ms);
+  WatchedNativeDialog watched(modal, *preempt->Watchdog());
+  const struct {
+    platform::INativeDialog* dialog;
+    bool reported;
+  } cases[] = {{&watched, false}, {&modal, true}};
+  for (const auto& c : cases) {
+    platform::LogCapture log;
+    int answers = 0;
+    c.dialog->Show({"Connection Error", "Please try again!", "OK"}, [&] { ++answers; });
+    c.dialog->Ask({"Update", "Update now?", "Update", "Later"}, [&] { ++answers; });
+    world.RunFrame(1.0 / 60);
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(log.Contains("ANR reported"), c.reported) << (c.reported ? "unwatched" : "watched");
+    world.RunFrame(1.0 / 60);
+  }
+}
+
+// The answer's own work is watched: a callback that blocks is a hang like any other.
+TEST_F(PreemptANRsTest, TheAnswersCallbackIsWatched) {
+  ModalDialog modal(0ms);
+  WatchedNativeDialog watched(modal, *preempt->Watchdog());
+  platform::LogCapture log;
+  watched.Show({"Connection Error", "Please try again!", "OK"}, [&] {
+    WaitFor([&] { return world.GetDispatcher().Pending() > 0; });
+  });
+  world.RunFrame(1.0 / 60);
+  EXPECT_TRUE(log.Contains("ANR reported", platform::LogLevel::Error));
 }
 
 }  // namespace

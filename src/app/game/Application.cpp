@@ -36,6 +36,7 @@
 #include "shell/TimeServers.h"
 #include "shell/TrustedClock.h"
 #include "shell/VekoGameManager.h"
+#include "shell/WatchedNativeDialog.h"
 #include "storage/GameSettings.h"
 #include "storage/Sound.h"
 #include "storage/SoundSettings.h"
@@ -122,9 +123,11 @@ int Play(const Options& options, game::GameStartup& startup, backends::WindowHos
   world.GetTime().targetFrameRate = kTargetFrameRate;
   world.SetOrientation(WorldOrientation(storage::GameSettings::instance().orientationType, options.phone));
   SoundHookup sound(host.Audio(), startup.MasterVolume());
-  world.Root().CreateChild("PreemptANRs")->AddComponent<shell::PreemptANRs>();
+  shell::PreemptANRs* hangs = world.Root().CreateChild("PreemptANRs")->AddComponent<shell::PreemptANRs>();
   DesktopAnalytics analytics(dataFolder);
-  backends::SdlNativeDialog dialog(host.Window());
+  // SDL's message box holds the main thread while it is open: the watchdog knows why.
+  backends::SdlNativeDialog messageBox(host.Window());
+  shell::WatchedNativeDialog dialog(messageBox, *hangs->Watchdog());
   {
     game::GameShell::Options shellOptions;
     shellOptions.dataFolder = dataFolder;
