@@ -181,7 +181,7 @@ void GameApp::Wire() {
   flow_ = std::make_unique<control::GameFlowDispatcher>(settings, *popUps_);
   reviews_ = std::make_unique<ReviewServices>(
       world_, *popUps_, storage::PlayerPrefAPI::Store(), [] { return shell::TrustedClock::Shared().GetUtcNow(); },
-      ReviewServices::CurrentSettings);
+      ReviewServices::CurrentSettings, options_.seenByPlayer);
 
   auto* activity = world_.Root().CreateChild("UserActivity")->AddComponent<UserActivityReporter>(*view_);
   Own(activity->GetNode());

@@ -54,6 +54,9 @@ class GameApp {
     services::analytics::IPlayerStatSender* analytics = nullptr;
     // The stores and the art were loaded ahead, as the steps of a scene load.
     bool storesLoaded = false;
+    // A player sees this start: it counts as a launch for the rate-us pop-up, which may show.
+    // False for a program that plays the game (the command-line player).
+    bool seenByPlayer = true;
   };
 
   // The steps that need no scene: the stored progress and settings, then the art.

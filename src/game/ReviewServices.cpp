@@ -20,7 +20,7 @@ constexpr const char* kTag = "Review";
 
 ReviewServices::ReviewServices(platform::World& world, ui::PopUpManager& popUps, platform::IPrefStore& store,
                                StandardModules::RatingGate::TrustedClock trustedNow,
-                               StandardModules::RatingGate::SettingsSource settings)
+                               StandardModules::RatingGate::SettingsSource settings, bool countsLaunch)
     : popUps_(popUps), gate_(store, std::move(trustedNow), std::move(settings)) {
   openUrl = [](const std::string& address) {
     const platform::UrlOpener::Result opened = platform::UrlOpener().Open(address);
@@ -32,6 +32,7 @@ ReviewServices::ReviewServices(platform::World& world, ui::PopUpManager& popUps,
   links.store = &store;
   links.dialogs = this;
   links.openStorePage = [this] { OpenStorePage(); };
+  links.countsLaunch = countsLaunch;
   rateUs_ = root.CreateChild(StandardModules::RateUsController::kObjectName)
                 ->AddComponent<StandardModules::RateUsController>(std::move(links));
 }

@@ -25,7 +25,8 @@ namespace game {
 
 // The review prompts in the scene: the gate asked after every completed game with the in-app
 // review it allows (which the desktop lacks), and the rate-us pop-up counted at every start and
-// offered by the manual. Its dialog goes through the window stack; "Rate Us" opens the game's
+// offered by the manual (a start that is no launch, as the command-line player's, neither counts
+// nor offers it). Its dialog goes through the window stack; "Rate Us" opens the game's
 // page in the software centre.
 // A Lifetime, so the hooks the game hands the controller and the window stack go quiet with it.
 class ReviewServices : public StandardModules::IReviewDialogs, public platform::Lifetime {
@@ -34,7 +35,7 @@ class ReviewServices : public StandardModules::IReviewDialogs, public platform::
 
   ReviewServices(platform::World& world, ui::PopUpManager& popUps, platform::IPrefStore& store,
                  StandardModules::RatingGate::TrustedClock trustedNow,
-                 StandardModules::RatingGate::SettingsSource settings);
+                 StandardModules::RatingGate::SettingsSource settings, bool countsLaunch);
   ~ReviewServices() override;
   ReviewServices(const ReviewServices&) = delete;
   ReviewServices& operator=(const ReviewServices&) = delete;

@@ -51,7 +51,7 @@ int RateUsController::Today() const { return links_.todayDayOfMonth ? links_.tod
 
 void RateUsController::Start() {
   if (links_.store) data_.Load(*links_.store);
-  StartRoutine(CountLaunch());
+  if (links_.countsLaunch) StartRoutine(CountLaunch());
 }
 
 platform::Routine RateUsController::CountLaunch() {

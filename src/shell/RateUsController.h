@@ -45,13 +45,17 @@ class RateUsController : public platform::Behaviour, public platform::LiveInstan
     std::function<void()> openStorePage;
     // Today's day of the month on the device's local calendar; empty: the device clock.
     std::function<int()> todayDayOfMonth;
+    // False for a start no player sees (the command-line player): it is not counted as a launch
+    // and offers no pop-up, which would take the input meant for the table.
+    bool countsLaunch = true;
   };
 
   explicit RateUsController(Links links);
   ~RateUsController() override;
   static RateUsController* instance();
 
-  // Counts this launch, then shows the pop-up when the launch rules allow it.
+  // Counts this launch, then shows the pop-up when the launch rules allow it; neither for a start
+  // that is no launch.
   void Start() override;
 
   // The rate-us form ("Rate Us", "Later", "No, thanks") or, without the later button, the plain

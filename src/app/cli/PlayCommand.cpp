@@ -37,6 +37,7 @@ constexpr const char* kUsage = "usage: play N|--resume [--script FILE] [--data-d
 constexpr int kNoSavedGame = 1;
 constexpr int kDataFolderUnusable = 3;
 constexpr int kScriptUnreadable = 4;
+constexpr int kWindowInTheWay = 5;
 
 struct PlayArgs {
   int deal = 0;
@@ -162,9 +163,23 @@ bool RunLine(game::GameDriver& driver, const game::ScriptLine& line, std::string
   return false;
 }
 
-// Plays the script; false when it could not be read to its end.
-bool PlayScript(game::GameDriver& driver, int fd, std::ostream& err) {
+// The lines that play the cards by pointer or keys: a window over the table would take their
+// input (and might press its buttons), so they are refused while one is open.
+bool PlaysTheTable(game::ScriptLine::Kind kind) {
+  using Kind = game::ScriptLine::Kind;
+  return kind == Kind::Move || kind == Kind::Tap || kind == Kind::Keys;
+}
+
+struct ScriptOutcome {
+  bool readWhole = true;
+  // A line was refused for a window over the table, not by the rules.
+  bool blocked = false;
+};
+
+// Plays the script, reporting each refused line.
+ScriptOutcome PlayScript(game::GameDriver& driver, int fd, std::ostream& err) {
   game::ScriptReader reader(fd);
+  ScriptOutcome outcome;
   bool quit = false;
   while (!quit) {
     const auto line = reader.Next();
@@ -173,13 +188,21 @@ bool PlayScript(game::GameDriver& driver, int fd, std::ostream& err) {
     if (line->tooLong) {
       error = "longer than " + std::to_string(game::ScriptReader::kMaxLine) + " bytes";
     } else if (const auto command = game::ScriptLine::Parse(line->text, error)) {
-      if (RunLine(driver, *command, error, quit)) continue;
+      const std::string window = PlaysTheTable(command->kind) ? driver.WindowOverTable() : std::string();
+      if (!window.empty()) {
+        error = "refused: the window " + window + " is open over the table";
+        outcome.blocked = true;
+      } else if (RunLine(driver, *command, error, quit)) {
+        continue;
+      }
     }
     err << "line " << line->number << ": " << error << "\n";
   }
-  if (!reader.Failed()) return true;
-  err << "freecell-cli play: can't read the script: " << reader.Error() << "\n";
-  return false;
+  if (reader.Failed()) {
+    err << "freecell-cli play: can't read the script: " << reader.Error() << "\n";
+    outcome.readWhole = false;
+  }
+  return outcome;
 }
 
 // The game's own start on the data folder (lock, store, progress), as the window starts.
@@ -234,15 +257,16 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
   const std::filesystem::path dataFolder = parsed.dataDir ? std::filesystem::path(*parsed.dataDir) : scratch.Path();
 
-  bool readWhole = true;
+  ScriptOutcome outcome;
   {
     platform::World world;
     backends::HeadlessHost host(world, kScreenWidth, kScreenHeight);
-    game::GameApp app(world, {dataFolder, nullptr});
+    // A program plays here: no launch a player sees, so no pop-up meant for one takes the script.
+    game::GameApp app(world, {.dataFolder = dataFolder, .seenByPlayer = false});
     if (!parsed.resume) game::GameDriver::PrepareDeal(parsed.deal);
     game::GameDriver driver(app, host);
     driver.Settle();
-    readWhole = PlayScript(driver, script.Fd(), err);
+    outcome = PlayScript(driver, script.Fd(), err);
     // The report ends with whether the table can still be won: its check answers first.
     driver.WaitForVerdict();
     out << driver.Report();
@@ -252,7 +276,8 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   } else {
     storage::PlayerPrefAPI::UseStore(nullptr);
   }
-  return readWhole ? 0 : kScriptUnreadable;
+  if (!outcome.readWhole) return kScriptUnreadable;
+  return outcome.blocked ? kWindowInTheWay : 0;
 }
 
 const CliCommandRegistrar kPlay({
@@ -263,7 +288,8 @@ const CliCommandRegistrar kPlay({
     "new easy|medium|hard|daily|numbered N, solve, keys K..., quit), then print the table, the counters, the deal "
     "in play, whether auto-complete is offered, the games played and won of the deal's difficulty and whether the "
     "table can still be won; exit 1 no saved "
-    "game to resume, 2 bad arguments, 3 the data folder can't be used, 4 the script can't be read",
+    "game to resume, 2 bad arguments, 3 the data folder can't be used, 4 the script can't be read, 5 a move, "
+    "tap or keys line was refused because a window was open over the table (not by the rules)",
     RunPlay,
 });
 

@@ -239,6 +239,11 @@ void GameDriver::Hint() {
   Settle();
 }
 
+std::string GameDriver::WindowOverTable() const {
+  const std::vector<std::string> open = app_.PopUps().OpenWindows();
+  return open.empty() ? std::string() : open.back();
+}
+
 bool GameDriver::AutoCompleteShown() const {
   for (const platform::Node* button : app_.Hud().buttonAutoComplete) {
     if (button->ActiveInHierarchy()) return true;

@@ -89,6 +89,8 @@ class GameDriver {
   bool DealNumbered(int deal);
   // Play, Daily Challenge, then the calendar's Play on the day it opens on (today).
   bool PlayDaily();
+  // The template name of the top window open over the table, or "" when the table is bare.
+  std::string WindowOverTable() const;
   // Whether the HUD shows the auto-complete button.
   bool AutoCompleteShown() const;
   // What the window's close does: the application is told it quits.

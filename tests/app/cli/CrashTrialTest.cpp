@@ -65,7 +65,8 @@ std::size_t Records(const std::string& moves) { return static_cast<std::size_t>(
 // freecell-cli play reading its script from a pipe the test writes.
 class PlayingProcess {
  public:
-  explicit PlayingProcess(const fs::path& folder) {
+  // A fresh deal, or with resume the game saved in the folder.
+  explicit PlayingProcess(const fs::path& folder, bool resume = false) {
     int fds[2];
     if (pipe(fds) != 0) return;
     pid_ = fork();
@@ -76,7 +77,8 @@ class PlayingProcess {
       dup2(null, STDERR_FILENO);
       close(fds[1]);
       const std::string dir = folder.string();
-      execl(FREECELL_CLI_PATH, FREECELL_CLI_PATH, "play", std::to_string(kDeal).c_str(), "--data-dir", dir.c_str(),
+      const std::string deal = resume ? "--resume" : std::to_string(kDeal);
+      execl(FREECELL_CLI_PATH, FREECELL_CLI_PATH, "play", deal.c_str(), "--data-dir", dir.c_str(),
             static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -124,12 +126,15 @@ TEST(CrashTrial, AKilledGameRestartsWithEverySavedMoveAndNothingElse) {
   ASSERT_EQ(moves.size(), kMovesPerTrial);
   const fs::path root = TrialRoot();
 
-  // The whole list, from a run that is not killed.
+  // The whole list, from runs that are not killed: three launches on the folder, each resuming
+  // the last and playing its share (the third launch is the one a rate-us pop-up would take).
   const fs::path whole = root / "whole";
-  {
-    PlayingProcess play(whole);
-    for (const auto& move : moves) play.Send(move);
-    ASSERT_TRUE(WaitForSaved(whole, moves.size()));
+  constexpr std::size_t kLaunches = 3;
+  for (std::size_t launch = 0; launch < kLaunches; ++launch) {
+    PlayingProcess play(whole, launch > 0);
+    const std::size_t end = moves.size() * (launch + 1) / kLaunches;
+    for (std::size_t i = moves.size() * launch / kLaunches; i < end; ++i) play.Send(moves[i]);
+    ASSERT_TRUE(WaitForSaved(whole, end)) << "launch " << launch + 1 << " did not play its moves";
   }
   const std::string reference = SavedMoves(whole);
 

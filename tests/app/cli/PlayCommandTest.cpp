@@ -155,14 +155,39 @@ TEST(PlayCommand, ADailyGameBackFromTheCalendarKeepsItsCounters) {
   EXPECT_EQ(ReportLine(after.out, "time:"), ReportLine(before.out, "time:"));
 }
 
-// Each play of deal N deals it afresh, so each is a game played, even in the same data folder.
+// Each play of deal N deals it afresh, so each is a game played, even in the same data folder;
+// no play is a launch that offers the rate-us pop-up (due at the third), so each plays its script.
 TEST(PlayCommand, EachPlayInOneDataFolderCountsAsAGame) {
   const std::filesystem::path folder = test_support::FreshTestFolder("cli-data");
-  for (const char* expected : {"played: 1 won: 0", "played: 2 won: 0"}) {
+  for (const char* expected : {"played: 1 won: 0", "played: 2 won: 0", "played: 3 won: 0", "played: 4 won: 0"}) {
     const CliResult played = PlayScript("1", "6 a 1\n", {"--data-dir", folder.string()});
+    EXPECT_EQ(played.status, 0);
     EXPECT_EQ(played.err, "");
+    EXPECT_EQ(ReportLine(played.out, "freecells:"), "freecells: 3D - - -");
     EXPECT_EQ(ReportLine(played.out, "played:"), expected);
   }
+}
+
+// A window over the table would take a line's pointer or keys (and might press its buttons): the
+// line is refused unplayed, and the run ends with status 5, which a refusal by the rules never
+// gives. Here the result window, up once the won deal's card dance has run.
+TEST(PlayCommand, ALineAWindowWouldTakeIsRefusedWithStatusFive) {
+  const CliResult solved = RunCli({"solve", "1"});
+  ASSERT_EQ(solved.status, 0) << solved.err;
+  std::string script = solved.out;
+  for (int i = 0; i < 40; ++i) script += "wait 1\n";
+  const std::size_t lines = static_cast<std::size_t>(std::count(script.begin(), script.end(), '\n'));
+  script += "keys 1 a\ntap 1\nundo\n";
+  const CliResult played = PlayScript("1", script);
+  EXPECT_EQ(played.status, 5) << played.err;
+  EXPECT_EQ(played.err, "line " + std::to_string(lines + 1) + ": refused: the window ResultPref is open over the table\n" +
+                            "line " + std::to_string(lines + 2) + ": refused: the window ResultPref is open over the table\n");
+  EXPECT_EQ(ReportLine(played.out, "won:"), "won: yes");
+
+  const CliResult help = RunCli({"--help"});
+  EXPECT_NE(help.out.find("5 a move, tap or keys line was refused because a window was open over the table"),
+            std::string::npos)
+      << help.out;
 }
 
 class PlayCommandBadArguments : public testing::TestWithParam<std::vector<std::string>> {};
