@@ -24,6 +24,34 @@ std::uint32_t Digest(const std::string& text) {
   return hash;
 }
 
+// The length of the well-formed UTF-8 sequence at text[i], or 0 when the bytes there are none
+// (a stray continuation byte, a cut or overlong sequence, a surrogate, past U+10FFFF).
+std::size_t Utf8Length(const std::string& text, std::size_t i) {
+  const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  const unsigned char lead = byte(i);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + length > text.size() || byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (std::size_t k = 2; k < length; ++k) {
+    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+  }
+  return length;
+}
+
 }  // namespace
 
 ReminderTimers::ReminderTimers(Config config, ISystemdCommand& systemctl)
@@ -46,12 +74,26 @@ std::string ReminderTimers::UnitPrefixFor(const std::string& applicationId, cons
 
 std::string ReminderTimers::QuoteExecWord(const std::string& word) {
   std::string quoted = "\"";
-  for (char c : word) {
+  for (std::size_t i = 0; i < word.size();) {
+    const char c = word[i];
     if (c == '\n' || c == '\r' || c == '\0') throw std::runtime_error("a line break can't stand in a unit file");
+    const std::size_t length = Utf8Length(word, i);
+    const auto byte = static_cast<unsigned char>(c);
+    // systemd refuses a unit line that is not UTF-8 (a path may be any bytes), so such bytes and
+    // the control characters go as its C escape, which it turns back into the same byte.
+    if (length == 0 || byte < 0x20 || byte == 0x7F) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      quoted += "\\x";
+      quoted += kHex[byte >> 4];
+      quoted += kHex[byte & 0xF];
+      ++i;
+      continue;
+    }
     if (c == '"' || c == '\\') quoted += '\\';
     if (c == '%') quoted += '%';
     if (c == '$') quoted += '$';
-    quoted += c;
+    quoted.append(word, i, length);
+    i += length;
   }
   return quoted + "\"";
 }

@@ -54,7 +54,8 @@ class ReminderTimers {
   // The application id and a short digest of the data folder, so two data folders never share
   // a unit.
   static std::string UnitPrefixFor(const std::string& applicationId, const std::filesystem::path& dataFolder);
-  // One ExecStart= word: quoted, with systemd's specifier and variable signs doubled.
+  // One ExecStart= word: quoted, with systemd's specifier and variable signs doubled, and bytes
+  // that are not UTF-8 (or are control characters) as C escapes, so any path loads.
   static std::string QuoteExecWord(const std::string& word);
 
  private:

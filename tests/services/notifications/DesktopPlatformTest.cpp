@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -46,9 +48,9 @@ class DesktopPlatformTest : public ::testing::Test {
 
   DesktopNotificationsPlatform::Config PlatformConfig() {
     DesktopNotificationsPlatform::Config config;
-    config.dataFolder = data.Path();
+    config.dataFolder = folder;
     config.configHome = configHome.Path();
-    config.showCommand = {kBinary, "--data-dir", data.Path().string(), "--show-notification"};
+    config.showCommand = {kBinary, "--data-dir", folder.string(), "--show-notification"};
     config.busAddress = bus.Address();
     config.systemctl = &systemctl;
     config.clock = Clock();
@@ -87,14 +89,14 @@ class DesktopPlatformTest : public ::testing::Test {
 
   std::filesystem::path UnitFolder() const { return configHome.Path() / "systemd" / "user"; }
   std::set<int> TimerIds() {
-    return ReminderTimers({UnitFolder(), ReminderTimers::UnitPrefixFor("com.veko.freecell", data.Path()), {}}, systemctl)
+    return ReminderTimers({UnitFolder(), ReminderTimers::UnitPrefixFor("com.veko.freecell", folder), {}}, systemctl)
         .InstalledIds();
   }
   std::string TimerFile(int id, const char* suffix) {
-    return (UnitFolder() / (ReminderTimers::UnitPrefixFor("com.veko.freecell", data.Path()) + std::to_string(id) + suffix))
+    return (UnitFolder() / (ReminderTimers::UnitPrefixFor("com.veko.freecell", folder) + std::to_string(id) + suffix))
         .string();
   }
-  ReminderSchedule Schedule() { return ReminderStore(data.Path()).Read(); }
+  ReminderSchedule Schedule() { return ReminderStore(folder).Read(); }
   std::set<int> PendingIds() {
     std::set<int> ids;
     for (const auto& e : Schedule().entries) {
@@ -115,6 +117,8 @@ class DesktopPlatformTest : public ::testing::Test {
   }
 
   TempFolder data;
+  // The game's data folder: data itself unless a test names another inside it.
+  std::filesystem::path folder = data.Path();
   TempFolder configHome;
   PrivateSessionBus bus;
   std::optional<RecordingNotificationServer> server;
@@ -165,6 +169,68 @@ TEST_F(DesktopPlatformTest, TimersCarryOnlyTheBinaryAndTheIdNeverTheText) {
     EXPECT_EQ(service.find(tip), std::string::npos);
     EXPECT_EQ(timer.find(tip), std::string::npos);
   }
+}
+
+// The words of a unit's ExecStart= line as systemd reads them: quoted, with C escapes and
+// doubled specifier and variable signs.
+std::vector<std::string> ExecWords(const std::string& unit) {
+  const std::string key = "\nExecStart=";
+  const std::size_t start = unit.find(key);
+  if (start == std::string::npos) return {};
+  const std::string line = unit.substr(start + key.size(), unit.find('\n', start + key.size()) - start - key.size());
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != '"') continue;
+    std::string word;
+    for (++i; i < line.size() && line[i] != '"'; ++i) {
+      if (line[i] == '\\' && line[i + 1] == 'x') {
+        word += static_cast<char>(std::stoi(line.substr(i + 2, 2), nullptr, 16));
+        i += 3;
+      } else if (line[i] == '\\' || ((line[i] == '%' || line[i] == '$') && line[i + 1] == line[i])) {
+        word += line[++i];
+      } else {
+        word += line[i];
+      }
+    }
+    words.push_back(word);
+  }
+  return words;
+}
+
+bool IsUtf8(const std::string& text) {
+  try {
+    (void)nlohmann::json(text).dump();
+    return true;
+  } catch (const nlohmann::json::exception&) {
+    return false;
+  }
+}
+
+// A data folder's path may be any bytes; systemd loads only UTF-8 unit files ("String is not
+// UTF-8 clean"), so the path goes into them escaped and still names the folder.
+TEST_F(DesktopPlatformTest, AFolderPathThatIsNotUtf8GetsTimersSystemdLoads) {
+  folder = data / "saves-\xff\xfe-caf\xc3\xa9";
+  std::filesystem::create_directories(folder);
+  ASSERT_FALSE(IsUtf8(folder.string()));
+  StartGame().reset();
+  ASSERT_EQ(PendingIds().size(), 9u);
+  ASSERT_EQ(TimerIds(), PendingIds());
+  for (const int id : PendingIds()) {
+    const std::string service = ReadFile(TimerFile(id, ".service"));
+    EXPECT_TRUE(IsUtf8(service)) << service;
+    EXPECT_NE(service.find("\\xff\\xfe-caf\xc3\xa9"), std::string::npos) << "only the bytes that are not UTF-8 are escaped";
+    EXPECT_EQ(ExecWords(service), (std::vector<std::string>{kBinary, "--data-dir", folder.string(), "--show-notification",
+                                                            std::to_string(id)}));
+  }
+  // Where systemd's own checker is installed, it reads the unit as the manager would (offline:
+  // it talks to no service manager).
+  const std::filesystem::path analyze = "/usr/bin/systemd-analyze";
+  if (!std::filesystem::exists(analyze)) return;
+  const std::string report = (configHome / "verify.txt").string();
+  const std::string command = analyze.string() + " verify --man=no '" + TimerFile(*PendingIds().begin(), ".service") +
+                              "' >'" + report + "' 2>&1";
+  (void)std::system(command.c_str());
+  EXPECT_EQ(ReadFile(report).find("UTF-8"), std::string::npos) << ReadFile(report);
 }
 
 TEST_F(DesktopPlatformTest, ADamagedScheduleAndStrayTimersAreClearedAtStart) {

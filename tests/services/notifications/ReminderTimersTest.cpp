@@ -30,6 +30,12 @@ TEST(ReminderTimerQuoting, EachWordStaysOneWordAndNothingExpands) {
       {"/tmp/$HOME/${USER}", R"("/tmp/$$HOME/$${USER}")"},
       {"/tmp/%h%n", R"("/tmp/%%h%%n")"},
       {"; rm -rf ~", R"("; rm -rf ~")"},
+      // UTF-8 stays as it is; bytes that are none, and control characters, become C escapes.
+      {"/home/jos\xc3\xa9/\xe2\x82\xac", "\"/home/jos\xc3\xa9/\xe2\x82\xac\""},
+      {"/tmp/bad\xff\xfe" "dir", R"("/tmp/bad\xff\xfedir")"},
+      {"/tmp/\xc0\xaf/\xed\xa0\x80/\xf4\x90\x80\x80", R"("/tmp/\xc0\xaf/\xed\xa0\x80/\xf4\x90\x80\x80")"},
+      {"/tmp/cut\xe2\x82", R"("/tmp/cut\xe2\x82")"},
+      {"/tmp/a\tb\x7f", R"("/tmp/a\x09b\x7f")"},
   };
   for (const auto& c : cases) EXPECT_EQ(ReminderTimers::QuoteExecWord(c.word), c.quoted) << c.word;
   EXPECT_THROW(ReminderTimers::QuoteExecWord("/tmp/a\nExecStart=/bin/sh"), std::runtime_error);
