@@ -14,18 +14,6 @@ constexpr const char* kTag = "RemoteConfig";
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
-// "http://HOST[:PORT][/...]" whose host is this machine; user parts ("a@b") are refused.
-bool IsLoopbackHttp(const std::string& url) {
-  const std::string scheme = "http://";
-  if (!StartsWith(url, scheme)) return false;
-  const std::string authority = url.substr(scheme.size(), url.find_first_of("/?#", scheme.size()) - scheme.size());
-  if (authority.find('@') != std::string::npos) return false;
-  if (StartsWith(authority, "[::1]")) return authority.size() == 5 || authority[5] == ':';
-  const std::string host = authority.substr(0, authority.find(':'));
-  if (host == "localhost") return true;
-  return StartsWith(host, "127.") && host.find_first_not_of("0123456789.") == std::string::npos;
-}
-
 }  // namespace
 
 RemoteConfigService::RemoteConfigService(Config config) : config_(std::move(config)) { LoadCache(); }
@@ -35,7 +23,7 @@ RemoteConfigService::~RemoteConfigService() {
 }
 
 bool RemoteConfigService::IsAllowedUrl(const std::string& url) {
-  return (StartsWith(url, "https://") && url.size() > 8) || IsLoopbackHttp(url);
+  return (StartsWith(url, "https://") && url.size() > 8) || platform::net::HttpClient::IsLoopbackHttp(url);
 }
 
 void RemoteConfigService::LoadCache() {

@@ -63,6 +63,24 @@ TEST(RemoteConfigService, OnlyHttpsOrThisMachinesHttpIsAsked) {
   EXPECT_EQ(plain.Info().lastFetchStatus, LastFetchStatus::Failure);
 }
 
+// The address rule holds for every hop: a loopback address that answers with a redirect to plain
+// http elsewhere (0.0.0.0, which the rule does not count as this machine but which reaches the
+// test's own server) gets no document activated or kept.
+TEST(RemoteConfigService, ARedirectOutOfTheAddressRuleIsNotFollowed) {
+  TempFolder folder;
+  platform::testing::LocalHttpServer elsewhere(platform::testing::LocalHttpServer::JsonResponse(R"({"showAdsLevel": 99})"));
+  platform::testing::LocalHttpServer server("HTTP/1.1 302 Found\r\nLocation: http://0.0.0.0:" +
+                                            std::to_string(elsewhere.Port()) +
+                                            "/c.json\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  RemoteConfigService service({server.Url("/config.json"), folder / "remote_config.json"});
+  Wait(service.FetchAsync(std::chrono::seconds(0)));
+  EXPECT_EQ(service.Info().lastFetchStatus, LastFetchStatus::Failure);
+  EXPECT_FALSE(service.ActivateAsync().Result().answer);
+  EXPECT_TRUE(service.GetValue("showAdsLevel").IsEmpty());
+  EXPECT_FALSE(std::filesystem::exists(folder / "remote_config.json"));
+  EXPECT_EQ(elsewhere.Requests(), 0);
+}
+
 TEST(RemoteConfigService, ADamagedCacheIsKeptAsideAndNotRead) {
   TempFolder folder;
   const auto cache = folder / "remote_config.json";

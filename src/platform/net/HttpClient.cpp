@@ -11,7 +11,10 @@ namespace platform::net {
 
 namespace {
 
-constexpr long kMaxRedirects = 5;
+// A few hops, each checked; a longer chain is no configuration server's.
+constexpr int kMaxRedirects = 5;
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 void InitCurlOnce() {
   static std::once_flag once;
@@ -79,6 +82,24 @@ std::optional<std::string> HttpResponse::Header(std::string_view name) const {
   return std::nullopt;
 }
 
+bool HttpClient::IsLoopbackHttp(std::string_view url) {
+  constexpr std::string_view kScheme = "http://";
+  if (!StartsWith(url, kScheme)) return false;
+  const std::string_view rest = url.substr(kScheme.size());
+  const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+  // "http://127.0.0.1@elsewhere/" names elsewhere.
+  if (authority.find('@') != std::string_view::npos) return false;
+  if (StartsWith(authority, "[::1]")) return authority.size() == 5 || authority[5] == ':';
+  const std::string_view host = authority.substr(0, authority.find(':'));
+  if (host == "localhost") return true;
+  return StartsWith(host, "127.") && host.find_first_not_of("0123456789.") == std::string_view::npos;
+}
+
+bool HttpClient::MayRedirect(std::string_view from, std::string_view to) {
+  if (StartsWith(to, "https://")) return true;
+  return IsLoopbackHttp(from) && IsLoopbackHttp(to);
+}
+
 HttpResponse HttpClient::Get(const std::string& url, const HttpHeaders& headers, Timeout timeout) const {
   return Perform(url, headers, timeout, nullptr);
 }
@@ -90,8 +111,38 @@ HttpResponse HttpClient::PostJson(const std::string& url, const std::string& jso
   return Perform(url, withType, timeout, &json);
 }
 
+namespace {
+
+HttpResponse Failed(std::string error) {
+  HttpResponse response;
+  response.error = std::move(error);
+  return response;
+}
+
+}  // namespace
+
+// Redirects are followed here, not by curl, so that every hop meets the address rule: an answer
+// must not send the request on to plain http off this machine, nor an https address down to http.
 HttpResponse HttpClient::Perform(const std::string& url, const HttpHeaders& headers, Timeout timeout,
                                  const std::string* postBody) const {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  std::string address = url;
+  for (int hop = 0;; ++hop) {
+    const auto left = std::chrono::duration_cast<Timeout>(deadline - std::chrono::steady_clock::now());
+    if (hop > 0 && left <= Timeout(0)) return Failed("timed out after " + std::to_string(hop) + " redirects");
+    std::string next;
+    HttpResponse response = PerformOnce(address, headers, left, postBody, next);
+    if (!response.Answered() || next.empty()) return response;
+    if (hop == kMaxRedirects) return Failed("more than " + std::to_string(kMaxRedirects) + " redirects");
+    if (!MayRedirect(address, next)) return Failed("redirect from " + address + " to " + next + " refused");
+    // As curl and browsers do: these three ask the new address without the body.
+    if (response.status == 301 || response.status == 302 || response.status == 303) postBody = nullptr;
+    address = std::move(next);
+  }
+}
+
+HttpResponse HttpClient::PerformOnce(const std::string& url, const HttpHeaders& headers, Timeout timeout,
+                                     const std::string* postBody, std::string& redirect) const {
   InitCurlOnce();
   HttpResponse response;
   std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
@@ -108,9 +159,6 @@ HttpResponse HttpClient::Perform(const std::string& url, const HttpHeaders& head
   CURL* handle = curl.get();
   curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
   curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
   // Signals can't carry curl's time-outs in a threaded program.
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
   // Zero would mean "no limit" to curl.
@@ -146,6 +194,11 @@ HttpResponse HttpClient::Perform(const std::string& url, const HttpHeaders& head
     return response;
   }
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
+  // Set only for a 3xx answer with a Location, resolved against the address asked.
+  const char* location = nullptr;
+  if (response.status / 100 == 3 && curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
+    redirect = location;
+  }
   return response;
 }
 

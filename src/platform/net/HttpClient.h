@@ -30,6 +30,12 @@ class HttpClient {
  public:
   using Timeout = std::chrono::milliseconds;
 
+  // Plain http to this machine: the host localhost, 127.x.y.z or [::1], with no user part.
+  static bool IsLoopbackHttp(std::string_view url);
+  // Whether an answer may send a request from one address on to the other: to https, or plain http
+  // from this machine to this machine. A few such hops are followed; the time-out covers them all.
+  static bool MayRedirect(std::string_view from, std::string_view to);
+
   HttpResponse Get(const std::string& url, const HttpHeaders& headers = {}, Timeout timeout = Timeout(10000)) const;
   // Answers longer than this are given up as errors (default 16 MiB), so a hostile server can't
   // fill the memory.
@@ -44,6 +50,9 @@ class HttpClient {
  private:
   HttpResponse Perform(const std::string& url, const HttpHeaders& headers, Timeout timeout,
                        const std::string* postBody) const;
+  // One request; redirect is set to the resolved Location of a 3xx answer.
+  HttpResponse PerformOnce(const std::string& url, const HttpHeaders& headers, Timeout timeout,
+                           const std::string* postBody, std::string& redirect) const;
 
   std::size_t maxBodyBytes_ = std::size_t{16} << 20;
   std::stop_token stop_;

@@ -65,5 +65,69 @@ TEST(HttpClientTest, OtherSchemesAreRefused) {
   EXPECT_TRUE(response.body.empty());
 }
 
+std::string Redirect(const std::string& location, int status = 302) {
+  return "HTTP/1.1 " + std::to_string(status) + " Moved\r\nLocation: " + location +
+         "\r\nContent-Length: 4\r\nConnection: close\r\n\r\nmove";
+}
+
+TEST(HttpClientTest, ARedirectMayLeadToHttpsOrFromThisMachineToThisMachine) {
+  const struct {
+    const char* from;
+    const char* to;
+    bool allowed;
+  } cases[] = {
+      {"https://a.example/c", "https://b.example/c", true},
+      {"http://127.0.0.1:8080/c", "https://b.example/c", true},
+      {"http://127.0.0.1:8080/c", "http://localhost:9/c", true},
+      {"http://[::1]:8080/c", "http://127.0.0.2/c", true},
+      {"https://a.example/c", "http://a.example/c", false},
+      {"https://a.example/c", "http://127.0.0.1/c", false},
+      {"http://127.0.0.1:8080/c", "http://b.example/c", false},
+      {"http://127.0.0.1:8080/c", "http://127.0.0.1@b.example/c", false},
+      {"http://127.0.0.1:8080/c", "http://0.0.0.0:8080/c", false},
+      {"http://127.0.0.1:8080/c", "ftp://127.0.0.1/c", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HttpClient::MayRedirect(c.from, c.to), c.allowed) << c.from << " -> " << c.to;
+  }
+}
+
+TEST(HttpClientTest, RedirectsWithinThisMachineAreFollowed) {
+  testing::LocalHttpServer target("HTTP/1.1 200 OK\r\nContent-Length: 4\r\nX-Hop: last\r\nConnection: close\r\n\r\nhere");
+  for (const std::string& location : {target.Url("/final"), "http://localhost:" + std::to_string(target.Port()) + "/final"}) {
+    SCOPED_TRACE(location);
+    testing::LocalHttpServer first(Redirect(location, 307));
+    const HttpResponse response = HttpClient().Get(first.Url("/start"), {}, 5s);
+    ASSERT_TRUE(response.Answered()) << response.error;
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.body, "here");
+    EXPECT_EQ(response.Header("X-Hop"), "last");
+    EXPECT_EQ(response.Header("Location"), std::nullopt);
+    EXPECT_EQ(target.Request().rfind("GET /final HTTP/1.1\r\n", 0), 0u);
+  }
+}
+
+// 0.0.0.0 is no name of this machine to the rule, yet connecting to it reaches this machine: the
+// refused hop would land on the test's own server, never elsewhere.
+TEST(HttpClientTest, ARedirectToPlainHttpElsewhereIsRefusedUnasked) {
+  testing::LocalHttpServer elsewhere(testing::LocalHttpServer::JsonResponse(R"({"showAdsLevel": 99})"));
+  testing::LocalHttpServer first(Redirect("http://0.0.0.0:" + std::to_string(elsewhere.Port()) + "/c.json"));
+  const HttpResponse response = HttpClient().Get(first.Url("/c.json"), {}, 5s);
+  EXPECT_FALSE(response.Answered());
+  EXPECT_NE(response.error.find("refused"), std::string::npos) << response.error;
+  EXPECT_EQ(response.status, 0);
+  EXPECT_EQ(response.body, "");
+  EXPECT_EQ(first.Requests(), 1);
+  EXPECT_EQ(elsewhere.Requests(), 0);
+}
+
+TEST(HttpClientTest, AnEndlessRedirectStopsAfterAFewHops) {
+  testing::LocalHttpServer loop(Redirect("/again"));
+  const HttpResponse response = HttpClient().Get(loop.Url("/"), {}, 5s);
+  EXPECT_FALSE(response.Answered());
+  EXPECT_NE(response.error.find("redirects"), std::string::npos) << response.error;
+  EXPECT_EQ(loop.Requests(), 6);
+}
+
 }  // namespace
 }  // namespace platform::net
