@@ -93,6 +93,7 @@ void VekoGameManager::Awake() {
 }
 
 void VekoGameManager::Start() {
+  startedMs_ = NowMs();
   SendANRPreloadStateEvent("start");
   remoteConfigInitialized = RemoteConfigStatus::Pending;
   Absent("game-services sign-in");
@@ -151,7 +152,9 @@ void VekoGameManager::LoadingStageUpdate() {
   const std::string scene = services_.scenes ? services_.scenes->ActiveScene() : kPreloadScene;
   if (scene != kPreloadScene && stages_.Current() == LoadingStage::GameManagerInit) return;
   stages_.TakeUpdateRequest();
-  platform::Log::Warning(kTag, "Current stage: " + LoadingStageName(stages_.Current()));
+  // A stage that waits runs every frame: it is named once, when it is entered.
+  if (loggedStage_ != stages_.Current()) platform::Log::Info(kTag, "Current stage: " + LoadingStageName(stages_.Current()));
+  loggedStage_ = stages_.Current();
   RunStage(stages_.Current());
 }
 
@@ -252,18 +255,25 @@ RemoteConfigDefaults VekoGameManager::SetUpRemoteConfigDefaultValues() {
 }
 
 void VekoGameManager::TimeServerStage() {
-  if (fetchingTime_) return;
-  SendANRPreloadStateEvent("time check begin");
-  if (hooks.synchronizeTime) {
-    fetchingTime_ = true;
-    hooks.synchronizeTime(*this);
+  if (!fetchingTime_) {
+    SendANRPreloadStateEvent("time check begin");
+    ResynchronizeTime();
+    if (stages_.Current() != LoadingStage::TimeServer) return;
+  }
+  // A network that drops the time services' packets makes every query wait out its own limit:
+  // the stage as a whole keeps to one deadline.
+  if (NowMs() - startedMs_ < trustedTimeDeadlineMs) {
+    RecheckStage();
     return;
   }
-  // No time sources yet: the device clock is taken as trusted.
-  OnTimeSynchronized(clock_->DeviceUtcNow());
+  platform::Log::Info(kTag, "no trusted time yet: the device clock stands in until the time services answer");
+  clock_->SetStatus(TimeUpdateStatus::Failed);
+  SetLoadingStage(LoadingStage::ConnectionCheck);
+  SendANRPreloadStateEvent("time check end");
 }
 
 void VekoGameManager::ResynchronizeTime() {
+  // Without time sources the device clock is taken as trusted.
   if (hooks.synchronizeTime) {
     fetchingTime_ = true;
     hooks.synchronizeTime(*this);

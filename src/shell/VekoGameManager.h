@@ -78,6 +78,10 @@ class VekoGameManager : public platform::Singleton<VekoGameManager> {
   bool allowOfflineMode = true;
   int acceptablePing = 1000;
   int remoteConfigTimeoutMs = 1250;
+  // The trusted-time stage ends at the latest this long after the loading screen's first frame;
+  // the device clock stands in from then on, and the time services' answer, when it comes,
+  // corrects the clock behind the game.
+  int trustedTimeDeadlineMs = 2000;
   std::string CurrentVersion = FREECELL_VERSION;
   std::string nextLevelName = "Stage";
   std::vector<std::string> tips = kTips;
@@ -177,10 +181,12 @@ class VekoGameManager : public platform::Singleton<VekoGameManager> {
   Services services_;
   TrustedClock* clock_;
   LoadingStageMachine stages_;
+  std::optional<LoadingStage> loggedStage_;
   std::unique_ptr<RemoteConfigFetch> fetch_;
   std::shared_ptr<platform::SceneLoad> sceneLoad_;
   std::vector<std::function<bool()>> pendingJobs_;
   double pingStartMs_ = 0.0;
+  double startedMs_ = 0.0;  // the loading screen's first frame
   // Never set when the ping already put the game offline: the stage then times out at once.
   std::optional<double> remoteConfigStartMs_;
   bool remoteConfigStarted_ = false;

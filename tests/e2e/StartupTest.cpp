@@ -198,6 +198,48 @@ TEST_F(StartupTest, WhenNoTimeSourceAnswersTheStatusIsFailedAndTheGameStartsOffl
   EXPECT_EQ(shell->Scenes().ActiveScene(), "Stage");
 }
 
+// A network that silently drops the time services' ports: the daytime servers take the
+// connection and say nothing (a second each), NTP finds no server, and the web site's Date, the
+// last source, comes only once the others gave up (3 s later, on the real clock).
+TEST_F(StartupTest, SilentTimeServersHoldTheStartTwoSecondsAtMostAndTheTimeIsRefinedBehind) {
+  shell::testing::DaytimeServer first("127.0.0.2", 0, "", /*silent=*/true);
+  shell::testing::DaytimeServer second("127.0.0.3", first.Port(), "", true);
+  shell::testing::DaytimeServer third("127.0.0.4", first.Port(), "", true);
+  std::uint16_t closedPort = 0;
+  {
+    shell::testing::NtpServer gone("127.0.0.1", "");
+    closedPort = gone.Port();
+  }
+  platform::testing::LocalHttpServer web(
+      "HTTP/1.1 200 OK\r\nDate: Thu, 27 Jan 2022 13:09:15 GMT\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  StandardModules::TimeServers servers;
+  servers.daytime = {first.Address(), second.Address(), third.Address()};
+  servers.daytimePort = first.Port();
+  servers.ntp = {"127.0.0.1"};
+  servers.ntpPort = closedPort;
+  servers.httpUrl = web.Url("/");
+  OpenShell("", servers);
+  ASSERT_TRUE(RunToLoadingScreen());
+  const double shown = world->GetTime().realtimeSinceStartup;
+  ASSERT_TRUE(RunRealFramesUntil(
+      [this] { return shell->Manager()->GetLoadingStage() > shell::LoadingStage::TimeServer; }, 3000));
+  EXPECT_LE(world->GetTime().realtimeSinceStartup - shown, 2.0 + game::GameDriver::kFrame);
+  // The device clock stands in, as offline, while the queries go on.
+  EXPECT_EQ(clock->Status(), shell::TimeUpdateStatus::Failed);
+  EXPECT_TRUE(shell->Manager()->FetchingNewGameStartTime());
+  ASSERT_TRUE(RunRealFramesUntil([this] { return shell->Game() != nullptr; }, 600));
+  EXPECT_TRUE(shell->Manager()->IsOfflineMode);
+
+  ASSERT_TRUE(RunRealFramesUntil([this] { return clock->Status() == shell::TimeUpdateStatus::Success; }, 6000));
+  const auto answer = std::chrono::sys_days(std::chrono::year(2022) / 1 / 27) + std::chrono::hours(13) +
+                      std::chrono::minutes(9) + std::chrono::seconds(15);
+  const auto gap = std::chrono::duration<double>(clock->GetUtcNow() - answer).count();
+  EXPECT_GE(gap, 0.0);
+  EXPECT_LT(gap, 60.0);
+  EXPECT_EQ(first.Connections() + second.Connections() + third.Connections(), 3);
+  EXPECT_EQ(web.Requests(), 1);
+}
+
 TEST_F(StartupTest, TheApplicationObjectsReviewRequestAndRatingLinkReachTheGame) {
   OpenShell("");
   RunToTable();
