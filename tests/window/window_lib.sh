@@ -56,6 +56,11 @@ unset WAYLAND_DISPLAY
 # Reminders of this throwaway data folder must reach neither the desktop nor the user's timers.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$OUT/no-session-bus"
 export XDG_CONFIG_HOME="$OUT/config"
+# A link the game opens goes to a stand-in that notes it, never to the machine's browser.
+mkdir -p "$OUT/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s/opened"\n' "$OUT" > "$OUT/bin/xdg-open"
+chmod +x "$OUT/bin/xdg-open"
+export PATH="$OUT/bin:$PATH"
 
 # ---- helpers ----
 pref() { "$READ_PREF" "$DB" "$1" 2>/dev/null; }

@@ -7,12 +7,34 @@
 
 #include "services/notifications/PrivateSessionBus.h"
 #include "services/notifications/RecordingNotificationServer.h"
+#include "support/TempFolder.h"
 
 namespace services::notifications {
 namespace {
 
+using platform::testing::ScopedEnv;
+using platform::testing::TempFolder;
+using platform::testing::WriteFile;
 using testing::PrivateSessionBus;
 using testing::RecordingNotificationServer;
+
+// A notification server installed on the machine (here one in the user's data folder, where a
+// desktop session bus looks for services to start) is nothing a test's own bus can start.
+TEST(PrivateSessionBusTest, KnowsNoServiceOfTheMachine) {
+  TempFolder dataHome;
+  std::filesystem::create_directories(dataHome / "dbus-1/services");
+  const std::filesystem::path started = dataHome / "started";
+  WriteFile(dataHome / "dbus-1/services/org.freedesktop.Notifications.service",
+            "[D-BUS Service]\nName=org.freedesktop.Notifications\nExec=/bin/touch " + started.string() + "\n");
+  const ScopedEnv dataFolder("XDG_DATA_HOME", dataHome.Path().c_str());
+  PrivateSessionBus bus;
+  ASSERT_FALSE(bus.Address().empty());
+  FreedesktopNotifications client(bus.Address());
+  ASSERT_TRUE(client.Connected());
+  EXPECT_FALSE(client.ServerAvailable());
+  EXPECT_FALSE(client.Notify({}).has_value());
+  EXPECT_FALSE(std::filesystem::exists(started));
+}
 
 struct BodyCase {
   const char* name;

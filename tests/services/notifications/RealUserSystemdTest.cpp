@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 
 #include "support/TempFolder.h"
 #include "services/notifications/DesktopNotificationsPlatform.h"
@@ -12,9 +13,15 @@ namespace {
 
 using platform::testing::TempFolder;
 
-// The real user service manager arms and drops a reminder's timer. Where none runs (containers,
-// CI without a login session) the test says it was skipped rather than passing unseen.
+// The real user service manager arms and drops a reminder's timer. It is the user's own manager
+// and config folder, so the test runs only when asked (FREECELL_TEST_USER_SYSTEMD=1) on a machine
+// whose user session may be touched; elsewhere, and where no manager runs (containers, CI without
+// a login session), it says it was skipped rather than passing unseen.
 TEST(RealUserSystemd, AScheduledReminderIsAnArmedTimerUntilCancelled) {
+  const char* asked = std::getenv("FREECELL_TEST_USER_SYSTEMD");
+  if (!asked || std::string(asked) != "1") {
+    GTEST_SKIP() << "the user's own systemd is left alone: FREECELL_TEST_USER_SYSTEMD=1 runs this test";
+  }
   SystemctlCommand systemctl;
   if (!systemctl.Run({"show-environment"})) {
     GTEST_SKIP() << "no user systemd instance answers here: the real timer path was not run";
