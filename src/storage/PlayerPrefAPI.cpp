@@ -234,4 +234,19 @@ int PlayerPrefAPI::LoadScorePenalty() {
 void PlayerPrefAPI::SaveGameCounted(bool counted) { Store().SetInt(PrefKeys::GameCounted, counted ? 1 : 0); }
 bool PlayerPrefAPI::IsGameCounted() { return Store().GetInt(PrefKeys::GameCounted, 0) == 1; }
 
+void PlayerPrefAPI::ClaimCounters(const std::string& game) {
+  const std::string owner = CountersGame();
+  Store().Atomically([&] {
+    if (!owner.empty() && owner != game) {
+      SaveMove(0);
+      SaveTimer(0);
+      SaveScorePenalty(0);
+      SaveGameCounted(false);
+    }
+    Store().SetString(PrefKeys::CountersGame, game);
+  });
+}
+
+std::string PlayerPrefAPI::CountersGame() { return Store().GetString(PrefKeys::CountersGame, ""); }
+
 }  // namespace storage

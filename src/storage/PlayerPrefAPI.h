@@ -71,6 +71,12 @@ class PlayerPrefAPI {
   static int LoadScorePenalty();
   static void SaveGameCounted(bool counted);
   static bool IsGameCounted();
+  // The move counter, clock, score penalty and counted mark are one set of keys for the classic
+  // and the daily game. The deal being set up (game names it, as "classic 617") takes them as they
+  // are when they are its own, or when an older store names no game; else they start again from
+  // zero. Either way they are the game's from then on.
+  static void ClaimCounters(const std::string& game);
+  static std::string CountersGame();
 };
 
 // Index of the card back a first start shows: 0 when the experiment reads 0, else the first back

@@ -23,6 +23,9 @@ inline constexpr const char* Time = "Time";
 inline constexpr const char* ScorePenalty = "ScorePenalty";
 // 1 once the game in progress has been counted as played, so its resume is not counted again.
 inline constexpr const char* GameCounted = "GameCounted";
+// The game the four keys above belong to ("classic 617", "daily 11982"): the classic and the daily
+// game share them, so a deal takes them only when they are its own. Absent in older stores.
+inline constexpr const char* CountersGame = "CountersGame";
 inline constexpr const char* Name = "Name";
 inline constexpr const char* StartCallendarDate = "StartCallendarDate";
 inline constexpr const char* StatsGame = "StatsGame";

@@ -252,6 +252,37 @@ TEST_F(PlayerPrefAPITest, AFreshGameHasNoScorePenalty) {
   EXPECT_EQ(PlayerPrefAPI::LoadScorePenalty(), 0);
 }
 
+// The classic and the daily game share the counter keys: a deal keeps them only when they name
+// it, or name no game (a store from before the mark).
+TEST_F(PlayerPrefAPITest, ADealClaimsOnlyCountersOfItsOwnGame) {
+  struct Case {
+    const char* stored;  // nullptr: no mark
+    const char* claimed;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"classic 617", "classic 617", true},
+      {"daily 11982", "classic 617", false},
+      {"classic 617", "daily 617", false},
+      {nullptr, "daily 11982", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.stored ? c.stored : "no mark") + " claimed by " + c.claimed);
+    store.DeleteAll();
+    if (c.stored) store.SetString(PrefKeys::CountersGame, c.stored);
+    PlayerPrefAPI::SaveMove(5);
+    PlayerPrefAPI::SaveTimer(46);
+    PlayerPrefAPI::SaveScorePenalty(8);
+    PlayerPrefAPI::SaveGameCounted(true);
+    PlayerPrefAPI::ClaimCounters(c.claimed);
+    EXPECT_EQ(PlayerPrefAPI::LoadMove(), c.kept ? 5 : 0);
+    EXPECT_EQ(PlayerPrefAPI::LoadTime(), c.kept ? 46 : 0);
+    EXPECT_EQ(PlayerPrefAPI::LoadScorePenalty(), c.kept ? 8 : 0);
+    EXPECT_EQ(PlayerPrefAPI::IsGameCounted(), c.kept);
+    EXPECT_EQ(PlayerPrefAPI::CountersGame(), c.claimed);
+  }
+}
+
 TEST_F(PlayerPrefAPITest, SavedTablesLiveUnderTheirOwnKeys) {
   EXPECT_EQ(PlayerPrefAPI::LoadDataResume(), "");
   EXPECT_EQ(PlayerPrefAPI::GetDailyChallengeSavedGame(), "");

@@ -244,6 +244,8 @@ void StageManager::InitSolitaire() {
   const int seed = _levelManager->ChooseDealSeed(difficulty);
   dealInPlay_ = seed;
   dailySeedInPlay_ = settings_.isCalendarGame ? std::optional<int>(seed) : std::nullopt;
+  // Counters the other kind of game left in the shared keys are not this game's.
+  storage::PlayerPrefAPI::ClaimCounters(CountersGame());
   if (settings_.isCalendarGame) {
     const auto game = table::DailyChallengeSave(DailyChallengeSavePath()).GameOf(seed);
     storage::PlayerPrefAPI::SaveDailyChallengeGame(game.moves);
@@ -261,6 +263,10 @@ void StageManager::InitSolitaire() {
                                                            links_.piles);
   solitaire->SetHUD(links_.hudHint);
   platform::Log::Info(kTag, "deal " + std::to_string(seed));
+}
+
+std::string StageManager::CountersGame() const {
+  return (dailySeedInPlay_ ? "daily " : "classic ") + std::to_string(dealInPlay_.value_or(-1));
 }
 
 void StageManager::InitHUD() {

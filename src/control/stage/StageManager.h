@@ -260,6 +260,8 @@ class StageManager : public platform::Behaviour,
   // true (and logged) when this move would.
   bool RefusesRunToSingleSpot(int id, int dest) const;
   void SaveCounters() const;
+  // The game the stored counters of the deal in play belong to, as the store names it.
+  std::string CountersGame() const;
   // A day's game left for another deal keeps, beside its moves, the counters it was left with, so
   // the calendar brings it back as it stood.
   void KeepDailyGameLeft();
