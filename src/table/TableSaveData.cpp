@@ -97,10 +97,10 @@ void TableSaveData::KeepUnreadableText(const std::string& text) const {
   platform::Log::Warning(kTag, "the saved move list is kept as \"" + key + "\"");
 }
 
-bool TableSaveData::ReplayAll(const std::vector<DataCardResume>& moves) {
+std::optional<std::size_t> TableSaveData::ReplayAll(const std::vector<DataCardResume>& moves) {
   if (replay == nullptr) {
     platform::Log::Warning(kTag, "no controller to replay the saved moves");
-    return true;
+    return moves.size();
   }
   const unsigned clears = clears_;
   std::size_t replayed = 0;
@@ -112,12 +112,11 @@ bool TableSaveData::ReplayAll(const std::vector<DataCardResume>& moves) {
   } catch (const std::exception& e) {
     // The table holds the moves replayed so far; the saved list says the same from now on.
     platform::Log::Error(kTag, "saved move " + std::to_string(replayed + 1) + " can't be replayed: " + e.what());
-    if (clears != clears_) return false;
+    if (clears != clears_) return std::nullopt;
     KeepUnreadableText(SavedText());
     dataCardResumes.resize(dataCardResumes.size() - (moves.size() - replayed));
-    SaveDataTable(true);
   }
-  return true;
+  return replayed;
 }
 
 void TableSaveData::LockFoundationCards() {
@@ -139,7 +138,7 @@ platform::Routine TableSaveData::ResumeRoutine() {
   while (!SolitaireStageViewHelperClass::IsCardAnimationDone) co_await platform::WaitForSeconds(kDealPollSeconds);
   const std::string text = SavedText();
   if (text.empty()) {
-    if (replay) replay->ReplayEnded();
+    if (replay) replay->ReplayEnded(std::nullopt);
     OpenTable();
     co_return;
   }
@@ -156,10 +155,12 @@ platform::Routine TableSaveData::ResumeRoutine() {
   // cell, count the capacity and pay a cell's first card only on a shown cell.
   if (view) view->VisibleSlotFreeCell();
   // The new game's own set-up deals and opens its table.
-  if (!ReplayAll(moves)) co_return;
-  if (replay) replay->ReplayEnded();
-  // The saved list says what the table shows.
-  if (!unreadable.empty()) SaveDataTable(true);
+  const std::optional<std::size_t> replayed = ReplayAll(moves);
+  if (!replayed) co_return;
+  const bool cut = *replayed < moves.size() || !unreadable.empty();
+  if (replay) replay->ReplayEnded(cut ? replayed : std::nullopt);
+  // The saved list (and the daily file, with the counters) says what the table shows.
+  if (cut) SaveDataTable(true);
   LockFoundationCards();
   co_await platform::WaitForSeconds(kAfterReplaySeconds);
   OpenTable();

@@ -42,9 +42,9 @@ class TableSaveData : public platform::Behaviour, public ITableSaveData {
   // Keeps a saved text that is about to be replaced because it could not be used, under
   // "<key>.corrupt" in the store.
   void KeepUnreadableText(const std::string& text) const;
-  // False when a failed move made the table start another game, which the replay must leave
-  // alone.
-  bool ReplayAll(const std::vector<DataCardResume>& moves);
+  // The number of moves replayed (all but a refused one and those after it); nothing when a
+  // failed move made the table start another game, which the replay must leave alone.
+  std::optional<std::size_t> ReplayAll(const std::vector<DataCardResume>& moves);
   void LockFoundationCards();
   void OpenTable();
   platform::Routine ResumeRoutine();

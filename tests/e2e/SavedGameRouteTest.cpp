@@ -12,6 +12,7 @@
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
 #include "storage/PrefKeys.h"
+#include "support/ScriptFile.h"
 #include "table/CardItem.h"
 #include "table/DataCardResume.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -19,6 +20,8 @@
 
 namespace e2e {
 namespace {
+
+using test_support::ReportLine;
 
 constexpr int kDeal = 617;
 
@@ -201,6 +204,57 @@ TEST_F(SavedGameRouteTest, ASavedListThatFailsOnItsSecondMoveKeepsTheFirstAndPla
   ASSERT_TRUE(Play(solution[1], &error)) << error;
   EXPECT_EQ(SavedMoves(), 2u);
   EXPECT_EQ(Stage().executor.executedCommands.size(), 2u);
+}
+
+// A saved list cut short (a record the table refuses, or one that can't be read) leaves the
+// counters of the moves replayed, not the saved ones that counted the moves it lost: none
+// replayed is the bare deal, with no moves and no time.
+TEST_F(SavedGameRouteTest, AListCutShortLeavesTheCountersOfTheMovesReplayed) {
+  Open(kDeal);
+  // On the bare deal: column 2's top card onto column 1's bottom card, which has cards on it.
+  const table::CardItem* top = driver->CardAt(solver::Place::Column(1), 1);
+  const table::DataCardResume covered{top->Id(), driver->Pile(*driver->SlotOf(solver::Place::Column(0))).front()->Id(),
+                                      top->parentCard()->Id()};
+  PlayFirst(Solution(kDeal), 1);
+  const auto first = table::DataCardResume::Parse(storage::PlayerPrefAPI::LoadDataResume());
+  ASSERT_EQ(first.size(), 1u);
+  Close();
+
+  const struct {
+    const char* name;
+    std::vector<table::DataCardResume> records;
+    std::string tail;  // text after the records
+    int moves;
+    bool clockKept;
+  } cases[] = {
+      {"the first refused", {covered}, "", 0, false},
+      // The first move twice: its card no longer lies where the second says.
+      {"the second refused", {first.front(), first.front()}, "", 1, true},
+      {"the second unreadable", {first.front()}, "12+x*", 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = table::DataCardResume::ToText(c.records) + c.tail;
+    Open(-1, [&] {
+      storage::PlayerPrefAPI::SaveGameSeed(kDeal);
+      storage::PlayerPrefAPI::SaveDataResume(text);
+      storage::PlayerPrefAPI::SaveMove(7);
+      storage::PlayerPrefAPI::SaveTimer(40);
+      storage::PlayerPrefAPI::SaveScorePenalty(4);
+    });
+    driver->Settle();
+    EXPECT_EQ(app->SaveData().dataCardResumes.size(), static_cast<std::size_t>(c.moves));
+    EXPECT_EQ(Stage().managerLogic->moves, c.moves);
+    EXPECT_EQ(storage::PlayerPrefAPI::LoadMove(), c.moves);
+    EXPECT_EQ(ReportLine(driver->Report(), "moves:"), "moves: " + std::to_string(c.moves));
+    if (c.clockKept) {
+      EXPECT_GE(storage::PlayerPrefAPI::LoadTime(), 40);
+    } else {
+      EXPECT_LT(Stage().managerLogic->ElapsedWholeSeconds(), 40);
+      EXPECT_EQ(storage::PlayerPrefAPI::LoadScorePenalty(), 0);
+    }
+    Close();
+  }
 }
 
 }  // namespace

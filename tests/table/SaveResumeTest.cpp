@@ -34,11 +34,16 @@ class RecordingReplay : public IResumeReplay {
     view_->MoveCard(view_->getCardById(id), view_->getCardById(best_place_id), false, false, {});
   }
   // The controller restores what the moves don't rebuild once the last of them has paid again.
-  void ReplayEnded() override { endedAfter.push_back(moves.size()); }
+  void ReplayEnded(std::optional<std::size_t> endedEarlyAfter) override {
+    endedAfter.push_back(moves.size());
+    cutAfter.push_back(endedEarlyAfter);
+  }
   std::vector<DataCardResume> moves;
   std::vector<bool> dealFinishedAtEach;
   // The number of moves replayed at each end of a replay.
   std::vector<std::size_t> endedAfter;
+  // Where each replay was cut short, if it was.
+  std::vector<std::optional<std::size_t>> cutAfter;
 
  private:
   SolitaireStageViewHelperClass*& view_;
@@ -321,6 +326,7 @@ TEST_F(SaveResumeTest, TheSavedMovesAreReplayedInOrderOnceTheDealHasFinished) {
   EXPECT_EQ(replay.moves, saved);
   EXPECT_EQ(replay.dealFinishedAtEach, (std::vector<bool>{true, true}));
   EXPECT_EQ(replay.endedAfter, std::vector<std::size_t>{2});
+  EXPECT_EQ(replay.cutAfter, std::vector<std::optional<std::size_t>>{std::nullopt}) << "the whole list replayed";
   EXPECT_EQ(save->dataCardResumes, saved);
   // What lies on a foundation after a resume stays there.
   EXPECT_TRUE(view->getCardById(topOfColumn2)->Hide());
@@ -367,6 +373,7 @@ TEST_P(BrokenSaveTest, ARecordThatCantBeReadEndsTheListAndTheMovesBeforeItStay) 
   EXPECT_TRUE(log.Contains("saved move 2 can't be read", platform::LogLevel::Error));
   EXPECT_TRUE(log.Contains("7+x+30", platform::LogLevel::Error));
   EXPECT_EQ(replay.moves, sound);
+  EXPECT_EQ(replay.cutAfter, std::vector<std::optional<std::size_t>>{1}) << "the controller is told where it ended";
   EXPECT_EQ(save->dataCardResumes, sound);
   EXPECT_EQ(view->getCardById(deal[51].id)->parentCard()->Id(), -200);
   EXPECT_FALSE(view->prevClickCardBegin);

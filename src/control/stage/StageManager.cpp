@@ -1,6 +1,7 @@
 #include "control/stage/StageManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -351,10 +352,25 @@ void StageManager::GeneralBackToSettings() {
   if (GameFlowDispatcher* flow = Flow()) flow->FromManagerToSettings();
 }
 
-void StageManager::ReplayEnded() {
+void StageManager::ReplayEnded(std::optional<std::size_t> endedEarlyAfter) {
   if (!managerLogic) return;
+  if (endedEarlyAfter) {
+    // The counters are those of the moves on the table: each replayed record was one move. With
+    // none replayed the table is the bare deal, whose clock and score start afresh.
+    managerLogic->moves = static_cast<int>(std::min<std::size_t>(*endedEarlyAfter, std::numeric_limits<int>::max()));
+    if (*endedEarlyAfter == 0) {
+      managerLogic->ResumeClock(0);
+      resumedPenalty_ = 0;
+    }
+  }
   managerLogic->TakeScorePenalty(resumedPenalty_);
   resumedPenalty_ = 0;
+  if (!endedEarlyAfter) return;
+  SaveCounters();
+  if (hud) {
+    hud->SetMove(managerLogic->moves);
+    hud->SetTime(managerLogic->ElapsedWholeSeconds());
+  }
 }
 
 void StageManager::Resume(int id, int best_place_id, int parent_id) {

@@ -144,7 +144,7 @@ class StageManager : public platform::Behaviour,
   void GeneralBackToSettings();
   void ResetActivity();
   void Resume(int id, int best_place_id, int parent_id) override;
-  void ReplayEnded() override;
+  void ReplayEnded(std::optional<std::size_t> endedEarlyAfter) override;
   void ButtonAutoComplete();
   void OnAuto() override;
   // The table after a win hands over to the result window (the win window's closing callback).
