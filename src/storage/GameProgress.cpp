@@ -67,7 +67,13 @@ void GameProgress::InitPlayerPref() {
 }
 
 std::string GameProgress::DefaultPlayerName(const std::string& deviceUniqueIdentifier) {
-  return "ID" + deviceUniqueIdentifier.substr(0, 10);
+  std::string name = "ID";
+  for (const char c : deviceUniqueIdentifier) {
+    if (name.size() == 12) break;
+    const bool letterOrDigit = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (letterOrDigit) name += c;
+  }
+  return name;
 }
 
 std::string GameProgress::FirstCalendarMonth(const LocalDate& today) {
@@ -82,7 +88,12 @@ std::string GameProgress::FirstCalendarMonth(const LocalDate& today) {
 
 void GameProgress::InitNamePref() {
   auto& store = PlayerPrefAPI::Store();
-  if (!store.HasKey(PrefKeys::Name)) {
+  // Earlier versions made the default of the identifier's first 10 characters, dash and all: a
+  // name the player could not save back. Such a default, never edited, becomes today's.
+  const std::string oldDefault = "ID" + deviceUniqueIdentifier_.substr(0, 10);
+  const bool oldDefaultKept = store.HasKey(PrefKeys::Name) && oldDefault.find('-') != std::string::npos &&
+                              store.GetString(PrefKeys::Name, "") == oldDefault;
+  if (!store.HasKey(PrefKeys::Name) || oldDefaultKept) {
     store.SetString(PrefKeys::Name, DefaultPlayerName(deviceUniqueIdentifier_));
     store.Flush();
   }

@@ -31,7 +31,8 @@ class GameProgress {
     InitCalendarPref();
   }
 
-  // "ID" and at most the first 10 characters of the device identifier.
+  // "ID" and at most the first 10 letters and digits of the device identifier: its dashes are
+  // left out, so the default is a name the nickname editor accepts.
   static std::string DefaultPlayerName(const std::string& deviceUniqueIdentifier);
   // The month before today as "year:month:day", December of the year before in January.
   static std::string FirstCalendarMonth(const LocalDate& today);

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 #include <vector>
 
+#include "daily/Nickname.h"
 #include "game/GameStartup.h"
 #include "platform/DataFolderLock.h"
 #include "platform/PrefStore.h"
@@ -70,7 +71,9 @@ TEST_F(GameStartupTest, AFirstStartCreatesTheStoreAndTheProgressKeys) {
   });
   EXPECT_TRUE(fs::exists(folder / platform::SqlitePrefStore::kFileName));
   EXPECT_NE(storage::GameSettings::instance().deviceUniqueIdentifier, "");
-  EXPECT_EQ(storage::GameSettings::instance().playerName.rfind("ID", 0), 0u);
+  const std::string& name = storage::GameSettings::instance().playerName;
+  EXPECT_EQ(name.rfind("ID", 0), 0u);
+  EXPECT_TRUE(daily::Nickname::IsAccepted(name)) << name << ": the editor could not save the default back";
 }
 
 TEST_F(GameStartupTest, ANumberedDealReplacesTheGameInProgress) {

@@ -37,10 +37,28 @@ TEST_F(GameProgressTest, JanuaryStartsTheCalendarInDecemberOfTheYearBefore) {
   EXPECT_EQ(Settings().startDay, 31);
 }
 
-TEST_F(GameProgressTest, AShortDeviceIdIsUsedWhole) {
+TEST_F(GameProgressTest, TheDefaultNameTakesUpToTenLettersAndDigitsOfTheDeviceId) {
   EXPECT_EQ(GameProgress::DefaultPlayerName("abc"), "IDabc");
   EXPECT_EQ(GameProgress::DefaultPlayerName(""), "ID");
   EXPECT_EQ(GameProgress::DefaultPlayerName("0123456789"), "ID0123456789");
+  // A UUID's dashes are left out: the nickname editor refuses them.
+  EXPECT_EQ(GameProgress::DefaultPlayerName("3f2a1b4c-9d8e-4f7a-8b6c-5d4e3f2a1b0c"), "ID3f2a1b4c9d");
+}
+
+// A default made by an earlier version, dash and all, is one the player could not save back: it
+// becomes today's default. A name of the player's own, dashes or not, stays.
+TEST_F(GameProgressTest, AnOldDefaultNameWithADashIsMadeAnew) {
+  const std::string device = "3f2a1b4c-9d8e-4f7a-8b6c-5d4e3f2a1b0c";
+  const struct {
+    std::string stored;
+    std::string expected;
+  } cases[] = {{"ID3f2a1b4c-9", "ID3f2a1b4c9d"}, {"ACE-7", "ACE-7"}, {"ID3f2a1b4c9d", "ID3f2a1b4c9d"}};
+  for (const auto& c : cases) {
+    store.SetString(PrefKeys::Name, c.stored);
+    Progress(device).InitNamePref();
+    EXPECT_EQ(store.GetString(PrefKeys::Name), c.expected) << c.stored;
+    EXPECT_EQ(Settings().playerName, c.expected) << c.stored;
+  }
 }
 
 TEST_F(GameProgressTest, StoredNameAndCalendarMonthAreKept) {

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/scene/Lifetime.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
 #include "storage/GameSettings.h"
 #include "storage/ImageSettings.h"
@@ -21,6 +22,8 @@
 #include "ui/PopUpManager.h"
 #include "ui/calendar/AbstractCalendarView.h"
 #include "ui/hud/HUDController.h"
+#include "ui/windows/InputWindowScreen.h"
+#include "ui/windows/WindowTexts.h"
 
 namespace ui {
 namespace {
@@ -298,7 +301,15 @@ void CalendarScreen::OnInputField(const std::string& text) { editName = text; }
 void CalendarScreen::OnCancel() { CloseTopWindow(); }
 
 void CalendarScreen::OnSave() {
-  if (!daily::Nickname::IsAccepted(editName)) return;
+  if (!daily::Nickname::IsAccepted(editName)) {
+    // The editor stays open and says why.
+    PopUpManager* manager = PopUpManager::instance();
+    platform::Node* window = manager && manager->holder ? manager->holder->FindChild("InputPref") : nullptr;
+    if (auto* editor = window ? window->GetComponent<InputWindowScreen>() : nullptr) {
+      editor->ShowHint(window_texts::kNicknameRefused.text);
+    }
+    return;
+  }
   auto& settings = Settings();
   settings.playerName = daily::Nickname::Resolve(editName, settings.playerName);
   auto& store = storage::PlayerPrefAPI::Store();

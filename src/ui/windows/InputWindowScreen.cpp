@@ -29,7 +29,13 @@ void InputWindowScreen::Init(const std::string& head, const std::string& input, 
 void InputWindowScreen::Build() {
   for (const ResultButtonData& data : buttonData) {
     ResultButtonIniter* button = ResultButtonIniter::Make(buttonsRT);
-    button->Show(data);
+    // A button acts on what the field shows, whether or not Enter was pressed.
+    ResultButtonData pressed = data;
+    pressed.callback = [this, action = data.callback] {
+      OnEndEdit();
+      if (action) action();
+    };
+    button->Show(pressed);
     buttons.push_back(button);
   }
   ResultButtonIniter::LayoutRow(buttonsRT, rowWidth);
@@ -48,6 +54,11 @@ void InputWindowScreen::OnEndEdit() {
 
 void InputWindowScreen::OnDelete() {
   if (inputField) inputField->SetText("");
+}
+
+void InputWindowScreen::ShowHint(const std::string& hint) {
+  hintData = hint;
+  if (hintText) hintText->SetString(hintData);
 }
 
 void InputWindowScreen::BuildTemplate(platform::Node& window) {

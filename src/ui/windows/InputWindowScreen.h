@@ -18,7 +18,7 @@ class InputField;
 class ResultButtonIniter;
 
 // A window with a head, one text field, a hint under it and a row of buttons. Ending the edit
-// hands the field's text to the caller.
+// (Enter, or a press of any button, which ends it first) hands the field's text to the caller.
 class InputWindowScreen : public platform::Behaviour {
  public:
   platform::Text* headText = nullptr;
@@ -37,6 +37,8 @@ class InputWindowScreen : public platform::Behaviour {
   void OnEndEdit();
   // Empties the field; the callback is not told.
   void OnDelete();
+  // Replaces the hint under the field: why the text was refused, say.
+  void ShowHint(const std::string& hint);
 
   static void BuildTemplate(platform::Node& window);
 

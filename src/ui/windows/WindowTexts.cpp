@@ -58,7 +58,8 @@ std::vector<TaggedText> Build() {
       kLater, kRateDeclined,
       kHowToPlay, kControls, kScoring, kDailyChallenge, kTips, kReviewThisGame,
       kCardBackTitle, kCardFacesTitle, kTableTitle,
-      kPlay, kSettings, kCollection, kNickname, kMonthlyProgress, kReturnToCalendar, kEnterNickname, kEnterHere, kSave,
+      kPlay, kSettings, kCollection, kNickname, kMonthlyProgress, kReturnToCalendar, kEnterNickname, kEnterHere,
+      kNicknameRefused, kSave,
   };
   AddCalendarTexts(texts);
   return texts;

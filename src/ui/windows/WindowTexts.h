@@ -123,6 +123,7 @@ inline constexpr TaggedText kMonthlyProgress{"txtMonthlyProgress", "MONTHLY PROG
 inline constexpr TaggedText kReturnToCalendar{"txtReturnToCalendar", "Return to Callendar"};
 inline constexpr TaggedText kEnterNickname{"txtEnterNickname", "Enter Your Nickname"};
 inline constexpr TaggedText kEnterHere{"txtEnterHere", "Enter here..."};
+inline constexpr TaggedText kNicknameRefused{"txtNicknameRefused", "Use only letters A-Z and digits 0-9, no spaces."};
 inline constexpr TaggedText kSave{"txtSave", "Save"};
 
 // Every text a window shows, the HUD's that windows repeat among them, and the calendar's month
