@@ -23,10 +23,15 @@ const std::vector<ManualPage>& ManualPages::All() {
        "- Undo takes back your last move. Hint shows a good move.\n"
        "- When all cards are free, Auto finishes the game for you.\n\n"
        "Keyboard\n"
+       "- 1-8: a column; A-D or Q, W, E, R: a free cell; H: the foundations\n"
+       "- Press a place to select it (its cards light up), then the place to move them to; press it again "
+       "to let it go\n"
+       "- Space: tap the selected card\n"
+       "- H with nothing selected: hint\n"
        "- Ctrl+Z: undo\n"
-       "- H: hint\n"
        "- F2 or Ctrl+N: new game of the current difficulty\n"
        "- Ctrl+R: restart this game\n"
+       "- M: card waterfall\n"
        "- Escape: back, close a window"},
       {"ScoringPref", "SCORING",
        "- A card that reaches a foundation for the first time: +10\n"

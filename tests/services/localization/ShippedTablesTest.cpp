@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -61,6 +62,31 @@ TEST(ShippedTablesTest, EveryLanguageHasEveryTagWithTheSamePlaceholders) {
   EXPECT_TRUE(codes.contains("EN"));
   EXPECT_TRUE(codes.contains("HI"));
   EXPECT_LT(catalogue->defaultLanguage, static_cast<int>(catalogue->localizedLanguages.size()));
+}
+
+// The Controls page names, in every language, the keys the game answers: the places of keyboard
+// play and its Space (by the language's name for the key), the shortcuts, and M.
+TEST(ShippedTablesTest, TheControlsPageNamesEveryKeyOfTheGame) {
+  const std::map<std::string, std::string> space = {{"EN", "Space"},    {"ES", "Espacio"}, {"FR", "Espace"},
+                                                    {"DE", "Leertaste"}, {"IT", "Spazio"},  {"PT", "Espaço"},
+                                                    {"RU", "Пробел"},   {"HI", "Space"}};
+  platform::Resources resources;
+  std::string error;
+  const auto catalogue = LocalizationSettings::Parse(resources.Text("settings/LocalizationSettings.json"), error);
+  ASSERT_TRUE(catalogue) << error;
+  for (const auto& language : catalogue->localizedLanguages) {
+    SCOPED_TRACE(language.languageCode);
+    const auto table = StringTable::Parse(resources.Text(language.localizedTextFile), error);
+    ASSERT_TRUE(table) << error;
+    const auto page = table->Find("txtControlPrefText");
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(space.contains(language.languageCode));
+    for (const std::string& key : {std::string("1-8"), std::string("A-D"), std::string("Q, W, E, R"), std::string("H"),
+                                   std::string("+Z"), std::string("F2"), std::string("\n- M"),
+                                   space.at(language.languageCode)}) {
+      EXPECT_NE(page->find(key), std::string::npos) << "no " << key << " in\n" << *page;
+    }
+  }
 }
 
 }  // namespace
