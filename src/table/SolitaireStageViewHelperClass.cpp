@@ -511,7 +511,7 @@ std::vector<CardItem*> SolitaireStageViewHelperClass::Cards() const {
 
 void SolitaireStageViewHelperClass::UpdateViewSettings() {
   const auto& settings = storage::GameSettings::instance();
-  if (bg) bg->SetSprite(storage::ArtChoice::ChosenPicture(storage::ArtKind::Background));
+  ShowBackground();
   const std::string back = CardBackSprite();
   if (originCard) originCard->SetBackSprite(back);
   for (CardItem* card : Cards()) card->SetBackSprite(back);
@@ -519,6 +519,10 @@ void SolitaireStageViewHelperClass::UpdateViewSettings() {
   ApplyOrientationLayout(IsPortrait());
   if (smartOrientation) smartOrientation->Refresh();
   if (hud) hud->RefreshLayout();
+}
+
+void SolitaireStageViewHelperClass::ShowBackground() {
+  if (bg) bg->SetSprite(storage::ArtChoice::ChosenPicture(storage::ArtKind::Background));
 }
 
 void SolitaireStageViewHelperClass::ChangeCardFace() {

@@ -158,6 +158,8 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   // ---- appearance ----
   void UpdateViewSettings();
   void ChangeCardFace();
+  // The felt shows the chosen table background.
+  void ShowBackground();
 
   // ---- whole table ----
   void Reset(const std::vector<int>& originCards, std::function<void()> callback);

@@ -12,6 +12,8 @@
 #include "storage/PlayerPrefAPI.h"
 #include "table/CardItem.h"
 #include "table/SolitaireStageViewHelperClass.h"
+#include "ui/hud/HUDController.h"
+#include "ui/hud/PopUpWindow.h"
 
 namespace e2e {
 namespace {
@@ -170,6 +172,21 @@ TEST_F(MenuRouteTest, ACompletionPendingWhenTheTableChangesNeverRuns) {
       EXPECT_EQ(app->Stats().gamesWon[0], won + 1);
     }
   }
+}
+
+// Enter in the numbered-deal window deals the number the field shows, as its Deal button does.
+TEST_F(MenuRouteTest, EnterInTheNumberedDealWindowDealsTheNumberTyped) {
+  Open(kDeal);
+  ASSERT_TRUE(driver->ChoosePlayMenu("Numbered Deal"));
+  ASSERT_TRUE(app->Hud().numberedDealWindow->isOpened());
+  for (int i = 0; i < 10; ++i) host->Key(platform::Key::Backspace);
+  for (const platform::Key digit : {platform::Key::Num6, platform::Key::Num1, platform::Key::Num7}) host->Key(digit);
+  host->Key(platform::Key::Enter);
+  driver->Settle();
+  EXPECT_FALSE(app->Hud().numberedDealWindow->isOpened());
+  EXPECT_EQ(storage::PlayerPrefAPI::GetGameSeed(), 617);
+  EXPECT_TRUE(storage::GameSettings::instance().isNumberedGame);
+  EXPECT_NE(driver->Report().find("deal: 617"), std::string::npos) << driver->Report();
 }
 
 }  // namespace

@@ -125,6 +125,33 @@ TEST_F(SettingsRouteTest, TheFeedbackQuestionIsInThePlayersLanguage) {
   EXPECT_TRUE(opened.empty());
 }
 
+// A table background chosen shows on the felt at once, as a face set does: still with the
+// chooser open, and after leaving every window with the back key.
+TEST_F(SettingsRouteTest, AChosenTableShowsOnTheFeltAtOnce) {
+  Open(kDeal);
+  storage::GameSettings& settings = storage::GameSettings::instance();
+  const auto& pictures = storage::ImageSettings::instance().background;
+  ASSERT_GE(pictures.size(), 2u);
+  const int other = settings.visualPlayBackgroundSet == 0 ? 1 : 0;
+  const std::string& chosen = pictures[static_cast<std::size_t>(other)];
+  ASSERT_NE(app->View().bg->Sprite(), chosen);
+  OpenSettings();
+  TapNode(Settings()->FindDescendant("Background"));
+  ASSERT_TRUE(IsOpen("PlayBackgroundPref"));
+  auto* chooser = Find("PlayBackgroundPref")->GetComponent<ui::PictureChooserScreen>();
+  TapNode(&chooser->panelControl[static_cast<std::size_t>(other)]->GetNode());
+  EXPECT_EQ(settings.visualPlayBackgroundSet, other);
+  EXPECT_EQ(app->View().bg->Sprite(), chosen) << "with the chooser open";
+  for (int i = 0; i < 3 && !OpenWindows().empty(); ++i) {
+    host->Key(platform::Key::Escape);
+    host->Advance(0.6);
+  }
+  ASSERT_TRUE(OpenWindows().empty());
+  EXPECT_EQ(app->View().bg->Sprite(), chosen) << "back on the table, before the next deal";
+  host->Render();
+  EXPECT_TRUE(host->SavePng(OutputPath("windows") / "table_background_chosen.png"));
+}
+
 TEST_F(SettingsRouteTest, ConfirmingAFreeCellCountDealsANewGame) {
   Open(kDeal);
   ASSERT_TRUE(Play(Solution(kDeal)[0]));

@@ -327,6 +327,11 @@ PopUpWindow* NumberedDealWindow(HUDController& hud, Node* overlay, platform::Wor
     auto* button = slot.AddComponent<PopUpButton>(widgets::Caption(&slot));
     menu->popUpButtons.push_back(button);
   }
+  // Enter presses Deal, on the number the field shows.
+  hud.seedInput->onEndEdit = [menu](const std::string&) {
+    PopUpButton* deal = menu->popUpButtons.back();
+    if (menu->isOpened() && deal->action) deal->action();
+  };
   window->SetActive(false);
   return menu;
 }

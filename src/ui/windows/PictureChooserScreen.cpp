@@ -112,9 +112,10 @@ void PictureChooserScreen::GeneralClick(int index) {
   setting = index;
   // Kept at once: a choice survives the game being killed while the window is open.
   if (PopUpManager* manager = PopUpManager::instance()) manager->services.SaveSettings();
-  if (kind_ == storage::ArtKind::CardFace) {
-    if (table::SolitaireStageViewHelperClass* view = table::SolitaireStageViewHelperClass::instance) view->ChangeCardFace();
-  }
+  // The faces and the felt change on the table behind at once, however the windows are left.
+  table::SolitaireStageViewHelperClass* view = table::SolitaireStageViewHelperClass::instance;
+  if (view && kind_ == storage::ArtKind::CardFace) view->ChangeCardFace();
+  if (view && kind_ == storage::ArtKind::Background) view->ShowBackground();
 }
 
 void PictureChooserScreen::OnBack() {

@@ -16,7 +16,8 @@ class PanelControl;
 
 // A window of picture buttons, one per entry of a picture list; a press makes that entry the
 // setting's value at once (and stores it). The three choosers differ only in the kind of picture
-// they list, which names the list and the setting; a new face set also redraws the table's faces.
+// they list, which names the list and the setting; a new face set or table background shows on
+// the table at once.
 class PictureChooserScreen : public platform::Behaviour {
  public:
   explicit PictureChooserScreen(storage::ArtKind kind) : kind_(kind) {}
