@@ -29,6 +29,9 @@ struct WindowServices {
   // Whether the device counts as a tablet (the settings' orientation options); empty: the
   // settings' own tablet check.
   std::function<bool()> isTablet;
+  // The game runs in a desktop window: its messages say click, and name the desktop's programs
+  // (a phone's say tap, and name its apps).
+  bool desktop = true;
   // The system's own dialog (SDL's message box on the desktop); nullptr: the game's dialog window.
   platform::INativeDialog* nativeDialog = nullptr;
   // Opens the shipped privacy-policy page; empty: no such entry works.

@@ -21,6 +21,7 @@
 #include "ui/hud/HUDController.h"
 #include "ui/windows/PanelControl.h"
 #include "ui/windows/PictureChooserScreen.h"
+#include "ui/windows/WindowTexts.h"
 
 namespace e2e {
 namespace {
@@ -150,6 +151,34 @@ TEST_F(SettingsRouteTest, AChosenTableShowsOnTheFeltAtOnce) {
   EXPECT_EQ(app->View().bg->Sprite(), chosen) << "back on the table, before the next deal";
   host->Render();
   EXPECT_TRUE(host->SavePng(OutputPath("windows") / "table_background_chosen.png"));
+}
+
+// The two questions that send the player out of the game, as the desktop puts them: a click,
+// and the desktop's programs rather than a phone's apps.
+TEST_F(SettingsRouteTest, TheQuestionsBeforeTheBrowserAndTheMailSayClick) {
+  const struct {
+    const char* row;
+    const char* button;
+    const char* expected;
+  } cases[] = {{"HelpButtons", "Privacy Policy", ui::window_texts::kPrivacyTextDesktop.text},
+               {"LeaveButtons", "Feedback", ui::window_texts::kFeedbackTextDesktop.text}};
+  Open(kDeal);
+  app->PopUps().services.openPrivacyPolicy = [] {};
+  app->PopUps().services.openUrl = [](const std::string&) {};
+  OpenSettings();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    TapNode(Settings()->FindDescendant(c.row)->FindDescendant(c.button));
+    ASSERT_TRUE(IsOpen("DialogPref"));
+    platform::Node* dialog = Find("DialogPref");
+    const std::string info = dialog->FindDescendant("Info")->GetComponent<platform::Text>()->String();
+    EXPECT_EQ(info, c.expected);
+    for (const char* phoneWord : {"Tap ", " app", "Browser app", "Mail app"}) {
+      EXPECT_EQ(info.find(phoneWord), std::string::npos) << phoneWord << " in " << info;
+    }
+    TapNode(dialog->FindDescendant("Buttons")->Child(1));
+    ASSERT_EQ(OpenWindows(), std::vector<std::string>{"SettingsPref"});
+  }
 }
 
 TEST_F(SettingsRouteTest, ConfirmingAFreeCellCountDealsANewGame) {

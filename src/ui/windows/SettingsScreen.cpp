@@ -317,9 +317,9 @@ void SettingsScreen::OnLanguage() {
 void SettingsScreen::OnPrivacyPolicy() {
   PopUpManager* manager = PopUpManager::instance();
   if (!manager || !manager->services.openPrivacyPolicy) return;
-  Ask({"txtPrivacyPolicy", "txtPrivacyPolicyMessage", "txtPrivacyPolicy", "txtCancel"},
-      {"Privacy Policy", "Continue to view Privacy Policy?\n\nTap 'Privacy Policy' to launch the Browser app and view.",
-       "Privacy Policy", "Cancel"},
+  const window_texts::TaggedText& message = manager->services.desktop ? window_texts::kPrivacyTextDesktop : window_texts::kPrivacyText;
+  Ask({"txtPrivacyPolicy", message.tag, "txtPrivacyPolicy", "txtCancel"},
+      {"Privacy Policy", message.text, "Privacy Policy", "Cancel"},
       [] {
         if (PopUpManager* m = PopUpManager::instance(); m && m->services.openPrivacyPolicy) m->services.openPrivacyPolicy();
       });
@@ -330,10 +330,9 @@ void SettingsScreen::OnContactUs() {
   if (!manager || !manager->services.openUrl) return;
   // The desktop has no install-attribution service: there is no id to wait for, and the mail
   // goes with an empty one.
-  Ask({"txtFeedbackTitle", "txtFeedbackMessage", "txtWriteEmail", "txtCancel"},
-      {"We appreciate your feedback",
-       "Your feedback is very important to us!\n\nTap 'Write Email' to launch the Mail app to send us feedback",
-       "Write Email", "Cancel"},
+  const window_texts::TaggedText& message = manager->services.desktop ? window_texts::kFeedbackTextDesktop : window_texts::kFeedbackText;
+  Ask({"txtFeedbackTitle", message.tag, "txtWriteEmail", "txtCancel"},
+      {"We appreciate your feedback", message.text, "Write Email", "Cancel"},
       [] {
         PopUpManager* m = PopUpManager::instance();
         if (!m || !m->services.openUrl) return;

@@ -49,7 +49,7 @@ std::vector<TaggedText> Build() {
       kAutoCompletion, kWinnabilityMark, kSafeMovesHome, kFreeCells, kOrientation, kPortrait, kLandscape, kAuto,
       kTable, kCardBack, kCardFaces, kResetScore, kStatistics, kRules, kPrivacyPolicy, kFeedback, kBack,
       kChangeSettingTitle, kChangeSettingText, kConfirm, kCancel, kResetScoreTitle, kResetScoreText, kPrivacyText,
-      kFeedbackTitle, kFeedbackText, kWriteEmail, kCantChangeTitle, kCantChangeText,
+      kFeedbackTitle, kFeedbackText, kPrivacyTextDesktop, kFeedbackTextDesktop, kWriteEmail, kCantChangeTitle, kCantChangeText,
       kStatisticsTitle, kEasyCaps, kMediumCaps, kHardCaps, kPlayed, kWon, kWinRate, kBestTime, kFewestMoves, kCrowns,
       kTrophies, kResetStats, kResetStatsTitle, kResetStatsText,
       kYouWon, kGameOver, kThisGame, kBest, kScore, kTime, kMoves, kNewBestTime, kEveryCardHome, kNewGame, kReplayDeal,

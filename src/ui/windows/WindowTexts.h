@@ -51,6 +51,12 @@ inline constexpr TaggedText kFeedbackTitle{"txtFeedbackTitle", "We appreciate yo
 inline constexpr TaggedText kFeedbackText{
     "txtFeedbackMessage",
     "Your feedback is very important to us!\n\nTap 'Write Email' to launch the Mail app to send us feedback"};
+// The same two messages as the desktop puts them: a click, and the programs it opens.
+inline constexpr TaggedText kPrivacyTextDesktop{
+    "txtPrivacyPolicyMessageDesktop", "Continue to view Privacy Policy?\n\nClick 'Privacy Policy' to open it in your web browser."};
+inline constexpr TaggedText kFeedbackTextDesktop{
+    "txtFeedbackMessageDesktop",
+    "Your feedback is very important to us!\n\nClick 'Write Email' to write to us from your mail program."};
 inline constexpr TaggedText kWriteEmail{"txtWriteEmail", "Write Email"};
 inline constexpr TaggedText kCantChangeTitle{"txtCantChangeTitle", "CAN NOT BE CHANGED!"};
 inline constexpr TaggedText kCantChangeText{
