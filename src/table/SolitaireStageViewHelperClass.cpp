@@ -372,18 +372,20 @@ void SolitaireStageViewHelperClass::VisibleSlotFreeCell() {
     slot->GetNode().SetActive(false);
   }
   const bool moveCards = count != static_cast<int>(freeCellStacks.size());
-  const int slots = static_cast<int>(freeCellStacks.size());
   const bool rightHandPortrait = !settings.isHandSet && IsPortrait();
+  const TableGeometry::SlotRange shown = TableGeometry::ShownFreeCells(count, IsPortrait(), settings.isHandSet);
   // Activated slots are filled in slot order from the side the player's hand is on, so a card
   // never lands on a slot whose own card is still waiting to move.
   for (int n = 0; n < count; ++n) {
-    const int slotIndex = rightHandPortrait ? slots - 1 - n : n;
+    const int slotIndex = rightHandPortrait ? shown.last - n : shown.first + n;
     CardItem* slot = freeCellStacks[static_cast<std::size_t>(slotIndex)];
     slot->GetNode().SetActive(true);
     if (!moveCards || n >= static_cast<int>(held.size())) continue;
     CardItem* card = held[static_cast<std::size_t>(rightHandPortrait ? static_cast<int>(held.size()) - 1 - n : n)];
     MoveCard(card, slot, false, false, {});
   }
+  // The recess the HUD draws around the free cells holds the shown ones only.
+  if (hud) hud->RefreshLayout();
 }
 
 bool SolitaireStageViewHelperClass::IsFreecellEnough(CardItem* cardItem) const {

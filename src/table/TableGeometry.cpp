@@ -40,6 +40,12 @@ platform::Vec2 TableGeometry::FreeCellPosition(int index, bool portrait, bool le
   return GroupPosition(index, portrait, !leftHanded);
 }
 
+TableGeometry::SlotRange TableGeometry::ShownFreeCells(int count, bool portrait, bool leftHanded) {
+  const int shown = std::clamp(count, 1, 4);
+  if (portrait && !leftHanded) return {4 - shown, 3};
+  return {0, shown - 1};
+}
+
 TableGeometry::PileFrame TableGeometry::Frame(bool portrait, platform::Vec2 canvas) {
   PileFrame frame;
   if (portrait) {

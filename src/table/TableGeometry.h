@@ -68,6 +68,13 @@ struct TableGeometry {
   // where the thumb is; left-handed play mirrors the two groups.
   static platform::Vec2 FoundationPosition(int index, bool portrait, bool leftHanded);
   static platform::Vec2 FreeCellPosition(int index, bool portrait, bool leftHanded);
+  // The free-cell slots shown when the game has `count` (1 to 4) of them, first to last index:
+  // right-handed portrait keeps those at the right edge, every other layout those from slot 0.
+  struct SlotRange {
+    int first = 0;
+    int last = 3;
+  };
+  static SlotRange ShownFreeCells(int count, bool portrait, bool leftHanded);
   // The two deck containers sit below the bottom edge: the first deal flies in from there.
   static platform::Vec2 HiddenDeckPosition(const PileFrame& frame);
   static platform::Vec2 OpenedDeckPosition(const PileFrame& frame);

@@ -15,6 +15,7 @@
 #include "platform/scene/Node.h"
 #include "storage/GameSettings.h"
 #include "storage/ImageSettings.h"
+#include "storage/PlayerPrefAPI.h"
 #include "table/CardItem.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "ui/PopUpManager.h"
@@ -41,6 +42,30 @@ class SettingsRouteTest : public GameFixture {
     ASSERT_TRUE(IsOpen("SettingsPref"));
   }
   float FreeCellX() const { return app->View().freeCellStacks[0]->GetNode().LocalPosition().x; }
+  // The free cells' recess of the layout shown holds every free cell shown and no hidden one.
+  void ExpectTheFreeCellFrameHoldsTheShownCells(const std::string& picture) {
+    const bool portrait = world->GetOrientation() == platform::Orientation::Portrait;
+    const platform::Node* frame = nullptr;
+    for (const auto& marks : app->Hud().slotMarks) {
+      if (marks.portrait == portrait) frame = marks.freeCellsFrame;
+    }
+    ASSERT_NE(frame, nullptr);
+    const platform::Rect box = frame->WorldRect();
+    int shown = 0;
+    for (const table::CardItem* slot : app->View().freeCellStacks) {
+      const platform::Rect cell = slot->GetNode().WorldRect();
+      if (!slot->GetNode().ActiveSelf()) {
+        EXPECT_FALSE(box.Contains(cell.Center())) << slot->GetNode().Name() << " is hidden but framed";
+        continue;
+      }
+      ++shown;
+      EXPECT_TRUE(box.Contains({cell.Left(), cell.Bottom()}) && box.Contains({cell.Right(), cell.Top()}))
+          << slot->GetNode().Name() << " sticks out of the frame";
+    }
+    EXPECT_EQ(shown, storage::GameSettings::instance().cardSlot);
+    host->Render();
+    EXPECT_TRUE(host->SavePng(OutputPath("windows") / picture));
+  }
   table::CardItem* TopOfFirstColumn() const { return app->View().tableuStacks[0]->getChildestCard(); }
 };
 
@@ -179,6 +204,37 @@ TEST_F(SettingsRouteTest, TheQuestionsBeforeTheBrowserAndTheMailSayClick) {
     TapNode(dialog->FindDescendant("Buttons")->Child(1));
     ASSERT_EQ(OpenWindows(), std::vector<std::string>{"SettingsPref"});
   }
+}
+
+// With fewer free cells the recess around them shrinks to hold them, in either layout and for
+// either hand: from the start, and after a change in the settings.
+TEST_F(SettingsRouteTest, TheFreeCellFrameHoldsOnlyTheCellsInPlay) {
+  const struct {
+    const char* name;
+    int width;
+    int height;
+    bool leftHanded;
+  } shapes[] = {{"portrait_right", 1080, 1920, false}, {"portrait_left", 1080, 1920, true},
+                {"landscape_right", 1920, 1080, false}, {"landscape_left", 1920, 1080, true}};
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    storage::PlayerPrefAPI::Get();
+    storage::GameSettings::instance().cardSlot = 2;
+    storage::PlayerPrefAPI::Set();
+    OpenAs({0, 0, shape.width, shape.height}, shape.leftHanded, kDeal);
+    ExpectTheFreeCellFrameHoldsTheShownCells(std::string("free_cells_2_") + shape.name + ".png");
+  }
+  storage::PlayerPrefAPI::Get();
+  storage::GameSettings::instance().cardSlot = 4;
+  storage::PlayerPrefAPI::Set();
+  OpenAs({0, 0, 1080, 1920}, false, kDeal);
+  OpenSettings();
+  TapNode(Settings()->FindDescendant("CardSlot")->FindDescendant("Option1"));
+  ASSERT_TRUE(IsOpen("DialogPref"));
+  TapNode(Find("DialogPref")->FindDescendant("Buttons")->Child(0));
+  RunUntil([this] { return OpenWindows().empty(); });
+  ASSERT_EQ(storage::GameSettings::instance().cardSlot, 2);
+  ExpectTheFreeCellFrameHoldsTheShownCells("free_cells_2_after_settings.png");
 }
 
 TEST_F(SettingsRouteTest, ConfirmingAFreeCellCountDealsANewGame) {

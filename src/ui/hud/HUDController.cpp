@@ -100,7 +100,7 @@ void HUDController::ApplyOrientation() {
   VisibleLayout(!WinGame);
   const bool portrait = Portrait();
   // The hand setting may have changed with the table's layout.
-  HUDLayout::PlaceSlotFrames(*this, settings_.isHandSet);
+  HUDLayout::PlaceSlotFrames(*this, settings_.isHandSet, settings_.cardSlot);
   HUDLayout::FitLandscapeCanvas(*this);
   HUDLayout::ArrangeNumberedDeal(*this, portrait);
   HUDLayout::PlaceMenus(*this, portrait);

@@ -375,7 +375,7 @@ HUDController& HUDLayout::Build(platform::World& world, storage::GameSettings& s
   orientation->portraitOnlyObjects = {hud->portraitLayout};
   orientation->landscapeOnlyObjects = {hud->landSpaceLayout};
   Overlay(*hud, world);
-  PlaceSlotFrames(*hud, settings.isHandSet);
+  PlaceSlotFrames(*hud, settings.isHandSet, settings.cardSlot);
   hud->VisibleLayout(true);
   hud->SetBarsVisibility(settings.isMoveTimeSet, settings.isMoveTimeSet, true);
   const bool portrait = world.GetOrientation() == platform::Orientation::Portrait;
@@ -406,7 +406,7 @@ void HUDLayout::ArrangeBottomPanel(Node& panel, bool portrait) {
   }
 }
 
-void HUDLayout::PlaceSlotFrames(HUDController& hud, bool leftHanded) {
+void HUDLayout::PlaceSlotFrames(HUDController& hud, bool leftHanded, int freeCells) {
   using table::TableGeometry;
   const platform::World* world = hud.GetWorld();
   const Vec2 canvas = world ? world->CanvasSize() : Vec2{kLandW, kLandH};
@@ -422,8 +422,10 @@ void HUDLayout::PlaceSlotFrames(HUDController& hud, bool leftHanded) {
       };
       Node* frame = cells ? marks.freeCellsFrame : marks.foundationsFrame;
       if (frame == nullptr) continue;
-      const Vec2 first = at(0);
-      const Vec2 last = at(3);
+      const TableGeometry::SlotRange shown =
+          cells ? TableGeometry::ShownFreeCells(freeCells, marks.portrait, leftHanded) : TableGeometry::SlotRange{};
+      const Vec2 first = at(shown.first);
+      const Vec2 last = at(shown.last);
       const Vec2 centre = onCanvas({(first.x + last.x) / 2, (first.y + last.y) / 2});
       frame->SetLocalPosition(centre.x, centre.y);
       const Vec2 pad = TableGeometry::kStackFramePad * 2;

@@ -22,8 +22,9 @@ class HUDLayout {
   // landscape), so the auto-complete button takes a place of its own when it shows.
   static void ArrangeBottomPanel(platform::Node& panel, bool portrait);
   // Puts the slot frames and the foundation marks over the table's slots: right-handed play has
-  // the foundations on the left, left-handed play mirrors them with the free cells.
-  static void PlaceSlotFrames(HUDController& hud, bool leftHanded);
+  // the foundations on the left, left-handed play mirrors them with the free cells. The free
+  // cells' frame holds the `freeCells` slots the table shows.
+  static void PlaceSlotFrames(HUDController& hud, bool leftHanded, int freeCells);
   // Holds the landscape top bar and button strip to the edges of a canvas larger than the
   // reference one: wider (a 21:9 window) or taller (16:10, 4:3), where they would otherwise stop
   // short of them.
