@@ -99,11 +99,11 @@ void RemoteConfigFetch::FetchComplete() {
       hooks_.setStatus(RemoteConfigStatus::Failed);
       hooks_.copyValues();
       if (info.lastFetchFailureReason == FetchFailureReason::Throttled) {
-        platform::Log::Warning(kTag, "Remote config fetch throttled until " + TimeText(info.throttledEndTime));
+        platform::Log::Debug(kTag, "Remote config fetch throttled until " + TimeText(info.throttledEndTime));
       } else if (info.lastFetchFailureReason == FetchFailureReason::Error) {
-        platform::Log::Warning(kTag, "Remote Config fetch failed for unknown reason");
+        platform::Log::Debug(kTag, "Remote Config fetch failed for unknown reason");
       } else {
-        platform::Log::Warning(kTag, "Remote config fetch failed with unknown error code");
+        platform::Log::Debug(kTag, "Remote config fetch failed with unknown error code");
       }
       break;
     case LastFetchStatus::Success:
@@ -115,7 +115,8 @@ void RemoteConfigFetch::FetchComplete() {
   hooks_.stateEntry("remote config fetch done");
   if (!success) {
     // Start-up goes on at once: waiting out the stage's time-out would only delay an offline start.
-    platform::Log::Warning(kTag, "Failed fetching remote config.");
+    // The service said why; the start says once that it is offline.
+    platform::Log::Debug(kTag, "Failed fetching remote config.");
     Fail();
     return;
   }

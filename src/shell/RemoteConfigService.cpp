@@ -67,20 +67,20 @@ RemoteConfigTask RemoteConfigService::SetDefaultsAsync(const RemoteConfigDefault
   return RemoteConfigTask::Done({});
 }
 
-RemoteConfigTask RemoteConfigService::FailFetch(const std::string& reason) {
+RemoteConfigTask RemoteConfigService::FailFetch(const std::string& reason, platform::LogLevel level) {
   {
     std::lock_guard lock(mutex_);
     info_.lastFetchStatus = LastFetchStatus::Failure;
     info_.lastFetchFailureReason = FetchFailureReason::Error;
   }
-  platform::Log::Warning(kTag, "fetch failed: " + reason);
+  platform::Log::Write(level, kTag, "fetch failed: " + reason);
   return RemoteConfigTask::Done({});
 }
 
 RemoteConfigTask RemoteConfigService::FetchAsync(std::chrono::seconds /*cacheExpiry*/) {
   // Every fetch asks the server: the game passes no cache expiry.
-  if (config_.url.empty()) return FailFetch("no configuration address");
-  if (!IsAllowedUrl(config_.url)) return FailFetch("not an https address: " + config_.url);
+  if (config_.url.empty()) return FailFetch("no configuration address", platform::LogLevel::Debug);
+  if (!IsAllowedUrl(config_.url)) return FailFetch("not an https address: " + config_.url, platform::LogLevel::Warning);
   if (running_.valid() && running_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
     return RemoteConfigTask(running_);
   }
@@ -111,7 +111,9 @@ RemoteConfigTask::Outcome RemoteConfigService::Download(const std::string& url, 
   if (!values) {
     info_.lastFetchStatus = LastFetchStatus::Failure;
     info_.lastFetchFailureReason = FetchFailureReason::Error;
-    platform::Log::Warning(kTag, "fetch failed: " + error);
+    // No answer at all is an offline start; a wrong answer is the server's fault.
+    platform::Log::Write(response.Answered() ? platform::LogLevel::Warning : platform::LogLevel::Debug, kTag,
+                         "fetch failed: " + error);
     return {};
   }
   fetched_ = std::move(values);

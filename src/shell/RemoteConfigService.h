@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/Log.h"
 #include "shell/IRemoteConfigService.h"
 #include "shell/RemoteConfigDocument.h"
 
@@ -45,7 +46,8 @@ class RemoteConfigService : public IRemoteConfigService {
  private:
   void LoadCache();
   void Persist(const RemoteConfigDocument::Values& values) const;
-  RemoteConfigTask FailFetch(const std::string& reason);
+  // `level`: a start without a configuration address, or without a network, is normal.
+  RemoteConfigTask FailFetch(const std::string& reason, platform::LogLevel level);
   RemoteConfigTask::Outcome Download(const std::string& url, std::chrono::milliseconds timeout);
 
   Config config_;

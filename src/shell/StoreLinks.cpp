@@ -48,7 +48,8 @@ std::string StoreLinks::LinkFor(const std::string& storeName, const std::string&
 std::string StoreLinks::Choose(const std::string& computed, const std::string& configured, const std::string& what) {
   if (configured.empty()) return computed;
   if (configured != computed) {
-    platform::Log::Error("VekoGameManager", what + computed + " which is different than hardcoded " + configured +
+    // The desktop configures its software centre's link: no fault, but worth a line in the file.
+    platform::Log::Info("VekoGameManager", what + computed + " which is different than hardcoded " + configured +
                                                 ". Returning hardcoded " + configured + " instead.");
   }
   return configured;

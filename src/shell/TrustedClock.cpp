@@ -47,7 +47,7 @@ std::int64_t TrustedClock::GetUtcNowTicks() const { return ToTicks(GetUtcNow());
 
 void TrustedClock::SetStatus(TimeUpdateStatus status) {
   status_ = status;
-  if (status == TimeUpdateStatus::Failed) platform::Log::Error(kTag, "TimeUpdateStatus failed!");
+  if (status == TimeUpdateStatus::Failed) platform::Log::Debug(kTag, "TimeUpdateStatus failed!");
 }
 
 TrustedClock::TimePoint TrustedClock::GameStartedTime() const {

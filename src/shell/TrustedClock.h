@@ -34,7 +34,7 @@ class TrustedClock {
   double SecondsSinceStart() const { return uptime_(); }
 
   TimeUpdateStatus Status() const { return status_; }
-  // Setting Failed logs it.
+  // Setting Failed logs it (at debug level: offline, it is the normal outcome).
   void SetStatus(TimeUpdateStatus status);
 
   // The trusted time at the application's start. Throws std::logic_error unless the status is

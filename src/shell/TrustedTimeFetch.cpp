@@ -67,13 +67,14 @@ platform::Routine TrustedTimeFetch::SetGameStartedTime(Done done) {
       done(Outcome{true, source.name, answer.time + sinceAnswer});
       co_return;
     } catch (const TimeQueryCanceled&) {
-      Log::Warning(kTag, source.name + " task was canceled. Proceeding to next task.");
+      Log::Debug(kTag, source.name + " task was canceled. Proceeding to next task.");
     } catch (const std::exception& e) {
-      Log::Error(kTag, source.name + " task encountered some error. Proceeding to next task. Full stack trace follows:");
-      Log::Error(kTag, e.what());
+      // Offline, every source fails: the start says so once; the reasons are for the log file.
+      Log::Debug(kTag, source.name + " task encountered some error. Proceeding to next task. Full stack trace follows:");
+      Log::Debug(kTag, e.what());
     }
   }
-  Log::Error(kTag, "Failed to get time from any known source.");
+  Log::Debug(kTag, "Failed to get time from any known source.");
   fetching_ = false;
   done(Outcome{});
 }

@@ -197,12 +197,12 @@ void VekoGameManager::PingCheck() {
   const double elapsed = NowMs() - pingStartMs_;
   const std::optional<IStartupPing::Result> ping = services_.ping->Poll();
   const double time = ping && ping->answered ? ping->milliseconds : elapsed;
-  if (ping && !ping->answered) platform::Log::Warning(kTag, "the start-up ping found no answer");
+  if (ping && !ping->answered) platform::Log::Debug(kTag, "the start-up ping found no answer");
   if (time > acceptablePing) {
     char text[128];
     std::snprintf(text, sizeof text, "Starting in offline mode because a network latency of > %dms is detected.",
                   acceptablePing);
-    platform::Log::Warning(kTag, text);
+    platform::Log::Debug(kTag, text);
     IsOfflineMode = allowOfflineMode;
     SetLoadingStage(LoadingStage::RemoteConfig);
   } else if (!ping) {
@@ -218,7 +218,7 @@ void VekoGameManager::RemoteConfigStage() {
     remoteConfigStarted_ = true;
     StartRemoteConfigFetch();
   } else if (!remoteConfigStartMs_ || NowMs() - *remoteConfigStartMs_ > remoteConfigTimeoutMs) {
-    platform::Log::Warning(kTag, "Starting in offline mode because remote config is taking too long to start!");
+    platform::Log::Debug(kTag, "Starting in offline mode because remote config is taking too long to start!");
     IsOfflineMode = allowOfflineMode;
     SetLoadingStage(LoadingStage::TimeServer);
     return;
@@ -302,21 +302,43 @@ bool VekoGameManager::CheckForConnectionIssues() {
       clock_->Status() == TimeUpdateStatus::Success) {
     return false;
   }
-  const int code = ConnectionErrorCode(remoteConfigInitialized, clock_->Status());
-  platform::Log::Info(kTag, "connection issue, code " + std::to_string(code));
-  if (!allowOfflineMode) DisplayWifiErrorMessage(code);
+  if (!allowOfflineMode) {
+    const int code = ConnectionErrorCode(remoteConfigInitialized, clock_->Status());
+    platform::Log::Info(kTag, "connection issue, code " + std::to_string(code));
+    DisplayWifiErrorMessage(code);
+  }
   return true;
 }
 
 void VekoGameManager::ConnectionCheckStage() {
   if (CheckForConnectionIssues()) {
-    IsOfflineMode = allowOfflineMode;
     if (!allowOfflineMode) {
+      IsOfflineMode = false;
       RecheckStage();
       return;
     }
+    IsOfflineMode = true;
+    SayOffline();
   }
   SetLoadingStage(LoadingStage::VersionCheck);
+}
+
+// Offline is a normal start: one line in the log file says it, with what stands in; the sources'
+// own lines (at debug level) say why.
+void VekoGameManager::SayOffline() const {
+  const bool noConfiguration = remoteConfigInitialized != RemoteConfigStatus::Success;
+  const bool noTime = clock_->Status() != TimeUpdateStatus::Success;
+  std::string text = "starting offline: ";
+  if (noConfiguration && noTime) {
+    text += "no remote configuration and no trusted time; the cached values, the defaults and the device clock stand in";
+  } else if (noConfiguration) {
+    text += "no remote configuration; the cached values and the defaults stand in";
+  } else if (noTime) {
+    text += "no trusted time; the device clock stands in";
+  } else {
+    text += "the network answers too slowly; the cached values and the defaults stand in";
+  }
+  platform::Log::Info(kTag, text);
 }
 
 void VekoGameManager::DisplayWifiErrorMessage(int code) {
@@ -376,7 +398,6 @@ void VekoGameManager::ShowUpdateDialog() {
 
 void VekoGameManager::LoadMainSceneStage() {
   // JobSetup: the desktop has no jobs of its own to wait for.
-  if (IsOfflineMode) platform::Log::Info(kTag, "starting offline with the defaults and the cached values");
   InitLevels();
   isReadyToLoadNextLevel_ = true;
   CheckToLoadNextLevel();

@@ -168,6 +168,7 @@ class VekoGameManager : public platform::Singleton<VekoGameManager> {
   void AdManagerInitStage();
   void InitGame();
   bool CheckForConnectionIssues();
+  void SayOffline() const;
   void DisplayWifiErrorMessage(int code);
   void ShowUpdateDialog();
   void QuitGame();

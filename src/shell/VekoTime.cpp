@@ -221,7 +221,7 @@ UtcTime VekoTime::GetTimeFromNistServer(const std::vector<std::string>& servers,
     socket.CancelOn(stop);
     if (!socket.Connect(server, port, kDaytimeConnectWait)) {
       ThrowIfStopped(stop);
-      Log::Warning(kTag, "Server not successful: " + server);
+      Log::Debug(kTag, "Server not successful: " + server);
       continue;
     }
     std::string response;
@@ -232,7 +232,7 @@ UtcTime VekoTime::GetTimeFromNistServer(const std::vector<std::string>& servers,
       if (!read && response.empty()) throw std::runtime_error(read.error);
       return GetDateTimeFromNistResponse(response);
     } catch (const std::exception& e) {
-      Log::Warning(kTag, "Pulling time from " + server + " failed: " + e.what());
+      Log::Debug(kTag, "Pulling time from " + server + " failed: " + e.what());
     }
   }
   throw std::runtime_error("Could not get time from any of the following Nist servers: " + Join(servers));
@@ -248,11 +248,11 @@ UtcTime VekoTime::GetTimeFromNtpServer(const std::vector<std::string>& servers, 
     const platform::net::NetResult connected = socket.Connect(server, port, kNtpConnectWait);
     ThrowIfStopped(stop);
     if (connected.status == platform::net::NetStatus::Unresolved) {
-      Log::Error(kTag, "Failed to get host entry for " + server + ": " + connected.error);
+      Log::Debug(kTag, "Failed to get host entry for " + server + ": " + connected.error);
       continue;
     }
     if (!connected) {
-      Log::Error(kTag, "Pulling time from NTP server " + server + " failed!");
+      Log::Debug(kTag, "Pulling time from NTP server " + server + " failed!");
       continue;
     }
     try {
@@ -265,7 +265,7 @@ UtcTime VekoTime::GetTimeFromNtpServer(const std::vector<std::string>& servers, 
     } catch (const TimeQueryCanceled&) {
       throw;
     } catch (const std::exception& e) {
-      Log::Error(kTag, "Pulling time from NTP server " + server + " failed: " + e.what());
+      Log::Debug(kTag, "Pulling time from NTP server " + server + " failed: " + e.what());
     }
   }
   throw std::runtime_error("Could not get time from any of the following NTP servers: " + Join(servers));

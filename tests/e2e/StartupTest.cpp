@@ -192,10 +192,32 @@ TEST_F(StartupTest, WhenNoTimeSourceAnswersTheStatusIsFailedAndTheGameStartsOffl
   platform::LogCapture log;
   OpenShell("", LoopbackTimeServers(closedPort));
   ASSERT_TRUE(RunRealFramesUntil([this] { return shell->Game() != nullptr; }, 3000));
-  EXPECT_TRUE(log.Contains("Failed to get time from any known source.", platform::LogLevel::Error));
+  EXPECT_TRUE(log.Contains("Failed to get time from any known source."));
   EXPECT_EQ(clock->Status(), shell::TimeUpdateStatus::Failed);
   RunToTable();
   EXPECT_EQ(shell->Scenes().ActiveScene(), "Stage");
+}
+
+// Offline is a normal start: the log file says so once, at info level, and nothing reaches the
+// terminal (which shows warnings and errors), however many sources failed on the way.
+TEST_F(StartupTest, AnOfflineStartIsSaidOnceAndWarnsOfNothing) {
+  std::uint16_t closedPort = 0;
+  {
+    shell::testing::NtpServer gone("127.0.0.1", "");
+    closedPort = gone.Port();
+  }
+  platform::LogCapture log;
+  OpenShell("", LoopbackTimeServers(closedPort));
+  ASSERT_TRUE(RunRealFramesUntil([this] { return shell->Game() != nullptr; }, 3000));
+  RunToTable();
+  ASSERT_TRUE(shell->Manager()->IsOfflineMode);
+  int said = 0;
+  for (const auto& line : log.Lines()) {
+    EXPECT_LT(line.level, platform::LogLevel::Warning) << line.tag << ": " << line.message;
+    if (line.level >= platform::LogLevel::Info && line.message.find("offline") != std::string::npos) ++said;
+  }
+  EXPECT_EQ(said, 1);
+  EXPECT_TRUE(log.Contains("starting offline: no remote configuration and no trusted time", platform::LogLevel::Info));
 }
 
 // A network that silently drops the time services' ports: the daytime servers take the

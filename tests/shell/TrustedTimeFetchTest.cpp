@@ -70,9 +70,8 @@ TEST_F(TrustedTimeFetchTest, SourcesAreTriedInOrderAndTheFirstSuccessWins) {
   EXPECT_EQ(nist.load(), 1);
   EXPECT_EQ(ntp.load(), 1);
   EXPECT_EQ(http.load(), 0);
-  EXPECT_TRUE(log.Contains("NIST task encountered some error. Proceeding to next task. Full stack trace follows:",
-                           platform::LogLevel::Error));
-  EXPECT_TRUE(log.Contains("no route", platform::LogLevel::Error));
+  EXPECT_TRUE(log.Contains("NIST task encountered some error. Proceeding to next task. Full stack trace follows:"));
+  EXPECT_TRUE(log.Contains("no route"));
   EXPECT_TRUE(log.Contains("NTP completed successfully!"));
   EXPECT_FALSE(fetch.IsFetching());
 }
@@ -101,7 +100,7 @@ TEST_F(TrustedTimeFetchTest, WhenAllFailTheOutcomeIsAFailureAndSaysSo) {
   EXPECT_FALSE(outcome->success);
   EXPECT_EQ(a + b + c, 3);
   EXPECT_TRUE(log.Contains("HTTP task was canceled. Proceeding to next task."));
-  EXPECT_TRUE(log.Contains("Failed to get time from any known source.", platform::LogLevel::Error));
+  EXPECT_TRUE(log.Contains("Failed to get time from any known source."));
 }
 
 TEST_F(TrustedTimeFetchTest, ASecondStartWhileFetchingDoesNothing) {

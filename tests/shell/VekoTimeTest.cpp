@@ -223,12 +223,12 @@ TEST_F(DaytimeQueryTest, AServerThatNeverAnswersIsGivenUpOn) {
   EXPECT_TRUE(log.Contains("Pulling time from " + asked_[0] + " failed: timed out"));
 }
 
-TEST_F(DaytimeQueryTest, ARefusedConnectionIsAWarningAndTheNextIsTried) {
+TEST_F(DaytimeQueryTest, ARefusedConnectionIsLoggedAndTheNextIsTried) {
   Place({Daytime::Absent(), Daytime::Absent(), Daytime::Says(kHealthy)});
   platform::LogCapture log;
   EXPECT_EQ(Query(), Utc(2024, 1, 15, 12, 30, 45));
-  EXPECT_TRUE(log.Contains("Server not successful: " + asked_[0], platform::LogLevel::Warning));
-  EXPECT_TRUE(log.Contains("Server not successful: " + asked_[1], platform::LogLevel::Warning));
+  EXPECT_TRUE(log.Contains("Server not successful: " + asked_[0]));
+  EXPECT_TRUE(log.Contains("Server not successful: " + asked_[1]));
 }
 
 TEST_F(DaytimeQueryTest, WhenNoneAnswersTheErrorNamesTheWholeList) {
@@ -250,23 +250,24 @@ TEST(NtpQueryTest, TheFirstServerThatAnswersWellGivesTheTime) {
   platform::LogCapture log;
   EXPECT_EQ(VekoTime::GetTimeFromNtpServer({"127.0.0.1", "127.0.0.2"}, shortReply.Port()),
             Utc(2022, 1, 27, 13, 9, 15, 616));
-  EXPECT_TRUE(log.Contains("Pulling time from NTP server 127.0.0.1 failed: NTP reply is shorter than 48 bytes",
-                           platform::LogLevel::Error));
+  EXPECT_TRUE(log.Contains("Pulling time from NTP server 127.0.0.1 failed: NTP reply is shorter than 48 bytes"));
   ASSERT_EQ(good.Requests().size(), 1u);
   EXPECT_EQ(good.Requests()[0], VekoTime::NtpRequest());
 }
 
 TEST(NtpQueryTest, UnknownHostsAndSilentServersFailAndAreNamed) {
   NtpServer silent("127.0.0.1", "");
+  // A label over 63 characters: refused without asking the machine's name server.
+  const std::string nowhere = std::string(70, 'a') + ".invalid";
   platform::LogCapture log;
   try {
-    VekoTime::GetTimeFromNtpServer({"no-such-host.invalid", "127.0.0.1"}, silent.Port());
+    VekoTime::GetTimeFromNtpServer({nowhere, "127.0.0.1"}, silent.Port());
     ADD_FAILURE();
   } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "Could not get time from any of the following NTP servers: no-such-host.invalid,127.0.0.1");
+    EXPECT_EQ(std::string(e.what()), "Could not get time from any of the following NTP servers: " + nowhere + ",127.0.0.1");
   }
-  EXPECT_TRUE(log.Contains("Failed to get host entry for no-such-host.invalid: ", platform::LogLevel::Error));
-  EXPECT_TRUE(log.Contains("Pulling time from NTP server 127.0.0.1 failed: timed out", platform::LogLevel::Error));
+  EXPECT_TRUE(log.Contains("Failed to get host entry for " + nowhere + ": "));
+  EXPECT_TRUE(log.Contains("Pulling time from NTP server 127.0.0.1 failed: timed out"));
   EXPECT_EQ(silent.Requests().size(), 1u);
 }
 

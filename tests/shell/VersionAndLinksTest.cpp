@@ -74,8 +74,7 @@ TEST(StoreLinks, AConfiguredLinkWins) {
   EXPECT_EQ(StoreLinks::Choose("market://details?id=a", "appstream://a", "New GetGameRatingLink() got "),
             "appstream://a");
   EXPECT_TRUE(log.Contains("New GetGameRatingLink() got market://details?id=a which is different than hardcoded "
-                           "appstream://a. Returning hardcoded appstream://a instead.",
-                           platform::LogLevel::Error));
+                           "appstream://a. Returning hardcoded appstream://a instead."));
 }
 
 }  // namespace

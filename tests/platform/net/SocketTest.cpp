@@ -56,9 +56,12 @@ TEST(TcpSocketTest, ConnectToClosedPortIsRefusedRatherThanTimedOut) {
 TEST(SocketTest, AHostWithNoAddressIsToldApartFromOtherFailures) {
   TcpSocket tcp;
   UdpSocket udp;
-  for (NetResult result : {tcp.Connect("no-such-host.invalid", 13, 2s), udp.Connect("no-such-host.invalid", 123, 2s)}) {
+  // A label over 63 characters: the resolver refuses the name without asking the machine's name
+  // server.
+  const std::string nowhere = std::string(70, 'a') + ".invalid";
+  for (NetResult result : {tcp.Connect(nowhere, 13, 2s), udp.Connect(nowhere, 123, 2s)}) {
     EXPECT_EQ(result.status, NetStatus::Unresolved) << result.error;
-    EXPECT_NE(result.error.find("no-such-host.invalid"), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find(nowhere), std::string::npos) << result.error;
   }
   EXPECT_FALSE(tcp.IsOpen());
 }
