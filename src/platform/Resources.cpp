@@ -4,6 +4,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
 #include "platform/Log.h"
 
 namespace platform {
@@ -24,6 +27,8 @@ std::filesystem::path Resources::DefaultRoot() {
 }
 
 Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
+
+Resources::~Resources() = default;
 
 void Resources::SetRoot(std::filesystem::path root) {
   root_ = std::move(root);
@@ -69,11 +74,11 @@ const std::string& Resources::Text(std::string_view name) {
 }
 
 const nlohmann::json& Resources::Json(std::string_view name) {
-  if (auto it = jsons_.find(name); it != jsons_.end()) return it->second;
+  if (auto it = jsons_.find(name); it != jsons_.end()) return *it->second;
   const std::string text = ReadFile(name, ".json");
   nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
   if (parsed.is_discarded()) throw std::runtime_error("Resource is not valid JSON: " + std::string(name));
-  return jsons_.emplace(std::string(name), std::move(parsed)).first->second;
+  return *jsons_.emplace(std::string(name), std::make_unique<nlohmann::json>(std::move(parsed))).first->second;
 }
 
 const pugi::xml_document& Resources::Xml(std::string_view name) {

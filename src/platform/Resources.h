@@ -6,8 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-#include <pugixml.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+// Declared only: most of the game includes this header through World.h, and only the few files
+// that read an asset's document need the parsers' headers.
+namespace pugi {
+class xml_document;
+}  // namespace pugi
 
 namespace platform {
 
@@ -21,6 +26,9 @@ class Resources {
   static std::filesystem::path DefaultRoot();
 
   explicit Resources(std::filesystem::path root = DefaultRoot());
+  ~Resources();
+  Resources(const Resources&) = delete;
+  Resources& operator=(const Resources&) = delete;
 
   const std::filesystem::path& Root() const { return root_; }
   // Changes the folder and forgets everything cached.
@@ -41,7 +49,7 @@ class Resources {
 
   std::filesystem::path root_;
   std::map<std::string, std::string, std::less<>> texts_;
-  std::map<std::string, nlohmann::json, std::less<>> jsons_;
+  std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> jsons_;
   std::map<std::string, std::unique_ptr<pugi::xml_document>, std::less<>> xmls_;
   int fileReads_ = 0;
 };

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 #include "platform/Resources.h"
 #include "support/OutputPath.h"

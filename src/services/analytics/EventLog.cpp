@@ -3,6 +3,7 @@
 #include <ctime>
 #include <fstream>
 #include <system_error>
+#include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
 #include "services/analytics/PlayerStat.h"

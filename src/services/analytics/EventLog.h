@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "services/analytics/ICrashReporter.h"
 #include "services/analytics/IPlayerStatSender.h"

@@ -1,5 +1,7 @@
 #include "services/analytics/LogStatSender.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Log.h"
 #include "services/analytics/PlayerStat.h"
 
