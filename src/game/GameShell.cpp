@@ -26,6 +26,7 @@
 #include "services/localization/LocalizationManager.h"
 #include "shell/LoadingScreen.h"
 #include "shell/RemoteConfigService.h"
+#include "shell/RemoteKeys.h"
 #include "shell/Splash.h"
 #include "shell/MonitoringChannel.h"
 #include "shell/TcpStartupPing.h"
@@ -60,8 +61,10 @@ GameShell::GameShell(platform::World& world, Options options) : world_(world), o
   daily::DateSource::Install(today_.get());
   remoteConfig_ = std::move(options_.remoteConfig);
   if (!remoteConfig_) {
-    remoteConfig_ = std::make_unique<shell::RemoteConfigService>(shell::RemoteConfigService::Config{
-        options_.configUrl, options_.dataFolder / shell::RemoteConfigService::kCacheFileName});
+    remoteConfig_ = std::make_unique<shell::RemoteConfigService>(
+        shell::RemoteConfigService::Config{options_.configUrl,
+                                           options_.dataFolder / shell::RemoteConfigService::kCacheFileName},
+        shell::RemoteKeys::WhyUnusable);
   }
   alerts_ = std::make_unique<StandardModules::VekoNetworkUtils>(world_.GetDispatcher());
   monitoring_ = std::make_unique<shell::MonitoringChannel>(*alerts_);

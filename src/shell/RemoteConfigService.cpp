@@ -16,7 +16,10 @@ bool StartsWith(const std::string& text, const std::string& prefix) { return tex
 
 }  // namespace
 
-RemoteConfigService::RemoteConfigService(Config config) : config_(std::move(config)) { LoadCache(); }
+RemoteConfigService::RemoteConfigService(Config config, UsableCheck whyUnusable)
+    : config_(std::move(config)), whyUnusable_(std::move(whyUnusable)) {
+  LoadCache();
+}
 
 RemoteConfigService::~RemoteConfigService() {
   if (running_.valid()) running_.wait();
@@ -106,6 +109,12 @@ RemoteConfigTask::Outcome RemoteConfigService::Download(const std::string& url, 
     error = "HTTP status " + std::to_string(response.status);
   } else {
     values = RemoteConfigDocument::Parse(response.body, error);
+    if (values && whyUnusable_) {
+      if (const std::string why = whyUnusable_(response.body); !why.empty()) {
+        values.reset();
+        error = "the document is not usable (" + why + "); the last good values stay";
+      }
+    }
   }
   std::lock_guard lock(mutex_);
   if (!values) {

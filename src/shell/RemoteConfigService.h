@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/Log.h"
 #include "shell/IRemoteConfigService.h"
@@ -25,10 +27,14 @@ class RemoteConfigService : public IRemoteConfigService {
     std::filesystem::path cacheFile;
     std::chrono::milliseconds timeout{3000};
   };
+  // Why a well-formed fetched document gives the game nothing it can use ("" when it does).
+  using UsableCheck = std::function<std::string(std::string_view document)>;
 
   static constexpr const char* kCacheFileName = "remote_config.json";
 
-  explicit RemoteConfigService(Config config);
+  // A document the check finds unusable is neither activated nor cached, so the last good values
+  // stay; without a check every well-formed document is used.
+  explicit RemoteConfigService(Config config, UsableCheck whyUnusable = {});
   // Waits for a fetch still running; it ends by its own time-out.
   ~RemoteConfigService() override;
   RemoteConfigService(const RemoteConfigService&) = delete;
@@ -51,6 +57,7 @@ class RemoteConfigService : public IRemoteConfigService {
   RemoteConfigTask::Outcome Download(const std::string& url, std::chrono::milliseconds timeout);
 
   Config config_;
+  UsableCheck whyUnusable_;
   mutable std::mutex mutex_;
   std::map<std::string, std::string> defaults_;
   RemoteConfigDocument::Values active_;

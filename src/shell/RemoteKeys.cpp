@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Log.h"
 
 namespace shell {
@@ -41,6 +43,26 @@ void WrongType(const std::string& key, const char* type, const RemoteConfigValue
                                  "\"; keeping " + (value.GetSource() == RemoteConfigValue::Source::Remote
                                                        ? "the default"
                                                        : "the built-in value"));
+}
+
+// Whether a document's value can go into the field, as Copy reads it.
+bool Fits(const RemoteKeys::Field& field, const nlohmann::json& json) {
+  const RemoteConfigValue value(json.is_string() ? json.get<std::string>() : json.dump(), RemoteConfigValue::Source::Remote);
+  return std::visit(
+      [&](auto member) {
+        using F = decltype(member);
+        if constexpr (std::is_same_v<F, std::monostate>) {
+          // Read by the game itself (the experiments' mapping): any plain value.
+          return json.is_primitive();
+        } else {
+          using T = std::decay_t<decltype(V{}.*member)>;
+          if constexpr (std::is_same_v<T, std::string>) return json.is_string();
+          if constexpr (std::is_same_v<T, bool>) return value.AsBool().has_value();
+          if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) return value.AsDouble().has_value();
+          if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) return value.AsLong().has_value();
+        }
+      },
+      field);
 }
 
 }  // namespace
@@ -145,6 +167,22 @@ void RemoteKeys::Copy(const IRemoteConfigService& service, const std::string& ke
         }
       },
       field);
+}
+
+std::string RemoteKeys::WhyUnusable(std::string_view document) {
+  const nlohmann::json json = nlohmann::json::parse(document, nullptr, false);
+  if (!json.is_object()) return "not a JSON object";
+  std::string wrong;
+  std::size_t present = 0;
+  for (const Key& key : All()) {
+    const auto found = json.find(key.name);
+    if (found == json.end() || found->is_null()) continue;
+    if (Fits(key.field, *found)) return "";
+    if (++present <= 3) wrong += std::string(wrong.empty() ? "" : ", ") + key.name;
+  }
+  if (present == 0) return "none of the game's keys";
+  return "each of its " + std::to_string(present) + " keys of the game has a value of the wrong type: " + wrong +
+         (present > 3 ? ", ..." : "");
 }
 
 void RemoteKeys::CopyAll(const IRemoteConfigService& service, RemoteValues& values) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -30,6 +31,10 @@ class RemoteKeys {
   // Copies every key's value into its field; a value that is not of the field's type is logged
   // and the field keeps what it had.
   static void CopyAll(const IRemoteConfigService& service, RemoteValues& values);
+  // Why a remote document (a JSON object) gives the game nothing it can use: it has none of the
+  // keys, or each one it has holds a value not of its field's type (a text field takes only a
+  // JSON string). "" when at least one value can be used.
+  static std::string WhyUnusable(std::string_view document);
   // Copies one value into one field, as CopyAll does.
   static void Copy(const IRemoteConfigService& service, const std::string& key, Field field, RemoteValues& values);
 };

@@ -149,6 +149,41 @@ TEST_F(StartupTest, ADamagedConfigurationCacheIsKeptAsideAndTheGameStarts) {
   EXPECT_EQ(shell->Manager()->remote.values.showAdsLevel, 10);
 }
 
+// A well-formed document whose values all have the wrong types is refused whole: the game keeps
+// the last good values, the cache keeps them for the next offline start, and the log says why.
+TEST_F(StartupTest, AnUnusableConfigurationKeepsTheLastGoodValues) {
+  const auto cache = dataFolder / shell::RemoteConfigService::kCacheFileName;
+  // The answers are under test, not the fetch's time limit: a sanitizer build may answer slowly.
+  configureManager = [](shell::VekoGameManager& manager) { manager.remoteConfigTimeoutMs = 60000; };
+  const auto start = [this](const std::string& url) {
+    OpenShell(url);
+    ASSERT_TRUE(RunRealFramesUntil([this] { return shell->Game() != nullptr; }, 3000));
+    RunToTable();
+  };
+  {
+    platform::testing::LocalHttpServer good(
+        platform::testing::LocalHttpServer::JsonResponse(R"({"showAdsLevel": 25, "showRateDialog": 7})"));
+    start(good.Url("/config.json"));
+  }
+  ASSERT_EQ(shell->Manager()->remote.values.showAdsLevel, 25);
+  const std::string kept = platform::testing::ReadFile(cache);
+  ASSERT_FALSE(kept.empty());
+
+  {
+    platform::testing::LocalHttpServer wrong(platform::testing::LocalHttpServer::JsonResponse(
+        R"({"showAdsLevel": "many", "showRateDialog": {"n": 7}, "CheckRatingVersion": "perhaps", "prod_url": 12})"));
+    platform::LogCapture log;
+    start(wrong.Url("/config.json"));
+    EXPECT_TRUE(log.Contains("not usable")) << "the refusal is logged";
+  }
+  EXPECT_EQ(shell->Manager()->remote.values.showAdsLevel, 25);
+  EXPECT_EQ(shell->Manager()->remote.values.ShowRateDialog, 7);
+  EXPECT_EQ(platform::testing::ReadFile(cache), kept);
+
+  start("");
+  EXPECT_EQ(shell->Manager()->remote.values.showAdsLevel, 25);
+}
+
 // Loopback time services: daytime servers that refuse, an NTP server on 127.0.0.1 answering
 // with the given reply (none: a port where nothing listens) and an HTTP address that refuses.
 StandardModules::TimeServers LoopbackTimeServers(std::uint16_t ntpPort) {

@@ -62,5 +62,30 @@ TEST(RemoteKeys, EachTypeReadsItsViewOfTheValue) {
   EXPECT_EQ(values.bannerRefreshRate, 30);
 }
 
+// A document is used only when it gives the game at least one value it can read; the text of a
+// text field must be a JSON string.
+TEST(RemoteKeys, ADocumentIsUsableWhenOneOfTheGamesValuesFitsItsField) {
+  const struct {
+    const char* document;
+    bool usable;
+  } cases[] = {
+      {R"({"showAdsLevel": 25})", true},
+      {R"({"showAdsLevel": "25"})", true},
+      {R"({"showAdsLevel": "lots", "UseVekoAds": "maybe", "forceUpdateVersion": [1], "prod_url": 5})", false},
+      {R"({"showAdsLevel": "lots", "CheckRatingVersion": false})", true},
+      {R"({"gameLink": {"url": "x"}, "stagingVersion": 2.5})", false},
+      {R"({"gameLink": "appstream://x"})", true},
+      {R"({"experimentMapping": "[]"})", true},
+      {R"({"unknown": 1, "showAdsLevel": null})", false},
+      {R"({})", false},
+      {R"([1, 2])", false},
+  };
+  for (const auto& c : cases) {
+    const std::string why = RemoteKeys::WhyUnusable(c.document);
+    EXPECT_EQ(why.empty(), c.usable) << c.document << ": " << why;
+  }
+  EXPECT_NE(RemoteKeys::WhyUnusable(R"({"showAdsLevel": "lots"})").find("showAdsLevel"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace shell
