@@ -84,7 +84,10 @@ void TableSaveData::ResetDailyChallengeGame() { storage::PlayerPrefAPI::SaveDail
 
 // ---------------------------------------------------------------------------- resuming
 
-void TableSaveData::LoadResumeTable() { StartRoutine(ResumeRoutine()); }
+void TableSaveData::LoadResumeTable() {
+  opening_ = true;
+  StartRoutine(ResumeRoutine());
+}
 
 std::string TableSaveData::SavedText() const {
   return IsDailyGame() ? storage::PlayerPrefAPI::GetDailyChallengeSavedGame() : storage::PlayerPrefAPI::LoadDataResume();
@@ -132,6 +135,7 @@ void TableSaveData::OpenTable() {
     view->VisibleSlotFreeCell();
   }
   SolitaireStageViewHelperClass::IsCardAnimationDone = false;
+  opening_ = false;
 }
 
 platform::Routine TableSaveData::ResumeRoutine() {

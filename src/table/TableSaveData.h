@@ -35,6 +35,9 @@ class TableSaveData : public platform::Behaviour, public ITableSaveData {
   void ResetDailyChallengeGame();
   // Waits for the deal to finish, then replays the saved moves and lets the player in.
   void LoadResumeTable();
+  // From LoadResumeTable until the player is let in: the table is not yet the one in play (its
+  // free cells may not be shown, its saved moves not replayed).
+  bool IsOpening() const { return opening_; }
 
  private:
   std::optional<DailyChallengeSave> DailyFile();
@@ -52,6 +55,7 @@ class TableSaveData : public platform::Behaviour, public ITableSaveData {
   bool warnedNoFolder_ = false;
   // Counts the emptyings of the list, so a replay can tell that another game began under it.
   unsigned clears_ = 0;
+  bool opening_ = false;
 };
 
 }  // namespace table

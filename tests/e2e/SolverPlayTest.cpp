@@ -1,6 +1,7 @@
 // The solver at the table, played the way a player meets it: the winnability mark, the better
 // hint, solution playback, the deal number, safe cards home and keyboard play.
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "GameFixture.h"
@@ -14,6 +15,7 @@
 #include "engine/FreeCellDeals.h"
 #include "engine/Solitaire.h"
 #include "platform/scene/Node.h"
+#include "platform/world/Behaviour.h"
 #include "platform/scene/Text.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
@@ -97,6 +99,59 @@ TEST_F(SolverPlayTest, AMoveThatLosesAWinnableDealFlipsTheMarkAndPulsesUndoOnce)
   storage::GameSettings::instance().isWinnableMarkSet = false;
   host->Advance(game::GameDriver::kFrame);
   EXPECT_EQ(MarkText(), "<hidden>");
+}
+
+// Every mark the HUD shows, frame by frame, each once in a row.
+class MarkRecorder : public platform::Behaviour {
+ public:
+  explicit MarkRecorder(std::function<std::string()> read) : read_(std::move(read)) {}
+  void Update() override {
+    const std::string mark = read_();
+    if (seen.empty() || seen.back() != mark) seen.push_back(mark);
+  }
+  std::vector<std::string> seen;
+
+ private:
+  std::function<std::string()> read_;
+};
+
+std::string Joined(const std::vector<std::string>& marks) {
+  std::string out;
+  for (const std::string& mark : marks) out += (out.empty() ? "" : " | ") + mark;
+  return out;
+}
+
+// A lost table, then a new table (a numbered deal, a restart, an undo): once the table changes the
+// mark says it is checking until the new table's own verdict is in; never the old table's verdict,
+// nor one found for the dealt table before its free cells were out.
+TEST_F(SolverPlayTest, TheMarkShowsOnlyTheVerdictOfTheTableInPlay) {
+  struct Route {
+    const char* name;
+    std::function<bool()> take;
+  };
+  const Route routes[] = {
+      {"Numbered Deal", [this] { return driver->DealNumbered(617); }},
+      {"Restart This Game", [this] { return driver->ChoosePlayMenu("Restart This Game"); }},
+      {"Undo",
+       [this] {
+         driver->Undo();
+         return true;
+       }},
+  };
+  for (const Route& route : routes) {
+    SCOPED_TRACE(route.name);
+    Open(kDeal);
+    PlayAll(Opening());
+    ASSERT_TRUE(Play(M(kLosingMove)));
+    ASSERT_EQ(WaitForVerdict(), Winnability::LostByMove);
+    auto* recorder = world->Root().CreateChild("MarkRecorder")->AddComponent<MarkRecorder>([this] { return MarkText(); });
+    host->Advance(game::GameDriver::kFrame);
+    ASSERT_TRUE(route.take());
+    ASSERT_EQ(WaitForVerdict(), Winnability::Winnable);
+    host->Advance(game::GameDriver::kFrame);
+    // The lost table's own mark stays until the new table comes (the menus open over it).
+    EXPECT_EQ(Joined(recorder->seen), "LOST - UNDO | CHECKING… | WINNABLE");
+  }
 }
 
 TEST_F(SolverPlayTest, TheFirstHintOfAWinnableTableIsTheNextMoveOfTheWin) {

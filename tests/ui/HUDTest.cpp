@@ -479,7 +479,7 @@ TEST_F(HUDTest, TheWinnabilityMarkNamesEachAnswerAndHidesWhenOff) {
     const char* text;  // nullptr: hidden
   };
   const Case cases[] = {
-      {Winnability::Checking, true, nullptr},       {Winnability::Winnable, true, "WINNABLE"},
+      {Winnability::Checking, true, "CHECKING…"},   {Winnability::Winnable, true, "WINNABLE"},
       {Winnability::Lost, true, "NO WIN"},          {Winnability::LostByMove, true, "LOST - UNDO"},
       {Winnability::Unknown, true, "?"},            {Winnability::Winnable, false, nullptr},
   };

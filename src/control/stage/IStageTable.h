@@ -25,8 +25,8 @@ class IStageTable {
   virtual bool& TapSound() = 0;
 
   // ---- the whole table ----
-  // The cards of a deal lie on the table: false between taking one deal away and the end of the
-  // next deal's animation.
+  // The cards of a deal lie on the table as the player plays it: false from taking one deal away
+  // until the next deal has landed, its saved moves are replayed and its free cells are shown.
   virtual bool IsDealt() const = 0;
   // Takes every card away before the table is set up again.
   virtual void RemoveCards() = 0;

@@ -280,6 +280,7 @@ class StageManager : public platform::Behaviour,
 
   // Once the table is still: the next safe card home, then the check of the position.
   void FollowTable();
+  void ObserveTable();
   bool TableIsStill() const;
   bool PlaySafeMoveHome();
   void ShowWinnability();
@@ -302,6 +303,9 @@ class StageManager : public platform::Behaviour,
   std::unique_ptr<WinnabilityWatch> watch_;
   // The table changed by a move of the player since it was last observed.
   bool playerMoved_ = false;
+  // A move or an undo changed the table, which has not been observed since: its verdict is not
+  // known yet.
+  bool tableChanged_ = false;
   // A player's move may have bared safe cards for the foundations.
   bool safeHomePending_ = false;
   bool solutionPlaying_ = false;

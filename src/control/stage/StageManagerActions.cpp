@@ -68,6 +68,7 @@ void StageManager::PlayMove(int id, int dest, int parent_id) {
     links_.table->AddDataCard(id, dest, parent_id);
   });
   playerMoved_ = true;
+  tableChanged_ = true;
   safeHomePending_ = settings_.isSafeMovesHomeSet;
 }
 
@@ -193,6 +194,7 @@ void StageManager::OnUndoPressed() {
   if (links_.table->IsMoving()) FinishMotions();
   if (!executor.HasCommands()) return;
   playerMoved_ = false;
+  tableChanged_ = true;
   safeHomePending_ = false;
   SetSpeed(table::Speed::Undo);
   std::string history;

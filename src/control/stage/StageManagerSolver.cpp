@@ -35,6 +35,12 @@ bool StageManager::TableIsStill() const {
 }
 
 void StageManager::FollowTable() {
+  ObserveTable();
+  // At every frame, so that a verdict goes with the table it was found for.
+  ShowWinnability();
+}
+
+void StageManager::ObserveTable() {
   if (!solitaire || !commandBuilder || !TableIsStill()) return;
   if (safeHomePending_ && !solutionPlaying_) {
     if (PlaySafeMoveHome()) return;
@@ -43,9 +49,9 @@ void StageManager::FollowTable() {
   if (const auto now = TablePosition::Read(*links_.piles)) {
     watch_->Observe(*now, playerMoved_);
     playerMoved_ = false;
+    tableChanged_ = false;
   }
   watch_->Poll();
-  ShowWinnability();
   if (solveWanted_ && watch_->State() != Winnability::Checking) {
     solveWanted_ = false;
     StartSolution();
@@ -55,7 +61,9 @@ void StageManager::FollowTable() {
 Winnability StageManager::GetWinnability() const { return watch_->State(); }
 
 void StageManager::ShowWinnability() {
-  const std::pair<Winnability, bool> mark{watch_->State(), settings_.isWinnableMarkSet};
+  // The table a move or an undo left has no verdict until it is observed.
+  const Winnability state = tableChanged_ ? Winnability::Checking : watch_->State();
+  const std::pair<Winnability, bool> mark{state, settings_.isWinnableMarkSet};
   if (shownMark_ == mark) return;
   const bool flipped = mark.first == Winnability::LostByMove;
   shownMark_ = mark;
@@ -85,6 +93,7 @@ bool StageManager::PlaySafeMoveHome() {
                    true);
   // Undone together with the move that let it go home.
   executor.JoinLast();
+  tableChanged_ = true;
   managerLogic->AddMoves();
   SaveCounters();
   links_.table->AddDataCard(step->idFrom, step->idTo, parent);

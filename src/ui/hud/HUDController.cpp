@@ -394,7 +394,7 @@ platform::Routine HUDController::HideLater(std::vector<platform::Node*> nodes, d
 std::string HUDController::WinnabilityText(control::Winnability mark) {
   switch (mark) {
     case control::Winnability::Checking:
-      return "";
+      return hud_texts::kChecking.text;
     case control::Winnability::Winnable:
       return hud_texts::kWinnable.text;
     case control::Winnability::Lost:

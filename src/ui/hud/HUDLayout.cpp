@@ -95,7 +95,7 @@ void DealAndMark(Layout& l, Node* bar, float w, float h) {
   mark->SetTouchable(false);
   platform::Text* markText = widgets::Label(mark, "Text", "", {0, 1}, {240, 62}, {30, Color::White(), true});
   markText->GetNode().SetTouchable(false);
-  widgets::LocalizeCodeTexts(markText, {hud_texts::kWinnable, hud_texts::kNoWin, hud_texts::kLostUndo});
+  widgets::LocalizeCodeTexts(markText, {hud_texts::kChecking, hud_texts::kWinnable, hud_texts::kNoWin, hud_texts::kLostUndo});
   mark->SetActive(false);
   l.hud.winnableMarks.push_back(mark);
 }

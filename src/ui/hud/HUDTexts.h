@@ -30,6 +30,8 @@ inline constexpr TaggedText kTimeValue{"txtTimeValue", "<color=#F3BE20>Time:</co
 inline constexpr TaggedText kScoreValue{"txtScoreValue", "<color=#F3BE20>Score:</color>  {0} "};
 inline constexpr TaggedText kDealNumber{"txtDealNumber", "Deal {0}"};
 inline constexpr TaggedText kDailyDeal{"txtDailyDeal", "Daily {0}"};
+// While the table in play has no verdict yet.
+inline constexpr TaggedText kChecking{"txtChecking", "CHECKING…"};
 inline constexpr TaggedText kWinnable{"txtWinnable", "WINNABLE"};
 inline constexpr TaggedText kNoWin{"txtNoWin", "NO WIN"};
 inline constexpr TaggedText kLostUndo{"txtLostUndo", "LOST - UNDO"};
