@@ -183,6 +183,15 @@ platform::ScreenRect WindowHost::Placement() const {
   platform::ScreenRect r;
   SDL_GetWindowPosition(window_.get(), &r.x, &r.y);
   SDL_GetWindowSize(window_.get(), &r.width, &r.height);
+  // The position SDL reports is the client area's, inside the window manager's frame; a new
+  // window is placed by its frame's corner. So the place kept is the frame's, or every start would
+  // open the window lower by the title bar (and right by the border).
+  int top = 0;
+  int left = 0;
+  if (SDL_GetWindowBordersSize(window_.get(), &top, &left, nullptr, nullptr) == 0) {
+    r.x -= left;
+    r.y -= top;
+  }
   return r;
 }
 
