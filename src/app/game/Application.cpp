@@ -27,6 +27,7 @@
 #include "platform/UrlOpener.h"
 #include "platform/WindowPlacement.h"
 #include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Log.h"
 #include "platform/world/Clock.h"
 #include "platform/world/World.h"
@@ -112,6 +113,14 @@ std::string ConfigUrl(const Options& options) {
   return platform::product::kConfigEndpoint;
 }
 
+// What a failed start tells the player: in the message box, on stderr and in the log.
+void TellStartFailure(const std::string& message, const std::string& why, platform::INativeDialog* dialog) {
+  platform::Log::Error(kTag, why);
+  std::cerr << "freecell: " << why << "\n";
+  backends::SdlNativeDialog messageBox(nullptr);
+  (dialog ? *dialog : messageBox).Show({"FreeCell", message, "OK"}, {});
+}
+
 int Play(const Options& options, game::GameStartup& startup, backends::WindowHost& host, StartupTimer& timer) {
   const std::filesystem::path dataFolder = startup.DataFolder();
   platform::Log::Info(kTag, "window: " + host.Describe());
@@ -192,13 +201,15 @@ int Application::ShowStoredNotification(const Options& options) {
   }
 }
 
-int Application::Run(const Options& options) {
+int Application::Run(const Options& options, platform::INativeDialog* failureDialog) {
   StartupTimer timer;
   int status = 0;
   std::unique_ptr<backends::WindowHost> host;
+  std::filesystem::path folder;
   try {
+    folder = ResolveDataFolder(options);
     // The store first: it knows where the window was last.
-    game::GameStartup startup({ResolveDataFolder(options), options.deal, options.phone});
+    game::GameStartup startup({folder, options.deal, options.phone});
     backends::WindowConfig window;
     // Most desktop screens are landscape: the first window takes the display's shape, unless the
     // phone rules keep the game portrait.
@@ -213,9 +224,14 @@ int Application::Run(const Options& options) {
     }
     host->GetRenderer().SetClearColor(platform::Color::FromHex(0x123a24));
     status = Play(options, startup, *host, timer);
+  } catch (const platform::DataFolderInUse& e) {
+    // The first window is open: a second start from the menu would otherwise just not appear.
+    TellStartFailure("FreeCell is already open on this data folder:\n" + folder.string() +
+                         "\n\nOnly one game at a time can use it: go on in the open window.",
+                     e.what(), failureDialog);
+    status = 1;
   } catch (const std::exception& e) {
-    platform::Log::Error(kTag, e.what());
-    std::cerr << "freecell: " << e.what() << "\n";
+    TellStartFailure(std::string("FreeCell can't start:\n") + e.what(), e.what(), failureDialog);
     status = 1;
   }
   host.reset();
