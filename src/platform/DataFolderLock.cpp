@@ -2,18 +2,21 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <string>
+
+#include "platform/DataFile.h"
 
 namespace platform {
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   const std::filesystem::path path = folder / kFileName;
-  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd_ < 0) throw std::runtime_error("Can't make the lock file " + path.string() + ": " + std::strerror(errno));
+  std::string error;
+  fd_ = DataFile::OpenOrSetAside(path, O_RDWR | O_CREAT, "DataFolder", error);
+  if (fd_ < 0) throw std::runtime_error("Can't make the lock file " + path.string() + ": " + error);
   if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
     const int code = errno;
     ::close(fd_);

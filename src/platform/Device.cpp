@@ -6,14 +6,12 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <utility>
 
 #include "platform/AtomicFile.h"
+#include "platform/DataFile.h"
 #include "platform/Log.h"
-#include "platform/SetAside.h"
 
 namespace platform {
 
@@ -21,6 +19,8 @@ namespace {
 
 constexpr const char* kTag = "Device";
 constexpr const char* kFallbackLanguage = "English";
+// An identifier is one line of at most 128 characters; more is no identifier of ours.
+constexpr std::size_t kMaxIdentifierFileBytes = 4096;
 
 struct LanguageName {
   std::string_view code;
@@ -89,20 +89,18 @@ std::string NewIdentifier() {
 
 const std::string& Device::UniqueIdentifier() {
   if (identifier_) return *identifier_;
-  std::filesystem::path file = dataFolder_ / kIdentifierFile;
-  std::ifstream in(file);
-  std::stringstream stored;
-  stored << in.rdbuf();
-  std::string text = Trim(stored.str());
+  const std::filesystem::path file = dataFolder_ / kIdentifierFile;
+  const DataFile::Text stored = DataFile::Read(file, kMaxIdentifierFileBytes);
+  std::string text = Trim(stored.text);
   if (LooksLikeIdentifier(text)) return identifier_.emplace(std::move(text));
 
   identifier_ = NewIdentifier();
   try {
     // A damaged identifier is replaced, but kept: it may still be told apart by hand.
-    if (!text.empty()) {
-      const std::filesystem::path aside = SetAside::FreeName(file);
-      SetAside::Move(file, aside);
-      Log::Error(kTag, "the device identifier can't be read; kept as " + aside.string() + " and a new one made");
+    if (stored.IsRefused()) {
+      DataFile::MoveAside(file, stored.refusal + "; a new identifier made", kTag);
+    } else if (!text.empty()) {
+      DataFile::MoveAside(file, "the device identifier can't be read; a new one made", kTag);
     }
     std::filesystem::create_directories(dataFolder_);
     AtomicFile::Replace(file, *identifier_ + "\n");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -10,11 +11,11 @@ namespace platform {
 // the system drops it when the holder dies, so a crash never leaves a stale lock.
 class FileLock {
  public:
-  enum class Mode { Wait, Try };
-
-  // Creates the file when missing. Empty when the file can't be opened or, with Try, when another
-  // holder has it.
-  static std::optional<FileLock> Take(const std::filesystem::path& path, Mode mode);
+  // Creates the file when missing (an entry there that is no regular file is set aside first).
+  // Waits up to `patience` for another holder to let go, never longer: a holder may be stuck.
+  // Empty when the file can't be opened or the lock stays held.
+  static std::optional<FileLock> Take(const std::filesystem::path& path,
+                                      std::chrono::milliseconds patience = std::chrono::milliseconds(0));
   // Whether some other open file description holds the lock now.
   static bool IsHeld(const std::filesystem::path& path);
 

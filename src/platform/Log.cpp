@@ -1,13 +1,14 @@
 #include "platform/Log.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <iostream>
 #include <map>
 #include <mutex>
+
+#include "platform/DataFile.h"
 
 namespace platform {
 namespace {
@@ -64,17 +65,27 @@ void Log::SetStderrLevel(LogLevel level) {
 
 bool Log::OpenFile(const std::string& path) {
   auto& s = State();
-  std::lock_guard lock(s.mutex);
-  if (s.file) std::fclose(s.file);
-  s.file = nullptr;
+  {
+    std::lock_guard lock(s.mutex);
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
+  }
   if (path.empty()) return true;
-  // Never through a link planted in the data folder; the player's alone, whatever the umask.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  fchmod(fd, 0600);
-  s.file = fdopen(fd, "a");
-  if (!s.file) ::close(fd);
-  return s.file != nullptr;
+  // Opened outside the lock: setting a planted entry aside logs.
+  std::string error;
+  const int fd = DataFile::OpenOrSetAside(path, O_WRONLY | O_APPEND | O_CREAT, "Log", error);
+  if (fd < 0) {
+    Write(LogLevel::Warning, "Log", error);
+    return false;
+  }
+  std::FILE* file = fdopen(fd, "a");
+  if (!file) {
+    ::close(fd);
+    return false;
+  }
+  std::lock_guard lock(s.mutex);
+  s.file = file;
+  return true;
 }
 
 int Log::AddListener(Listener listener) {

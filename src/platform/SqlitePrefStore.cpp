@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <type_traits>
 
+#include "platform/DataFile.h"
 #include "platform/Log.h"
 #include "platform/SetAside.h"
 
@@ -30,6 +32,10 @@ constexpr const char* kKindString = "string";
 constexpr int kBusyMilliseconds = 2000;
 
 constexpr const char* kSidecars[] = {"", "-wal", "-shm"};
+
+// The store holds settings, statistics and a few move lists: kilobytes. Its check reads it whole,
+// so a file far past this is no store of ours.
+constexpr std::size_t kMaxStoreBytes = std::size_t{256} << 20;
 
 // Thrown inside Atomically when one of its writes is refused, to roll the others back.
 struct BatchRefused {};
@@ -144,11 +150,14 @@ SqlitePrefStore::SqlitePrefStore(const std::filesystem::path& path, Access acces
 SqlitePrefStore::~SqlitePrefStore() { Close(); }
 
 void SqlitePrefStore::Open(Access access) {
-  std::error_code ec;
-  const auto status = std::filesystem::symlink_status(path_, ec);
-  if (std::filesystem::is_directory(status)) throw StoreDamaged("Preference database " + path_.string() + " is a folder");
-  // A link planted in the data folder must not send our writes elsewhere.
-  if (std::filesystem::is_symlink(status)) throw StoreDamaged("Preference database " + path_.string() + " is a link");
+  // A link planted in the data folder must not send our writes elsewhere, a FIFO or a device
+  // would stall or feed sqlite without end: the store and its journals are regular files or
+  // nothing. sqlite opens them itself, so they are looked at first.
+  for (const char* sidecar : kSidecars) {
+    if (auto refusal = DataFile::Refusal(WithSuffix(path_, sidecar), kMaxStoreBytes)) {
+      throw StoreDamaged("Preference database: " + *refusal);
+    }
+  }
   const bool writable = access == Access::ReadWrite;
   if (writable) CreatePrivateFile(path_);
   const int mode = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;

@@ -1,9 +1,7 @@
 #include "shell/RemoteConfigService.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/AtomicFile.h"
+#include "platform/DataFile.h"
 #include "platform/Log.h"
 #include "platform/net/HttpClient.h"
 
@@ -30,25 +28,19 @@ bool RemoteConfigService::IsAllowedUrl(const std::string& url) {
 }
 
 void RemoteConfigService::LoadCache() {
-  std::error_code ec;
-  if (config_.cacheFile.empty() || !std::filesystem::exists(config_.cacheFile, ec)) return;
-  std::string error;
+  if (config_.cacheFile.empty()) return;
+  const platform::DataFile::Text file = platform::DataFile::Read(config_.cacheFile, RemoteConfigDocument::kMaxBytes);
+  if (file.state == platform::DataFile::Text::State::Missing) return;
+  std::string error = file.refusal;
   std::optional<RemoteConfigDocument::Values> values;
-  const auto size = std::filesystem::file_size(config_.cacheFile, ec);
-  if (ec || size > RemoteConfigDocument::kMaxBytes) {
-    error = ec ? ec.message() : "over " + std::to_string(RemoteConfigDocument::kMaxBytes) + " bytes";
-  } else {
-    std::ifstream in(config_.cacheFile, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    values = RemoteConfigDocument::Parse(text.str(), error);
-  }
+  if (file.IsRead()) values = RemoteConfigDocument::Parse(file.text, error);
   if (values) {
     active_ = std::move(*values);
     return;
   }
   std::filesystem::path aside = config_.cacheFile;
   aside += ".bad";
+  std::error_code ec;
   std::filesystem::rename(config_.cacheFile, aside, ec);
   platform::Log::Error(kTag, "cached values unreadable (" + error + "); kept aside as " + aside.filename().string());
 }

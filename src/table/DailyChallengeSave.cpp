@@ -1,15 +1,14 @@
 #include "table/DailyChallengeSave.h"
 
-#include <fstream>
 #include <limits>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/AtomicFile.h"
 #include "platform/BoundedJson.h"
+#include "platform/DataFile.h"
 #include "platform/Log.h"
 #include "platform/SetAside.h"
 
@@ -18,17 +17,15 @@ namespace {
 
 constexpr const char* kTag = "SolitaireStageViewHelperClass";
 
-// The file's text; nullopt when there is no file. Throws when it is there but can't be read, so
-// that it is never taken for a missing one and overwritten.
+// The file's text; nullopt when there is no file. A FIFO, a device, a link or a file past the
+// bound is moved aside and read as no file. Throws when it is there but can't be read or moved,
+// so that it is never taken for a missing one and overwritten.
 std::optional<std::string> ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (std::filesystem::exists(path)) throw std::runtime_error("can't read " + path.string());
-    return std::nullopt;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  platform::DataFile::Text file = platform::DataFile::Read(path, platform::JsonBounds{}.maxBytes);
+  if (file.IsRead()) return std::move(file.text);
+  if (!file.IsRefused()) return std::nullopt;
+  platform::DataFile::MoveAside(path, file.refusal, kTag);
+  return std::nullopt;
 }
 
 // The object of a file that may be missing; no file at all is the empty object.

@@ -23,14 +23,17 @@ TEST(LogFileTest, IsCreatedForThePlayerAloneWhateverTheUmask) {
   EXPECT_NE(testing::ReadFile(folder / "freecell.log").find("a line"), std::string::npos);
 }
 
-TEST(LogFileTest, ALinkPlantedInItsPlaceIsNotFollowed) {
+// The link is kept aside, as a damaged file is, and the log starts anew in its place.
+TEST(LogFileTest, ALinkPlantedInItsPlaceIsSetAsideNotFollowed) {
   testing::TempFolder folder;
   testing::WriteFile(folder / "target", "untouched");
   std::filesystem::create_symlink(folder / "target", folder / "freecell.log");
-  EXPECT_FALSE(Log::OpenFile((folder / "freecell.log").string()));
+  EXPECT_TRUE(Log::OpenFile((folder / "freecell.log").string()));
   Log::Info("Test", "a line");
   Log::OpenFile("");
   EXPECT_EQ(testing::ReadFile(folder / "target"), "untouched");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "freecell.log.corrupt"));
+  EXPECT_NE(testing::ReadFile(folder / "freecell.log").find("a line"), std::string::npos);
 }
 
 }  // namespace

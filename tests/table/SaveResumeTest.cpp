@@ -278,8 +278,9 @@ TEST_F(SaveResumeTest, ADeeplyNestedDailyFileIsKeptAsideLikeOneThatIsNotJson) {
 }
 
 TEST_F(SaveResumeTest, AFailedWriteOfTheDailyFileIsLoggedAndThePreferencesAreStillStored) {
-  // A folder where the file should be: it can be neither read nor replaced.
-  fs::create_directories(DailyFile());
+  // A data folder that is a file: the daily file can be neither read nor replaced.
+  WriteFile(folder / "a-file", "in the way");
+  save->persistentDataPath = folder / "a-file";
   PlayDaily(11982);
   Deal(617);
 
@@ -288,7 +289,7 @@ TEST_F(SaveResumeTest, AFailedWriteOfTheDailyFileIsLoggedAndThePreferencesAreSti
 
   EXPECT_TRUE(log.Contains("exception occured while saving game : ", platform::LogLevel::Error));
   EXPECT_EQ(storage::PlayerPrefAPI::GetDailyChallengeSavedGame(), "5+18+27*");
-  EXPECT_TRUE(fs::is_directory(DailyFile()));
+  EXPECT_EQ(ReadFile(folder / "a-file"), "in the way");
 }
 
 // ---------------------------------------------------------------------------- resuming

@@ -1,10 +1,15 @@
 #include "services/analytics/EventLog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <ctime>
-#include <fstream>
+#include <string_view>
 #include <system_error>
 #include <nlohmann/json.hpp>
 
+#include "platform/DataFile.h"
 #include "platform/Log.h"
 #include "services/analytics/PlayerStat.h"
 
@@ -50,6 +55,9 @@ void EventLog::RecordNonFatal(const std::string& message, const std::string& sta
 
 void EventLog::RotateIfFull(std::uintmax_t adding) {
   std::error_code error;
+  // The entry's own size: a link planted in its place is set aside when opened, never measured.
+  const auto status = std::filesystem::symlink_status(file_, error);
+  if (error || !std::filesystem::is_regular_file(status)) return;
   const std::uintmax_t size = std::filesystem::file_size(file_, error);
   if (error || size + adding <= cap_) return;
   std::filesystem::rename(file_, Rotated(), error);
@@ -68,10 +76,21 @@ bool EventLog::Append(const std::string& name, const nlohmann::ordered_json& pay
     return false;
   }
   RotateIfFull(text.size());
-  std::ofstream out(file_, std::ios::app | std::ios::binary);
-  out << text;
-  out.flush();
-  if (!out) {
+  std::string error;
+  const int fd = platform::DataFile::OpenOrSetAside(file_, O_WRONLY | O_APPEND | O_CREAT, kTag, error);
+  if (fd < 0) {
+    platform::Log::Warning(kTag, "could not write " + file_.string() + ": " + error);
+    return false;
+  }
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const ssize_t written = ::write(fd, rest.data(), rest.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) break;
+    rest.remove_prefix(static_cast<std::size_t>(written));
+  }
+  const bool closed = ::close(fd) == 0;
+  if (!rest.empty() || !closed) {
     platform::Log::Warning(kTag, "could not write " + file_.string());
     return false;
   }

@@ -59,7 +59,7 @@ DesktopNotificationsPlatform::DesktopNotificationsPlatform(Config config)
       store_(config_.dataFolder, [this] { return CounterStart(); }, true),
       timers_(TimersConfig(config_), *systemctl_) {
   std::filesystem::create_directories(config_.dataFolder);
-  running_ = platform::FileLock::Take(config_.dataFolder / kRunningLockName, platform::FileLock::Mode::Try);
+  running_ = platform::FileLock::Take(config_.dataFolder / kRunningLockName);
   bus_ = std::make_unique<FreedesktopNotifications>(config_.busAddress);
   bus_->onClosed = [this](std::uint32_t id, std::uint32_t) { OnClosed(id); };
   bus_->onAction = [this](std::uint32_t id, const std::string& action) { OnAction(id, action); };
@@ -195,7 +195,7 @@ void DesktopNotificationsPlatform::DismissAllDisplayedNotifications() {
 
 void DesktopNotificationsPlatform::Update() {
   if (!running_) {
-    running_ = platform::FileLock::Take(config_.dataFolder / kRunningLockName, platform::FileLock::Mode::Try);
+    running_ = platform::FileLock::Take(config_.dataFolder / kRunningLockName);
   }
   bus_->Process();
   DeliverDue();

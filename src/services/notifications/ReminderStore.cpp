@@ -1,12 +1,11 @@
 #include "services/notifications/ReminderStore.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
 #include "platform/AtomicFile.h"
+#include "platform/DataFile.h"
 #include "platform/FileLock.h"
 #include "platform/Log.h"
 
@@ -15,13 +14,19 @@ namespace {
 
 constexpr const char* kTag = "Veko Notifications :";
 
-platform::FileLock TakeLock(const std::filesystem::path& path) {
-  auto lock = platform::FileLock::Take(path, platform::FileLock::Mode::Wait);
-  if (!lock) throw std::runtime_error("can't lock " + path.string());
+}  // namespace
+
+// A holder that keeps the lock past the patience is stuck: the store waits once, then only tries
+// until it gets the lock again, so a stuck one never costs the game a wait per frame.
+platform::FileLock ReminderStore::TakeLock() {
+  const std::filesystem::path path = folder_ / kLockName;
+  auto lock = platform::FileLock::Take(path, patient_ ? kLockPatience : std::chrono::milliseconds(0));
+  patient_ = lock.has_value();
+  if (!lock) {
+    throw std::runtime_error("can't lock " + path.string() + ": held by another process, or not a file we may use");
+  }
   return std::move(*lock);
 }
-
-}  // namespace
 
 ReminderStore::ReminderStore(std::filesystem::path dataFolder, CounterStart counterStart, bool held)
     : folder_(std::move(dataFolder)), file_(folder_ / kFileName), counterStart_(std::move(counterStart)), held_(held) {}
@@ -34,10 +39,11 @@ ReminderSchedule ReminderStore::Fresh() const {
 
 void ReminderStore::OpenFile() {
   std::filesystem::create_directories(folder_);
-  platform::FileLock lock = TakeLock(folder_ / kLockName);
+  platform::FileLock lock = TakeLock();
   ReminderSchedule schedule = Load();
   std::optional<ReminderSchedule> saved;
-  if (std::filesystem::exists(file_)) saved = schedule;
+  std::error_code error;
+  if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file_, error))) saved = schedule;
   open_.emplace(Open{std::move(lock), std::move(schedule), std::move(saved)});
 }
 
@@ -63,22 +69,20 @@ void ReminderStore::Commit() {
 
 ReminderSchedule ReminderStore::Read() {
   if (open_) return open_->schedule;
-  if (!std::filesystem::exists(file_)) return Fresh();
-  const platform::FileLock lock = TakeLock(folder_ / kLockName);
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file_, error))) return Fresh();
+  const platform::FileLock lock = TakeLock();
   return Load();
 }
 
 ReminderSchedule ReminderStore::Load() {
-  std::error_code error;
-  if (!std::filesystem::exists(file_, error)) return Fresh();
-  const auto size = std::filesystem::file_size(file_, error);
-  std::optional<ReminderSchedule> schedule;
-  if (!error && size <= ReminderSchedule::kMaxFileBytes) {
-    std::ifstream in(file_, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.good() || in.eof()) schedule = ReminderSchedule::Parse(text);
+  const platform::DataFile::Text file = platform::DataFile::Read(file_, ReminderSchedule::kMaxFileBytes);
+  if (file.state == platform::DataFile::Text::State::Missing) return Fresh();
+  if (file.IsRead()) {
+    if (std::optional<ReminderSchedule> schedule = ReminderSchedule::Parse(file.text)) return *schedule;
+  } else {
+    platform::Log::Warning(kTag, file.refusal);
   }
-  if (schedule) return *schedule;
   SetAside();
   return Fresh();
 }
@@ -87,8 +91,8 @@ ReminderSchedule ReminderStore::Load() {
 void ReminderStore::SetAside() {
   for (int n = 1; n < 1000; ++n) {
     const std::filesystem::path aside = file_.string() + ".bad-" + std::to_string(n);
-    if (std::filesystem::exists(aside)) continue;
     std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(aside, error))) continue;
     std::filesystem::rename(file_, aside, error);
     if (error) break;
     platform::Log::Warning(kTag, "unreadable schedule kept as " + aside.string() + "; starting a new one");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -19,6 +20,9 @@ class ReminderStore {
  public:
   static constexpr const char* kFileName = "notifications.json";
   static constexpr const char* kLockName = "notifications.lock";
+  // Every holder keeps the lock for a read, a change and a write, never across a call to another
+  // process: far less than this.
+  static constexpr std::chrono::milliseconds kLockPatience{2000};
 
   // Where a new schedule's id counter starts; by default 1.
   using CounterStart = std::function<int()>;
@@ -27,7 +31,7 @@ class ReminderStore {
 
   // Runs `change` on a copy of the current schedule, which replaces it only when `change`
   // returns: a change that throws leaves nothing of itself. Throws std::runtime_error when the
-  // file can't be locked or written.
+  // file can't be locked (within kLockPatience) or written.
   void Update(const std::function<void(ReminderSchedule&)>& change);
   ReminderSchedule Read();
   // Writes what a held store gathered (when it differs from the file) and lets the lock go.
@@ -42,6 +46,7 @@ class ReminderStore {
     std::optional<ReminderSchedule> saved;  // as the file holds it; empty when there was none
   };
 
+  platform::FileLock TakeLock();
   void OpenFile();
   ReminderSchedule Load();
   void SetAside();
@@ -51,6 +56,7 @@ class ReminderStore {
   std::filesystem::path file_;
   CounterStart counterStart_;
   bool held_;
+  bool patient_ = true;
   std::optional<Open> open_;
 };
 

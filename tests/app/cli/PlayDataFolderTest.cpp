@@ -2,14 +2,17 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "CliRun.h"
+#include "support/HostileEntry.h"
 #include "support/OutputPath.h"
 #include "support/ScriptFile.h"
 #include "support/TempFolder.h"
@@ -76,6 +79,36 @@ TEST(PlayDataFolder, ADamagedStoreIsKeptAsideAndTheGamePlays) {
   EXPECT_NE(played.err.find("prefs.sqlite.corrupt"), std::string::npos) << played.err;
   EXPECT_EQ(ReportLine(played.out, "moves:"), "moves: 0");
   EXPECT_TRUE(fs::exists(folder / "prefs.sqlite.corrupt"));
+}
+
+// A FIFO in place of a file the play reads would hold it for ever: each is kept aside as a
+// damaged copy is, and the game plays; the store's is told as a damaged store is.
+TEST(PlayDataFolder, AFifoInPlaceOfADataFileIsKeptAsideAndTheGamePlays) {
+  const struct {
+    const char* file;
+    const char* keptAs;
+    const char* script;
+  } cases[] = {
+      {"prefs.sqlite", "prefs.sqlite.corrupt", "1 a 1\n"},
+      {"device_id", "device_id.corrupt", "1 a 1\n"},
+      {"daily_challenges.json", "daily_challenges.json.corrupt", "new daily\n1 a 1\nquit\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const fs::path folder = TestFolder() / c.file;
+    fs::create_directories(folder);
+    ASSERT_EQ(mkfifo((folder / c.file).c_str(), 0600), 0);
+    const test_support::ScriptFile script(c.script);
+    // In a process of its own, so that a CLI held by the FIFO fails the case instead of hanging.
+    const int status = test_support::ExitStatusWithin(std::chrono::seconds(60), [&] {
+      const CliResult played = RunCli({"play", "1", "--data-dir", folder.string(), "--script", script.Path()});
+      const bool told = std::string(c.file) != "prefs.sqlite" || played.err.find(c.keptAs) != std::string::npos;
+      const bool moved = ReportLine(played.out, "moves:") == "moves: 1";
+      return played.status != 0 ? played.status : !told ? 10 : !moved ? 11 : 0;
+    });
+    EXPECT_EQ(status, 0) << "-1: killed at the time limit; 10: not told; 11: the move was not played";
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder / c.keptAs)));
+  }
 }
 
 TEST(PlayResume, WithNoSavedGameSaysSoAndExitsOne) {

@@ -71,8 +71,8 @@ TEST_F(EventLogTest, ALineLargerThanTheCapIsNotKept) {
 }
 
 TEST_F(EventLogTest, AnUnwritablePlaceIsReportedNotThrown) {
-  std::filesystem::create_directories(folder / EventLog::kFileName);  // a folder where the file should be
-  EventLog log(folder / EventLog::kFileName, EventLog::kDefaultCapBytes);
+  std::ofstream(folder / "a-file") << "";  // a file where the folder should be
+  EventLog log(folder / "a-file" / EventLog::kFileName, EventLog::kDefaultCapBytes);
   EXPECT_FALSE(log.Append("View", nlohmann::ordered_json::object()));
 }
 
