@@ -159,7 +159,7 @@ void DesktopNotificationsPlatform::ScheduleNotification(IGameNotification& notif
 }
 
 void DesktopNotificationsPlatform::CancelNotification(int id) {
-  store_.Update([&](ReminderSchedule& schedule) {
+  Change([&](ReminderSchedule& schedule) {
     const ScheduledReminder* entry = schedule.Find(id);
     if (entry && !entry->Pending()) return;  // on screen: that is a dismiss
     schedule.Remove(id);
@@ -168,41 +168,69 @@ void DesktopNotificationsPlatform::CancelNotification(int id) {
 }
 
 void DesktopNotificationsPlatform::DismissNotification(int id) {
-  store_.Update([&](ReminderSchedule& schedule) {
+  std::vector<std::uint32_t> shown;
+  Change([&](ReminderSchedule& schedule) {
     const ScheduledReminder* entry = schedule.Find(id);
     if (!entry || entry->Pending()) return;
-    bus_->Close(entry->shownAs);
+    shown.push_back(entry->shownAs);
     schedule.Remove(id);
   });
+  CloseOnServer(shown);
 }
 
 void DesktopNotificationsPlatform::CancelAllScheduledNotifications() {
-  store_.Update([&](ReminderSchedule& schedule) {
+  Change([&](ReminderSchedule& schedule) {
     std::erase_if(schedule.entries, [](const ScheduledReminder& e) { return e.Pending(); });
     for (int id : timers_.InstalledIds()) timers_.Remove(id);
   });
 }
 
 void DesktopNotificationsPlatform::DismissAllDisplayedNotifications() {
-  store_.Update([&](ReminderSchedule& schedule) {
+  std::vector<std::uint32_t> shown;
+  Change([&](ReminderSchedule& schedule) {
     std::erase_if(schedule.entries, [&](const ScheduledReminder& e) {
       if (e.Pending()) return false;
-      bus_->Close(e.shownAs);
+      shown.push_back(e.shownAs);
       return true;
     });
   });
+  CloseOnServer(shown);
+}
+
+// For the calls the game makes in passing (a cancel, a dismiss): a schedule that can't be had now
+// (its lock held too long, the folder unwritable) is logged, not thrown into the game.
+void DesktopNotificationsPlatform::Change(const std::function<void(ReminderSchedule&)>& change) {
+  try {
+    store_.Update(change);
+  } catch (const std::exception& e) {
+    Log::Error(kTag, std::string("can't change the schedule: ") + e.what());
+  }
+}
+
+// The schedule is written and its lock let go first: a server that is slow to answer must not
+// keep the reminder processes waiting for the file.
+void DesktopNotificationsPlatform::CloseOnServer(const std::vector<std::uint32_t>& serverIds) {
+  if (serverIds.empty()) return;
+  try {
+    store_.Commit();
+  } catch (const std::exception& e) {
+    Log::Error(kTag, std::string("can't write the schedule: ") + e.what());
+  }
+  for (const std::uint32_t serverId : serverIds) bus_->Close(serverId);
 }
 
 void DesktopNotificationsPlatform::Update() {
   if (!running_) {
     running_ = platform::FileLock::Take(config_.dataFolder / kRunningLockName);
   }
-  bus_->Process();
-  DeliverDue();
   try {
+    // What the frame gathered is written before the server is heard, whose signals change it.
+    store_.Commit();
+    bus_->Process();
+    DeliverDue();
     store_.Commit();
   } catch (const std::exception& e) {
-    Log::Error(kTag, std::string("can't write the schedule: ") + e.what());
+    Log::Error(kTag, std::string("can't keep the schedule: ") + e.what());
   }
   timers_.StartApply();
 }
@@ -236,28 +264,34 @@ std::unique_ptr<IGameNotification> DesktopNotificationsPlatform::ToNotification(
 }
 
 // Checked once a second of the clock: what came due is shown by the game, its timer goes, and
-// the game hears of it once the schedule is written.
+// the game hears of it once the schedule is written. The server is asked with the schedule let
+// go, and what it answered is written after.
 void DesktopNotificationsPlatform::DeliverDue() {
   const LocalSeconds now = config_.clock.LocalNow();
   if (lastDueCheck_ && now <= *lastDueCheck_) return;
   lastDueCheck_ = now;
+  store_.Commit();
+  std::vector<std::pair<ScheduledReminder, std::optional<std::uint32_t>>> asked;
+  for (const ScheduledReminder& e : store_.Read().entries) {
+    if (!e.Pending() || e.delivery > now) continue;
+    const auto found = channels_.find(e.channel);
+    asked.emplace_back(e, bus_->Notify(MessageFor(config_, e, found == channels_.end() ? nullptr : &found->second)));
+  }
+  if (asked.empty()) return;
   std::vector<ScheduledReminder> shown;
   store_.Update([&](ReminderSchedule& schedule) {
-    std::vector<int> failed;
-    for (ScheduledReminder& e : schedule.entries) {
-      if (!e.Pending() || e.delivery > now) continue;
-      const auto found = channels_.find(e.channel);
-      const auto serverId = bus_->Notify(MessageFor(config_, e, found == channels_.end() ? nullptr : &found->second));
-      timers_.Remove(e.id);
+    for (const auto& [reminder, serverId] : asked) {
+      timers_.Remove(reminder.id);
       if (!serverId) {
-        Log::Warning(kTag, "could not show notification " + std::to_string(e.id) + "; it is dropped");
-        failed.push_back(e.id);
+        Log::Warning(kTag, "could not show notification " + std::to_string(reminder.id) + "; it is dropped");
+        schedule.Remove(reminder.id);
         continue;
       }
-      e.shownAs = *serverId;
-      shown.push_back(e);
+      ScheduledReminder* entry = schedule.Find(reminder.id);
+      if (!entry || !entry->Pending()) continue;  // cancelled while the server was asked
+      entry->shownAs = *serverId;
+      shown.push_back(*entry);
     }
-    for (int id : failed) schedule.Remove(id);
   });
   for (const auto& entry : shown) {
     if (received_) received_(*ToNotification(entry));
@@ -290,24 +324,25 @@ int DesktopNotificationsPlatform::ShowStoredNotification(const Config& config, i
   ISystemdCommand& systemctl = config.systemctl ? *config.systemctl : realSystemctl;
   ReminderTimers timers(TimersConfig(config), systemctl);
   FreedesktopNotifications bus(config.busAddress);
-  int status = 0;
-  ReminderStore(config.dataFolder).Update([&](ReminderSchedule& schedule) {
-    ScheduledReminder* entry = schedule.Find(id);
-    if (!entry || !entry->Pending()) {
-      Log::Info(kTag, "notification " + std::to_string(id) + " is no longer scheduled");
-      timers.Remove(id);
-      return;
-    }
-    const auto serverId = bus.Notify(MessageFor(config, *entry, nullptr));
-    if (!serverId) {
-      status = 1;
-      return;
-    }
-    entry->shownAs = *serverId;
+  // The schedule is read, the server asked and the answer written in three steps, so that no
+  // other process waits on the lock while the server takes its time.
+  ReminderStore store(config.dataFolder);
+  ReminderSchedule schedule = store.Read();
+  const ScheduledReminder* entry = schedule.Find(id);
+  if (!entry || !entry->Pending()) {
+    Log::Info(kTag, "notification " + std::to_string(id) + " is no longer scheduled");
     timers.Remove(id);
+    timers.Apply();
+    return 0;
+  }
+  const auto serverId = bus.Notify(MessageFor(config, *entry, nullptr));
+  if (!serverId) return 1;
+  store.Update([&](ReminderSchedule& changed) {
+    if (ScheduledReminder* shown = changed.Find(id); shown && shown->Pending()) shown->shownAs = *serverId;
   });
+  timers.Remove(id);
   timers.Apply();
-  return status;
+  return 0;
 }
 
 }  // namespace services::notifications

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -72,6 +73,8 @@ class DesktopNotificationsPlatform : public IGameNotificationsPlatform {
                                                       const GameNotificationChannel* channel);
   void Reconcile();
   void DeliverDue();
+  void Change(const std::function<void(ReminderSchedule&)>& change);
+  void CloseOnServer(const std::vector<std::uint32_t>& serverIds);
   void OnClosed(std::uint32_t serverId);
   void OnAction(std::uint32_t serverId, const std::string& action);
   std::unique_ptr<IGameNotification> ToNotification(const ScheduledReminder& entry) const;

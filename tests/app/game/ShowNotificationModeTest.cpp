@@ -1,9 +1,15 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <atomic>
 
 #include <chrono>
 #include <filesystem>
 
 #include "platform/ChildProcess.h"
+#include "platform/FileLock.h"
 #include "support/TempFolder.h"
 #include "services/notifications/DesktopNotificationsPlatform.h"
 #include "services/notifications/PrivateSessionBus.h"
@@ -79,6 +85,38 @@ TEST_F(ShowNotificationModeTest, ShowsTheStoredTextOnceAndMarksItShown) {
 
   EXPECT_TRUE(ShowAs(std::to_string(id)).Succeeded());
   EXPECT_EQ(server.NotifyCalls().size(), 1u) << "a timer that fires again shows nothing new";
+}
+
+// A reminder process that finds the schedule locked by one that never lets go ends within a
+// short wait, saying so, and shows nothing; the next timer finds the lock free again.
+TEST_F(ShowNotificationModeTest, AScheduleLockHeldForEverEndsTheShowSoon) {
+  const int id = Schedule("x");
+  const int fd = ::open((data / ReminderStore::kLockName).c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  const auto held = ShowAs(std::to_string(id));
+  ::close(fd);
+  EXPECT_FALSE(held.timedOut) << "waited for the lock without a limit";
+  EXPECT_EQ(held.exitCode, 1);
+  EXPECT_TRUE(server.NotifyCalls().empty());
+  EXPECT_TRUE(ShowAs(std::to_string(id)).Succeeded());
+  EXPECT_EQ(server.NotifyCalls().size(), 1u);
+}
+
+// While the server takes its time to show the notification, the schedule is free for the game
+// and the other reminder processes.
+TEST_F(ShowNotificationModeTest, TheScheduleIsNotLockedWhileTheServerIsAsked) {
+  const int id = Schedule("x");
+  std::atomic<int> lockedCalls{0};
+  server.OnCall([&] {
+    if (platform::FileLock::IsHeld(data / ReminderStore::kLockName)) ++lockedCalls;
+  });
+  EXPECT_TRUE(ShowAs(std::to_string(id)).Succeeded());
+  server.OnCall(nullptr);
+  ASSERT_EQ(server.NotifyCalls().size(), 1u);
+  EXPECT_EQ(lockedCalls, 0);
+  ReminderSchedule schedule = ReminderStore(data.Path()).Read();
+  ASSERT_NE(schedule.Find(id), nullptr);
+  EXPECT_EQ(schedule.Find(id)->shownAs, server.NotifyCalls()[0].id);
 }
 
 TEST_F(ShowNotificationModeTest, AnIdNoLongerScheduledShowsNothing) {

@@ -1,4 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <future>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/FileLock.h"
 #include "platform/Log.h"
 #include "platform/MemoryPrefStore.h"
 #include "platform/Random.h"
@@ -319,6 +326,49 @@ TEST_F(DesktopPlatformTest, AReminderDueInPlayIsShownHeardAndDismissed) {
   EXPECT_EQ(server->CloseCalls(), std::vector<std::uint32_t>{calls[0].id}) << "dismissed once heard";
   EXPECT_EQ(Schedule().Find(id), nullptr);
   EXPECT_FALSE(TimerIds().contains(id));
+}
+
+// The schedule's lock is let go before the server is asked, so a slow server keeps no reminder
+// process waiting on the file.
+TEST_F(DesktopPlatformTest, TheScheduleIsNotLockedWhileTheServerShowsOrClosesAReminder) {
+  auto game = StartGame();
+  game->AddDeliveredListener([](const IGameNotification&) {});
+  std::atomic<int> calls{0};
+  std::atomic<int> lockedCalls{0};
+  server->OnCall([&] {
+    ++calls;
+    if (platform::FileLock::IsHeld(data / ReminderStore::kLockName)) ++lockedCalls;
+  });
+  game->ScheduleNotification(5, "", "Come back to the table", "SOON", "Reminder Notification", true);
+  now += std::chrono::seconds(6);
+  Frame(*game);
+  ASSERT_EQ(server->NotifyCalls().size(), 1u);
+  ASSERT_TRUE(UpdateUntil(*game, [&] { return server->CloseCalls().size() == 1u; }));
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(lockedCalls, 0);
+  server->OnCall(nullptr);
+}
+
+// A process that holds the schedule's lock and never lets go (stuck, or hostile) costs the start
+// one short wait: the game starts, says why nothing is scheduled, and its frames do not wait.
+TEST_F(DesktopPlatformTest, AScheduleLockHeldForEverDoesNotHoldTheStart) {
+  const int fd = ::open((data / ReminderStore::kLockName).c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  LogCapture log;
+  auto starting = std::async(std::launch::async, [this] {
+    auto game = StartGame();
+    for (int i = 0; i < 5; ++i) {
+      now += std::chrono::seconds(1);
+      Frame(*game);
+    }
+    return game;
+  });
+  const bool started = starting.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+  ::close(fd);  // lets a start that waits for it go on, so the test ends either way
+  auto game = starting.get();
+  EXPECT_TRUE(started) << "the start waited for the lock";
+  EXPECT_TRUE(log.Contains("can't lock", platform::LogLevel::Error));
+  EXPECT_TRUE(server->NotifyCalls().empty());
 }
 
 TEST_F(DesktopPlatformTest, CancelByIdTakesTheEntryAndItsTimer) {

@@ -56,6 +56,13 @@ class RecordingNotificationServer {
   RecordingNotificationServer(const RecordingNotificationServer&) = delete;
   RecordingNotificationServer& operator=(const RecordingNotificationServer&) = delete;
 
+  // Called on the server's thread with each Notify and CloseNotification, before the answer: what
+  // the caller holds while it waits for the server.
+  void OnCall(std::function<void()> hook) {
+    std::lock_guard lock(mutex_);
+    onCall_ = std::move(hook);
+  }
+
   std::vector<Notified> NotifyCalls() const {
     std::lock_guard lock(mutex_);
     return notified_;
@@ -120,6 +127,15 @@ class RecordingNotificationServer {
 
   static int Handle(sd_bus_message* m, void* userdata, sd_bus_error*) {
     auto* self = static_cast<RecordingNotificationServer*>(userdata);
+    if (sd_bus_message_is_method_call(m, kInterface, "Notify") ||
+        sd_bus_message_is_method_call(m, kInterface, "CloseNotification")) {
+      std::function<void()> hook;
+      {
+        std::lock_guard lock(self->mutex_);
+        hook = self->onCall_;
+      }
+      if (hook) hook();
+    }
     if (sd_bus_message_is_method_call(m, kInterface, "Notify")) return self->OnNotify(m);
     if (sd_bus_message_is_method_call(m, kInterface, "CloseNotification")) {
       std::uint32_t id = 0;
@@ -205,6 +221,7 @@ class RecordingNotificationServer {
   std::atomic<bool> stop_{false};
   mutable std::mutex mutex_;
   std::vector<std::function<void()>> work_;
+  std::function<void()> onCall_;
   std::vector<Notified> notified_;
   std::vector<std::uint32_t> closed_;
   std::uint32_t nextId_ = 100;
