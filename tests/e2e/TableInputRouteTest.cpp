@@ -1,5 +1,7 @@
 // The table and its windows as a player's pointer and keys reach them: the felt between the
 // cards, a refused drop, and the back key over the daily calendar.
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -10,7 +12,9 @@
 #include "platform/input/EventSystem.h"
 #include "platform/scene/Node.h"
 #include "storage/GameSettings.h"
+#include "storage/ImageSettings.h"
 #include "table/CardItem.h"
+#include "table/SimpleEffectAbstract.h"
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "ui/BackScreen.h"
@@ -106,6 +110,61 @@ TEST_F(TableInputRouteTest, BackKeyAfterADialogOverTheCalendarClosesTheCalendar)
   EXPECT_TRUE(OpenWindows().empty());
   host->Key(platform::Key::Escape);
   EXPECT_EQ(quits, 1);
+}
+
+// The card a key selects is framed so a player sees it, on every table and with every face set:
+// around it, pixels change from the unselected picture by a clear step of colour.
+TEST_F(TableInputRouteTest, TheKeyboardSelectionShowsOnEveryTableAndFaceSet) {
+  screenWidth = kSmallHeight;
+  screenHeight = kSmallWidth;
+  Open(kDeal);
+  storage::GameSettings& settings = storage::GameSettings::instance();
+  table::SolitaireStageViewHelperClass& view = app->View();
+  const table::CardItem* card = driver->CardAt(solver::Place::Column(5), 1);
+  ASSERT_NE(card, nullptr);
+  // The card's rect on the screen, a few pixels wider all round: where a frame would be drawn.
+  const platform::Rect r = card->GetNode().WorldRect();
+  const platform::Vec2 a = world->CanvasToScreen({r.Left(), r.Top()});
+  const platform::Vec2 b = world->CanvasToScreen({r.Right(), r.Bottom()});
+  constexpr int kReach = 4;
+  const int left = static_cast<int>(std::min(a.x, b.x)) - kReach;
+  const int right = static_cast<int>(std::max(a.x, b.x)) + kReach;
+  const int top = static_cast<int>(std::min(a.y, b.y)) - kReach;
+  const int bottom = static_cast<int>(std::max(a.y, b.y)) + kReach;
+  const auto picture = [&] {
+    host->Render();
+    std::vector<backends::Rgba8> pixels;
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) pixels.push_back(host->PixelAt(x, y));
+    }
+    return pixels;
+  };
+  const int perimeter = 2 * ((right - left) + (bottom - top));
+  for (int table = 0; table < static_cast<int>(storage::ImageSettings::instance().background.size()); ++table) {
+    for (int faces = 0; faces < static_cast<int>(storage::ImageSettings::instance().cardFaceGroups.size()); ++faces) {
+      SCOPED_TRACE("table " + std::to_string(table) + ", faces " + std::to_string(faces));
+      settings.visualPlayBackgroundSet = table;
+      settings.visualCardFace = faces;
+      view.ShowBackground();
+      view.ChangeCardFace();
+      const auto before = picture();
+      host->Key(platform::Key::Num6);
+      ASSERT_TRUE(card->highlightEffect->IsShown());
+      const auto after = picture();
+      int changed = 0;
+      for (std::size_t i = 0; i < before.size(); ++i) {
+        const int step = std::abs(before[i].r - after[i].r) + std::abs(before[i].g - after[i].g) +
+                         std::abs(before[i].b - after[i].b);
+        if (step >= 120) ++changed;
+      }
+      EXPECT_GE(changed, 2 * perimeter) << "a frame two pixels wide all round stands out";
+      if (table == 0 && faces == 0) {
+        EXPECT_TRUE(host->SavePng(OutputPath("windows") / "keyboard_selection.png"));
+      }
+      host->Key(platform::Key::Num6);
+      ASSERT_FALSE(card->highlightEffect->IsShown()) << "the same key lets it go";
+    }
+  }
 }
 
 }  // namespace

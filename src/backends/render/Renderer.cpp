@@ -15,6 +15,11 @@ namespace {
 
 constexpr std::size_t kOpenFontsKept = 48;
 
+bool HasVisibleOutline(const platform::RoundedRect& rect, float alpha) {
+  const auto& outline = rect.GetOutline();
+  return outline && outline->width > 0.0f && outline->color.a * alpha > 0.0f;
+}
+
 struct ScreenBox {
   float left, top, right, bottom;
 };
@@ -95,7 +100,11 @@ void Renderer::Draw(const platform::World& world) {
 }
 
 void Renderer::DrawItem(const platform::World& world, const platform::DrawItem& item) {
-  if (!item.drawable || item.color.a <= 0.0f) return;
+  if (!item.drawable) return;
+  // A frame with a clear inside still draws its outline (a card's selection and hint frames).
+  const bool outlined = item.drawable->GetKind() == platform::Drawable::Kind::RoundedRect &&
+                        HasVisibleOutline(static_cast<const platform::RoundedRect&>(*item.drawable), item.alpha);
+  if (item.color.a <= 0.0f && !outlined) return;
   const ScreenBox screen = ToScreen(world, item.rect);
   const float canvasScale = world.CanvasScale();
   ++stats_.items;
