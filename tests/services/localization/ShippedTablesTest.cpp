@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Resources.h"
 #include "services/localization/LocalizationSettings.h"
@@ -62,6 +64,36 @@ TEST(ShippedTablesTest, EveryLanguageHasEveryTagWithTheSamePlaceholders) {
   EXPECT_TRUE(codes.contains("EN"));
   EXPECT_TRUE(codes.contains("HI"));
   EXPECT_LT(catalogue->defaultLanguage, static_cast<int>(catalogue->localizedLanguages.size()));
+}
+
+// Two controls that do different things never share a caption in any language (an Undo and a
+// Back both read "Zurück" in German once): each control of the HUD, its menus and the windows.
+TEST(ShippedTablesTest, EveryControlHasACaptionOfItsOwn) {
+  const std::vector<std::string> controls = {
+      "txtUndo",   "txtBack",     "txtHint",    "txtMenu",       "txtPlay",         "txtAuto",
+      "txtClose",  "txtCancel",   "txtExit",    "txtRestart",    "txtNewGame",      "txtSave",
+      "txtDeal",   "txtSettings", "txtPause",   "txtConfirm",    "txtYes",          "txtNo",
+      "txtLater",  "txtCalendar", "txtRules",   "txtStatistics", "txtReplayDeal",   "txtSolveFromHere",
+      "txtNumberedDeal", "txtRestartGame", "txtResetStats", "txtResetScore", "txtWriteEmail", "txtRateUs",
+      "txtCollection", "txtNickname", "txtFeedback", "txtPrivacyPolicy", "txtDailyChallenge"};
+  platform::Resources resources;
+  std::string error;
+  const auto catalogue = LocalizationSettings::Parse(resources.Text("settings/LocalizationSettings.json"), error);
+  ASSERT_TRUE(catalogue) << error;
+  for (const auto& language : catalogue->localizedLanguages) {
+    SCOPED_TRACE(language.languageCode);
+    const auto table = StringTable::Parse(resources.Text(language.localizedTextFile), error);
+    ASSERT_TRUE(table) << error;
+    std::map<std::string, std::string> owner;  // caption, in lower case where it is ASCII, to its tag
+    for (const std::string& tag : controls) {
+      const auto caption = table->Find(tag);
+      ASSERT_TRUE(caption) << tag;
+      std::string key = *caption;
+      for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      const auto [at, fresh] = owner.emplace(key, tag);
+      EXPECT_TRUE(fresh) << tag << " and " << at->second << " both read \"" << *caption << '"';
+    }
+  }
 }
 
 // The Controls page names, in every language, the keys the game answers: the places of keyboard
