@@ -78,6 +78,12 @@ const FontLibrary::Face* FontLibrary::FindFace(std::string_view stem) {
     face->path = path.string();
     const int skip = TTF_FontLineSkip(probe.get());
     if (skip > 0) face->pointsPerPixel = 100.0f / static_cast<float>(skip);
+    // Devanagari's line box holds the vowel signs above its headline and below its baseline: a
+    // face sized by that box draws its letters smaller than Latin ones of the same line height.
+    // It takes the default face's em for a line height instead.
+    if (stem.find("Devanagari") != std::string_view::npos && stem != kDefaultFont) {
+      if (const Face* latin = FindFace(kDefaultFont)) face->pointsPerPixel = latin->pointsPerPixel;
+    }
     break;
   }
   const Face* found = face.get();

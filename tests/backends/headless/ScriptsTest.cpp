@@ -36,8 +36,9 @@ class ScriptsTest : public ::testing::Test {
     std::vector<int> alpha;
     int At(int x, int y) const { return x >= 0 && x < w && y >= 0 && y < h ? alpha[static_cast<std::size_t>(y * w + x)] : 0; }
   };
-  Ink Draw(const std::string& text) {
-    SurfacePtr surface = fonts.RenderWhite(text, kDevanagari, kLine);
+  Ink Draw(const std::string& text) { return Draw(text, kDevanagari); }
+  Ink Draw(const std::string& text, const FontSpec& spec) {
+    SurfacePtr surface = fonts.RenderWhite(text, spec, kLine);
     Ink ink;
     if (!surface) return ink;
     ink.w = surface->w;
@@ -65,6 +66,20 @@ class ScriptsTest : public ::testing::Test {
       }
     }
     return best;
+  }
+
+  // The number of rows with ink in a drawn line.
+  static int InkedRows(const Ink& ink) {
+    int rows = 0;
+    for (int y = 0; y < ink.h; ++y) {
+      for (int x = 0; x < ink.w; ++x) {
+        if (ink.At(x, y) > 128) {
+          ++rows;
+          break;
+        }
+      }
+    }
+    return rows;
   }
 
   // The lowest row with ink in columns [from, to) of a drawn line; -1 when there is none.
@@ -140,6 +155,24 @@ TEST_F(ScriptsTest, LettersFromTheFallbackFontStandOnTheLinesBaseline) {
     // The line keeps its own font's height, so a Hindi line is as tall with a name in it.
     EXPECT_EQ(mixed.h, own.h);
   }
+}
+
+// At one line height a Devanagari letter stands about as tall as a Latin capital, as a Hindi
+// label does beside the English ones: its font's taller line box (room for the vowel signs above
+// and below) does not make its letters smaller. Its bold face is drawn bolder.
+TEST_F(ScriptsTest, DevanagariLettersAreAsLargeAsLatinOnesAndItsBoldIsBold) {
+  ASSERT_TRUE(fonts.Ready());
+  const int ka = InkedRows(Draw("\u0915"));
+  const int capital = InkedRows(Draw("H", FontSpec{}));
+  ASSERT_GT(capital, 0);
+  EXPECT_GE(ka, capital * 8 / 10) << "ka " << ka << " rows, H " << capital;
+  const auto weight = [](const Ink& ink) {
+    long sum = 0;
+    for (const int a : ink.alpha) sum += a;
+    return sum;
+  };
+  EXPECT_GT(weight(Draw("\u0915\u092E\u0932", FontSpec{"NotoSansDevanagari", true})),
+            weight(Draw("\u0915\u092E\u0932")) * 11 / 10);
 }
 
 }  // namespace
