@@ -258,7 +258,7 @@ TEST_F(LanguageTest, TheHudAndThePlayMenuFollowTheLanguageAndKeepTheirNumbers) {
   EXPECT_EQ(HudText("Moves/Text"), "<color=#F3BE20>Moves:</color>  1 ");
 
   Choose("DE");
-  EXPECT_EQ(HudText("Undo/Caption"), "Zurück");
+  EXPECT_EQ(HudText("Undo/Caption"), "Rückgängig");
   EXPECT_EQ(HudText("Settings/Caption"), "Optionen");
   EXPECT_EQ(HudText("DealNumber"), "Spiel 617");
   EXPECT_EQ(HudText("Moves/Text"), "<color=#F3BE20>Züge:</color>  1 ");
@@ -269,7 +269,7 @@ TEST_F(LanguageTest, TheHudAndThePlayMenuFollowTheLanguageAndKeepTheirNumbers) {
   EXPECT_EQ(HudText("Moves/Text"), "<color=#F3BE20>Züge:</color>  2 ");
 
   Choose("RU");
-  EXPECT_EQ(HudText("Undo/Caption"), "Отмена");
+  EXPECT_EQ(HudText("Undo/Caption"), "Ход назад");
   EXPECT_EQ(HudText("DealNumber"), "Расклад 617");
 
   Choose("EN");
