@@ -82,7 +82,10 @@ const FontLibrary::Face* FontLibrary::FindFace(std::string_view stem) {
     // face sized by that box draws its letters smaller than Latin ones of the same line height.
     // It takes the default face's em for a line height instead.
     if (stem.find("Devanagari") != std::string_view::npos && stem != kDefaultFont) {
-      if (const Face* latin = FindFace(kDefaultFont)) face->pointsPerPixel = latin->pointsPerPixel;
+      if (const Face* latin = FindFace(kDefaultFont)) {
+        face->pointsPerPixel = latin->pointsPerPixel;
+        face->emSized = true;
+      }
     }
     break;
   }
@@ -186,7 +189,17 @@ int FontLibrary::LineSkip(const FontSpec& spec, int lineHeight) {
   const auto& chain = Chain(spec);
   if (!ready_ || chain.empty()) return lineHeight;
   TTF_Font* font = Open(*chain.front(), lineHeight);
-  return font ? TTF_FontLineSkip(font) : lineHeight;
+  if (!font) return lineHeight;
+  // Lines of an em-sized face stand the asked height apart; its signs reach into the room
+  // between them, as they do in its own line box.
+  return chain.front()->emSized ? lineHeight : TTF_FontLineSkip(font);
+}
+
+int FontLibrary::Rise(const FontSpec& spec, int lineHeight) {
+  const auto& chain = Chain(spec);
+  if (!ready_ || chain.empty() || !chain.front()->emSized) return 0;
+  TTF_Font* font = Open(*chain.front(), lineHeight);
+  return font ? std::max(0, TTF_FontLineSkip(font) - lineHeight) / 2 : 0;
 }
 
 int FontLibrary::MeasureWidth(std::string_view text, const FontSpec& spec, int lineHeight) {

@@ -37,9 +37,13 @@ class FontLibrary {
 
   // The distance between baselines, in pixels, of text of this line height (close to it).
   int LineSkip(const FontSpec& spec, int lineHeight);
+  // How far a drawn line (RenderWhite) reaches above its line's top: half of what a face sized
+  // by em keeps of its line box beyond the line asked; 0 for other faces.
+  int Rise(const FontSpec& spec, int lineHeight);
   // Width in pixels of one line of text.
   int MeasureWidth(std::string_view text, const FontSpec& spec, int lineHeight);
-  // One line of text in white on transparent (ARGB8888), `LineSkip` tall; nullptr for text
+  // One line of text in white on transparent (ARGB8888), its face's line box tall (2 Rise more
+  // than `LineSkip`); nullptr for text
   // with nothing to draw.
   SurfacePtr RenderWhite(std::string_view text, const FontSpec& spec, int lineHeight);
 
@@ -57,6 +61,9 @@ class FontLibrary {
   struct Face {
     std::string path;
     float pointsPerPixel = 0.85f;  // point size giving a line skip of one pixel
+    // Sized by the default face's em rather than its own line box, which is then taller than
+    // the line asked.
+    bool emSized = false;
   };
   struct Segment {
     std::size_t begin;

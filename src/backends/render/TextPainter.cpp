@@ -119,6 +119,7 @@ PaintedText TextPainter::Paint(const platform::Text& text, const SDL_FRect& box,
                                                                 : box.y + (box.h - height) * 0.5f;
   painted.lineHeight = lineHeight;
   painted.lines = static_cast<int>(layout.lines.size());
+  const int rise = fonts_.Rise(spec, lineHeight);
   float left = box.x + box.w;
   float right = box.x;
   for (const auto& line : layout.lines) {
@@ -141,7 +142,7 @@ PaintedText TextPainter::Paint(const platform::Text& text, const SDL_FRect& box,
       int h = 0;
       SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
       // Whole pixels keep glyph edges as the font rasterizer made them.
-      const SDL_Rect dst{static_cast<int>(std::lround(x0)) + piece.x, static_cast<int>(std::lround(y)), w, h};
+      const SDL_Rect dst{static_cast<int>(std::lround(x0)) + piece.x, static_cast<int>(std::lround(y)) - rise, w, h};
       SDL_RenderCopy(renderer_, texture, nullptr, &dst);
     }
     y += static_cast<float>(layout.lineSkip);

@@ -111,6 +111,7 @@ void VectorRasterizer::PaintShape(const platform::TextShape& s, Scale k, PixelCa
     rest.remove_prefix(cut + 1);
   }
   const int skip = fonts_->LineSkip(spec, lineHeight);
+  const int rise = fonts_->Rise(spec, lineHeight);
   const float left = s.box.x * k.x;
   const float right = (s.box.x + s.box.width) * k.x;
   const float boxTop = s.box.y * k.y;
@@ -127,7 +128,7 @@ void VectorRasterizer::PaintShape(const platform::TextShape& s, Scale k, PixelCa
                       : s.hAlign == platform::HAlign::Right ? right - gw
                                                             : (left + right - gw) * 0.5f;
       const int ox = static_cast<int>(std::lround(x));
-      const int oy = static_cast<int>(std::lround(y));
+      const int oy = static_cast<int>(std::lround(y)) - rise;
       SDL_LockSurface(glyphs.get());
       for (int gy = 0; gy < glyphs->h; ++gy) {
         for (int gx = 0; gx < glyphs->w; ++gx) {
