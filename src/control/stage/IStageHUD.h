@@ -26,6 +26,8 @@ class IStageHUD : public table::ITableHUD {
   virtual void ShowSolutionControls(bool visible) = 0;
   // A short notice over the table.
   virtual void ShowMessage(const std::string& text) = 0;
+  // A window or a menu is open over the table.
+  virtual bool CoversTable() const = 0;
 };
 
 }  // namespace control

@@ -115,7 +115,9 @@ void StageManager::Start() {
 void StageManager::Update() {
   FollowTable();
   if (!managerLogic || !settings_.isGameStarted || managerLogic->isGameWin || triggerCompleteGame || quit_) return;
-  managerLogic->IncreaseTimers(static_cast<float>(GetTime().deltaTime));
+  // The player can't play while a window covers the table: the clock, the score's decay and the
+  // hint's period wait for the last one to close.
+  if (!hud || !hud->CoversTable()) managerLogic->IncreaseTimers(static_cast<float>(GetTime().deltaTime));
   CheckFinishUpdate();
 }
 

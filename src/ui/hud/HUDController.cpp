@@ -478,12 +478,13 @@ void HUDController::UpdateGameMode() {
 
 // ---- keyboard ----
 
-bool HUDController::TableHasFocus() const {
+bool HUDController::CoversTable() const {
   PopUpManager* manager = PopUpManager::instance();
   const bool windowOpen = manager && manager->animator && manager->animator->windowsCount > 0;
-  return !windowOpen && !WinGame && actionsInteractive_ && !popUpWindow->isOpened() &&
-         !numberedDealWindow->isOpened();
+  return windowOpen || popUpWindow->isOpened() || numberedDealWindow->isOpened();
 }
+
+bool HUDController::TableHasFocus() const { return !CoversTable() && !WinGame && actionsInteractive_; }
 
 void HUDController::OnKey(const platform::KeyEvent& event) {
   using platform::Key;

@@ -163,6 +163,8 @@ class HUDController : public platform::Behaviour,
   void ShowSolutionControls(bool visible) override;
   // A notice over the table for a few seconds.
   void ShowMessage(const std::string& text) override;
+  // A window of the stack, the play menu or the numbered-deal window is open.
+  bool CoversTable() const override;
   void OnSolvePressed();
 
   // The mark's text and colour for each state ("" while a check runs).

@@ -65,6 +65,7 @@ class RecordingHud : public IStageHUD {
   void ShowDeal(const std::string&) override {}
   void ShowSolutionControls(bool) override {}
   void ShowMessage(const std::string&) override {}
+  bool CoversTable() const override { return false; }
   bool completeShown = false;
   std::function<void()> trigger;
 };
