@@ -1,8 +1,10 @@
 // The solver at the table, played the way a player meets it: the winnability mark, the better
 // hint, solution playback, the deal number, safe cards home and keyboard play.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "GameFixture.h"
 
@@ -23,6 +25,7 @@
 #include "table/SimpleEffectAbstract.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "ui/hud/HUDController.h"
+#include "ui/hud/HideBottomPanelAnim.h"
 #include "ui/hud/PopUpButton.h"
 #include "ui/hud/PopUpWindow.h"
 #include "ui/windows/DialogWindowScreen.h"
@@ -219,6 +222,77 @@ TEST_F(SolverPlayTest, SolveFromHereAt3xPlaysToTheEndAndCountsAsALoss) {
   EXPECT_EQ(storage::PlayerPrefAPI::GetGameSeed(), kDeal);
   EXPECT_EQ(driver->Report().substr(0, driver->Report().find("2:")),
             "foundations: - - - -\nfreecells: - - - -\n1: JD KD 2S 4C 3S 6D 6S\n");
+}
+
+bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+  return a.Left() < b.Right() && b.Left() < a.Right() && a.Bottom() < b.Top() && b.Bottom() < a.Top();
+}
+
+bool Inside(const platform::Rect& inner, const platform::Rect& outer) {
+  return inner.Left() >= outer.Left() && inner.Right() <= outer.Right() && inner.Bottom() >= outer.Bottom() &&
+         inner.Top() <= outer.Top();
+}
+
+// The order nodes are drawn in: depth first, children in sibling order.
+void DrawOrder(const platform::Node& node, std::vector<const platform::Node*>& order) {
+  order.push_back(&node);
+  for (const auto& child : node.Children()) DrawOrder(*child, order);
+}
+
+// The playback controls lie over the button panel (the strip, in landscape), which no card
+// reaches, and are drawn after every card; the move counter follows each move played.
+TEST_F(SolverPlayTest, ThePlaybackBarStaysOffTheCardsAndTheCountersFollowThePlayback) {
+  for (const bool portrait : {true, false}) {
+    SCOPED_TRACE(portrait ? "portrait" : "landscape");
+    screenWidth = portrait ? kSmallWidth : kSmallHeight;
+    screenHeight = portrait ? kSmallHeight : kSmallWidth;
+    store.DeleteAll();
+    Open(kDeal);
+    ASSERT_EQ(WaitForVerdict(), Winnability::Winnable);
+    const std::size_t steps = Stage().Watch().Steps().size();
+    Hud().OnSolvePressed();
+    ASSERT_TRUE(Stage().IsPlayingSolution());
+    host->Advance(2.0);
+    Hud().OnPauseSolutionPressed();
+    driver->Settle();
+
+    const int played = Stage().managerLogic->moves;
+    EXPECT_GT(played, 0);
+    EXPECT_EQ(Hud().statusBars.front().move(), played);
+
+    const platform::Node& panel = portrait ? Hud().bottomPanel->GetNode() : Hud().bottomPanelLandscape->GetNode();
+    const platform::Rect bar = Hud().solutionBar->WorldRect();
+    EXPECT_TRUE(Inside(bar, panel.WorldRect()));
+    std::vector<const platform::Node*> order;
+    DrawOrder(world->Root(), order);
+    const auto drawn = [&order](const platform::Node* node) { return std::find(order.begin(), order.end(), node); };
+    std::vector<table::CardItem*> cards;
+    const table::SolitaireStageViewHelperClass& view = app->View();
+    for (const auto* piles : {&view.tableuStacks, &view.freeCellStacks, &view.foundationStacks}) {
+      for (table::CardItem* slot : *piles) {
+        for (table::CardItem* card : driver->Pile(*slot)) cards.push_back(card);
+      }
+    }
+    ASSERT_EQ(cards.size(), 52u);
+    for (const table::CardItem* card : cards) {
+      EXPECT_FALSE(Overlap(card->GetNode().WorldRect(), bar)) << driver->CardName(card->Id());
+      EXPECT_LT(drawn(&card->GetNode()), drawn(Hud().solutionBar)) << driver->CardName(card->Id());
+    }
+    for (const char* name : {"SolutionPlay", "SolutionPause", "SolutionX2", "SolutionX3", "SolutionExit"}) {
+      EXPECT_TRUE(Inside(Hud().solutionBar->FindChild(name)->WorldRect(), bar)) << name;
+    }
+    host->Render();
+    EXPECT_TRUE(host->SavePng(OutputPath(portrait ? "e2e-solution-bar-portrait.png" : "e2e-solution-bar-landscape.png")));
+
+    Hud().OnX3SolutionPressed();
+    RunUntil([this] { return IsOpen("ResultPref"); }, 120.0);
+    EXPECT_EQ(Stage().managerLogic->moves, static_cast<int>(steps));
+    EXPECT_EQ(Hud().statusBars.front().move(), static_cast<int>(steps));
+    // The moves paid as the player's do.
+    const control::ManagerLogic& logic = *Stage().managerLogic;
+    EXPECT_GT(logic.score, 0);
+    EXPECT_EQ(Hud().statusBars.front().score(), logic.score);
+  }
 }
 
 TEST_F(SolverPlayTest, PauseHoldsThePlaybackAndExitOffersNewGameOrRestart) {

@@ -133,8 +133,9 @@ void StageManager::OnApplicationQuit() {
 }
 
 void StageManager::KeepClockOfGameInProgress() const {
-  // A won game is no longer in progress: its counters were cleared for the next deal.
-  if (!managerLogic || !settings_.isGameStarted || managerLogic->isGameWin) return;
+  // A won game is no longer in progress: its counters were cleared for the next deal. Nor is one
+  // whose solution plays: it starts again from the deal.
+  if (!managerLogic || !settings_.isGameStarted || managerLogic->isGameWin || solutionPlaying_) return;
   SaveCounters();
   storage::PlayerPrefAPI::Store().Flush();
 }

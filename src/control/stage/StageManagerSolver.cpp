@@ -14,6 +14,7 @@
 #include "control/stage/StageManager.h"
 #include "engine/ITableView.h"
 #include "engine/Solitaire.h"
+#include "platform/scene/Lifetime.h"
 #include "solver/AutoPlay.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
@@ -153,7 +154,9 @@ void StageManager::StartSolution() {
     hud->VisibleButtonComplete(false);
     hud->ShowSolutionControls(true);
   }
-  commandUpdater->ExecuteList(converter.ConvertContractCommandToICommand(steps), {}, {});
+  // Each step is played as the player's move would be: it pays its points and counts on the HUD.
+  commandUpdater->ExecuteList(converter.ConvertAutoCompleteContractCommandToICommand(steps),
+                              platform::WhileAlive(*this, [this] { managerLogic->AddMoves(); }), {});
 }
 
 void StageManager::StopSolution() {

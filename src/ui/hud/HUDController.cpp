@@ -453,6 +453,11 @@ void HUDController::ShowDeal(const std::string& text) {
 
 void HUDController::ShowSolutionControls(bool visible) {
   SetActive(solutionBar, visible);
+  // The controls take the button panel's place, the one room no card reaches; the panel's
+  // buttons would show through them.
+  for (HideBottomPanelAnim* panel : {bottomPanel, bottomPanelLandscape}) {
+    if (panel) SetActive(&panel->GetNode(), !visible);
+  }
   keyboard.Clear(managerGame);
 }
 

@@ -235,12 +235,16 @@ Node* Notice(Node* parent, const std::string& name, Vec2 size, const std::string
   return notice;
 }
 
-// The playback controls of a solution: a row of five buttons, placed over the bottom panel by
-// PlaceMenus while a solution plays.
+// The playback controls of a solution: five buttons over the button panel, where no card goes, and
+// above the cards (the overlay is drawn after the table). PlaceMenus lays them out for the
+// orientation: a row over the bottom panel, a column over the landscape strip.
+constexpr int kSolutionButtons = 5;
+constexpr float kSolutionGap = 24.0f;
+constexpr Vec2 kSolutionButtonPortrait{200, 110};
+constexpr Vec2 kSolutionButtonLandscape{140, 110};
+
 Node* SolutionBar(HUDController& hud, Node* overlay) {
-  constexpr float kButton = 200.0f;
-  constexpr float kGap = 24.0f;
-  Node* bar = widgets::Rounded(overlay, "SolutionBar", {0, 0}, {5 * kButton + 6 * kGap, 150}, style::BarFill(), 36);
+  Node* bar = widgets::Rounded(overlay, "SolutionBar", {0, 0}, {0, 0}, style::BarFill(), 36);
   struct Entry {
     const char* name;
     widgets::TaggedText caption;  // the speeds carry no tag: "2x" reads the same everywhere
@@ -253,12 +257,11 @@ Node* SolutionBar(HUDController& hud, Node* overlay) {
       {"SolutionX3", {"", "3x"}, [&hud] { hud.OnX3SolutionPressed(); }},
       {"SolutionExit", hud_texts::kExit, [&hud] { hud.OnExitSolutionPressed(); }},
   };
-  for (int i = 0; i < 5; ++i) {
-    const float x = (static_cast<float>(i) - 2.0f) * (kButton + kGap);
-    Node* button = widgets::Rounded(bar, entries[i].name, {x, 0}, {kButton, 110},
+  for (int i = 0; i < kSolutionButtons; ++i) {
+    Node* button = widgets::Rounded(bar, entries[i].name, {0, 0}, kSolutionButtonPortrait,
                                     i == 4 ? Color::FromHex(0xC0392B) : Color::White().WithAlpha(0.16f), 30);
-    platform::Text* caption =
-        widgets::Label(button, "Caption", entries[i].caption.text, {0, 1}, {kButton, 110}, {40, Color::White(), true});
+    platform::Text* caption = widgets::Label(button, "Caption", entries[i].caption.text, {0, 1}, kSolutionButtonPortrait,
+                                             {40, Color::White(), true});
     caption->GetNode().SetTouchable(false);
     if (*entries[i].caption.tag) widgets::Localize(caption, entries[i].caption.tag);
     button->AddComponent<UiButton>(entries[i].action);
@@ -502,6 +505,20 @@ void HUDLayout::ArrangeNumberedDeal(HUDController& hud, bool portrait) {
   close.SetLocalPosition(kButtonsX, -170);
 }
 
+void HUDLayout::ArrangeSolutionBar(Node& bar, bool portrait) {
+  const Vec2 button = portrait ? kSolutionButtonPortrait : kSolutionButtonLandscape;
+  const float pitch = (portrait ? button.x : button.y) + kSolutionGap;
+  const float length = kSolutionButtons * pitch + kSolutionGap;
+  bar.SetSize(portrait ? Vec2{length, button.y + 40} : Vec2{button.x + 20, length});
+  int i = 0;
+  for (const auto& child : bar.Children()) {
+    const float offset = (static_cast<float>(i++) - (kSolutionButtons - 1) / 2.0f) * pitch;
+    child->SetLocalPosition(portrait ? offset : 0.0f, portrait ? 0.0f : -offset);
+    child->SetSize(button);
+    if (Node* caption = child->FindChild("Caption")) caption->SetSize(button);
+  }
+}
+
 void HUDLayout::PlaceMenus(HUDController& hud, bool portrait) {
   const Vec2 reach = portrait ? Vec2{} : LandscapeReach(hud.GetWorld());
   const float top = portrait ? kPortraitH / 2 - kBarHeight : kLandH / 2 - kLandBarHeight + reach.y;
@@ -520,7 +537,13 @@ void HUDLayout::PlaceMenus(HUDController& hud, bool portrait) {
       menu.SetLocalPosition(right - 340, bottom + 40);
     }
   }
-  if (hud.solutionBar) hud.solutionBar->SetLocalPosition((left + right) / 2, bottom + 100);
+  if (hud.solutionBar) {
+    // Over the button panel's place (the strip's, in landscape) whether the panel is out or away.
+    const Vec2 panelCentre = portrait ? Vec2{0, -kPortraitH / 2 + kPanelHeight / 2}
+                                      : Vec2{kStripShown.x + reach.x + kLandscapeButtonX, kStripShown.y};
+    hud.solutionBar->SetLocalPosition(panelCentre.x, panelCentre.y);
+    ArrangeSolutionBar(*hud.solutionBar, portrait);
+  }
   const float noticeY = bottom + 170;
   for (Node* n : hud.hintsShow) n->SetLocalPosition(0, noticeY);
   for (Node* n : hud.noHintsDetected) n->SetLocalPosition(0, noticeY);

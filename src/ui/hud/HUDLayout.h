@@ -34,6 +34,8 @@ class HUDLayout {
   static void ArrangeNumberedDeal(HUDController& hud, bool portrait);
   // Moves the menus, the small catcher and the notices to the orientation's places.
   static void PlaceMenus(HUDController& hud, bool portrait);
+  // The solution's playback buttons: a row in portrait, a column in landscape.
+  static void ArrangeSolutionBar(platform::Node& bar, bool portrait);
 };
 
 }  // namespace ui
