@@ -152,7 +152,12 @@ TEST(PlayCommand, ADailyGameBackFromTheCalendarKeepsItsCounters) {
   const std::string time = ReportLine(after.out, "time:");
   ASSERT_FALSE(time.empty());
   EXPECT_GE(std::stoi(time.substr(6)), 30) << time;
-  EXPECT_EQ(ReportLine(after.out, "time:"), ReportLine(before.out, "time:"));
+  // The clock stops once the play menu is open over the table, where the game left that way is
+  // kept; the game played on reports after the table settles, up to a second later.
+  const int kept = std::stoi(time.substr(6));
+  const int shown = std::stoi(ReportLine(before.out, "time:").substr(6));
+  EXPECT_LE(kept, shown);
+  EXPECT_GE(kept, shown - 1);
 }
 
 // Each play of deal N deals it afresh, so each is a game played, even in the same data folder;
