@@ -13,9 +13,12 @@
 #include "table/SolitaireStageViewHelperClass.h"
 #include "platform/scene/Text.h"
 #include "ui/hud/HUDController.h"
+#include "support/ScriptFile.h"
 
 namespace e2e {
 namespace {
+
+using test_support::ReportLine;
 
 constexpr int kDeal = 1;
 const solver::Place kColumn1 = solver::Place::Column(0);
@@ -34,6 +37,27 @@ TEST_F(PlayTest, DealtTableShowsTheHudAndCountsNothingYet) {
   EXPECT_EQ(view.ad_error, std::to_string(kDeal));
   host->Render();
   EXPECT_TRUE(host->SavePng(OutputPath("e2e-table-hud.png")));
+}
+
+// A script line that asks for no time runs no frame, and a still table is still after its quiet
+// time in a few long frames rather than one per 1/60 s: the game time is the same, the frames
+// (and with them a long script's cost) far fewer.
+TEST_F(PlayTest, ALineThatNeedsNoFrameCostsNoneAndAStillTableFew) {
+  Open(kDeal);
+  const platform::Time& time = world->GetTime();
+  const std::int64_t frames = time.frameCount;
+  driver->Wait(0.0);
+  EXPECT_EQ(time.frameCount, frames) << "wait 0 ran frames";
+
+  const double before = time.time;
+  ASSERT_TRUE(driver->Settle());
+  EXPECT_LE(time.frameCount - frames, 6) << "frames for a table that was still";
+  EXPECT_NEAR(time.time - before, game::GameDriver::kQuietSeconds, 1e-6);
+
+  // A move still plays frame by frame and arrives.
+  std::string error;
+  EXPECT_TRUE(driver->Tap(kColumn1, &error)) << error;
+  EXPECT_EQ(ReportLine(driver->Report(), "moves:"), "moves: 1");
 }
 
 TEST_F(PlayTest, FeltHudTableAndWindowsDrawBackToFront) {

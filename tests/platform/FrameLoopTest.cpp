@@ -45,6 +45,30 @@ TEST(FrameLoopTest, OneSecondAtSixtyFramesRunsSixtyUpdatesAndFiftyFixedSteps) {
   EXPECT_NEAR(world.GetTime().realtimeSinceStartup, 1.0, 1e-9);
 }
 
+// A behaviour without a FixedUpdate of its own.
+class UpdateOnly : public Behaviour {
+ public:
+  void Update() override { ++updates; }
+  int updates = 0;
+};
+
+// A long frame runs each of its fixed steps for the behaviours that have a FixedUpdate, beside
+// others that have none; one added later gets the steps of its first frame.
+TEST(FrameLoopTest, ALongFrameRunsEveryFixedStepOfTheBehavioursThatHaveOne) {
+  World world;
+  Probe* probe = world.Root().CreateChild("probe")->AddComponent<Probe>();
+  UpdateOnly* plain = world.Root().CreateChild("plain")->AddComponent<UpdateOnly>();
+  world.RunFrame(0.25);
+  EXPECT_EQ(probe->fixedUpdates, 12);
+  EXPECT_EQ(plain->updates, 1);
+  Probe* late = world.Root().CreateChild("late")->AddComponent<Probe>();
+  world.RunFrame(0.25);
+  EXPECT_EQ(probe->fixedUpdates, 24);
+  EXPECT_EQ(late->fixedUpdates, 12);
+  EXPECT_EQ(late->log, (std::vector<std::string>{"Awake", "Start"}));
+  EXPECT_EQ(plain->updates, 2);
+}
+
 TEST(FrameLoopTest, AwakeAtOnceStartBeforeTheFirstUpdate) {
   World world;
   auto* probe = world.Root().CreateChild("p")->AddComponent<Probe>();

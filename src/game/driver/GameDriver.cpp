@@ -76,15 +76,23 @@ bool GameDriver::IsStill() const {
 
 bool GameDriver::Settle() {
   double quiet = 0.0;
-  for (double elapsed = 0.0; elapsed < kSettleLimit; elapsed += kFrame) {
-    Step(kFrame);
-    quiet = IsStill() ? quiet + kFrame : 0.0;
-    if (quiet >= kQuietSeconds) return true;
+  for (double elapsed = 0.0; elapsed < kSettleLimit;) {
+    // Frame by frame while anything moves. Once a whole frame has passed still, the rest of the
+    // quiet time goes in long frames, no longer than the world's longest (which still runs every
+    // fixed step): the delays it waits for fire within them, and a still line costs a few frames
+    // instead of one per 1/60 s.
+    const double step = quiet > 0.0 ? std::min(kQuietSeconds - quiet, app_.World().MaxDeltaTime()) : kFrame;
+    app_.World().RunFrame(step);
+    elapsed += step;
+    quiet = IsStill() ? quiet + step : 0.0;
+    if (quiet >= kQuietSeconds - 1e-9) return true;
   }
   return false;
 }
 
 void GameDriver::Wait(double seconds) {
+  // No time asked, no frame: the line before left the table still.
+  if (seconds <= 0.0) return;
   // Frame by frame while anything moves; a still table gets long frames, so that a long wait
   // costs little while the clock and the score count it the same.
   double left = seconds;

@@ -16,7 +16,9 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void Start() {}
   virtual void Update() {}
-  virtual void FixedUpdate() {}
+  // The base one is empty and says so at its first call: the world then leaves the behaviour out
+  // of its fixed steps (most have none, and a long frame has many steps).
+  virtual void FixedUpdate() { fixedUpdateIsEmpty_ = true; }
   virtual void OnDestroy() {}
   // The host's application events: pause (true) / resume (false), and quit.
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -47,6 +49,7 @@ class Behaviour : public Component {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
+  bool fixedUpdateIsEmpty_ = false;
 };
 
 }  // namespace platform

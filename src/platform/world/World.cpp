@@ -90,7 +90,7 @@ void World::RunFrame(double unscaledDelta) {
 }
 
 template <typename F>
-void World::ForEachActiveBehaviour(F&& f) {
+void World::ForEachActiveBehaviour(F&& f, bool fixedUpdatesOnly, int rounds) {
   // A snapshot first: behaviours added while these run wait for the next frame, and the watch
   // tells whether one was destroyed meanwhile.
   std::vector<std::pair<Behaviour*, Lifetime::Watch>> list;
@@ -99,24 +99,27 @@ void World::ForEachActiveBehaviour(F&& f) {
   auto collect = [&](auto& self, Node& node) -> void {
     if (!node.ActiveSelf() || node.IsDestroyPending()) return;
     for (const auto& component : node.Components()) {
-      if (Behaviour* behaviour = component->AsBehaviour(); behaviour && behaviour->Enabled()) {
+      Behaviour* behaviour = component->AsBehaviour();
+      if (behaviour && behaviour->Enabled() && !(fixedUpdatesOnly && behaviour->fixedUpdateIsEmpty_)) {
         list.emplace_back(behaviour, behaviour->Watcher());
       }
     }
     for (const auto& child : node.Children()) self(self, *child);
   };
   collect(collect, *root_);
-  for (auto& entry : list) {
-    // Named, not bound: a lambda below captures it.
-    Behaviour* behaviour = entry.first;
-    const auto& watch = entry.second;
-    if (watch.expired() || !behaviour->IsActiveAndEnabled()) continue;
-    if (!behaviour->awoken_) {
-      behaviour->awoken_ = true;
-      if (!Guarded("Awake", behaviour->GetNode().Name(), [&] { behaviour->Awake(); })) continue;
+  for (int round = 0; round < rounds; ++round) {
+    for (auto& entry : list) {
+      // Named, not bound: a lambda below captures it.
+      Behaviour* behaviour = entry.first;
+      const auto& watch = entry.second;
       if (watch.expired() || !behaviour->IsActiveAndEnabled()) continue;
+      if (!behaviour->awoken_) {
+        behaviour->awoken_ = true;
+        if (!Guarded("Awake", behaviour->GetNode().Name(), [&] { behaviour->Awake(); })) continue;
+        if (watch.expired() || !behaviour->IsActiveAndEnabled()) continue;
+      }
+      f(*behaviour);
     }
-    f(*behaviour);
   }
   list.clear();
   behaviourScratch_.swap(list);
@@ -139,13 +142,17 @@ void World::FixedUpdates() {
   // one long frame can't set off a spiral of fixed steps.
   fixedAccumulator_ = std::min(fixedAccumulator_ + time_.deltaTime, std::max(maxDeltaTime_, step));
   // Same tolerance as the timed waits, so 50 steps fit in one second of 1/60 s frames.
-  while (fixedAccumulator_ + 1e-9 >= step) {
-    fixedAccumulator_ -= step;
-    ForEachActiveBehaviour([](Behaviour& b) {
-      if (!EnsureStarted(b)) return;
-      Guarded("FixedUpdate", b.GetNode().Name(), [&] { b.FixedUpdate(); });
-    });
-  }
+  int steps = 0;
+  for (; fixedAccumulator_ + 1e-9 >= step; fixedAccumulator_ -= step) ++steps;
+  if (steps == 0) return;
+  // The frame's steps go over one walk of the scene, of the behaviours with a FixedUpdate of
+  // their own: behaviours added meanwhile wait for the next frame, as they do for Update.
+  ForEachActiveBehaviour(
+      [](Behaviour& b) {
+        if (b.fixedUpdateIsEmpty_ || !EnsureStarted(b)) return;
+        Guarded("FixedUpdate", b.GetNode().Name(), [&] { b.FixedUpdate(); });
+      },
+      true, steps);
 }
 
 void World::Updates() {

@@ -128,8 +128,11 @@ class World {
   static bool EnsureStarted(Behaviour& behaviour);
   void FixedUpdates();
   void Updates();
+  // Calls f for each active, enabled behaviour in tree order, awaking it first, over a snapshot
+  // taken once for all rounds; with fixedUpdatesOnly, the behaviours whose FixedUpdate is not the
+  // empty base one.
   template <typename F>
-  void ForEachActiveBehaviour(F&& f);
+  void ForEachActiveBehaviour(F&& f, bool fixedUpdatesOnly = false, int rounds = 1);
 
   std::unique_ptr<Clock> clock_;
   VirtualClock* virtualClock_ = nullptr;
