@@ -266,7 +266,8 @@ void VekoGameManager::TimeServerStage() {
     RecheckStage();
     return;
   }
-  platform::Log::Info(kTag, "no trusted time yet: the device clock stands in until the time services answer");
+  // The connection check says once that the start is offline.
+  platform::Log::Debug(kTag, "no trusted time yet: the device clock stands in until the time services answer");
   clock_->SetStatus(TimeUpdateStatus::Failed);
   SetLoadingStage(LoadingStage::ConnectionCheck);
   SendANRPreloadStateEvent("time check end");

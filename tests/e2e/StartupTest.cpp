@@ -80,6 +80,17 @@ class StartupTest : public GameFixture {
         30);
   }
 
+  // Expects that no line reached the terminal (which shows warnings and errors); the number of
+  // lines for the log file (info and up) that say the start is offline.
+  static int OfflineNotices(const platform::LogCapture& log) {
+    int said = 0;
+    for (const auto& line : log.Lines()) {
+      EXPECT_LT(line.level, platform::LogLevel::Warning) << line.tag << ": " << line.message;
+      if (line.level >= platform::LogLevel::Info && line.message.find("offline") != std::string::npos) ++said;
+    }
+    return said;
+  }
+
   static StandardModules::RateUsController* RateUsController() { return StandardModules::RateUsController::instance(); }
 
   void RunToTable() {
@@ -246,12 +257,7 @@ TEST_F(StartupTest, AnOfflineStartIsSaidOnceAndWarnsOfNothing) {
   ASSERT_TRUE(RunRealFramesUntil([this] { return shell->Game() != nullptr; }, 3000));
   RunToTable();
   ASSERT_TRUE(shell->Manager()->IsOfflineMode);
-  int said = 0;
-  for (const auto& line : log.Lines()) {
-    EXPECT_LT(line.level, platform::LogLevel::Warning) << line.tag << ": " << line.message;
-    if (line.level >= platform::LogLevel::Info && line.message.find("offline") != std::string::npos) ++said;
-  }
-  EXPECT_EQ(said, 1);
+  EXPECT_EQ(OfflineNotices(log), 1);
   EXPECT_TRUE(log.Contains("starting offline: no remote configuration and no trusted time", platform::LogLevel::Info));
 }
 
@@ -275,6 +281,7 @@ TEST_F(StartupTest, SilentTimeServersHoldTheStartTwoSecondsAtMostAndTheTimeIsRef
   servers.ntp = {"127.0.0.1"};
   servers.ntpPort = closedPort;
   servers.httpUrl = web.Url("/");
+  platform::LogCapture log;
   OpenShell("", servers);
   ASSERT_TRUE(RunToLoadingScreen());
   const double shown = world->GetTime().realtimeSinceStartup;
@@ -286,6 +293,8 @@ TEST_F(StartupTest, SilentTimeServersHoldTheStartTwoSecondsAtMostAndTheTimeIsRef
   EXPECT_TRUE(shell->Manager()->FetchingNewGameStartTime());
   ASSERT_TRUE(RunRealFramesUntil([this] { return shell->Game() != nullptr; }, 600));
   EXPECT_TRUE(shell->Manager()->IsOfflineMode);
+  // Said once, in the log file only.
+  EXPECT_EQ(OfflineNotices(log), 1);
 
   ASSERT_TRUE(RunRealFramesUntil([this] { return clock->Status() == shell::TimeUpdateStatus::Success; }, 6000));
   const auto answer = std::chrono::sys_days(std::chrono::year(2022) / 1 / 27) + std::chrono::hours(13) +
