@@ -30,7 +30,7 @@ struct Look {
   bool wraps = false;
 };
 
-class TextHierarchyTest : public GameFixture {
+class TextHierarchyTest : public GameFixture, public ::testing::WithParamInterface<WindowGallery::Shape> {
  protected:
   void Choose(const std::string& code) {
     auto* manager = LocalizationManager::instance();
@@ -66,10 +66,8 @@ class TextHierarchyTest : public GameFixture {
 // A label that shrinks to fit a long translation shows smaller than its neighbours past this.
 constexpr float kVisiblyShrunk = 0.85f;
 
-TEST_F(TextHierarchyTest, EveryLanguageKeepsTheWeightsAndSizesOfTheEnglishScreens) {
-  screenWidth = 1920;
-  screenHeight = 1080;
-  Open(617);
+TEST_P(TextHierarchyTest, EveryLanguageKeepsTheWeightsAndSizesOfTheEnglishScreens) {
+  OpenAs(GetParam().Stage(), false, 617);
   std::map<std::string, std::map<std::string, Look>> english;
   for (const WindowGallery::Entry& entry : WindowGallery::Entries()) english[entry.name] = Looks(entry);
   for (const char* code : {"EN", "ES", "FR", "DE", "IT", "PT", "RU", "HI"}) {
@@ -87,11 +85,14 @@ TEST_F(TextHierarchyTest, EveryLanguageKeepsTheWeightsAndSizesOfTheEnglishScreen
                                               << it->second.text << '"';
       }
       if (std::string(code) == "HI" && entry.name == "Statistics") {
-        EXPECT_TRUE(host->SavePng(OutputPath("windows") / "statistics_hindi.png"));
+        EXPECT_TRUE(host->SavePng(OutputPath("windows") / ("statistics_hindi_" + GetParam().name + ".png")));
       }
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TextHierarchyTest, ::testing::ValuesIn(WindowGallery::Shapes()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace e2e
