@@ -60,6 +60,12 @@ void GameFlowDispatcher::PauseGame() {
   if (HasStage()) stageManager->OnPause();
 }
 
+void GameFlowDispatcher::FromStartToGame() {
+  settings_.isMenu = false;
+  settings_.isCalendarGame = false;
+  NewGame();
+}
+
 void GameFlowDispatcher::FromManagerToNewGame() {
   platform::Log::Info(kTag, "FromManagerToNewGame ");
   if (HasStage()) stageManager->ClearAllDataCard(true);
@@ -89,6 +95,11 @@ void GameFlowDispatcher::FromMenuToGame() {
   settings_.isMenu = false;
   windows_.CloseTopWindow();
   settings_.isCalendarGame = false;
+  // Dealing again would replay the deal and drop the undo history of the game left under the menu.
+  if (stageManager && stageManager->CanContinueGame()) {
+    ContinueGame();
+    return;
+  }
   NewGame();
 }
 

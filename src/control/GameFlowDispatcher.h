@@ -31,12 +31,16 @@ class GameFlowDispatcher : public platform::LiveInstance<GameFlowDispatcher> {
   void RestartGame();
   void ContinueGame();
   void PauseGame();
+  // The first route of a scene: straight onto the table with the classic game (the one in
+  // progress, or a new deal).
+  void FromStartToGame();
   void FromManagerToNewGame();
   void FromManagerToRestartGame();
   void FromManagerToCalendar();
   void FromManagerToMenu();
   void FromManagerToOtherGames();
   void FromManagerToSettings();
+  // The menu's Play: back to the classic game on the table as it is, else the classic game dealt.
   void FromMenuToGame();
   void FromMenuToSettings();
   void FromMenuToCalendar();

@@ -12,7 +12,6 @@ MainMenuScreen::MainMenuScreen(IMenuView& view, GameFlowDispatcher& dispatcher, 
 void MainMenuScreen::Init(int slot) {
   Show2x(false);
   cardSlot = slot;
-  PlayGame();
 }
 
 void MainMenuScreen::PlayGame() { dispatcher_.FromMenuToGame(); }

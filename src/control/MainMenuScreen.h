@@ -6,13 +6,13 @@ class GameFlowDispatcher;
 class IFlowWindows;
 class IMenuView;
 
-// The menu window's script. The menu hands straight over to play as soon as it is set up, so the
-// game opens onto the table.
+// The menu window's script: Play, Settings and the calendar. The menu stays until the player picks
+// one (the game opens straight onto the table without it).
 class MainMenuScreen {
  public:
   MainMenuScreen(IMenuView& view, GameFlowDispatcher& dispatcher, IFlowWindows& windows);
 
-  // The window's set-up: hides "2x", remembers the free-cell count, starts play.
+  // The window's set-up: hides "2x" and remembers the free-cell count.
   void Init(int cardSlot);
 
   void PlayGame();

@@ -28,6 +28,7 @@ class Recorder : public IStageFlow, public IFlowWindows, public IMenuView, publi
   void OnRestartGame() override { calls.push_back("OnRestartGame"); }
   void OnContinueGame() override { calls.push_back("OnContinueGame"); }
   void OnPause() override { calls.push_back("OnPause"); }
+  bool CanContinueGame() const override { return gameOnTable; }
   void ClearAllDataCard(bool all) override { calls.push_back("ClearAllDataCard " + std::to_string(all)); }
   void ShowMenu() override { calls.push_back("ShowMenu"); }
   void ShowCalendar() override { calls.push_back("ShowCalendar"); }
@@ -39,6 +40,7 @@ class Recorder : public IStageFlow, public IFlowWindows, public IMenuView, publi
   void SetText(const std::string& text) override { calls.push_back("text " + text); }
 
   Calls calls;
+  bool gameOnTable = false;
 };
 
 class GameFlowTest : public ControlFixture {
@@ -62,6 +64,7 @@ TEST_F(GameFlowTest, RoutesCallTheControllerAndWindowsInOrder) {
       {"FromManagerToRestartGame", &GameFlowDispatcher::FromManagerToRestartGame, {"OnRestartGame"}},
       {"ContinueGame", &GameFlowDispatcher::ContinueGame, {"OnContinueGame"}},
       {"PauseGame", &GameFlowDispatcher::PauseGame, {"OnPause"}},
+      {"FromStartToGame", &GameFlowDispatcher::FromStartToGame, {fresh}},
       {"FromManagerToNewGame", &GameFlowDispatcher::FromManagerToNewGame, {"ClearAllDataCard 1", fresh}},
       {"FromManagerToCalendar", &GameFlowDispatcher::FromManagerToCalendar, {"ShowCalendar"}},
       {"FromManagerToMenu", &GameFlowDispatcher::FromManagerToMenu, {"ShowMenu"}},
@@ -95,6 +98,7 @@ TEST_F(GameFlowTest, RoutesSetTheMenuAndModeFlags) {
       {"FromManagerToMenu", &GameFlowDispatcher::FromManagerToMenu, true, true},
       {"FromManagerToOtherGames", &GameFlowDispatcher::FromManagerToOtherGames, false, true},
       {"FromManagerToSettings", &GameFlowDispatcher::FromManagerToSettings, false, true},
+      {"FromStartToGame", &GameFlowDispatcher::FromStartToGame, false, false},
       {"FromMenuToGame", &GameFlowDispatcher::FromMenuToGame, false, false},
       {"FromMenuToSettings", &GameFlowDispatcher::FromMenuToSettings, true, true},
       {"FromMenuToCalendar", &GameFlowDispatcher::FromMenuToCalendar, false, true},
@@ -179,15 +183,31 @@ TEST_F(GameFlowTest, RoutesBeforeTheControllerExistsReachOnlyTheWindows) {
   EXPECT_EQ(recorder.calls, (Calls{"CloseTopWindow"}));
 }
 
-TEST_F(GameFlowTest, MenuHandsStraightOverToPlay) {
+// The menu waits for the player; Play goes back to the classic game on the table as it is, and
+// deals only when there is none (a daily challenge or a finished game is on the table).
+TEST_F(GameFlowTest, TheMenuWaitsAndPlayReturnsToTheGameOnTheTable) {
   MainMenuScreen menu(recorder, dispatcher, recorder);
   Settings().isMenu = true;
   menu.Init(3);
   EXPECT_EQ(menu.cardSlot, 3);
-  EXPECT_FALSE(Settings().isMenu);
-  EXPECT_EQ(recorder.calls, (Calls{"2x 0", "CloseTopWindow", "OnNewGame 0 -1 resume=\"\""}));
+  EXPECT_TRUE(Settings().isMenu);
+  EXPECT_EQ(recorder.calls, (Calls{"2x 0"}));
   EXPECT_TRUE(menu.IsCalendarApproveGame());
   EXPECT_FALSE(menu.IsShow2x());
+
+  const std::pair<bool, Calls> plays[] = {
+      {true, {"CloseTopWindow", "OnContinueGame"}},
+      {false, {"CloseTopWindow", "OnNewGame 0 -1 resume=\"\""}},
+  };
+  for (const auto& [onTable, calls] : plays) {
+    SCOPED_TRACE(onTable ? "a game on the table" : "none");
+    recorder.calls.clear();
+    recorder.gameOnTable = onTable;
+    Settings().isMenu = true;
+    menu.PlayGame();
+    EXPECT_FALSE(Settings().isMenu);
+    EXPECT_EQ(recorder.calls, calls);
+  }
 
   recorder.calls.clear();
   menu.ShowCallendar();

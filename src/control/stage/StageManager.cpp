@@ -103,12 +103,12 @@ void StageManager::Start() {
   manager = this;
   commandUpdater = links_.listRunner;
   commandUpdater->SetCardMotion([table = links_.table] { return table->IsMoving(); });
-  // The scoring exists before the menu starts play, which happens within this call.
+  // The scoring exists before play starts, which happens within this call.
   managerLogic = std::make_unique<ManagerLogic>(*this, settings_, Stats());
   _levelManager = std::make_unique<LevelManager>(settings_, platform::Random::Shared());
   if (GameFlowDispatcher* flow = Flow()) {
     flow->stageManager = this;
-    flow->FromManagerToMenu();
+    flow->FromStartToGame();
   }
 }
 
@@ -310,6 +310,11 @@ void StageManager::OnRestartGame() {
   }
 }
 
+bool StageManager::CanContinueGame() const {
+  const bool over = triggerCompleteGame || (managerLogic && managerLogic->isGameWin);
+  return solitaire && dealInPlay_ && !dailySeedInPlay_ && !over;
+}
+
 void StageManager::ResetActivity() {
   executor.Reset();
   if (commandUpdater) commandUpdater->Reset();
@@ -337,7 +342,7 @@ void StageManager::GeneralRestartGame() {
 }
 
 void StageManager::GeneralBackToMenu() {
-  ResetActivity();
+  // The game stays as it is under the menu, undo history and all: Play comes back to it.
   if (GameFlowDispatcher* flow = Flow()) flow->FromManagerToMenu();
 }
 

@@ -134,6 +134,7 @@ class StageManager : public platform::Behaviour,
   void OnRestartGame() override;
   void OnContinueGame() override {}
   void OnPause() override {}
+  bool CanContinueGame() const override;
   void ClearAllDataCard(bool isAll) override;
   void GeneralNewGame();
   void NumberedNewGame() override;

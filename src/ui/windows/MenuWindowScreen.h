@@ -16,9 +16,8 @@ class MainMenuScreen;
 
 namespace ui {
 
-// The menu window: the game's name over its buttons (play, the daily challenge, the settings).
-// Its script hands straight over to play once the window is on the stack, so the game opens
-// onto the table.
+// The menu window: the game's name over its buttons (play, the daily challenge, the settings),
+// open until the player picks one.
 class MenuWindowScreen : public platform::Behaviour, public control::IMenuView {
  public:
   MenuWindowScreen();

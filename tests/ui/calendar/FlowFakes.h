@@ -33,6 +33,7 @@ class DealingStage : public control::IStageFlow {
   void OnRestartGame() override {}
   void OnContinueGame() override {}
   void OnPause() override {}
+  bool CanContinueGame() const override { return false; }
   void ClearAllDataCard(bool) override {}
 
   platform::Random random{7};
