@@ -178,7 +178,10 @@ void StageManager::PopUpExitSolution() {
   auto newGame = [this] {
     links_.windows->CloseTopWindow();
     managerLogic->SetStopStatsAndSetting();
-    GeneralNewGame();
+    // A fresh deal of the difficulty in play, as F2 deals: the stored deal number (or the day of
+    // a daily challenge) would deal the solved deal again.
+    settings_.isCalendarGame = false;
+    OnNewGamePressed();
   };
   auto restart = [this] {
     links_.windows->CloseTopWindow();
