@@ -9,7 +9,7 @@ namespace {
 std::vector<ui::ResultButtonData> Buttons(const std::vector<control::StageButton>& buttons) {
   std::vector<ui::ResultButtonData> out;
   out.reserve(buttons.size());
-  for (const auto& button : buttons) out.emplace_back(button.name, button.color, button.callback);
+  for (const auto& button : buttons) out.emplace_back(button.name, button.color, button.callback, button.back);
   return out;
 }
 

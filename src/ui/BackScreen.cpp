@@ -2,12 +2,9 @@
 
 #include "platform/Log.h"
 #include "platform/world/World.h"
-#include "ui/PopUpAnimator.h"
 #include "ui/PopUpManager.h"
 
 namespace ui {
-namespace {
-}  // namespace
 
 BackScreen::BackScreen() {}
 
@@ -34,12 +31,9 @@ void BackScreen::RemoveWindow() {
 
 void BackScreen::OnBack() {
   if (interceptor && interceptor()) return;
-  // Whatever is shown goes first, registered or not: the game quits only from the bare table.
+  // Whatever is shown answers first, registered or not: the game quits only from the bare table.
   PopUpManager* manager = PopUpManager::instance();
-  if (manager && manager->animator && manager->animator->windowsCount > 0) {
-    manager->Close();
-    return;
-  }
+  if (manager && manager->Back()) return;
   platform::Log::Info("[UI] ", "back key with no window: quit");
   if (onQuit) onQuit();
 }

@@ -8,8 +8,8 @@
 
 namespace ui {
 
-// The back key (Escape), on its release: closes the top window while any window is shown, and
-// otherwise quits the game. Each window opened with a registration holds one while it is open
+// The back key (Escape), on its release: the window in front answers it while any window is
+// shown (its back action, else it closes), and otherwise the game quits. Each window opened with a registration holds one while it is open
 // (windows holds them), so the count always matches what is on screen.
 class BackScreen : public platform::Behaviour, public platform::LiveInstance<BackScreen> {
  public:

@@ -83,6 +83,12 @@ bool PopUpAnimator::IsPresentWindowInPopUp(const std::string& templateName) cons
   });
 }
 
+const PopUpData* PopUpAnimator::Front() const {
+  const bool leaving = isAnimating && !isForvard;
+  const std::size_t shown = window.size() - (leaving && !window.empty() ? 1 : 0);
+  return shown == 0 ? nullptr : &window[shown - 1];
+}
+
 void PopUpAnimator::Update() {
   if (!isAnimating) return;
   animationTime += static_cast<float>(GetTime().deltaTime) * SPEED;

@@ -32,6 +32,9 @@ class PopUpAnimator : public platform::Behaviour {
   void DestroyLastWindow();
   static platform::Vec2 StartPosition(Direction direction);
   bool IsPresentWindowInPopUp(const std::string& templateName) const;
+  // The window the player faces: the top one, or the one under it while the top one slides out;
+  // nullptr when there is none.
+  const PopUpData* Front() const;
 
   void Update() override;
 

@@ -8,6 +8,7 @@
 #include "storage/WindowSettings.h"
 #include "ui/ActivityMark.h"
 #include "control/stage/StageEvents.h"
+#include "ui/BackKeyAction.h"
 #include "ui/BackScreen.h"
 #include "ui/windows/CollectionWindowScreen.h"
 #include "ui/windows/DialogWindowScreen.h"
@@ -102,6 +103,31 @@ void PopUpManager::Close() {
   if (animator->CloseLastWindow() && backScreen) backScreen->RemoveWindow();
 }
 
+bool PopUpManager::Back() {
+  if (!animator || animator->windowsCount == 0) return false;
+  const PopUpData* front = animator->Front();
+  // Only a window on its way out: it is leaving already.
+  if (!front) return true;
+  BackKeyAction* back = front->alive.expired() ? nullptr : front->obj->GetComponent<BackKeyAction>();
+  if (back && back->action) {
+    ActivityMark::Notify();
+    // A copy: the action may close the window and its component with it.
+    const std::function<void()> action = back->action;
+    action();
+    return true;
+  }
+  Close();
+  return true;
+}
+
+void PopUpManager::TakeBackButton(platform::Node& window, const std::vector<ResultButtonData>& buttons) {
+  for (const ResultButtonData& button : buttons) {
+    if (!button.back) continue;
+    window.AddComponent<BackKeyAction>(button.callback);
+    return;
+  }
+}
+
 void PopUpManager::Update() {
   const platform::Vec2 canvas = GetWorld()->CanvasSize();
   if (canvas == canvas_) return;
@@ -164,6 +190,7 @@ void PopUpManager::ShowDialog(const std::string& head, const std::string& info,
                               const std::vector<ResultButtonData>& buttons) {
   platform::Node* window = Spawn("DialogPref", false);
   if (!window) return;
+  TakeBackButton(*window, buttons);
   if (auto* screen = window->GetComponent<DialogWindowScreen>()) {
     screen->Init(head, info, buttons);
     screen->Build();
@@ -175,6 +202,7 @@ void PopUpManager::ShowResult(const std::string& title, const std::vector<Result
                               bool isAwarded, const std::vector<ResultButtonData>& buttons) {
   platform::Node* window = Spawn("ResultPref", false);
   if (!window) return;
+  TakeBackButton(*window, buttons);
   if (auto* screen = window->GetComponent<ResultWindowScreen>()) {
     screen->Init(title, lines, isAwarded, buttons);
     screen->StartRoutine(screen->Build());
@@ -187,6 +215,7 @@ void PopUpManager::ShowInput(const std::string& head, const std::string& input, 
                              std::function<void(const std::string&)> inputCallback) {
   platform::Node* window = Spawn("InputPref", false);
   if (!window) return;
+  TakeBackButton(*window, buttons);
   if (auto* screen = window->GetComponent<InputWindowScreen>()) {
     screen->Init(head, input, hint, buttons, std::move(inputCallback));
     screen->Build();
@@ -198,6 +227,7 @@ void PopUpManager::ShowCollection(const std::string& head, const std::vector<Col
                                   const std::vector<ResultButtonData>& buttons) {
   platform::Node* window = Spawn("CollectionPref", false);
   if (!window) return;
+  TakeBackButton(*window, buttons);
   if (auto* screen = window->GetComponent<CollectionWindowScreen>()) {
     screen->Init(head, collectionData, buttons);
     try {

@@ -78,6 +78,9 @@ class PopUpManager : public platform::Behaviour, public control::IFlowWindows, p
   // Reports activity, closes the top window and removes one back-key registration.
   void Close();
   void CloseTopWindow() override { Close(); }
+  // The back key with a window open: the window in front does its back action (BackKeyAction),
+  // or else closes. False when no window is open.
+  bool Back();
 
   // A new window object from the template, named after it, under the holder; nullptr (logged)
   // when the template has no builder yet.
@@ -101,6 +104,8 @@ class PopUpManager : public platform::Behaviour, public control::IFlowWindows, p
   // The first half of Open: the registration and the new window, not yet on the stack.
   platform::Node* Spawn(const std::string& templateName, bool backKey);
   void KeepOnTop();
+  // The back key of a generated window presses its button marked back, if any.
+  static void TakeBackButton(platform::Node& window, const std::vector<ResultButtonData>& buttons);
 
   PopUpNativeDialog ownDialog_{*this};
   platform::Vec2 canvas_{};

@@ -8,11 +8,13 @@
 namespace control {
 
 // One button of a generated window: caption, picture index (0, 1 or 2) and its action. A click
-// never closes the window by itself.
+// never closes the window by itself. The back key presses the button marked back; with none
+// marked it closes the window.
 struct StageButton {
   std::string name;
   int color = 0;
   std::function<void()> callback;
+  bool back = false;
 };
 
 // One result line: this game's value against the slot's best one, both in white. Times are in

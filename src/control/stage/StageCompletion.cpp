@@ -136,7 +136,9 @@ void StageCompletion::ShowResult() {
       {StageResultLine::Kind::Number, logic.moves, stats.moves[type]},
   };
   std::vector<StageButton> buttons;
-  buttons.push_back({"New Game ", 2, platform::WhileAlive(stage_, [this] { OnRunNewGame(); })});
+  // The back key leaves the result as this button does: the table under it is over, and only the
+  // next deal goes on from there.
+  buttons.push_back({"New Game ", 2, platform::WhileAlive(stage_, [this] { OnRunNewGame(); }), true});
   if (stage_.DealInPlay()) {
     buttons.push_back({"Replay this deal", 0, platform::WhileAlive(stage_, [this] { OnRunReplay(); })});
   }

@@ -512,6 +512,12 @@ void HUDController::OnKey(const platform::KeyEvent& event) {
 }
 
 bool HUDController::OnBackKey() {
+  // The card dance's catcher: the back key cuts it short as a tap does, rather than quit from a
+  // table that shows no window yet.
+  if (triggerFull && triggerFull->ActiveSelf() && actionForTrigger) {
+    triggerClick();
+    return true;
+  }
   if (numberedDealWindow && numberedDealWindow->isOpened()) {
     numberedDealWindow->hide();
     ClosePlayState();

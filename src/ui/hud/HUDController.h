@@ -198,7 +198,8 @@ class HUDController : public platform::Behaviour,
   bool Portrait() const;
   void ApplyOrientation();
   platform::Routine HideLater(std::vector<platform::Node*> nodes, double seconds);
-  // Closes the play menu or the numbered-deal window on the back key; true when one was open.
+  // Closes the play menu or the numbered-deal window on the back key, or cuts the card dance short;
+  // true when it took the key.
   bool OnBackKey();
 
   storage::GameSettings& settings_;

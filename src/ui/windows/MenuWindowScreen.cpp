@@ -7,6 +7,7 @@
 #include "platform/scene/Node.h"
 #include "platform/world/World.h"
 #include "storage/GameSettings.h"
+#include "ui/BackKeyAction.h"
 #include "ui/PopUpManager.h"
 #include "ui/widgets/UiButton.h"
 #include "ui/widgets/UiSprites.h"
@@ -78,6 +79,8 @@ void MenuWindowScreen::BuildTemplate(platform::Node& window) {
   UiSprites::Ensure(world);
   widgets::Backdrop(&window, world);
   auto* screen = window.AddComponent<MenuWindowScreen>();
+  // Escape goes back to the game, as Play does.
+  window.AddComponent<BackKeyAction>([screen] { screen->OnPlay(); });
   // Named as a panel's content, so the window stack fits it to a window that changes its size.
   screen->content = widgets::Box(&window, "Content", {0, 0}, {kWidth, 0});
   platform::Node* logo = widgets::Box(screen->content, "Logo", {0, 0}, {kWidth, 0});

@@ -23,6 +23,7 @@
 #include "services/localization/LocalizationManager.h"
 #include "storage/Sound.h"
 #include "table/SolitaireStageViewHelperClass.h"
+#include "ui/BackKeyAction.h"
 #include "ui/PopUpManager.h"
 #include "ui/WindowLayout.h"
 #include "ui/widgets/ToggleVis.h"
@@ -240,15 +241,18 @@ void SettingsScreen::OnChangeCardSlot(int value) {
   PopUpManager* manager = PopUpManager::instance();
   if (!manager) return;
   const platform::Lifetime::Watch alive = Watcher();
+  // Escape answers "Cancel": the count goes back to the confirmed one.
   manager->ShowDialog("CHANGE SETTING", "It will end your current game.\nAre you sure?",
                       {{"Ok", 1, platform::WhileAlive(*this, [this] { OnOkChange(); })},
-                       {"Cancel", 2, [this, alive] {
+                       {"Cancel", 2,
+                        [this, alive] {
                           if (alive.expired()) {
                             CloseTop();
                           } else {
                             OnCancelChange();
                           }
-                        }}});
+                        },
+                        true}});
 }
 
 void SettingsScreen::OnOkChange() {
@@ -357,11 +361,13 @@ bool SettingsScreen::StopAtDailyChallengeGuard() {
   // leaves with the next Back.
   manager->ShowDialog("CAN NOT BE CHANGED!",
                       "You cannot change the score\nor draw method\nin the middle of Daily Challenge.",
-                      {{"Close", 2, [] {
+                      {{"Close", 2,
+                        [] {
                           Settings().isOneCardSet = Settings().calendarIsOneCardSet;
                           StoreSettings();
                           CloseTop();
-                        }}});
+                        },
+                        true}});
   return true;
 }
 
@@ -507,6 +513,8 @@ void ButtonPair(Column& column, const std::string& name, const std::string& left
 
 void SettingsScreen::BuildTemplate(platform::Node& window) {
   auto* screen = window.AddComponent<SettingsScreen>();
+  // Escape leaves as the close button does: the table takes the new look, the settings are kept.
+  window.AddComponent<BackKeyAction>([screen] { screen->OnBack(); });
   WindowLayout::Attach(window, [screen](platform::Node& w) {
     BuildView(w, *screen);
     if (screen->started_) screen->ShowAgain();
