@@ -369,8 +369,14 @@ void SolitaireStageViewHelperClass::VisibleSlotFreeCell() {
   std::vector<CardItem*> held;
   for (CardItem* slot : freeCellStacks) {
     if (CardItem* card = slot->childCard()) held.push_back(card);
-    slot->GetNode().SetActive(false);
   }
+  if (static_cast<int>(held.size()) > count) {
+    // A hidden cell's card would leave the table and the game could no longer be won.
+    platform::Log::Error(kTag, "refused to show " + std::to_string(count) + " free cells while " +
+                                   std::to_string(held.size()) + " hold cards");
+    return;
+  }
+  for (CardItem* slot : freeCellStacks) slot->GetNode().SetActive(false);
   const bool moveCards = count != static_cast<int>(freeCellStacks.size());
   const bool rightHandPortrait = !settings.isHandSet && IsPortrait();
   const TableGeometry::SlotRange shown = TableGeometry::ShownFreeCells(count, IsPortrait(), settings.isHandSet);
@@ -563,6 +569,8 @@ void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards, s
     MoveCard(card, deckContainer->deckHiddenContainer->getChildestCard(), false, true, {});
   }
   SetActiveCards(true);
+  // The free cells are empty again: a count confirmed for the restart shows, and the rules use it.
+  VisibleSlotFreeCell();
   DealCard(std::move(callback));
 }
 

@@ -151,6 +151,8 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
 
   // ---- free cells and capacity ----
   int CountFreeTableu(bool emptyColumn) const override;
+  // Shows the settings' number of free cells (on the side of the playing hand), moving their
+  // cards into the shown ones; refused, with an error logged, while more cells hold cards.
   void VisibleSlotFreeCell();
   bool IsFreecellEnough(CardItem* cardItem) const;
   void ShowFreeCellWaring(bool withPrompt, SolitaireEngine::ICardView* card) override;

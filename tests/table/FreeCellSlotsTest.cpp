@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
+#include "platform/Log.h"
 
 namespace table::testing {
 namespace {
@@ -62,6 +63,32 @@ TEST_F(FreeCellSlotsTest, LandscapeShowsTheFirstCellsWhateverTheHand) {
   SetHand(false);
   EXPECT_EQ(Shown(), (std::vector<bool>{true, true, false, false}));
   EXPECT_EQ(card->parentCard(), FreeCell(0));
+}
+
+// Fewer cells than hold cards would hide a card and lose it from the game: the table keeps its
+// cells and says why.
+TEST_F(FreeCellSlotsTest, FewerCellsThanHoldCardsAreRefused) {
+  Deal(617);
+  std::vector<CardItem*> held;
+  for (int cell = 0; cell < 3; ++cell) {
+    held.push_back(Top(cell));
+    Place(held.back(), FreeCell(cell));
+  }
+  for (int count : {1, 2}) {
+    SCOPED_TRACE(count);
+    storage::GameSettings::instance().cardSlot = count;
+    platform::LogCapture log;
+    view->VisibleSlotFreeCell();
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, true, true, true}));
+    for (int cell = 0; cell < 3; ++cell) EXPECT_EQ(held[static_cast<std::size_t>(cell)]->parentCard(), FreeCell(cell));
+    EXPECT_TRUE(log.Contains("refused to show " + std::to_string(count) + " free cells while 3 hold cards",
+                             platform::LogLevel::Error));
+  }
+  // As many cells as cards: they gather in the shown ones.
+  storage::GameSettings::instance().cardSlot = 3;
+  view->VisibleSlotFreeCell();
+  EXPECT_EQ(Shown(), (std::vector<bool>{false, true, true, true}));
+  for (CardItem* card : held) EXPECT_TRUE(card->parentCard()->GetNode().ActiveSelf());
 }
 
 TEST_F(FreeCellSlotsTest, ACardLeavingAFreeCellForAColumnLosesTheMark) {

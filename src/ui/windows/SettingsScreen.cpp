@@ -273,9 +273,13 @@ void SettingsScreen::OnOkChange() {
 }
 
 void SettingsScreen::OnCancelChange() {
+  DropUnconfirmedCardSlot();
+  CloseTop();
+}
+
+void SettingsScreen::DropUnconfirmedCardSlot() {
   Settings().cardSlot = prevCardSlot;
   ShowCardSlot();
-  CloseTop();
 }
 
 void SettingsScreen::OnScoringReset() {
@@ -347,6 +351,8 @@ void SettingsScreen::OnContactUs() {
 
 void SettingsScreen::OnBack() {
   if (StopAtDailyChallengeGuard()) return;
+  // Only a confirmed free-cell count is ever kept.
+  DropUnconfirmedCardSlot();
   if (table::SolitaireStageViewHelperClass* view = TableView()) view->UpdateViewSettings();
   StoreSettings();
   CloseTop();

@@ -103,6 +103,8 @@ class SettingsScreen : public platform::Behaviour {
  private:
   // The switch's state into its setting, with the switch's sound; returns the new value.
   static bool TakeSwitch(const ToggleVis* toggle, bool& setting);
+  // The free-cell count back to the confirmed one, and its mark.
+  void DropUnconfirmedCardSlot();
   // Opens a chooser; its closing refreshes the previews.
   void OpenChooser(void (PopUpManager::*show)(std::function<void()>));
   // During a daily challenge whose draw differs from the one it was chosen with: the dialog that
