@@ -12,6 +12,7 @@
 #include "control/ManagerLogic.h"
 #include "control/StatsSettings.h"
 #include "control/stage/StageManager.h"
+#include "game/ReviewServices.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
 #include "storage/GameSettings.h"
@@ -173,6 +174,10 @@ class WindowExitsTest : public GameFixture {
     driver->Settle();
   }
 
+  // The review's store page opens nothing on this machine.
+  void KeepStorePageShut() { app->Reviews().openUrl = [](const std::string&) {}; }
+  void ShowNotice() { app->ShowNotice("DATA RESET", "The saved data could not be read."); }
+
   void WinWithoutEffects() {
     storage::GameSettings::instance().isEffectSet = false;
     PlayToWin(Solution(kDeal));
@@ -254,7 +259,15 @@ TEST_F(WindowExitsTest, ManualAndItsPages) {
   const auto openManual = [](WindowExitsTest& t) { t.TapHud("Manual"); };
   Walk("ManualPref", openManual,
        {Tap({"Close"}, ""), EscapeTo(""), Tap({"Rules"}, "RulePref"), Tap({"Controls"}, "ControlPref"),
-        Tap({"Scoring"}, "ScoringPref"), Tap({"Daily Challenge"}, "DailyPref"), Tap({"Tips"}, "TipsPref")});
+        Tap({"Scoring"}, "ScoringPref"), Tap({"Daily Challenge"}, "DailyPref"), Tap({"Tips"}, "TipsPref"),
+        Tap({"Review This Game"}, "DialogPref REVIEW THIS GAME")});
+  Walk("DialogPref REVIEW THIS GAME",
+       [openManual](WindowExitsTest& t) {
+         t.KeepStorePageShut();
+         openManual(t);
+         t.TapIn({"Review This Game"});
+       },
+       {Button(0, "OK", "ManualPref"), Button(1, "Close", "ManualPref"), EscapeTo("ManualPref")});
   Walk("RulePref",
        [openManual](WindowExitsTest& t) {
          openManual(t);
@@ -280,6 +293,11 @@ TEST_F(WindowExitsTest, CalendarAndItsWindows) {
          t.TapIn({"Collection"});
        },
        {Button(0, "Return to Callendar", "CalendarPref"), EscapeTo("CalendarPref")});
+}
+
+// A notice the start-up gives (a damaged store, say) over the table.
+TEST_F(WindowExitsTest, StartUpNotice) {
+  Walk("DialogPref DATA RESET", [](WindowExitsTest& t) { t.ShowNotice(); }, {Button(0, "OK", ""), EscapeTo("")});
 }
 
 TEST_F(WindowExitsTest, ResultWindow) {
