@@ -1,6 +1,7 @@
 // The number of free cells changed in the settings window the way a player changes it, with taps
 // and keys: only a confirmed count reaches the table, the rules and the store, on every route.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "table/CardItem.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "ui/hud/HUDController.h"
+#include "ui/windows/SettingsScreen.h"
 
 namespace e2e {
 namespace {
@@ -89,6 +91,41 @@ TEST_F(FreeCellCountTest, EscapeOnTheQuestionKeepsTheCountAndEveryCardInTheCells
   EXPECT_EQ(storage::GameSettings::instance().cardSlot, 4);
   EXPECT_EQ(ShownCells().size(), 4u);
   EXPECT_EQ(CardsInCells(true), 3) << "the resumed game has its cards in the cells";
+}
+
+// Every way out of the question but "Ok" leaves the confirmed count, in the settings and in the
+// store: Cancel, Escape, and the settings window's Back reached while the question is up.
+TEST_F(FreeCellCountTest, NoWayOutOfTheQuestionButOkKeepsTheCountItAsked) {
+  struct Way {
+    const char* name;
+    std::function<void()> take;
+  };
+  const Way ways[] = {
+      {"Cancel", [this] { TapDialogButton(1); }},
+      {"Escape",
+       [this] {
+         host->Key(platform::Key::Escape);
+         driver->Settle();
+       }},
+      {"the settings window's Back",
+       [this] {
+         Settings()->GetComponent<ui::SettingsScreen>()->OnBack();
+         driver->Settle();
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    Open(kDeal);
+    OpenSettings();
+    ChooseCount(0);
+    ASSERT_TRUE(IsOpen("DialogPref"));
+    way.take();
+    EXPECT_EQ(storage::GameSettings::instance().cardSlot, 4);
+    Close();
+    Open();
+    EXPECT_EQ(storage::GameSettings::instance().cardSlot, 4) << "the next start has the count never confirmed";
+    EXPECT_EQ(ShownCells().size(), 4u);
+  }
 }
 
 // A daily challenge restarted for 2 cells shows and plays 2: a card dropped on a cell that is

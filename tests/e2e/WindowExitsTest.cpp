@@ -244,6 +244,26 @@ TEST_F(WindowExitsTest, SettingsChoosers) {
        {Tap({"Close"}, "SettingsPref"), EscapeTo("SettingsPref")});
 }
 
+// The guard of a daily challenge left with another draw: its Close and Escape alike put the
+// challenge's draw back.
+TEST_F(WindowExitsTest, DailyChallengeGuard) {
+  const Way ways[] = {Button(0, "Close", "SettingsPref"), EscapeTo("SettingsPref")};
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    OpenTable();
+    PlayDaily();
+    storage::GameSettings& settings = storage::GameSettings::instance();
+    ASSERT_TRUE(settings.isCalendarGame);
+    settings.isOneCardSet = !settings.calendarIsOneCardSet;
+    OpenSettings(*this);
+    TapIn({"LeaveButtons", "Back"});
+    ASSERT_EQ(Facing(), "DialogPref CAN NOT BE CHANGED!");
+    way.take(*this);
+    EXPECT_EQ(settings.isOneCardSet, settings.calendarIsOneCardSet);
+    EXPECT_EQ(Facing(), way.next);
+  }
+}
+
 TEST_F(WindowExitsTest, StatisticsAndItsReset) {
   Walk("StatsPref", OpenStats,
        {Tap({"Close"}, ""), Tap({"Back"}, ""), EscapeTo(""), Tap({"Reset"}, "DialogPref RESET STATS")});

@@ -164,45 +164,18 @@ TEST_F(SettingsScreenTest, WithoutATabletTheOrientationOptionsStayHidden) {
   EXPECT_FALSE(Open()->orientationSettingsPanel->ActiveSelf());
 }
 
-// Every way out of the free-cell question but "Ok" puts the confirmed count back with its mark,
-// and none of them stores the count that was never confirmed.
-TEST_F(SettingsScreenTest, EveryWayOutOfTheFreeCellQuestionButOkKeepsTheConfirmedCount) {
-  struct Way {
-    const char* name;
-    std::function<void(SettingsScreen&)> take;
-  };
-  const Way ways[] = {
-      {"Cancel", [this](SettingsScreen&) { TapButton(1); }},
-      {"Escape",
-       [this](SettingsScreen&) {
-         host.Key(platform::Key::Escape);
-         host.Advance(0.5);
-       }},
-      {"the window's Back under the question",
-       [this](SettingsScreen& screen) {
-         screen.OnBack();
-         host.Advance(0.5);
-       }},
-  };
-  for (const Way& way : ways) {
-    SCOPED_TRACE(way.name);
-    Settings().cardSlot = 4;
-    storage::PlayerPrefAPI::Set();
-    SettingsScreen* screen = Open();
-    ASSERT_NE(screen, nullptr);
-    Tap(*screen->GetNode().FindDescendant("CardSlot")->FindDescendant("Option0"));
-    host.Advance(0.5);
-    EXPECT_EQ(Settings().cardSlot, 1);
-    ASSERT_EQ(TextOf(Find("DialogPref")->FindDescendant("Title")), "CHANGE SETTING");
-    way.take(*screen);
-    EXPECT_EQ(Settings().cardSlot, 4);
-    EXPECT_EQ(Stored().cardSlot, 4);
-    EXPECT_EQ(Shown(screen->cardSlotObj), (std::vector<bool>{true, true, false}));
-    EXPECT_FALSE(Settings().isCriticalChanges);
-    EXPECT_EQ(manager->OpenWindows(), (std::vector<std::string>{SettingsScreen::kTemplate}));
-    manager->Close();
-    host.Advance(0.5);
-  }
+TEST_F(SettingsScreenTest, CancellingAFreeCellChangeRestoresTheCountAndItsMark) {
+  Settings().cardSlot = 4;
+  SettingsScreen* screen = Open();
+  Tap(*screen->GetNode().FindDescendant("CardSlot")->FindDescendant("Option0"));
+  host.Advance(0.5);
+  EXPECT_EQ(Settings().cardSlot, 1);
+  EXPECT_EQ(TextOf(Find("DialogPref")->FindDescendant("Title")), "CHANGE SETTING");
+  TapButton(1);
+  EXPECT_EQ(Settings().cardSlot, 4);
+  EXPECT_EQ(Shown(screen->cardSlotObj), (std::vector<bool>{true, true, false}));
+  EXPECT_FALSE(Settings().isCriticalChanges);
+  EXPECT_EQ(manager->OpenWindows(), (std::vector<std::string>{SettingsScreen::kTemplate}));
 }
 
 // During a daily challenge the draw is the one the challenge was chosen with: leaving with
@@ -224,21 +197,6 @@ TEST_F(SettingsScreenTest, LeavingADailyChallengeWithAnotherDrawStopsAtTheGuard)
   Tap(*screen->GetNode().FindDescendant("LeaveButtons")->FindDescendant("Back"));
   host.Advance(0.5);
   EXPECT_TRUE(manager->OpenWindows().empty());
-}
-
-// Escape on the guard answers as its one button does: the challenge's draw comes back.
-TEST_F(SettingsScreenTest, EscapeOnTheDailyChallengeGuardPutsTheDrawBack) {
-  Settings().isCalendarGame = true;
-  Settings().calendarIsOneCardSet = true;
-  Settings().isOneCardSet = false;
-  Open()->OnBack();
-  host.Advance(0.5);
-  ASSERT_EQ(TextOf(Find("DialogPref")->FindDescendant("Title")), "CAN NOT BE CHANGED!");
-  host.Key(platform::Key::Escape);
-  host.Advance(0.5);
-  EXPECT_TRUE(Settings().isOneCardSet);
-  EXPECT_TRUE(Stored().isOneCardSet);
-  EXPECT_EQ(manager->OpenWindows(), (std::vector<std::string>{SettingsScreen::kTemplate}));
 }
 
 TEST_F(SettingsScreenTest, OutsideADailyChallengeTheDrawNeverHoldsTheWindow) {
