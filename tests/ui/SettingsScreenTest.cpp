@@ -253,11 +253,11 @@ TEST_F(SettingsScreenTest, PrivacyPolicyAndFeedbackAskTheSystemDialogFirst) {
   const Case cases[] = {
       {&SettingsScreen::OnPrivacyPolicy,
        {"Privacy Policy",
-        "Continue to view Privacy Policy?\n\nTap 'Privacy Policy' to launch the Browser app and view.",
+        "Continue to view Privacy Policy?\n\nClick 'Privacy Policy' to open it in your web browser.",
         "Privacy Policy", "Cancel"}},
       {&SettingsScreen::OnContactUs,
        {"We appreciate your feedback",
-        "Your feedback is very important to us!\n\nTap 'Write Email' to launch the Mail app to send us feedback",
+        "Your feedback is very important to us!\n\nClick 'Write Email' to write to us from your mail program.",
         "Write Email", "Cancel"}},
   };
   for (const Case& c : cases) {
