@@ -60,6 +60,34 @@ function(fc_executable name)
   fc_target_settings(${name})
 endfunction()
 
+# Settings of the test binaries and of their precompiled header, which must agree.
+function(fc_test_settings target)
+  fc_target_settings(${target})
+  # SDL's flags define it for the binaries that use SDL; GCC takes a precompiled header only where
+  # it is defined as when the header was built. It changes nothing on glibc.
+  target_compile_definitions(${target} PRIVATE _REENTRANT)
+  # Code of the standard library read from a precompiled header is no longer a system header to
+  # GCC 12's late warnings, so at -O3 it reports libstdc++'s own string concatenation in a test as
+  # a memcpy past the largest object (false -Wstringop-overflow and -Warray-bounds, as in GCC bug
+  # 105651). The game's own code keeps both warnings.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-stringop-overflow -Wno-array-bounds)
+  endif()
+endfunction()
+
+# The test framework and the JSON library are most of what a test file parses: every test binary
+# reads them from one precompiled header (one per build: each is some 160 MB).
+function(fc_test_header)
+  if(TARGET fc_test_header)
+    return()
+  endif()
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/fc_test_header.cpp CONTENT "// Builds the tests' precompiled header.\n")
+  add_library(fc_test_header OBJECT ${CMAKE_BINARY_DIR}/fc_test_header.cpp)
+  target_link_libraries(fc_test_header PRIVATE GTest::gtest GTest::gmock nlohmann_json::nlohmann_json)
+  target_precompile_headers(fc_test_header PRIVATE <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)
+  fc_test_settings(fc_test_header)
+endfunction()
+
 # fc_test(NAME [SOURCES ...] [DEPS ...]) builds one GoogleTest binary (by default from every .cpp
 # file of the folder) and registers its cases with CTest.
 function(fc_test name)
@@ -70,7 +98,9 @@ function(fc_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  fc_target_settings(${name})
+  fc_test_settings(${name})
+  fc_test_header()
+  target_precompile_headers(${name} REUSE_FROM fc_test_header)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "FREECELL_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output")
