@@ -1,7 +1,11 @@
-// Every screen of the gallery drawn in every language, at every gallery size and for both hands:
-// no text may come out wider than its box (or, broken into lines, taller), stand past the sides of
-// the control it labels, or run into anything else of its window (a button, a switch, a picture,
-// another text). The pictures are kept for a look.
+// Every screen of the gallery laid out in every language, at every gallery size and for both
+// hands: no text may come out wider than its box (or, broken into lines, taller), stand past the
+// sides of the control it labels, or run into anything else of its window (a button, a switch, a
+// picture, another text). The renderer fits and lays the texts out as it would to draw them,
+// without painting pixels. For each language and orientation one size is drawn too, and its
+// pictures kept for a look: the one with the fewest pixels to a canvas unit (1280x800 lying, the
+// portrait one upright), where the rounding of sizes to whole pixels weighs most; there the texts
+// must lie where the drawing put them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,16 +31,33 @@ struct FitCase {
   std::string code;
   WindowGallery::Shape shape;
   bool leftHanded = false;
+  bool drawn = false;
 };
 
 std::vector<FitCase> Cases() {
   std::vector<FitCase> cases;
   for (const char* code : {"EN", "ES", "FR", "DE", "IT", "PT", "RU", "HI"}) {
     for (const auto& shape : WindowGallery::Shapes()) {
-      for (const bool left : {false, true}) cases.push_back({code, shape, left});
+      const bool drawnShape = shape.name == "1280x800" || shape.height > shape.width;
+      for (const bool left : {false, true}) cases.push_back({code, shape, left, drawnShape && !left});
     }
   }
   return cases;
+}
+
+bool SameRect(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// The texts of a drawn frame against the same frame laid out without drawing.
+void ExpectSameTexts(const std::vector<backends::Renderer::DrawnText>& drawn,
+                     const std::vector<backends::Renderer::DrawnText>& laidOut, const std::string& screen) {
+  ASSERT_EQ(drawn.size(), laidOut.size()) << screen << ": texts drawn and laid out";
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    const backends::PaintedText& a = drawn[i].painted;
+    const backends::PaintedText& b = laidOut[i].painted;
+    EXPECT_TRUE(drawn[i].node == laidOut[i].node && SameRect(a.box, b.box) && SameRect(a.ink, b.ink) &&
+                a.lineHeight == b.lineHeight && a.askedHeight == b.askedHeight && a.lines == b.lines)
+        << screen << ": " << LayoutFacts::PathOf(*drawn[i].node) << " is laid out apart from where it was drawn";
+  }
 }
 
 std::string CaseName(const FitCase& c) { return c.code + "_" + c.shape.name + (c.leftHanded ? "_left" : "_right"); }
@@ -107,12 +128,19 @@ class TextFitTest : public GameFixture, public ::testing::WithParamInterface<Fit
 
 TEST_P(TextFitTest, NoTextOverflowsItsControlOnAnyScreen) {
   const auto folder = OutputPath("languages") / CaseName(GetParam());
-  std::filesystem::create_directories(folder);
+  if (GetParam().drawn) std::filesystem::create_directories(folder);
   for (const WindowGallery::Entry& entry : WindowGallery::Entries()) {
     SCOPED_TRACE(entry.name);
     ASSERT_TRUE(entry.open(*app, *driver)) << "no way to " << entry.name;
-    host->Render();
-    EXPECT_TRUE(host->SavePng(folder / (entry.name + ".png")));
+    if (GetParam().drawn) {
+      host->Render();
+      EXPECT_TRUE(host->SavePng(folder / (entry.name + ".png")));
+      const std::vector<backends::Renderer::DrawnText> drawn = host->GetRenderer().LastTexts();
+      host->LayOutTexts();
+      ExpectSameTexts(drawn, host->GetRenderer().LastTexts(), entry.name);
+    } else {
+      host->LayOutTexts();
+    }
     CheckTexts(entry.name);
     const auto texts = DrawnTexts();
     for (const platform::Node* layer : LayoutFacts::ReachableLayers(*app)) {

@@ -82,6 +82,8 @@ platform::Vec2 HeadlessHost::ScreenCenterOf(const platform::Node& node) const {
   return world_.CanvasToScreen(node.WorldRect().Center());
 }
 
+void HeadlessHost::LayOutTexts() { renderer_->LayOutTexts(world_); }
+
 void HeadlessHost::Render() {
   renderer_->Draw(world_);
   // Commands are batched; flushing puts every pixel into the surface.

@@ -62,6 +62,9 @@ class HeadlessHost {
 
   // Paints the scene offscreen. The pixels stay until the next render.
   void Render();
+  // Lays the scene's texts out as Render would, painting no pixel: GetRenderer().LastTexts()
+  // tells where each went.
+  void LayOutTexts();
   // Writes the last render as PNG; false (logged) when it can't.
   bool SavePng(const std::filesystem::path& path) const;
   // A pixel of the last render; transparent black outside the screen.

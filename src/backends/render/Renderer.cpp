@@ -99,6 +99,20 @@ void Renderer::Draw(const platform::World& world) {
   fonts_.Trim(kOpenFontsKept);
 }
 
+void Renderer::LayOutTexts(const platform::World& world) {
+  items_.clear();
+  world.CollectDrawItems(items_);
+  // What NeedsDraw collected is not drawn; the next Draw collects again.
+  collected_ = false;
+  drawnTexts_.clear();
+  for (const auto& item : items_) {
+    // The items Draw would paint, as DrawItem picks them.
+    if (!item.drawable || item.color.a <= 0.0f || item.drawable->GetKind() != platform::Drawable::Kind::Text) continue;
+    AddText(world, item, false);
+  }
+  texts_.EndFrame();
+}
+
 void Renderer::DrawItem(const platform::World& world, const platform::DrawItem& item) {
   if (!item.drawable) return;
   // A frame with a clear inside still draws its outline (a card's selection and hint frames).
@@ -117,12 +131,9 @@ void Renderer::DrawItem(const platform::World& world, const platform::DrawItem& 
     case platform::Drawable::Kind::Image:
       DrawImage(world, static_cast<const platform::Image&>(*item.drawable), item, Snap(screen));
       break;
-    case platform::Drawable::Kind::Text: {
-      const SDL_FRect box{screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top};
-      drawnTexts_.push_back({item.node, DrawText(static_cast<const platform::Text&>(*item.drawable), item, box,
-                                                  canvasScale * std::abs(item.scale.y))});
+    case platform::Drawable::Kind::Text:
+      AddText(world, item, true);
       break;
-    }
   }
 }
 
@@ -166,10 +177,14 @@ void Renderer::DrawImage(const platform::World& world, const platform::Image& im
   }
 }
 
-PaintedText Renderer::DrawText(const platform::Text& text, const platform::DrawItem& item, const SDL_FRect& box,
-                               float unit) {
+void Renderer::AddText(const platform::World& world, const platform::DrawItem& item, bool paint) {
+  const auto& text = static_cast<const platform::Text&>(*item.drawable);
+  const ScreenBox screen = ToScreen(world, item.rect);
+  const SDL_FRect box{screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top};
+  const float unit = world.CanvasScale() * std::abs(item.scale.y);
   const int lineHeight = static_cast<int>(std::lround(text.FontSize() * unit));
-  return texts_.Paint(text, box, lineHeight, item.color, item.alpha);
+  drawnTexts_.push_back({item.node, paint ? texts_.Paint(text, box, lineHeight, item.color, item.alpha)
+                                          : texts_.Place(text, box, lineHeight)});
 }
 
 }  // namespace backends

@@ -46,11 +46,14 @@ class Renderer {
   bool NeedsDraw(const platform::World& world);
   // Clears and paints one frame (without presenting it).
   void Draw(const platform::World& world);
+  // Lays the frame's texts out as Draw would and paints nothing, for checks that read only
+  // LastTexts(): the fitting and the lines are Draw's own, without the cost of the pixels.
+  void LayOutTexts(const platform::World& world);
   // Drops every cached texture (e.g. when the target's pixel size changes).
   void ClearCaches();
 
   const FrameStats& LastFrame() const { return stats_; }
-  // Every text of the last frame drawn, in painting order, with where its lines went.
+  // Every text of the last frame drawn (or laid out), in painting order, with where its lines went.
   struct DrawnText {
     const platform::Node* node = nullptr;
     PaintedText painted;
@@ -64,7 +67,8 @@ class Renderer {
   void DrawRect(const platform::RoundedRect& rect, const platform::DrawItem& item, const SDL_Rect& box, float unit);
   void DrawImage(const platform::World& world, const platform::Image& image, const platform::DrawItem& item,
                  const SDL_Rect& box);
-  PaintedText DrawText(const platform::Text& text, const platform::DrawItem& item, const SDL_FRect& box, float unit);
+  // Fits a text to its item's box (and paints it) and notes where it went.
+  void AddText(const platform::World& world, const platform::DrawItem& item, bool paint);
 
   SDL_Renderer* target_;
   FontLibrary fonts_;

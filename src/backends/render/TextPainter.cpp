@@ -107,6 +107,15 @@ SDL_Texture* TextPainter::PieceTexture(const FontSpec& spec, int lineHeight, con
 
 PaintedText TextPainter::Paint(const platform::Text& text, const SDL_FRect& box, int asked, platform::Color color,
                                float alpha) {
+  const Tint tint{color, alpha};
+  return Lay(text, box, asked, &tint);
+}
+
+PaintedText TextPainter::Place(const platform::Text& text, const SDL_FRect& box, int asked) {
+  return Lay(text, box, asked, nullptr);
+}
+
+PaintedText TextPainter::Lay(const platform::Text& text, const SDL_FRect& box, int asked, const Tint* paint) {
   PaintedText painted{box, {box.x + box.w / 2, box.y + box.h / 2, 0, 0}, asked, asked, 0};
   if (asked <= 0 || text.String().empty()) return painted;
   const Fitted fit = Fit(text, static_cast<int>(std::floor(box.w)), static_cast<int>(std::floor(box.h)), asked);
@@ -131,19 +140,21 @@ PaintedText TextPainter::Paint(const platform::Text& text, const SDL_FRect& box,
       left = std::min(left, x0);
       right = std::max(right, x0 + width);
     }
-    for (const auto& piece : line.pieces) {
-      SDL_Texture* texture = PieceTexture(spec, lineHeight, piece.text);
-      if (!texture) continue;
-      platform::Color tint = piece.color == kBaseColor ? color : piece.color;
-      if (!(piece.color == kBaseColor)) tint.a *= alpha;
-      if (tint.a <= 0.0f) continue;
-      SetTint(texture, tint);
-      int w = 0;
-      int h = 0;
-      SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-      // Whole pixels keep glyph edges as the font rasterizer made them.
-      const SDL_Rect dst{static_cast<int>(std::lround(x0)) + piece.x, static_cast<int>(std::lround(y)) - rise, w, h};
-      SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    if (paint) {
+      for (const auto& piece : line.pieces) {
+        SDL_Texture* texture = PieceTexture(spec, lineHeight, piece.text);
+        if (!texture) continue;
+        platform::Color tint = piece.color == kBaseColor ? paint->color : piece.color;
+        if (!(piece.color == kBaseColor)) tint.a *= paint->alpha;
+        if (tint.a <= 0.0f) continue;
+        SetTint(texture, tint);
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        // Whole pixels keep glyph edges as the font rasterizer made them.
+        const SDL_Rect dst{static_cast<int>(std::lround(x0)) + piece.x, static_cast<int>(std::lround(y)) - rise, w, h};
+        SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+      }
     }
     y += static_cast<float>(layout.lineSkip);
   }

@@ -29,6 +29,8 @@ class TextPainter {
   // alpha times `alpha`.
   PaintedText Paint(const platform::Text& text, const SDL_FRect& box, int lineHeight, platform::Color color,
                     float alpha);
+  // Where Paint would put the text, drawing nothing.
+  PaintedText Place(const platform::Text& text, const SDL_FRect& box, int lineHeight);
 
   void EndFrame();
   void Clear();
@@ -39,6 +41,12 @@ class TextPainter {
     int lineHeight = 0;
     int wrapWidth = 0;
   };
+  struct Tint {
+    platform::Color color;
+    float alpha = 1.0f;
+  };
+  // Fits and lays the text out in the box; draws it too when given its colours.
+  PaintedText Lay(const platform::Text& text, const SDL_FRect& box, int asked, const Tint* paint);
   const TextLayout& Layout(const platform::Text& text, int lineHeight, int wrapWidth);
   // The size and line width at which the text fits the box (cached with the layouts' key).
   Fitted Fit(const platform::Text& text, int width, int height, int lineHeight);
