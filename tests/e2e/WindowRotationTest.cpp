@@ -188,20 +188,34 @@ TEST_F(WindowRotationTest, EveryScreenOfTheGalleryIsTurned) {
   }
 }
 
-TEST_F(WindowRotationTest, AWindowOpenWhileTheWindowTurnsTakesTheLayoutOfTheNewShapeAndStillAnswers) {
+// The screens in runs of the list, each run turned in a game of its own so that no one test takes
+// long; within a run the screens follow one another as in the list.
+constexpr int kTurnRuns = 5;
+
+std::vector<Exit> TurnRun(int run) {
+  const std::vector<Exit>& all = Exits();
+  const auto begin = all.begin() + static_cast<std::ptrdiff_t>(all.size() * run / kTurnRuns);
+  const auto end = all.begin() + static_cast<std::ptrdiff_t>(all.size() * (run + 1) / kTurnRuns);
+  return {begin, end};
+}
+
+class WindowRotationRunTest : public WindowRotationTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WindowRotationRunTest, AWindowOpenWhileTheWindowTurnsTakesTheLayoutOfTheNewShapeAndStillAnswers) {
+  const std::vector<Exit> exits = TurnRun(GetParam());
   // What each screen looks like opened fresh in either shape.
   std::map<std::string, std::vector<std::string>> portrait;
   std::map<std::string, std::vector<std::string>> landscape;
   for (auto* shapes : {&portrait, &landscape}) {
     Turn(shapes == &portrait ? 1080 : 1920, shapes == &portrait ? 1920 : 1080);
-    for (const Exit& exit : Exits()) {
+    for (const Exit& exit : exits) {
       ASSERT_TRUE(Entry(exit.entry).open(*app, *driver)) << exit.entry;
       (*shapes)[exit.entry] = ControlPlaces();
       WindowGallery::Dismiss(*app, *driver);
     }
   }
   Turn(1080, 1920);
-  for (const Exit& exit : Exits()) {
+  for (const Exit& exit : exits) {
     SCOPED_TRACE(exit.entry);
     ASSERT_TRUE(Entry(exit.entry).open(*app, *driver));
     Turn(1920, 1080);
@@ -227,6 +241,9 @@ TEST_F(WindowRotationTest, AWindowOpenWhileTheWindowTurnsTakesTheLayoutOfTheNewS
     WindowGallery::Dismiss(*app, *driver);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowRotationRunTest, ::testing::Range(0, kTurnRuns),
+                         [](const auto& info) { return "From" + TurnRun(info.param).front().entry; });
 
 TEST_F(WindowRotationTest, TheStatisticsFollowATurnWithTheirFiguresAndTheResetStillWorks) {
   ASSERT_TRUE(Entry("Statistics").open(*app, *driver));

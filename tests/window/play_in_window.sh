@@ -7,17 +7,23 @@
 # Checks the game's own state in its preference store and its log, and the table in screenshots
 # (kept in OUTDIR).
 #
-# usage: play_in_window.sh FREECELL READ_PREF WM_CLOSE OUTDIR
+# PART 1 plays up to the keyboard moves and quits by the close button; PART 2 goes on from the
+# same game, played up to there by freecell-cli, with the turns, Escape and the third start.
+#
+# usage: play_in_window.sh FREECELL FREECELL_CLI READ_PREF WM_CLOSE OUTDIR PART
 # Exit 0 passed, 1 failed, 77 skipped (no Xvfb, xdotool or ImageMagick here).
 set -uo pipefail
 
 GAME=$1
-READ_PREF=$2
-WM_CLOSE=$3
-OUT=$4
+CLI=$2
+READ_PREF=$3
+WM_CLOSE=$4
+OUT=$5
+PART=$6
 # shellcheck source=window_lib.sh
 source "$(dirname "$0")/window_lib.sh"
 
+if [ "$PART" -eq 1 ]; then
 # ---- first start: deal 617 ----
 # Deal 617, bottom card first: column 4 ends in the 4 of hearts (7 cards), column 5 in the jack
 # of clubs (6 cards), column 8 in the queen of hearts (6 cards).
@@ -92,6 +98,25 @@ wait_for 10 moves_saved_are 4 || fail "the keyboard moves are not in the saved m
 sleep 1
 shot keyboard-with-winnability-mark
 pass "three moves made with the keyboard"
+
+"$WM_CLOSE" "$WIN" || fail "could not send the close request"
+wait_exit 30
+[ "$QUIT_STATUS" -eq 0 ] || fail "the game quit with status $QUIT_STATUS after the close button"
+rm -f "$OUT"/.*.png
+echo "screenshots in $OUT"
+exit 0
+fi
+
+# ---- the game as the first part left it: the tap, the drag and its undo, and the three keyboard
+# moves, played by freecell-cli ----
+printf 'tap 4\n5 8 1\nundo\n5 8 1\n4 a 1\na 6 1\n' >"$OUT/before.txt"
+"$CLI" play 617 --script "$OUT/before.txt" --data-dir "$DATA" >"$OUT/before.out" ||
+  fail "freecell-cli could not play the first moves"
+start_game
+wait_deal 617 0
+pref_is Move 6 && moves_saved_are 4 || fail "the game resumed at move '$(pref Move)' with $(moves_saved) moves, not 6 and 4"
+shot resumed
+pass "deal 617 resumed after the first part's moves"
 
 # ---- turning the window: columns 1 and 2 hold 7 cards each, and three free cells are empty ----
 [ "$LANDSCAPE" -eq 1 ] || fail "the window opened ${WIN_W}x${WIN_H} on a landscape display"
