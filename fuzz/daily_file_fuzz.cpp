@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "table/DailyChallengeSave.h"

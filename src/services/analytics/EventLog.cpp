@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string_view>
 #include <system_error>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/DataFile.h"

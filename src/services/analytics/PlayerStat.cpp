@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/Device.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <vector>
+
 #include <pugixml.hpp>
 
 #include "backends/render/FontLibrary.h"

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "services/analytics/PlayerStat.h"
