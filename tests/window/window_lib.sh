@@ -101,8 +101,14 @@ wait_deal() {
 }
 rested_again() { [ "$(rests "$WANT_DEAL")" -gt "$WANT_BEFORE" ]; }
 
+# The game reaches no server of the world (the time services, a configuration address): it runs in
+# a network namespace of its own, which has no network (a name lookup fails at once, without asking
+# the machine's name server), where the machine lets the test make one.
+NETLESS=()
+if unshare -rn true 2>/dev/null; then NETLESS=(unshare -rn); fi
+
 start_game() {
-  "$GAME" "$@" --data-dir "$DATA" >>"$OUT/game.out" 2>&1 &
+  "${NETLESS[@]}" "$GAME" "$@" --data-dir "$DATA" >>"$OUT/game.out" 2>&1 &
   GAME_PID=$!
   WIN=$(timeout 60 xdotool search --sync --onlyvisible --name '^FreeCell$' | head -1)
   game_alive
