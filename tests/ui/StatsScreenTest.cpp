@@ -33,14 +33,14 @@ class StatsScreenTest : public UiFixture {
   FixedDate date;
 };
 
-TEST_F(StatsScreenTest, FreshStatisticsShowZerosInEveryGroup) {
+TEST_F(StatsScreenTest, FreshStatisticsShowZerosAndNoRecordsInEveryGroup) {
   StatsScreen* screen = Open();
   for (const StatsGroup& g : screen->statsGroups) {
     EXPECT_EQ(g.GamesPlayed->String(), "0");
     EXPECT_EQ(g.GamesWon->String(), "0");
     EXPECT_EQ(g.WinRate->String(), "0%");
-    EXPECT_EQ(g.ShortestTime->String(), "00:00");
-    EXPECT_EQ(g.Moves->String(), "0");
+    EXPECT_EQ(g.ShortestTime->String(), "—");
+    EXPECT_EQ(g.Moves->String(), "—");
   }
   EXPECT_EQ(screen->textCrowns->String(), "0");
   EXPECT_EQ(screen->textTropy->String(), "0");
@@ -57,7 +57,9 @@ TEST_F(StatsScreenTest, WinRatesAreTruncatedAndValuesLandInTheirSlot) {
   EXPECT_EQ(screen->statsGroups[1].WinRate->String(), "66%");
   EXPECT_EQ(screen->statsGroups[2].WinRate->String(), "7%");
   EXPECT_EQ(screen->statsGroups[1].ShortestTime->String(), "1h:02:05");
-  EXPECT_EQ(screen->statsGroups[0].Moves->String(), "0");
+  // A slot whose stored records say none (a win before they were kept) shows none.
+  EXPECT_EQ(screen->statsGroups[0].Moves->String(), "—");
+  EXPECT_EQ(screen->statsGroups[0].ShortestTime->String(), "—");
   EXPECT_EQ(screen->statsGroups[1].Moves->String(), "88");
   EXPECT_EQ(screen->statsGroups[2].GamesWon->String(), "5");
   EXPECT_EQ(stats->winRate[1], 66);
@@ -93,7 +95,8 @@ TEST_F(StatsScreenTest, ResetDialogOkClearsTheStatisticsButKeepsTheCrowns) {
   EXPECT_EQ(stats->gamesPlayed[0], 0);
   EXPECT_EQ(stats->moves[0], control::StatsSettings::kNoMoves);
   EXPECT_EQ(screen->statsGroups[0].GamesPlayed->String(), "0");
-  EXPECT_EQ(screen->statsGroups[0].Moves->String(), "0");
+  EXPECT_EQ(screen->statsGroups[0].Moves->String(), "—");
+  EXPECT_EQ(screen->statsGroups[0].ShortestTime->String(), "—");
   EXPECT_EQ(screen->crowns, 3);
 }
 

@@ -31,6 +31,8 @@ void SetText(platform::Text* label, const std::string& text) {
   if (label) label->SetString(text);
 }
 
+constexpr const char* kNoRecord = "—";
+
 // Crowns of one month: the days marked 1.
 int MonthCrowns(int month, int year) {
   const platform::IPrefStore& store = storage::PlayerPrefAPI::Store();
@@ -52,9 +54,12 @@ void StatsScreen::Init() {
     SetText(group.GamesPlayed, std::to_string(stats.gamesPlayed[i]));
     SetText(group.GamesWon, std::to_string(stats.gamesWon[i]));
     SetText(group.WinRate, StringsConvert::ConcatPersent(stats.winRate[i]));
-    SetText(group.ShortestTime, StringsConvert::ConvertToMinutesSeconds(stats.shortestTime[i]));
+    // A difficulty never won has no best time and no fewest moves: a dash, not a record of 0.
+    const bool won = stats.gamesWon[i] > 0;
     const int moves = stats.moves[i];
-    SetText(group.Moves, moves == control::StatsSettings::kNoMoves ? "0" : std::to_string(moves));
+    SetText(group.ShortestTime,
+            won && stats.shortestTime[i] > 0 ? StringsConvert::ConvertToMinutesSeconds(stats.shortestTime[i]) : kNoRecord);
+    SetText(group.Moves, won && moves > 0 && moves != control::StatsSettings::kNoMoves ? std::to_string(moves) : kNoRecord);
   }
   CountCrowns();
 }
