@@ -109,6 +109,13 @@ const std::vector<int>& LevelManager::BuiltInExtraEasyLevels() {
   return pool;
 }
 
+bool LevelManager::IsPoolDeal(int deal) {
+  for (const std::vector<int>* pool : {&EasyLevelsSeeds(), &ExtraEasyLevelSeeds(), &HardLevelsSeeds()}) {
+    if (std::find(pool->begin(), pool->end(), deal) != pool->end()) return true;
+  }
+  return false;
+}
+
 const std::vector<int>& LevelManager::HardLevelsSeeds() { return Effective(hardLevelsRemoteConfig, BuiltInHardLevels()); }
 const std::vector<int>& LevelManager::EasyLevelsSeeds() { return Effective(easyLevelsRemoteConfig, BuiltInEasyLevels()); }
 const std::vector<int>& LevelManager::ExtraEasyLevelSeeds() {

@@ -41,6 +41,9 @@ class LevelManager {
   static const std::vector<int>& HardLevelsSeeds();
   static const std::vector<int>& EasyLevelsSeeds();
   static const std::vector<int>& ExtraEasyLevelSeeds();
+  // Whether the deal is one of the effective easy, extra-easy or hard pools: deals known to be
+  // winnable.
+  static bool IsPoolDeal(int deal);
   static const std::vector<int>& BuiltInHardLevels();
   static const std::vector<int>& BuiltInEasyLevels();
   static const std::vector<int>& BuiltInExtraEasyLevels();

@@ -207,17 +207,19 @@ TEST_F(HUDTest, MenuEntriesReachTheController) {
   }
 }
 
-TEST_F(HUDTest, TheModeLabelFollowsTheFlags) {
-  // A run that chose no difficulty yet plays "winnable" deals.
+// The label says what the controller dealt, in both layouts; a choice in the menus or a flag
+// changed by a win is about the next game and leaves it alone.
+TEST_F(HUDTest, TheModeLabelShowsTheModeOfTheDealInPlay) {
   host.Advance(0.05);
   EXPECT_EQ(hud.playModes[0]->String(), "WINNING");
+  hud.ShowGameMode(control::GameMode::Random);
   Tap(Button("Play"));
-  Tap(MenuEntry("Medium").GetNode());
-  host.Advance(0.05);
-  EXPECT_EQ(hud.playModes[0]->String(), "RANDOM");
+  Tap(MenuEntry("Easy").GetNode());
   Settings().isCalendarGame = true;
   host.Advance(0.05);
-  EXPECT_EQ(hud.playModes[1]->String(), "DAILY");
+  for (const platform::Text* label : hud.playModes) EXPECT_EQ(label->String(), "RANDOM");
+  hud.ShowGameMode(control::GameMode::Daily);
+  for (const platform::Text* label : hud.playModes) EXPECT_EQ(label->String(), "DAILY");
 }
 
 TEST_F(HUDTest, NumberedDealTakesTypedDigitsAndDeals) {

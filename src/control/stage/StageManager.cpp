@@ -208,7 +208,10 @@ platform::Routine StageManager::SetupRoutine(std::function<void()> onDone) {
   co_await platform::EndOfFrame();
   InitSolitaire();
   InitHUD();
-  if (hud) hud->ShowDeal(DealText());
+  if (hud) {
+    hud->ShowDeal(DealText());
+    hud->ShowGameMode(GameModeInPlay());
+  }
   managerLogic->InitScoring();
   // A game with saved moves was counted when it began, in stores from before the mark too.
   const std::string savedMoves = settings_.isCalendarGame ? storage::PlayerPrefAPI::GetDailyChallengeSavedGame()
@@ -267,6 +270,11 @@ void StageManager::InitSolitaire() {
                                                            links_.piles);
   solitaire->SetHUD(links_.hudHint);
   platform::Log::Info(kTag, "deal " + std::to_string(seed));
+}
+
+GameMode StageManager::GameModeInPlay() const {
+  if (dailySeedInPlay_) return GameMode::Daily;
+  return dealInPlay_ && LevelManager::IsPoolDeal(*dealInPlay_) ? GameMode::Winning : GameMode::Random;
 }
 
 std::string StageManager::CountersGame() const {

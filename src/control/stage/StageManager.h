@@ -13,6 +13,7 @@
 #include "control/commands/IManagerBaseCommands.h"
 #include "control/stage/IHUDGameActions.h"
 #include "control/solve/Winnability.h"
+#include "control/stage/IStageHUD.h"
 #include "engine/Card.h"
 #include "engine/ContractCommand.h"
 #include "solver/Move.h"
@@ -175,6 +176,9 @@ class StageManager : public platform::Behaviour,
   WinnabilityWatch& Watch() const { return *watch_; }
   // The HUD's text of the deal in play: its number, or the day of a daily challenge.
   std::string DealText() const;
+  // The mode of the deal in play, fixed when it was dealt: a win or a new choice in the menus
+  // changes the flags of the next game, not this one's.
+  GameMode GameModeInPlay() const;
   // Deals the deal on the table again from its start, as a game in progress.
   void ReplayDeal();
   // Keyboard play: moves the longest run that may go from one place to another, or taps the top

@@ -105,7 +105,8 @@ bool StageManager::PlaySafeMoveHome() {
 
 std::string StageManager::DealText() const {
   if (!dealInPlay_) return "";
-  if (settings_.isCalendarGame) {
+  // The deal dealt, not the flags: a win clears them before its result window names the deal.
+  if (dailySeedInPlay_) {
     const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
     return "Daily " + std::to_string(settings_.calendarGameYear) + "-" + two(settings_.calendarGameMonth) + "-" +
            two(settings_.calendarGameDay);

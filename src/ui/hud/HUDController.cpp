@@ -89,7 +89,6 @@ void HUDController::Update() {
     lastCanvas_ = canvas;
     ApplyOrientation();
   }
-  UpdateGameMode();
 }
 
 bool HUDController::Portrait() const {
@@ -328,7 +327,6 @@ void HUDController::SetScore(int score) {
 }
 void HUDController::ResetStatusBars() {
   for (StatusBar& bar : statusBars) bar.reset();
-  UpdateGameMode();
 }
 
 void HUDController::SetBarsVisibility(bool moves, bool time, bool score) {
@@ -468,17 +466,21 @@ void HUDController::ShowMessage(const std::string& text) {
   hintRoutine_ = StartRoutine(HideLater(hintsShow, kHintSeconds));
 }
 
-std::string HUDController::GameModeText() const {
-  if (settings_.isCalendarGame) return hud_texts::kModeDaily.text;
-  if (settings_.randomDeal) return hud_texts::kModeRandom.text;
+std::string HUDController::GameModeText(control::GameMode mode) {
+  switch (mode) {
+    case control::GameMode::Daily:
+      return hud_texts::kModeDaily.text;
+    case control::GameMode::Random:
+      return hud_texts::kModeRandom.text;
+    case control::GameMode::Winning:
+      break;
+  }
   return hud_texts::kModeWinning.text;
 }
 
-void HUDController::UpdateGameMode() {
-  const std::string mode = GameModeText();
-  for (platform::Text* label : playModes) {
-    if (label->String() != mode) label->SetString(mode);
-  }
+void HUDController::ShowGameMode(control::GameMode mode) {
+  gameMode = mode;
+  for (platform::Text* label : playModes) label->SetString(GameModeText(mode));
 }
 
 // ---- keyboard ----

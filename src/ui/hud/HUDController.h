@@ -114,6 +114,7 @@ class HUDController : public platform::Behaviour,
   // Play, pause, 2x, 3x and exit of solution playback, over the bottom panel.
   platform::Node* solutionBar = nullptr;
   control::Winnability winnability = control::Winnability::Checking;
+  control::GameMode gameMode = control::GameMode::Winning;
   bool winnabilityShown = true;
   KeyboardPlay keyboard;
   InputField* seedInput = nullptr;
@@ -156,7 +157,7 @@ class HUDController : public platform::Behaviour,
   void RefreshLayout() override;
   void EnableBannerSpace(bool enabled);
   void ShowHint(int moveCard, int freeCard) override;
-  void UpdateGameMode();
+  void ShowGameMode(control::GameMode mode) override;
   void ShowWinnability(control::Winnability mark, bool shown) override;
   void PulseUndo() override;
   void ShowDeal(const std::string& text) override;
@@ -167,12 +168,12 @@ class HUDController : public platform::Behaviour,
   bool CoversTable() const override;
   void OnSolvePressed();
 
-  // The mark's text and colour for each state ("" while a check runs).
+  // The mark's text and colour for each state.
   static std::string WinnabilityText(control::Winnability mark);
   static platform::Color WinnabilityColor(control::Winnability mark);
 
-  // The mode label for the current flags: "DAILY", "RANDOM" or "WINNING".
-  std::string GameModeText() const;
+  // The mode label's text: "DAILY", "RANDOM" or "WINNING".
+  static std::string GameModeText(control::GameMode mode);
   // The seven entries of the play menu, in order.
   std::vector<ButtonModel> PlayMenuEntries();
   // The play menu's titles by tag, in the order of its entries.

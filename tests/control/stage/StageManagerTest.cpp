@@ -63,6 +63,7 @@ class RecordingHud : public IStageHUD {
   void ShowWinnability(Winnability, bool) override {}
   void PulseUndo() override {}
   void ShowDeal(const std::string&) override {}
+  void ShowGameMode(GameMode) override {}
   void ShowSolutionControls(bool) override {}
   void ShowMessage(const std::string&) override {}
   bool CoversTable() const override { return false; }
