@@ -33,6 +33,7 @@ void ManagerLogic::InitScoring() {
   countDeckTurn = 0;
   isAllowAutoComplete = true;
   isAllowFinish = true;
+  records = {};
 }
 
 void ManagerLogic::ResetHintTimer() {
@@ -145,11 +146,19 @@ bool ManagerLogic::IsBestTime(int wholeSeconds) const {
   return wholeSeconds < stats_.shortestTime[0] || stats_.shortestTime[0] == 0;
 }
 
+ManagerLogic::Records ManagerLogic::NewRecords(int finalScore, int time, int moveCount) const {
+  const auto slot = static_cast<std::size_t>(GetSolitaireType());
+  const int fewest = stats_.moves[slot];
+  return {finalScore > stats_.topScore[slot], stats_.shortestTime[slot] == 0 || time < stats_.shortestTime[slot],
+          fewest == 0 || moveCount < fewest};
+}
+
 bool ManagerLogic::RecordWin() {
   isGameWin = true;
   AddScoreTimeBonus();
   SetStopStatsAndSetting();
   const bool bestTime = IsBestTime(ElapsedWholeSeconds());
+  records = NewRecords(score, ElapsedWholeSeconds(), moves);
   SetStatsScoreAndTime(score, ElapsedWholeSeconds(), moves);
   return bestTime;
 }

@@ -83,9 +83,19 @@ class ManagerLogic {
   void SetStatsScoreAndTime(int score, int time, int moves);
   // Whether a win in wholeSeconds beats slot 0's shortest time (or there is none yet).
   bool IsBestTime(int wholeSeconds) const;
+  // Which of its slot's records a won game's results beat: best score, shortest time, fewest moves.
+  struct Records {
+    bool score = false;
+    bool time = false;
+    bool moves = false;
+    bool Any() const { return score || time || moves; }
+  };
+  Records NewRecords(int finalScore, int time, int moveCount) const;
   // The completion's share of the scoring, in order: won flag, time bonus, outcome, best-time
-  // test, results. Returns the best-time flag.
+  // test, records, results. Returns the best-time flag.
   bool RecordWin();
+  // The records the last win beat; none before a win of the deal in play.
+  Records records;
 
   int GetSolitaireType() const;
   int ElapsedWholeSeconds() const { return static_cast<int>(timer); }

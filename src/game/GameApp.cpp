@@ -220,7 +220,6 @@ void GameApp::Wire() {
   saveData_->persistentDataPath = options_.dataFolder;
   hud_->SetController(stage_, stage_, stage_);
   // The HUD and the window stack were built before the table and the controller, and go after them.
-  popUps_->services.isBestTime = platform::WhileAlive(*stage_, [stage = stage_] { return stage->GetBestTime(); });
   popUps_->services.tableSave = saveData_;
   popUps_->services.reviewApp = platform::WhileAlive(*reviews_, [reviews = reviews_.get()] { reviews->OnReviewApp(); });
   flow_->stageManager = stage_;

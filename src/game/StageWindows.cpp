@@ -26,7 +26,7 @@ void StageWindows::ShowResult(const std::string& title, const std::vector<contro
                               bool isAwarded, const std::vector<control::StageButton>& buttons) {
   std::vector<ui::ResultTextLineData> texts;
   for (const auto& line : lines) {
-    texts.emplace_back(Text(line.kind, line.value), platform::Color::White(), false, Text(line.kind, line.best),
+    texts.emplace_back(Text(line.kind, line.value), platform::Color::White(), line.record, Text(line.kind, line.best),
                        platform::Color::White());
   }
   popUps_.ShowResult(title, texts, isAwarded, Buttons(buttons));

@@ -7,7 +7,8 @@
 
 namespace ui {
 
-// One line of a result: the value of this game against the best one, or a single text.
+// One line of a result: the value of this game against the best one, or a single text. The image
+// mark says this game's value is a new record.
 struct ResultTextLineData {
   std::string text1;
   platform::Color colorText1 = platform::Color::White();

@@ -16,8 +16,6 @@ namespace ui {
 // What the windows need from the rest of the game. The game controller fills these in when it
 // wires the scene; every one may stay empty (the window then does without it).
 struct WindowServices {
-  // Whether the game just completed beat the stored shortest time (the result window's effect).
-  std::function<bool()> isBestTime;
   // The saved move list the win window empties.
   table::ITableSaveData* tableSave = nullptr;
   // The orientation handler's vertical flag; empty: the world's orientation decides.

@@ -324,6 +324,43 @@ TEST_F(ManagerLogicTest, BestTimeIsTestedBeforeTheWinIsRecorded) {
   EXPECT_EQ(stats.shortestTime[0], 90);
 }
 
+// The records a win beats are its own slot's, judged before the win is recorded.
+TEST_F(ManagerLogicTest, AWinBeatsTheRecordsOfItsSlot) {
+  struct Case {
+    const char* name;
+    int topScore, shortestTime, fewestMoves;  // the slot's records before the win
+    bool score, time, moves;
+  };
+  const Case cases[] = {
+      {"a first win", 0, 0, control::StatsSettings::kNoMoves, true, true, true},
+      {"beats none", 500, 50, 60, false, false, false},
+      {"equals none", 142, 100, 88, false, false, false},
+      {"only fewer moves", 500, 50, 89, false, false, true},
+      {"a faster time, a store from before the fewest moves were kept", 500, 101, 0, false, true, true},
+  };
+  host.difficulty = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    stats.topScore[2] = c.topScore;
+    stats.shortestTime[2] = c.shortestTime;
+    stats.moves[2] = c.fewestMoves;
+    // Slot 0 holds records no game beats: they are another difficulty's.
+    stats.topScore[0] = 100000;
+    stats.shortestTime[0] = 1;
+    stats.moves[0] = 1;
+    logic.InitScoring();
+    logic.score = 42;
+    logic.timer = 100.0f;
+    logic.moves = 88;
+    logic.RecordWin();
+    EXPECT_EQ(logic.records.score, c.score);
+    EXPECT_EQ(logic.records.time, c.time);
+    EXPECT_EQ(logic.records.moves, c.moves);
+  }
+  logic.InitScoring();
+  EXPECT_FALSE(logic.records.Any()) << "a new deal has beaten nothing";
+}
+
 TEST_F(ManagerLogicTest, StreaksOnWinsAndLosses) {
   host.difficulty = 1;
   stats.maxWinningStreak[1] = 2;

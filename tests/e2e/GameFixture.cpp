@@ -11,6 +11,8 @@
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
 #include "storage/Sound.h"
+#include "table/CardItem.h"
+#include "table/SolitaireStageViewHelperClass.h"
 #include "ui/PopUpManager.h"
 #include "support/OutputPath.h"
 
@@ -64,6 +66,24 @@ void GameFixture::Open(int deal, const std::function<void()>& beforeFirstFrame) 
   if (beforeFirstFrame) beforeFirstFrame();
   driver = std::make_unique<game::GameDriver>(*app, *host);
   ASSERT_TRUE(driver->Settle());
+}
+
+void GameFixture::OpenFresh(bool portrait, int deal) {
+  Close();
+  screenWidth = portrait ? kSmallWidth : kSmallHeight;
+  screenHeight = portrait ? kSmallHeight : kSmallWidth;
+  store.DeleteAll();
+  Open(deal);
+}
+
+int GameFixture::CardsHome() const {
+  int home = 0;
+  for (table::CardItem* slot : app->View().foundationStacks) home += static_cast<int>(driver->Pile(*slot).size());
+  return home;
+}
+
+bool GameFixture::Overlap(const platform::Rect& a, const platform::Rect& b) {
+  return a.Left() < b.Right() && b.Left() < a.Right() && a.Bottom() < b.Top() && b.Bottom() < a.Top();
 }
 
 void GameFixture::Close() {

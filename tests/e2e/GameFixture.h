@@ -15,6 +15,7 @@
 #include "game/driver/GameDriver.h"
 #include "platform/MemoryPrefStore.h"
 #include "platform/Random.h"
+#include "platform/scene/Geometry.h"
 #include "platform/world/StageFit.h"
 #include "platform/world/World.h"
 #include "services/analytics/IPlayerStatSender.h"
@@ -55,6 +56,8 @@ class GameFixture : public ::testing::Test {
   void Open(int deal = -1, const std::function<void()>& beforeFirstFrame = {});
   // Ends the world and everything in it.
   void Close();
+  // A fresh store and a half-size window of this orientation, then Open(deal).
+  void OpenFresh(bool portrait, int deal);
   // Opens deal as a window of this stage shows it, with the playing hand stored as the player
   // would leave it in the settings.
   void OpenAs(const platform::StageRect& stage, bool leftHanded, int deal);
@@ -78,6 +81,10 @@ class GameFixture : public ::testing::Test {
   // The template names of the open windows, bottom first.
   std::vector<std::string> OpenWindows() const;
   bool IsOpen(const std::string& templateName) const;
+  // The cards on the foundations.
+  int CardsHome() const;
+  // Whether two rectangles share some area (touching edges do not count).
+  static bool Overlap(const platform::Rect& a, const platform::Rect& b);
   // The text of the first text node named so under the window stack, or "<none>".
   platform::Node* Find(const std::string& name) const;
   static std::filesystem::path OutputPath(const std::string& file);

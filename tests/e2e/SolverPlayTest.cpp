@@ -67,11 +67,6 @@ class SolverPlayTest : public GameFixture {
     for (std::size_t i = 0; i < count; ++i) moves.push_back(M(kOpening[i]));
     return moves;
   }
-  int CardsHome() const {
-    int home = 0;
-    for (table::CardItem* slot : app->View().foundationStacks) home += static_cast<int>(driver->Pile(*slot).size());
-    return home;
-  }
   ui::ResultWindowScreen* Result() const {
     platform::Node* node = Find("ResultPref");
     return node ? node->GetComponent<ui::ResultWindowScreen>() : nullptr;
@@ -224,10 +219,6 @@ TEST_F(SolverPlayTest, SolveFromHereAt3xPlaysToTheEndAndCountsAsALoss) {
             "foundations: - - - -\nfreecells: - - - -\n1: JD KD 2S 4C 3S 6D 6S\n");
 }
 
-bool Overlap(const platform::Rect& a, const platform::Rect& b) {
-  return a.Left() < b.Right() && b.Left() < a.Right() && a.Bottom() < b.Top() && b.Bottom() < a.Top();
-}
-
 bool Inside(const platform::Rect& inner, const platform::Rect& outer) {
   return inner.Left() >= outer.Left() && inner.Right() <= outer.Right() && inner.Bottom() >= outer.Bottom() &&
          inner.Top() <= outer.Top();
@@ -244,10 +235,7 @@ void DrawOrder(const platform::Node& node, std::vector<const platform::Node*>& o
 TEST_F(SolverPlayTest, ThePlaybackBarStaysOffTheCardsAndTheCountersFollowThePlayback) {
   for (const bool portrait : {true, false}) {
     SCOPED_TRACE(portrait ? "portrait" : "landscape");
-    screenWidth = portrait ? kSmallWidth : kSmallHeight;
-    screenHeight = portrait ? kSmallHeight : kSmallWidth;
-    store.DeleteAll();
-    Open(kDeal);
+    OpenFresh(portrait, kDeal);
     ASSERT_EQ(WaitForVerdict(), Winnability::Winnable);
     const std::size_t steps = Stage().Watch().Steps().size();
     Hud().OnSolvePressed();

@@ -24,14 +24,13 @@ class ResultWindowsTest : public UiFixture {
  protected:
   ResultWindowsTest() {
     manager->services.saveSettings = [this] { ++saves; };
-    manager->services.isBestTime = [this] { return bestTime; };
   }
 
   void ShowWonResult() {
     Settings().isGameWon = true;
     const auto white = platform::Color::White();
     manager->ShowResult("", {{"1250", white, false, "1400", white},
-                             {StringsConvert::ConvertToMinutesSeconds(75), white, false,
+                             {StringsConvert::ConvertToMinutesSeconds(75), white, bestTime,
                               StringsConvert::ConvertToMinutesSeconds(62), white},
                              {"96", white, false, "88", white}},
                         true, {{"New Game ", 2, [this] { ++newGames; }}});
@@ -79,7 +78,13 @@ TEST_F(ResultWindowsTest, ANewBestTimeShowsItsEffectHalfASecondInThenSaves) {
   EXPECT_EQ(saves, 0);
   host.Advance(0.2);
   EXPECT_TRUE(effect->ActiveSelf());
+  EXPECT_EQ(effect->FindChild("Text")->GetComponent<platform::Text>()->String(), "NEW BEST TIME!");
   EXPECT_EQ(saves, 1);
+  // Only the time's row is marked.
+  ASSERT_EQ(Screen()->recordMarks.size(), 3u);
+  EXPECT_FALSE(Screen()->recordMarks[0]->ActiveSelf());
+  EXPECT_TRUE(Screen()->recordMarks[1]->ActiveSelf());
+  EXPECT_FALSE(Screen()->recordMarks[2]->ActiveSelf());
   host.Advance(0.6);
   host.Render();
   EXPECT_TRUE(host.SavePng(OutputPath("ui_result_best_time.png")));

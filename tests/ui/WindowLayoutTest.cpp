@@ -99,11 +99,10 @@ TEST_F(WindowLayoutTest, AResultKeepsItsLinesItsBadgeAndSavesOnlyOnce) {
   int saves = 0;
   int newGames = 0;
   manager->services.saveSettings = [&saves] { ++saves; };
-  manager->services.isBestTime = [] { return true; };
   Settings().isGameWon = true;
   const auto white = platform::Color::White();
   manager->ShowResult("Deal 617", {{"1250", white, false, "1400", white},
-                                   {StringsConvert::ConvertToMinutesSeconds(75), white, false,
+                                   {StringsConvert::ConvertToMinutesSeconds(75), white, true,
                                     StringsConvert::ConvertToMinutesSeconds(62), white},
                                    {"96", white, false, "88", white}},
                       true, {{"New Game ", 2, [&newGames] { ++newGames; }}});
@@ -116,6 +115,8 @@ TEST_F(WindowLayoutTest, AResultKeepsItsLinesItsBadgeAndSavesOnlyOnce) {
   EXPECT_EQ(screen->currentScoreText->String(), "1250");
   EXPECT_EQ(screen->bestMovesText->String(), "88");
   EXPECT_TRUE(screen->eff_HighScrore->ActiveSelf()) << "the new best time's badge stays up";
+  ASSERT_EQ(screen->recordMarks.size(), 3u);
+  EXPECT_TRUE(screen->recordMarks[1]->ActiveSelf()) << "and so does its row's mark";
   EXPECT_EQ(saves, 1) << "a new view is no new result";
   ASSERT_EQ(screen->buttons.size(), 1u);
   TapButton(screen->buttons[0]);

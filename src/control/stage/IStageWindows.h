@@ -24,6 +24,8 @@ struct StageResultLine {
   Kind kind = Kind::Number;
   int value = 0;
   int best = 0;
+  // This game's value is a new record.
+  bool record = false;
 };
 
 // The windows the game controller opens over the table, through the window stack.

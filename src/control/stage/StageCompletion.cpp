@@ -131,9 +131,9 @@ void StageCompletion::ShowResult() {
   const StatsSettings& stats = stage_.Stats();
   const auto type = static_cast<std::size_t>(logic.GetSolitaireType());
   const std::vector<StageResultLine> lines{
-      {StageResultLine::Kind::Number, logic.score, stats.topScore[type]},
-      {StageResultLine::Kind::Time, logic.ElapsedWholeSeconds(), stats.shortestTime[type]},
-      {StageResultLine::Kind::Number, logic.moves, stats.moves[type]},
+      {StageResultLine::Kind::Number, logic.score, stats.topScore[type], logic.records.score},
+      {StageResultLine::Kind::Time, logic.ElapsedWholeSeconds(), stats.shortestTime[type], logic.records.time},
+      {StageResultLine::Kind::Number, logic.moves, stats.moves[type], logic.records.moves},
   };
   std::vector<StageButton> buttons;
   // The back key leaves the result as this button does: the table under it is over, and only the

@@ -143,6 +143,8 @@ void StageManager::KeepClockOfGameInProgress() const {
 void StageManager::CheckFinishUpdate() {
   // Between two deals, and while one is being dealt, the columns say nothing about the game.
   if (!solitaire || !links_.table->IsDealt()) return;
+  // With every card home there is nothing left to complete.
+  if (solitaire->IsComplete() && hud) hud->VisibleButtonComplete(false);
   if (managerLogic->isAllowAutoComplete && !solutionPlaying_ && solitaire->IsCommunityHasAllOpenCard()) {
     managerLogic->isAllowAutoComplete = false;
     Later(kOfferDelay, [this] { ShowAutoCompleteIfStillAllowed(); });
@@ -154,7 +156,7 @@ void StageManager::CheckFinishUpdate() {
 }
 
 void StageManager::ShowAutoCompleteIfStillAllowed() {
-  if (!solitaire || !solitaire->IsCommunityHasAllOpenCard()) {
+  if (!solitaire || !solitaire->IsCommunityHasAllOpenCard() || solitaire->IsComplete()) {
     managerLogic->isAllowAutoComplete = true;
     return;
   }
@@ -432,7 +434,9 @@ std::string StageManager::ReplayRefusal(int id, int best_place_id, int parent_id
 void StageManager::ButtonAutoComplete() {
   if (!solitaire || !solitaire->IsCommunityHasAllOpenCard()) return;
   Later(kButtonAutoCompleteDelay, [this] {
-    if (hud && solitaire && solitaire->IsCommunityHasAllOpenCard()) hud->VisibleButtonComplete(true);
+    if (hud && solitaire && solitaire->IsCommunityHasAllOpenCard() && !solitaire->IsComplete()) {
+      hud->VisibleButtonComplete(true);
+    }
   });
 }
 

@@ -44,9 +44,7 @@ void ResultWindowScreen::Init(const std::string& title, const std::vector<Result
 platform::Routine ResultWindowScreen::Build() {
   ShowContents();
   isVertical = !DeviceVertical();
-  const WindowServices* services = Services();
-  const bool bestTime = services && services->isBestTime && services->isBestTime();
-  if (bestTime && isWin) {
+  if (isWin && RecordCount() > 0) {
     if (!eff_HighScrore) co_return;
     co_await platform::WaitForSeconds(0.5);
     PlayHighScore();
@@ -81,6 +79,28 @@ void ResultWindowScreen::ShowLine(std::size_t index, platform::Text* current, pl
   if (index >= listData.size()) return;
   SetText(current, listData[index].text1);
   SetText(best, listData[index].text2);
+  // A won game's new record is marked in its own row.
+  if (platform::Node* mark = index < recordMarks.size() ? recordMarks[index] : nullptr) {
+    mark->SetActive(isWin && listData[index].isImageMark);
+  }
+}
+
+int ResultWindowScreen::RecordCount() const {
+  int count = 0;
+  for (std::size_t i = 0; i < listData.size() && i < 3; ++i) count += listData[i].isImageMark ? 1 : 0;
+  return count;
+}
+
+std::string ResultWindowScreen::BadgeText() const {
+  if (RecordCount() > 1) return window_texts::kNewRecords.text;
+  if (listData.size() > 0 && listData[0].isImageMark) return window_texts::kNewBestScore.text;
+  if (listData.size() > 2 && listData[2].isImageMark) return window_texts::kNewFewestMoves.text;
+  return window_texts::kNewBestTime.text;
+}
+
+void ResultWindowScreen::ShowBadge() const {
+  if (platform::Node* text = eff_HighScrore->FindChild("Text")) SetText(text->GetComponent<platform::Text>(), BadgeText());
+  eff_HighScrore->SetActive(true);
 }
 
 void ResultWindowScreen::Update() {
@@ -106,7 +126,7 @@ void ResultWindowScreen::SaveSettings() const {
 
 void ResultWindowScreen::PlayHighScore() {
   highScoreShown_ = true;
-  eff_HighScrore->SetActive(true);
+  ShowBadge();
   eff_HighScrore->SetLocalScale(0.2f);
   GetWorld()->Tweens().Scale(*eff_HighScrore, {1.0f, 1.0f}, 0.45, platform::Ease::OutBack);
 }
@@ -154,13 +174,26 @@ platform::Node* StarredPanel(platform::Node& window, ResultWindowScreen& screen,
   return panel;
 }
 
-// Under the figures in both layouts: the slot the new-best-time badge pops into (it stays, so
-// the buttons keep their place) and the button row, at these distances from the panel's top.
+// The mark a row shows when its figure is a new record, at the row's top right corner.
+void RecordMark(platform::Node* row, ResultWindowScreen& screen, Vec2 rowSize) {
+  const Vec2 size{170, 50};
+  platform::Node* mark = widgets::Rounded(row, "Record", {rowSize.x / 2 - size.x / 2 - 16, rowSize.y / 2 - size.y / 2 - 8},
+                                          size, style::Gold(), size.y / 2);
+  mark->SetTouchable(false);
+  window_texts::Tag(widgets::Label(mark, "Text", window_texts::kNewMark.text, {0, 1}, {size.x - 20, size.y},
+                                   {style::kSmallSize - 4, style::Ink(), true}));
+  mark->SetActive(false);
+  screen.recordMarks.push_back(mark);
+}
+
+// Under the figures in both layouts: the slot the new-record badge pops into (it stays, so the
+// buttons keep their place) and the button row, at these distances from the panel's top.
 void BadgeAndButtons(platform::Node* panel, ResultWindowScreen& screen, Vec2 size, float badgeFromTop,
                      float buttonsFromTop) {
   platform::Node* badge = widgets::Rounded(panel, "HighScoreEffect", {0, size.y / 2 - badgeFromTop},
                                            {560, kBadgeHeight}, style::Gold(), kBadgeHeight / 2);
-  window_texts::Tag(
+  // The code names the records the game beat.
+  window_texts::Follow(
       widgets::Label(badge, "Text", "NEW BEST TIME!", {0, 2}, {540, kBadgeHeight}, {style::kSmallSize, style::Ink(), true}));
   badge->SetActive(false);
   screen.eff_HighScrore = badge;
@@ -204,6 +237,7 @@ void BuildPortrait(platform::Node& window, ResultWindowScreen& screen) {
                                       {style::kTitleSize, style::Ink(), true});
     *rows[i].best = widgets::Label(row, "Best", "", {colBest, 0}, {280, kRowHeight},
                                    {style::kBodySize + 4, style::Felt(), true});
+    RecordMark(row, screen, {size.x - 120, kRowHeight});
   }
   BadgeAndButtons(panel, screen, size, badgeFromTop, buttonsFromTop);
 }
@@ -238,6 +272,7 @@ void BuildLandscape(platform::Node& window, ResultWindowScreen& screen) {
     window_texts::Tag(widgets::Label(tile, "HeadBest", "BEST", {0, -90}, {inner, 56},
                                      {style::kSmallSize, style::InkSoft(), true}));
     *rows[i].best = widgets::Label(tile, "Best", "", {0, -155}, {inner, 70}, {style::kBodySize + 4, style::Felt(), true});
+    RecordMark(tile, screen, {kTileWidth, kTileHeight});
   }
   BadgeAndButtons(panel, screen, size, badgeFromTop, buttonsFromTop);
 }
@@ -250,9 +285,10 @@ void ResultWindowScreen::BuildTemplate(platform::Node& window) {
     // The buttons went with the old view; the results, and a best time's badge once it has
     // shown, are shown again in the new one.
     screen->buttons.clear();
+    screen->recordMarks.clear();
     BuildView(w, *screen);
     if (screen->shown_) screen->ShowContents();
-    if (screen->highScoreShown_ && screen->eff_HighScrore) screen->eff_HighScrore->SetActive(true);
+    if (screen->highScoreShown_ && screen->eff_HighScrore) screen->ShowBadge();
   });
 }
 

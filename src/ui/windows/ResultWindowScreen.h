@@ -18,7 +18,8 @@ namespace ui {
 class ResultButtonIniter;
 
 // The result of a finished game: score, time and moves against the best ones, and the button
-// that deals the next game. A new best time of a won game shows its effect half a second in.
+// that deals the next game. A won game's new records are marked in their rows, and a badge half a
+// second in names them.
 class ResultWindowScreen : public platform::Behaviour {
  public:
   platform::Text* currentScoreText = nullptr;
@@ -31,7 +32,10 @@ class ResultWindowScreen : public platform::Behaviour {
   // The title: the deal that was played.
   platform::Text* dealText = nullptr;
   platform::Node* buttonsRT = nullptr;
+  // The badge that names the records a won game beat.
   platform::Node* eff_HighScrore = nullptr;
+  // The "NEW!" mark of each row: score, time, moves.
+  std::vector<platform::Node*> recordMarks;
   float rowWidth = 0.0f;
 
   std::string titleData;
@@ -47,11 +51,16 @@ class ResultWindowScreen : public platform::Behaviour {
   void Init(const std::string& title, const std::vector<ResultTextLineData>& lines, bool isAwarded,
             const std::vector<ResultButtonData>& buttonList);
   platform::Routine Build();
+  // The lines marked as new records, and the badge's words for them.
+  int RecordCount() const;
+  std::string BadgeText() const;
   void Update() override;
 
   static void BuildTemplate(platform::Node& window);
 
  private:
+  // The badge, naming the records.
+  void ShowBadge() const;
   // The panel for the canvas of now, its texts, badge and button row bound to the screen.
   static void BuildView(platform::Node& window, ResultWindowScreen& screen);
   // The title, the lines and the buttons into the view.

@@ -9,6 +9,7 @@
 #include "platform/scene/Text.h"
 #include "platform/world/World.h"
 #include "table/ITableSaveData.h"
+#include "table/TableGeometry.h"
 #include "ui/PopUpManager.h"
 #include "ui/WindowLayout.h"
 #include "ui/hud/HUDController.h"
@@ -18,6 +19,20 @@
 #include "ui/windows/WindowTexts.h"
 
 namespace ui {
+namespace {
+
+constexpr float kLargeStar = 170.0f;
+constexpr float kClearOfStacks = 24.0f;
+
+}  // namespace
+
+float WinWindowsScreen::RoomBetweenSideStacks(platform::Vec2 canvas) {
+  using table::TableGeometry;
+  const TableGeometry::PileFrame piles = TableGeometry::Frame(false, canvas);
+  const float inner = (TableGeometry::kLandscapeSideX - TableGeometry::kSizeCardLandSpace.x / 2 -
+                       TableGeometry::kStackFramePad.x) * piles.zoom;
+  return std::min(inner - piles.shift.x, inner + piles.shift.x) - kClearOfStacks;
+}
 
 void WinWindowsScreen::Awake() {
   if (started_ || !GetWorld()) return;
@@ -67,8 +82,15 @@ platform::Node* WinWindowsScreen::BuildView(platform::Node& window) {
   UiSprites::Ensure(world);
   // The landscape window's 1440 height holds a wider glow, ring and banner and a larger title.
   const bool landscape = world.GetOrientation() == platform::Orientation::Landscape;
-  const platform::Vec2 glow = landscape ? platform::Vec2{2300, 1300} : platform::Vec2{1500, 1500};
-  const platform::Vec2 ring = landscape ? platform::Vec2{900, 430} : platform::Vec2{520, 420};
+  platform::Vec2 glow = landscape ? platform::Vec2{2300, 1300} : platform::Vec2{1500, 1500};
+  platform::Vec2 ring = landscape ? platform::Vec2{900, 430} : platform::Vec2{520, 420};
+  if (landscape) {
+    // The landscape foundations stand in a stack at one side, the free cells at the other: the
+    // shade and the stars stay between them, so the kings stay in sight.
+    const float room = RoomBetweenSideStacks(world.CanvasSize());
+    glow.x = std::min(glow.x, 2 * room);
+    ring.x = std::min(ring.x, room - kLargeStar / 2);
+  }
   const platform::Vec2 bannerSize = landscape ? platform::Vec2{1400, 340} : platform::Vec2{900, 300};
   const float centreY = landscape ? 100.0f : 140.0f;
   widgets::Rounded(&window, "Glow", {0, centreY - 60}, glow, platform::Color::Black().WithAlpha(0.35f),
@@ -79,7 +101,7 @@ platform::Node* WinWindowsScreen::BuildView(platform::Node& window) {
   // A ring of stars around the banner.
   for (int i = 0; i < 8; ++i) {
     const float angle = static_cast<float>(i) * 0.785398f;
-    const float side = i % 2 == 0 ? 170.0f : 120.0f;
+    const float side = i % 2 == 0 ? kLargeStar : 120.0f;
     platform::Node* star = widgets::Box(effect, "Star" + std::to_string(i),
                                         {ring.x * std::cos(angle), centreY + ring.y * std::sin(angle)}, {side, side});
     star->AddComponent<platform::Image>(UiSprites::kStar);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/Geometry.h"
 #include "platform/world/Behaviour.h"
 #include "platform/world/Routine.h"
 
@@ -29,6 +30,8 @@ class WinWindowsScreen : public platform::Behaviour {
  private:
   // The glow, the ring of stars and the banner for the canvas of now; returns the effect.
   static platform::Node* BuildView(platform::Node& window);
+  // Half the width a landscape canvas leaves between the side stacks of the table, less a margin.
+  static float RoomBetweenSideStacks(platform::Vec2 canvas);
   platform::Routine CloseLater();
   void PlayEffect();
   bool started_ = false;
