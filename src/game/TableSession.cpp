@@ -42,6 +42,7 @@ void TableSession::MarkRun(int id, bool on) {
 
 void TableSession::ActiveAutoMoveCard() { view_.ActiveAutoMoveCard(); }
 void TableSession::AddDataCard(int id, int bestPlaceId, int parentId) { save_.AddDataCard(id, bestPlaceId, parentId); }
+std::vector<table::DataCardResume> TableSession::RecordedMoves() const { return save_.dataCardResumes; }
 void TableSession::ClearAllDataCard(bool resetDailyChallengeGame) { save_.ClearAllDataCard(resetDailyChallengeGame); }
 void TableSession::LoadResumeTable() { save_.LoadResumeTable(); }
 void TableSession::RemoveDataCard() { save_.RemoveDataCard(); }

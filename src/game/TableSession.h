@@ -30,6 +30,7 @@ class TableSession : public control::IStageTable {
   void MarkRun(int id, bool on) override;
   void ActiveAutoMoveCard() override;
   void AddDataCard(int id, int bestPlaceId, int parentId) override;
+  std::vector<table::DataCardResume> RecordedMoves() const override;
   void ClearAllDataCard(bool resetDailyChallengeGame) override;
   void LoadResumeTable() override;
   // Drops the last recorded move (the undo of a player move).

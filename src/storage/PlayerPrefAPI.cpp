@@ -214,6 +214,7 @@ void PlayerPrefAPI::SaveFreshGame(std::optional<int> deal) {
     SaveMove(0);
     SaveTimer(0);
     SaveScorePenalty(0);
+    SaveRedo("");
     // Not counted as played until its first action.
     SaveGameCounted(false);
   });
@@ -231,6 +232,8 @@ int PlayerPrefAPI::LoadScorePenalty() {
   platform::Log::Warning(kTag, "stored score penalty " + std::to_string(points) + " is out of range; none taken");
   return PrefKeys::ScorePenaltyDefault;
 }
+void PlayerPrefAPI::SaveRedo(const std::string& text) { Store().SetString(PrefKeys::RedoMoves, text); }
+std::string PlayerPrefAPI::LoadRedo() { return Store().GetString(PrefKeys::RedoMoves, ""); }
 void PlayerPrefAPI::SaveGameCounted(bool counted) { Store().SetInt(PrefKeys::GameCounted, counted ? 1 : 0); }
 bool PlayerPrefAPI::IsGameCounted() { return Store().GetInt(PrefKeys::GameCounted, 0) == 1; }
 
@@ -242,6 +245,7 @@ void PlayerPrefAPI::ClaimCounters(const std::string& game) {
       SaveTimer(0);
       SaveScorePenalty(0);
       SaveGameCounted(false);
+      SaveRedo("");
     }
     Store().SetString(PrefKeys::CountersGame, game);
   });

@@ -69,6 +69,9 @@ class PlayerPrefAPI {
   // written with the counters; a stored value below 0 reads as none.
   static void SaveScorePenalty(int points);
   static int LoadScorePenalty();
+  // The redo list of the game in progress, as RedoList writes it; empty when there is none.
+  static void SaveRedo(const std::string& text);
+  static std::string LoadRedo();
   static void SaveGameCounted(bool counted);
   static bool IsGameCounted();
   // The move counter, clock, score penalty and counted mark are one set of keys for the classic

@@ -26,6 +26,9 @@ inline constexpr const char* GameCounted = "GameCounted";
 // The game the four keys above belong to ("classic 617", "daily 11982"): the classic and the daily
 // game share them, so a deal takes them only when they are its own. Absent in older stores.
 inline constexpr const char* CountersGame = "CountersGame";
+// The moves undone in the game in progress that redo can play again, with the game and the move
+// list they follow (RedoList's text). Absent in older stores, which so resume with nothing to redo.
+inline constexpr const char* RedoMoves = "RedoMoves";
 inline constexpr const char* Name = "Name";
 inline constexpr const char* StartCallendarDate = "StartCallendarDate";
 inline constexpr const char* StatsGame = "StatsGame";

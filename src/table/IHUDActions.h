@@ -16,6 +16,8 @@ class IHUDActions {
   virtual void OnStatisticPressed() = 0;
   virtual void OnHintsPressed() = 0;
   virtual void OnUndoPressed() = 0;
+  // Plays again the last move undone; nothing when no undo is left to redo.
+  virtual void OnRedoPressed() = 0;
   virtual void OnNoUsefulHintsPressed() = 0;
   virtual void OnExitSolution() = 0;
   virtual void OnOtherGamesPressed() = 0;

@@ -51,6 +51,7 @@ class RecordingHUDActions : public IHUDActions {
   void OnStatisticPressed() override {}
   void OnHintsPressed() override {}
   void OnUndoPressed() override {}
+  void OnRedoPressed() override {}
   void OnNoUsefulHintsPressed() override {}
   void OnExitSolution() override {}
   void OnOtherGamesPressed() override {}

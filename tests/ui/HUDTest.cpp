@@ -41,6 +41,7 @@ class FakeController : public table::IHUDActions, public table::ICardActions, pu
   void OnStatisticPressed() override { calls.push_back("Stats"); }
   void OnHintsPressed() override { calls.push_back("Hint"); }
   void OnUndoPressed() override { calls.push_back("Undo"); }
+  void OnRedoPressed() override { calls.push_back("Redo"); }
   void OnNoUsefulHintsPressed() override {}
   void OnExitSolution() override { calls.push_back("ExitSolution"); }
   void OnOtherGamesPressed() override {}
@@ -337,17 +338,19 @@ TEST_F(HUDTest, BottomPanelButtonsAreEvenlySpacedWithAndWithoutAutoComplete) {
     bool autoComplete;
     std::vector<std::string> order;
   };
-  const Case cases[] = {{false, {"Menu", "Play", "Calendar", "Undo", "Hint", "Manual", "Settings"}},
-                        {true, {"Menu", "Play", "Calendar", "Undo", "AutoComplete", "Hint", "Manual", "Settings"}}};
+  const Case cases[] = {{false, {"Menu", "Play", "Calendar", "Undo", "Redo", "Hint", "Manual", "Settings"}},
+                        {true, {"Menu", "Play", "Calendar", "Undo", "Redo", "AutoComplete", "Hint", "Manual", "Settings"}}};
   Settings().isAutoCompleteSet = true;
   for (const Case& c : cases) {
     hud.VisibleButtonComplete(c.autoComplete);
     for (const bool portrait : {true, false}) {
       SCOPED_TRACE(std::string(portrait ? "portrait" : "landscape") + (c.autoComplete ? " with auto" : ""));
       platform::Node& panel = (portrait ? hud.bottomPanel : hud.bottomPanelLandscape)->GetNode();
+      // As drawn: a crowded panel shrinks its buttons.
       auto rect = [](const platform::Node& n) {
         const platform::Vec2 p{n.LocalPosition().x, n.LocalPosition().y};
-        return platform::Rect{p.x - n.Size().x / 2, p.y - n.Size().y / 2, n.Size().x, n.Size().y};
+        const platform::Vec2 size{n.Size().x * n.LocalScale().x, n.Size().y * n.LocalScale().y};
+        return platform::Rect{p.x - size.x / 2, p.y - size.y / 2, size.x, size.y};
       };
       auto overlaps = [](platform::Rect a, platform::Rect b) {
         return a.Left() < b.Right() && b.Left() < a.Right() && a.Bottom() < b.Top() && b.Bottom() < a.Top();
@@ -371,8 +374,8 @@ TEST_F(HUDTest, BottomPanelButtonsAreEvenlySpacedWithAndWithoutAutoComplete) {
       // A row goes left to right, a column top to bottom.
       auto step = [portrait](platform::Vec2 a, platform::Vec2 b) { return portrait ? b.x - a.x : a.y - b.y; };
       const float pitch = step(centers[0], centers[1]);
-      const platform::Vec2 size = panel.FindChild("Play")->Size();
-      const float width = portrait ? size.x : size.y;
+      const platform::Node& play = *panel.FindChild("Play");
+      const float width = portrait ? play.Size().x * play.LocalScale().x : play.Size().y * play.LocalScale().y;
       EXPECT_GT(pitch, width) << "neighbours do not touch";
       for (std::size_t i = 1; i < centers.size(); ++i) EXPECT_NEAR(step(centers[i - 1], centers[i]), pitch, 0.01f);
     }

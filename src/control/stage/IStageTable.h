@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "table/DataCardResume.h"
 #include "table/Speed.h"
 
 namespace control {
@@ -45,6 +48,8 @@ class IStageTable {
   virtual void ActiveAutoMoveCard() = 0;
   // Records a player move for resumption and saves the list.
   virtual void AddDataCard(int id, int bestPlaceId, int parentId) = 0;
+  // The recorded moves of the game in progress, in the order they were made.
+  virtual std::vector<table::DataCardResume> RecordedMoves() const = 0;
   // Forgets the recorded moves (with the flag, the daily game's too) and zeroes "Move" and "Time".
   virtual void ClearAllDataCard(bool resetDailyChallengeGame) = 0;
   // Replays the saved moves through the controller's Resume once the deal has finished.

@@ -198,6 +198,8 @@ void StageManager::OnNewGame(bool isNumberedGame, int customSeed) {
   if (hud) hud->VisibleButtonComplete(false);
   // The history and a running hint list name the cards of the deal going away.
   executor.Reset();
+  // The stored list stays for the resume of this game; another game's set-up drops it.
+  redo_.Clear();
   if (commandUpdater) commandUpdater->Reset();
   StopSolution();
   watch_->Forget();
@@ -306,6 +308,7 @@ void StageManager::OnRestartGame() {
   managerLogic->InitScoring();
   if (hud) hud->ResetStatusBars();
   solitaire->Restart();
+  ClearRedo();
   watch_->Forget();
   safeHomePending_ = false;
   links_.table->ResetView();
@@ -327,6 +330,7 @@ bool StageManager::CanContinueGame() const {
 
 void StageManager::ResetActivity() {
   executor.Reset();
+  redo_.Clear();
   if (commandUpdater) commandUpdater->Reset();
   StopSolution();
   if (viewer) viewer->UnblinkAll();
@@ -372,6 +376,12 @@ void StageManager::GeneralBackToSettings() {
 
 void StageManager::ReplayEnded(std::optional<std::size_t> endedEarlyAfter) {
   if (!managerLogic) return;
+  // A cut replay leaves another table than the one the moves were undone from.
+  if (endedEarlyAfter) {
+    ClearRedo();
+  } else {
+    ResumeRedo();
+  }
   if (endedEarlyAfter) {
     // The counters are those of the moves on the table: each replayed record was one move. With
     // none replayed the table is the bare deal, whose clock and score start afresh.

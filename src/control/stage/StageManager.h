@@ -11,6 +11,7 @@
 #include "control/IStageFlow.h"
 #include "control/commands/CommandExecutor.h"
 #include "control/commands/IManagerBaseCommands.h"
+#include "control/commands/RedoList.h"
 #include "control/stage/IHUDGameActions.h"
 #include "control/solve/Winnability.h"
 #include "control/stage/IStageHUD.h"
@@ -206,6 +207,7 @@ class StageManager : public platform::Behaviour,
   void OnStatisticPressed() override;
   void OnHintsPressed() override;
   void OnUndoPressed() override;
+  void OnRedoPressed() override;
   void OnNoUsefulHintsPressed() override;
   void OnExitSolution() override;
   void OnOtherGamesPressed() override;
@@ -265,6 +267,12 @@ class StageManager : public platform::Behaviour,
   // true (and logged) when this move would.
   bool RefusesRunToSingleSpot(int id, int dest) const;
   void SaveCounters() const;
+  // Stores the redo list with the game and the move list it follows.
+  void SaveRedo() const;
+  // Forgets what redo could play again, in memory and in the store.
+  void ClearRedo();
+  // Takes back the stored redo list once the saved moves are on the table again.
+  void ResumeRedo();
   // The game the stored counters of the deal in play belong to, as the store names it.
   std::string CountersGame() const;
   // A day's game left for another deal keeps, beside its moves, the counters it was left with, so
@@ -319,6 +327,7 @@ class StageManager : public platform::Behaviour,
   // The lowest card lit by MarkPlace, or 0.
   int markedCard_ = 0;
   std::optional<std::pair<Winnability, bool>> shownMark_;
+  RedoList redo_;
 };
 
 }  // namespace control

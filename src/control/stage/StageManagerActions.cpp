@@ -1,5 +1,6 @@
 // The player's card and HUD actions of StageManager; the deal, the flow and the frame are in
 // StageManager.cpp.
+#include <algorithm>
 #include <stdexcept>
 
 #include "control/ManagerLogic.h"
@@ -58,14 +59,32 @@ bool StageManager::RefusesRunToSingleSpot(int id, int dest) const {
   return true;
 }
 
+void StageManager::SaveRedo() const {
+  storage::PlayerPrefAPI::SaveRedo(
+      redo_.ToText(CountersGame(), table::DataCardResume::ToText(links_.table->RecordedMoves())));
+}
+
+void StageManager::ClearRedo() {
+  redo_.Clear();
+  storage::PlayerPrefAPI::SaveRedo("");
+}
+
+void StageManager::ResumeRedo() {
+  redo_ = RedoList::FromText(storage::PlayerPrefAPI::LoadRedo(), CountersGame(),
+                             table::DataCardResume::ToText(links_.table->RecordedMoves()));
+}
+
 void StageManager::PlayMove(int id, int dest, int parent_id) {
   executor.Execute(commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, dest, parent_id, true, false), true);
   managerLogic->AddMoves();
+  // A new move makes another game of what was undone.
+  redo_.Clear();
   // The counters first: the daily game's list is written with them; in one write with the list,
   // so a resume never pairs one move's list with another's counters.
   storage::PlayerPrefAPI::Store().Atomically([&] {
     SaveCounters();
     links_.table->AddDataCard(id, dest, parent_id);
+    storage::PlayerPrefAPI::SaveRedo("");
   });
   playerMoved_ = true;
   tableChanged_ = true;
@@ -206,15 +225,56 @@ void StageManager::OnUndoPressed() {
   // An undo counts as a move. The resumed game shows the counter the player last saw; saved
   // before the undo shortens the list, so the daily game's list is written with it.
   managerLogic->AddMoves();
+  const std::vector<table::DataCardResume> before = links_.table->RecordedMoves();
   // The score penalty saved here may be more than the one after an undo the floor at 0 cuts
   // short, but both rebuild the score the undo leaves: 0.
-  storage::PlayerPrefAPI::Store().Atomically([this] {
+  storage::PlayerPrefAPI::Store().Atomically([&] {
     SaveCounters();
     executor.Unexecute();
+    // What the undo took off the saved list is what redo plays again.
+    const std::size_t left = std::min(before.size(), links_.table->RecordedMoves().size());
+    redo_.Push({before.begin() + static_cast<std::ptrdiff_t>(left), before.end()});
+    SaveRedo();
   });
   // An offer or a completion waiting for the table as it was before the undo must not run.
   CancelPending();
   if (!solitaire->IsCommunityHasAllOpenCard() && hud) hud->VisibleButtonComplete(false);
+}
+
+void StageManager::OnRedoPressed() {
+  if (solutionPlaying_ || !solitaire || !commandBuilder) return;
+  if (links_.table->IsMoving()) FinishMotions();
+  std::optional<RedoList::Step> step = redo_.Pop();
+  if (!step) return;
+  // The stored list is outside input, and the table must be the one the moves were undone from.
+  for (std::size_t i = 0; i < step->size(); ++i) {
+    const table::DataCardResume& move = (*step)[i];
+    if (const std::string refusal = ReplayRefusal(move.id, move.bestPlaceId, move.parentID); !refusal.empty()) {
+      platform::Log::Warning(kTag, "redo of " + std::to_string(move.id) + "+" + std::to_string(move.bestPlaceId) +
+                                       " dropped: it " + refusal);
+      ClearRedo();
+      return;
+    }
+    managerLogic->StartCountGame();
+    SetSpeed(table::Speed::Move);
+    PlaySlide(move.id);
+    executor.Execute(
+        commandBuilder->CreateMoveCardAndTryOpenParentCommand(move.id, move.bestPlaceId, move.parentID, true, false),
+        true);
+    // Undone again as the one step it was undone as.
+    if (i > 0) executor.JoinLast();
+    // A redone move is paid and counted as the move it was.
+    managerLogic->AddMoves();
+    storage::PlayerPrefAPI::Store().Atomically([&] {
+      SaveCounters();
+      links_.table->AddDataCard(move.id, move.bestPlaceId, move.parentID);
+      SaveRedo();
+    });
+  }
+  playerMoved_ = true;
+  tableChanged_ = true;
+  safeHomePending_ = settings_.isSafeMovesHomeSet;
+  CancelPending();
 }
 
 void StageManager::OnHintsPressed() {

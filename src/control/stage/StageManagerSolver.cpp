@@ -146,6 +146,7 @@ void StageManager::StartSolution() {
   commandUpdater->Reset();
   if (viewer) viewer->UnblinkAll();
   solutionPlaying_ = true;
+  ClearRedo();
   // The saved table is dropped: a game left while its solution plays starts again from the deal.
   links_.table->ClearAllDataCard(settings_.isCalendarGame);
   ContractCommandConverter converter(*commandBuilder,

@@ -242,6 +242,11 @@ void GameDriver::Undo() {
   Settle();
 }
 
+void GameDriver::Redo() {
+  app_.Hud().OnRedoPressed();
+  Settle();
+}
+
 void GameDriver::Hint() {
   app_.Hud().OnHintsPressed();
   Settle();

@@ -56,6 +56,7 @@ class GameDriver {
   bool Tap(solver::Place place, std::string* error = nullptr, int count = 1);
   // The HUD's buttons.
   void Undo();
+  void Redo();
   void Hint();
   // Presses auto-complete when the HUD shows it; false when it is hidden.
   bool AutoComplete();

@@ -52,6 +52,7 @@ std::optional<ScriptLine> ScriptLine::Parse(std::string_view line, std::string& 
     return parsed;
   };
   if (command == "undo") return single(Kind::Undo);
+  if (command == "redo") return single(Kind::Redo);
   if (command == "hint") return single(Kind::Hint);
   if (command == "restart") return single(Kind::Restart);
   if (command == "auto") return single(Kind::Auto);

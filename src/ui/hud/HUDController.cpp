@@ -236,6 +236,12 @@ void HUDController::OnUndoPressed() {
   if (managerHUD) managerHUD->OnUndoPressed();
 }
 
+void HUDController::OnRedoPressed() {
+  ActivityMark::Notify();
+  if (managerCardActions) managerCardActions->OnClickAnywhere();
+  if (managerHUD) managerHUD->OnRedoPressed();
+}
+
 void HUDController::SendAchievement(const std::string& counter) {
   const int restarted = storage::PlayerPrefAPI::GetGameRestarted();
   const int seed = settings_.isCalendarGame ? storage::PlayerPrefAPI::GetDailyChallengeDeckSeed()
@@ -502,7 +508,9 @@ void HUDController::OnKey(const platform::KeyEvent& event) {
     return;
   }
   if (managerGame && keyboard.OnKey(event, *managerGame)) return;
-  if (event.ctrl && event.key == Key::Z) {
+  if (event.ctrl && (event.key == Key::Y || (event.shift && event.key == Key::Z))) {
+    OnRedoPressed();
+  } else if (event.ctrl && event.key == Key::Z) {
     OnUndoPressed();
   } else if (!event.ctrl && event.key == Key::H) {
     OnHintsPressed();

@@ -130,6 +130,7 @@ class HUDController : public platform::Behaviour,
   void OnCalendarPressed();
   void OnHintsPressed();
   void OnUndoPressed();
+  void OnRedoPressed();
   void OnPressAutoComplete();
   void OnBackToMenuPressed();
   void OnManualPressed();
@@ -181,7 +182,7 @@ class HUDController : public platform::Behaviour,
   // The game mode of the analytics events.
   std::string AnalyticsGameMode() const;
 
-  // A keyboard shortcut (Ctrl+Z, H, F2 / Ctrl+N, Ctrl+R) or keyboard play (KeyboardPlay).
+  // A keyboard shortcut (Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z, H, F2 / Ctrl+N, Ctrl+R) or keyboard play (KeyboardPlay).
   void OnKey(const platform::KeyEvent& event);
   // Whether the shortcuts and the back key belong to the table now.
   bool TableHasFocus() const;

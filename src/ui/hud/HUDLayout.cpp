@@ -181,7 +181,7 @@ void BottomPanel(Layout& l) {
   }
   auto* slider = panel->AddComponent<HideBottomPanelAnim>(shown, hidden);
   (l.portrait ? hud.bottomPanel : hud.bottomPanelLandscape) = slider;
-  // Eight buttons (with Auto shown) fit the panel's length side by side.
+  // Nine buttons (with Auto shown) share the panel's length; ArrangeBottomPanel shrinks them to fit.
   const Vec2 buttonSize = l.portrait ? Vec2{164, kPortraitButtonHeight} : Vec2{150, 150};
   auto add = [&](const char* name, const char* icon, const widgets::TaggedText& caption, std::function<void()> onClick) {
     return HudButton(panel, name, icon, caption, {0, 0}, buttonSize, std::move(onClick));
@@ -192,6 +192,8 @@ void BottomPanel(Layout& l) {
       add("Calendar", UiSprites::kIconCalendar, hud_texts::kCalendar, [&hud] { hud.OnCalendarPressed(); }));
   hud.buttonsAction.push_back(add("Undo", UiSprites::kIconUndo, hud_texts::kUndo, [&hud] { hud.OnUndoPressed(); }));
   hud.undoButtons.push_back(&hud.buttonsAction.back()->GetNode());
+  hud.buttonsAction.back()->sound.buttonSoundType = storage::ButtonSoundType::Undo;
+  hud.buttonsAction.push_back(add("Redo", UiSprites::kIconRedo, hud_texts::kRedo, [&hud] { hud.OnRedoPressed(); }));
   hud.buttonsAction.back()->sound.buttonSoundType = storage::ButtonSoundType::Undo;
   UiButton* autoButton = add("AutoComplete", UiSprites::kIconAuto, hud_texts::kAuto, [&hud] { hud.OnPressAutoComplete(); });
   autoButton->GetNode().GetComponent<platform::RoundedRect>()->SetColor(Color::FromHex(0x2C9C4B));
@@ -401,6 +403,9 @@ void HUDLayout::ArrangeBottomPanel(Node& panel, bool portrait) {
   const float pitch = portrait ? length / n : std::min(220.0f, length / n);
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const float offset = (static_cast<float>(i) - (n - 1) / 2) * pitch;
+    // Buttons that would touch shrink together, a small gap kept between them.
+    const float extent = portrait ? buttons[i]->Size().x : buttons[i]->Size().y;
+    buttons[i]->SetLocalScale(extent > 0 ? std::min(1.0f, (pitch - 8) / extent) : 1.0f);
     if (portrait) {
       buttons[i]->SetLocalPosition(offset, kPortraitButtonY);
     } else {

@@ -47,7 +47,7 @@ VectorSprite PlayIcon() {
 }
 
 // A counter-clockwise arrow whose head points down at its left end.
-VectorSprite UndoIcon() {
+VectorSprite UndoIcon(bool mirrored = false) {
   auto s = Icon();
   const Vec2 c{54, 56};
   const float ro = 34.0f;
@@ -63,9 +63,15 @@ VectorSprite UndoIcon() {
     const float a = pi + pi * 1.2f * static_cast<float>(i) / kSteps;
     band.push_back({c.x + ri * std::cos(a), c.y + ri * std::sin(a)});
   }
+  std::vector<Vec2> head{{c.x - ro - 12, c.y - 2}, {c.x - ri + 12, c.y - 2}, {c.x - (ro + ri) / 2, c.y + 24}};
+  // Redo's arrow is undo's seen in a mirror.
+  if (mirrored) {
+    for (auto* shape : {&band, &head}) {
+      for (Vec2& p : *shape) p.x = 100 - p.x;
+    }
+  }
   art::AddPolygon(s, band, art::Fill(Color::White()));
-  art::AddPolygon(s, {{c.x - ro - 12, c.y - 2}, {c.x - ri + 12, c.y - 2}, {c.x - (ro + ri) / 2, c.y + 24}},
-                  art::Fill(Color::White()));
+  art::AddPolygon(s, head, art::Fill(Color::White()));
   return s;
 }
 
@@ -200,6 +206,7 @@ void UiSprites::Ensure(platform::World& world) {
   for (int i = 0; i < kButtonSkins; ++i) sprites.Register(ButtonSkin(i), ButtonPicture(kSkins[i]));
   sprites.Register(kIconPlay, PlayIcon());
   sprites.Register(kIconUndo, UndoIcon());
+  sprites.Register(kIconRedo, UndoIcon(true));
   sprites.Register(kIconHint, HintIcon());
   sprites.Register(kIconManual, ManualIcon());
   sprites.Register(kIconAuto, AutoIcon());

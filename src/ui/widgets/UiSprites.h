@@ -20,6 +20,7 @@ class UiSprites {
 
   static constexpr const char* kIconPlay = "ui.icon.play";
   static constexpr const char* kIconUndo = "ui.icon.undo";
+  static constexpr const char* kIconRedo = "ui.icon.redo";
   static constexpr const char* kIconHint = "ui.icon.hint";
   static constexpr const char* kIconManual = "ui.icon.manual";
   static constexpr const char* kIconAuto = "ui.icon.auto";

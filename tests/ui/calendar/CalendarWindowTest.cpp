@@ -33,6 +33,7 @@ class RoutingHud : public table::IHUDActions {
   void OnStatisticPressed() override {}
   void OnHintsPressed() override {}
   void OnUndoPressed() override {}
+  void OnRedoPressed() override {}
   void OnNoUsefulHintsPressed() override {}
   void OnExitSolution() override {}
   void OnOtherGamesPressed() override {}
