@@ -248,20 +248,29 @@ TEST_F(SettingsScreenTest, PrivacyPolicyAndFeedbackAskTheSystemDialogFirst) {
   SettingsScreen* screen = Open();
   struct Case {
     void (SettingsScreen::*handler)();
+    bool desktop;  // a phone's questions say tap and name its apps
     platform::ChoiceText text;
   };
   const Case cases[] = {
-      {&SettingsScreen::OnPrivacyPolicy,
+      {&SettingsScreen::OnPrivacyPolicy, false,
        {"Privacy Policy",
-        "Continue to view Privacy Policy?\n\nClick 'Privacy Policy' to open it in your web browser.",
+        "Continue to view Privacy Policy?\n\nTap 'Privacy Policy' to launch the Browser app and view.",
         "Privacy Policy", "Cancel"}},
-      {&SettingsScreen::OnContactUs,
+      {&SettingsScreen::OnContactUs, false,
+       {"We appreciate your feedback",
+        "Your feedback is very important to us!\n\nTap 'Write Email' to launch the Mail app to send us feedback",
+        "Write Email", "Cancel"}},
+      {&SettingsScreen::OnPrivacyPolicy, true,
+       {"Privacy Policy", "Continue to view Privacy Policy?\n\nClick 'Privacy Policy' to open it in your web browser.",
+        "Privacy Policy", "Cancel"}},
+      {&SettingsScreen::OnContactUs, true,
        {"We appreciate your feedback",
         "Your feedback is very important to us!\n\nClick 'Write Email' to write to us from your mail program.",
         "Write Email", "Cancel"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text.title);
+    SCOPED_TRACE(c.text.title + (c.desktop ? " (desktop)" : " (phone)"));
+    manager->services.desktop = c.desktop;
     dialog.asked.clear();
     (screen->*c.handler)();
     host.Advance(0.5);
