@@ -9,7 +9,9 @@ namespace {
 
 using platform::Vec2;
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+// By value, not through std::clamp's references: this runs for every pixel of every shape, and
+// an unoptimised or sanitized build pays for each reference it passes.
+float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 // A mask over the pixels a box touches, clipped to the target.
 Mask MaskOver(PixelBox bounds, int clipWidth, int clipHeight) {
