@@ -75,16 +75,17 @@ function(fc_test_settings target)
   endif()
 endfunction()
 
-# The test framework and the JSON library are most of what a test file parses: every test binary
-# reads them from one precompiled header (one per build: each is some 160 MB).
+# The test framework is most of what a test file parses: every test binary reads it from one
+# precompiled header (one per build: it is some 110 MB). The JSON library stays out: the few tests
+# that use it parse it, while loading it with the header cost every other test file more than that.
 function(fc_test_header)
   if(TARGET fc_test_header)
     return()
   endif()
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/fc_test_header.cpp CONTENT "// Builds the tests' precompiled header.\n")
   add_library(fc_test_header OBJECT ${CMAKE_BINARY_DIR}/fc_test_header.cpp)
-  target_link_libraries(fc_test_header PRIVATE GTest::gtest GTest::gmock nlohmann_json::nlohmann_json)
-  target_precompile_headers(fc_test_header PRIVATE <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)
+  target_link_libraries(fc_test_header PRIVATE GTest::gtest GTest::gmock)
+  target_precompile_headers(fc_test_header PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
   fc_test_settings(fc_test_header)
 endfunction()
 
