@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+#include "backends/render/SvgRasterizer.h"
+
 namespace backends {
 namespace {
 
@@ -27,6 +29,7 @@ std::uint8_t AlphaAt(const SDL_Surface& s, int x, int y) {
 }  // namespace
 
 platform::Bitmap VectorRasterizer::Rasterize(const platform::VectorSprite& sprite, int width, int height) const {
+  if (sprite.svg) return SvgRasterizer::Rasterize(*sprite.svg, width, height);
   PixelCanvas canvas(width, height);
   Paint(sprite, canvas);
   return canvas.ToBitmap();

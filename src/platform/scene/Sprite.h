@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -18,11 +19,18 @@ struct VerticalGradient {
   Color bottom;
 };
 
+// A pool of light: `centre` at the middle of an ellipse, fading to clear at its edge the way
+// light falls off (only the SVG art generator writes it).
+struct RadialFade {
+  Color centre;
+};
+
 struct ShapePaint {
   std::optional<Color> fill;
   std::optional<VerticalGradient> gradient;
   std::optional<Color> outline;
   float outlineWidth = 0.0f;  // in the sprite's units; drawn inside the shape's edge
+  std::optional<RadialFade> radial = std::nullopt;
 };
 
 // Sprite coordinates: the sprite's own box from (0, 0) at the TOP-left to `size` at the
@@ -58,11 +66,20 @@ struct TextShape {
 
 using Shape = std::variant<RoundedRectShape, EllipseShape, PolygonShape, TextShape>;
 
-// A picture described by shapes, painted in list order, rasterized at whatever pixel size it is
-// drawn so it stays sharp at every window size.
+// An SVG picture checked at load: its root's viewBox (the sprite box, from its top-left corner)
+// and the root's content, which the rasterizer wraps in a root sized for each drawing.
+struct SvgDocument {
+  Rect viewBox;
+  std::string content;
+};
+
+// A picture described by shapes, painted in list order, or by an SVG document (then `shapes` is
+// empty), rasterized at whatever pixel size it is drawn so it stays sharp at every window size.
 struct VectorSprite {
   Vec2 size{1.0f, 1.0f};
   std::vector<Shape> shapes;
+  // Shared: the document is copied with every sprite handed to a rasterizing thread.
+  std::shared_ptr<const SvgDocument> svg = nullptr;
 
   VectorSprite& Add(Shape shape) {
     shapes.push_back(std::move(shape));

@@ -1,11 +1,10 @@
 #include "storage/art/GameArt.h"
 
 #include "platform/Log.h"
-#include "storage/art/CardBackArt.h"
 #include "storage/art/CardFaceArt.h"
 #include "storage/art/CelebrationArt.h"
 #include "storage/art/MedalArt.h"
-#include "storage/art/TableArt.h"
+#include "storage/art/SvgArt.h"
 
 namespace storage::art {
 
@@ -26,9 +25,10 @@ std::vector<std::string> RegisterGameArt(platform::SpriteRegistry& sprites, cons
   for (std::size_t k = images.cardFaceGroups.size(); k < images.cardFacesIcon.size(); ++k) {
     put(images.cardFacesIcon[k], std::nullopt);
   }
-  for (const auto& name : images.cardbackHiResolurion) put(name, CardBack(name));
-  for (const auto& name : images.background) put(name, TableBackground(name));
-  for (const auto& name : images.backgroundPortrait) put(name, TableBackground(name));
+  // Only names the settings hold make paths, never a name from elsewhere.
+  for (const auto& name : images.cardbackHiResolurion) put(name, LoadSvgArt("art/backs/" + name + ".svg"));
+  for (const auto& name : images.background) put(name, LoadSvgArt("art/tables/" + name + ".svg"));
+  for (const auto& name : images.backgroundPortrait) put(name, LoadSvgArt("art/tables/" + name + ".svg"));
   for (std::size_t level = 0; level < images.medal.size(); ++level) {
     put(images.medal[level], MedalPicture(static_cast<int>(level)));
   }

@@ -32,14 +32,13 @@ Color Mix(Color a, Color b, float t) {
 }
 
 void Felt(VectorSprite& s, const TableStyle& style) {
-  // A pool of light in the middle of the table, fading out in soft steps.
+  // A pool of light in the middle of the table: one gradient, which draws far quicker than a
+  // stack of translucent ellipses and has no 8-bit banding.
   const Vec2 c{s.size.x / 2, s.size.y * 0.45f};
   const float reach = std::max(s.size.x, s.size.y);
-  constexpr int kSteps = 28;
-  for (int k = 0; k < kSteps; ++k) {
-    const float f = 1.0f - static_cast<float>(k) / kSteps;
-    AddEllipse(s, c, {reach * 0.62f * f, reach * 0.5f * f}, Fill(style.centre.WithAlpha(0.05f)));
-  }
+  ShapePaint pool;
+  pool.radial = platform::RadialFade{style.centre};
+  AddEllipse(s, c, {reach * 0.62f, reach * 0.5f}, pool);
 }
 
 // The card-room table: a gold line inset along the edge, as on a baize.

@@ -1,0 +1,70 @@
+// Writes the game's pictures as the SVG files it loads (assets/art), from the drawings in
+// storage/art; with --check, writes nothing and fails when a committed file is not current.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "SvgWriter.h"
+#include "storage/ImageSettings.h"
+#include "storage/art/CardBackArt.h"
+#include "storage/art/TableArt.h"
+
+namespace {
+
+// Path below the art folder -> document.
+std::vector<std::pair<std::string, std::string>> Documents() {
+  const auto& images = storage::ImageSettings::instance();
+  std::vector<std::pair<std::string, std::string>> out;
+  const auto add = [&out](const std::string& path, const std::optional<platform::VectorSprite>& sprite) {
+    if (!sprite) throw std::runtime_error("no drawing for " + path);
+    out.emplace_back(path, tools::WriteSvg(*sprite));
+  };
+  for (const auto& name : images.cardbackHiResolurion) add("backs/" + name + ".svg", storage::art::CardBack(name));
+  for (const auto* list : {&images.background, &images.backgroundPortrait}) {
+    for (const auto& name : *list) add("tables/" + name + ".svg", storage::art::TableBackground(name));
+  }
+  return out;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return in ? text.str() : std::string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool check = argc == 3 && std::string(argv[1]) == "--check";
+  if (argc != 2 && !check) {
+    std::cerr << "usage: make-art [--check] ARTDIR\n";
+    return 2;
+  }
+  const std::filesystem::path root = argv[argc - 1];
+  try {
+    int stale = 0;
+    for (const auto& [path, document] : Documents()) {
+      const auto file = root / path;
+      if (check) {
+        if (ReadFile(file) != document) {
+          std::cerr << "make-art: " << file.string() << " is not current: run make-art " << root.string() << "\n";
+          ++stale;
+        }
+        continue;
+      }
+      std::filesystem::create_directories(file.parent_path());
+      std::ofstream out(file, std::ios::binary);
+      out << document;
+      if (!out) throw std::runtime_error("can't write " + file.string());
+    }
+    return stale == 0 ? 0 : 1;
+  } catch (const std::exception& e) {
+    std::cerr << "make-art: " << e.what() << "\n";
+    return 1;
+  }
+}
