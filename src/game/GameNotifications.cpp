@@ -10,6 +10,7 @@
 #include "shell/LoadingTips.h"
 #include "shell/TrustedClock.h"
 #include "shell/VekoGameManager.h"
+#include "storage/GameSettings.h"
 
 namespace game {
 
@@ -23,11 +24,16 @@ void GameNotifications::Attach(shell::VekoGameManager& app, platform::World& wor
   app.hooks.notificationSetUp = [&app, &world, &owner, setup] {
     if (owner) return;
     owner = Start(setup, app.Clock(), app.tips);
-    world.Root().CreateChild("Notifications")->AddComponent<NotificationsDriver>(*owner);
+    world.Root().CreateChild("Notifications")->AddComponent<NotificationsDriver>(*owner, RemindersWanted(setup));
   };
   app.hooks.onResumed.push_back([&owner] {
     if (owner) owner->DismissAllNotifications();
   });
+}
+
+std::function<bool()> GameNotifications::RemindersWanted(const Setup& setup) {
+  if (setup.remindersWanted) return setup.remindersWanted;
+  return [] { return storage::GameSettings::instance().isDailyRemindersSet; };
 }
 
 std::unique_ptr<NotificationsManager> GameNotifications::Start(const Setup& setup, const shell::TrustedClock& clock,
@@ -52,6 +58,7 @@ std::unique_ptr<NotificationsManager> GameNotifications::Start(const Setup& setu
     return services::localization::TranslateKnown(tip, shell::LoadingTips::Tagged());
   };
   config.productName = platform::product::kName;
+  config.remindersWanted = RemindersWanted(setup);
   auto manager = std::make_unique<NotificationsManager>(std::move(config));
   manager->Initialize();
   manager->RegisterChannel({GameNotificationChannel(NotificationsManager::kReminderChannel,

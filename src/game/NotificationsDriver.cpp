@@ -4,6 +4,12 @@
 
 namespace game {
 
-void NotificationsDriver::Update() { manager_.Update(); }
+void NotificationsDriver::Update() {
+  if (const bool wanted = remindersWanted_(); wanted != applied_) {
+    applied_ = wanted;
+    manager_.SetRemindersOn(wanted);
+  }
+  manager_.Update();
+}
 
 }  // namespace game

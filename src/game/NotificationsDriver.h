@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/world/Behaviour.h"
 
 namespace services::notifications {
@@ -8,15 +10,20 @@ class NotificationsManager;
 
 namespace game {
 
-// Runs the notifications with the frame loop: each frame lets what came due be delivered.
+// Runs the notifications with the frame loop: each frame lets what came due be delivered, and a
+// change of the player's reminders switch (from whichever window made it) is carried out.
 class NotificationsDriver : public platform::Behaviour {
  public:
-  explicit NotificationsDriver(services::notifications::NotificationsManager& manager) : manager_(manager) {}
+  // `remindersWanted` reads the switch; the manager has already applied its value of now.
+  NotificationsDriver(services::notifications::NotificationsManager& manager, std::function<bool()> remindersWanted)
+      : manager_(manager), remindersWanted_(std::move(remindersWanted)), applied_(remindersWanted_()) {}
 
   void Update() override;
 
  private:
   services::notifications::NotificationsManager& manager_;
+  std::function<bool()> remindersWanted_;
+  bool applied_;
 };
 
 }  // namespace game

@@ -53,7 +53,11 @@
   /* The HUD's mark of whether the position can still be won. */                   \
   OPTION(bool, isWinnableMarkSet, isWinnableMarkSet, true)                         \
   /* Cards no column can need any more go home by themselves after each move. */   \
-  OPTION(bool, isSafeMovesHomeSet, isSafeMovesHomeSet, false)
+  OPTION(bool, isSafeMovesHomeSet, isSafeMovesHomeSet, false)                      \
+  /* The daily come-back reminders: none is set in the player's session unasked. */ \
+  OPTION(bool, isDailyRemindersSet, isDailyRemindersSet, false)                    \
+  /* The player has been asked once, after a first won daily challenge. */         \
+  OPTION(bool, isRemindersAsked, isRemindersAsked, false)
 
 // For the kinds of row a use of the list passes over.
 #define FC_SETTING_SKIP(...)

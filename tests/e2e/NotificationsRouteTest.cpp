@@ -15,6 +15,8 @@
 #include "services/notifications/RecordingNotificationServer.h"
 #include "services/notifications/RecordingSystemctl.h"
 #include "services/notifications/ReminderStore.h"
+#include "storage/GameSettings.h"
+#include "storage/PrefKeys.h"
 #include "support/TempFolder.h"
 #include "shell/TrustedClock.h"
 #include "shell/VekoGameManager.h"
@@ -29,6 +31,12 @@ using namespace services::notifications;
 class NotificationsRouteTest : public GameFixture {
  protected:
   void SetUp() override { ASSERT_FALSE(bus.Address().empty()); }
+  // The player turned the settings' "Daily reminders" on in an earlier run.
+  void AskedForReminders() { store.SetString(storage::PrefKeys::Setting, R"({"settings":{"isDailyRemindersSet":true}})"); }
+  bool AnyTimerUnit() const {
+    const std::filesystem::path units = configHome.Path() / "systemd" / "user";
+    return std::filesystem::exists(units) && !std::filesystem::is_empty(units);
+  }
   ~NotificationsRouteTest() override {
     driver.reset();
     shell.reset();
@@ -70,7 +78,8 @@ class NotificationsRouteTest : public GameFixture {
                                                          },
                                                          SystemLocalTime};
                                          return std::make_unique<DesktopNotificationsPlatform>(config);
-                                       }},
+                                       },
+                                       {}},
                                       notifications);
     };
     shell = std::make_unique<game::GameShell>(*world, std::move(options));
@@ -112,6 +121,7 @@ class NotificationsRouteTest : public GameFixture {
 
 TEST_F(NotificationsRouteTest, StartUpSchedulesTheRemindersAndStartAndResumeClearTheScreen) {
   const std::uint32_t leftByATimer = ShowOneAsATimerWould();
+  AskedForReminders();
   StartGame();
   RunFrames(1.0);
   ASSERT_NE(shell->Game(), nullptr) << "the table is in";
@@ -132,6 +142,7 @@ TEST_F(NotificationsRouteTest, StartUpSchedulesTheRemindersAndStartAndResumeClea
 // The come-back reminders are written in the language the player chose, as the game starts.
 TEST_F(NotificationsRouteTest, TheRemindersAreSetInThePlayersLanguage) {
   store.SetString("currentLanguage", "DE");
+  AskedForReminders();
   StartGame();
   RunFrames(2.0);
   ASSERT_NE(notifications, nullptr);
@@ -145,6 +156,27 @@ TEST_F(NotificationsRouteTest, TheRemindersAreSetInThePlayersLanguage) {
   for (const auto& entry : entries) {
     EXPECT_NE(std::find(german.begin(), german.end(), entry.body), german.end()) << entry.body;
   }
+}
+
+// A first start sets no reminder; the switch, from wherever it is changed, sets them with the next
+// frame, and off takes every one away again, with its timer.
+TEST_F(NotificationsRouteTest, RemindersComeOnlyWhenTheSwitchIsOnAndGoWithIt) {
+  StartGame();
+  RunFrames(2.0);
+  ASSERT_NE(notifications, nullptr) << "the notification step ran";
+  EXPECT_EQ(Pending(), 0u);
+  EXPECT_FALSE(AnyTimerUnit());
+  EXPECT_TRUE(systemctl.Verb("enable").empty()) << "no timer is enabled in the session";
+
+  storage::GameSettings::instance().isDailyRemindersSet = true;
+  RunFrames(0.1);
+  EXPECT_EQ(Pending(), 9u);
+  EXPECT_TRUE(AnyTimerUnit());
+
+  storage::GameSettings::instance().isDailyRemindersSet = false;
+  RunFrames(0.1);
+  EXPECT_EQ(Pending(), 0u);
+  EXPECT_FALSE(AnyTimerUnit());
 }
 
 }  // namespace

@@ -121,6 +121,12 @@ TEST_F(CalendarGameTest, ADayPickedInTheCalendarIsDealtWonAndMarked) {
   PlayToAWin(deal);
   EXPECT_EQ(daily::CalendarIOManager().LoadMonthRanking(3, 2024)[3], 1) << "the won day is marked";
 
+  // The first won challenge asks about the daily reminders, over the result window.
+  platform::Node* question = app->PopUps().holder->FindChild("DialogPref");
+  ASSERT_NE(question, nullptr) << "the reminders question";
+  Tap(*question->FindDescendant("Buttons")->Child(1));
+  EXPECT_FALSE(s.isDailyRemindersSet);
+
   // The result window's button deals on; the calendar opened again shows the day done.
   platform::Node* result = app->PopUps().holder->FindChild("ResultPref");
   ASSERT_NE(result, nullptr);

@@ -125,6 +125,23 @@ TEST_F(SettingFieldsTest, ARecordFromBeforeTheSolverOptionsGainsThemAtTheEnd) {
   std::string expected = Fixture(kEveryOptionChanged);
   expected.replace(expected.find("\"isWinnableMarkSet\":false"), 25, "\"isWinnableMarkSet\":true");
   expected.replace(expected.find("\"isSafeMovesHomeSet\":true"), 25, "\"isSafeMovesHomeSet\":false");
+  expected.replace(expected.find("\"isDailyRemindersSet\":true"), 26, "\"isDailyRemindersSet\":false");
+  expected.replace(expected.find("\"isRemindersAsked\":true"), 23, "\"isRemindersAsked\":false");
+  EXPECT_EQ(store.GetString(PrefKeys::Setting), expected);
+}
+
+// A record of the version before the reminders' switch: its player has not been asked, so no
+// reminder is set for them; the next save adds both fields at the end, switched off.
+TEST_F(SettingFieldsTest, ARecordFromBeforeTheRemindersSwitchLeavesThemOffAndUnasked) {
+  const std::string stored = Fixture("SettingBeforeReminderOptions.json");
+  StartWith(stored);
+  EXPECT_FALSE(Settings().isDailyRemindersSet);
+  EXPECT_FALSE(Settings().isRemindersAsked);
+  EXPECT_TRUE(Settings().isSafeMovesHomeSet) << "the rest of the record is read as it stands";
+
+  PlayerPrefAPI::Set();
+  std::string expected = stored;
+  expected.replace(expected.size() - 2, 2, R"(,"isDailyRemindersSet":false,"isRemindersAsked":false}})");
   EXPECT_EQ(store.GetString(PrefKeys::Setting), expected);
 }
 

@@ -45,6 +45,8 @@ const Switch kSwitches[] = {
      &storage::RecordPref::isWinnableMarkSet},
     {"SafeMovesHome", &SettingsScreen::safeMovesHomeSwitch, &storage::GameSettings::isSafeMovesHomeSet,
      &storage::RecordPref::isSafeMovesHomeSet},
+    {"DailyReminders", &SettingsScreen::dailyRemindersSwitch, &storage::GameSettings::isDailyRemindersSet,
+     &storage::RecordPref::isDailyRemindersSet},
 };
 
 class SettingsScreenTest : public UiFixture {

@@ -159,7 +159,7 @@ int Play(const Options& options, game::GameStartup& startup, backends::WindowHos
       return opened.opened;
     };
     shellOptions.configureManager = [&world, &startup, &notifications, dataFolder](shell::VekoGameManager& app) {
-      game::GameNotifications::Attach(app, world, {dataFolder, &startup.Store(), nullptr}, notifications);
+      game::GameNotifications::Attach(app, world, {dataFolder, &startup.Store(), nullptr, {}}, notifications);
     };
     shellOptions.onStageEntered = [&world, &host, &startup, phone = options.phone](game::GameApp& game) {
       // The desktop window turns like a tablet; the phone rules keep it upright.

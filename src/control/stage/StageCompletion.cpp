@@ -43,6 +43,7 @@ void StageCompletion::OnGameCompleted() {
 
   storage::PlayerPrefAPI::SaveUnlockedLevel(storage::PlayerPrefAPI::GetUnlockedLevel() + 1);
   settings.isNumberedGame = false;
+  dailyWon_ = settings.isCalendarGame;
   if (settings.isCalendarGame) {
     MarkDailyChallenge();
   } else {
@@ -84,6 +85,7 @@ void StageCompletion::MarkDailyChallenge() {
 }
 
 void StageCompletion::OnSolutionCompleted() {
+  dailyWon_ = false;
   storage::GameSettings& settings = stage_.Settings();
   ManagerLogic& logic = *stage_.managerLogic;
   logic.isGameWin = false;
@@ -143,6 +145,26 @@ void StageCompletion::ShowResult() {
     buttons.push_back({"Replay this deal", 0, platform::WhileAlive(stage_, [this] { OnRunReplay(); })});
   }
   windows->ShowResult(stage_.DealText(), lines, logic.isGameWin, buttons);
+  if (dailyWon_ && logic.isGameWin) AskForRemindersOnce();
+}
+
+void StageCompletion::AskForRemindersOnce() {
+  dailyWon_ = false;
+  storage::GameSettings& settings = stage_.Settings();
+  if (settings.isRemindersAsked) return;
+  IStageWindows* windows = stage_.Windows();
+  if (!windows) return;
+  const auto answer = [this](bool remind) {
+    storage::GameSettings& s = stage_.Settings();
+    s.isDailyRemindersSet = remind;
+    s.isRemindersAsked = true;
+    storage::PlayerPrefAPI::Set();
+    if (IStageWindows* w = stage_.Windows()) w->CloseTopWindow();
+  };
+  // The back key declines; a question closed unanswered by the game's end is asked next time.
+  windows->ShowDialog("DAILY REMINDERS", "Would you like a reminder each day\nwhen a new daily challenge is ready?",
+                      {{"Remind me", 1, platform::WhileAlive(stage_, [answer] { answer(true); })},
+                       {"No, thanks", 2, platform::WhileAlive(stage_, [answer] { answer(false); }), true}});
 }
 
 void StageCompletion::OnRunNewGame() {

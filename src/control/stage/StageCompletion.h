@@ -25,8 +25,13 @@ class StageCompletion {
  private:
   void MarkDailyChallenge();
   void ShowResult();
+  // Once, after the player's first won daily challenge: whether to remind them each day. The
+  // answer is the settings' "Daily reminders" switch.
+  void AskForRemindersOnce();
 
   StageManager& stage_;
+  // The game being completed is a daily challenge won by the player.
+  bool dailyWon_ = false;
 };
 
 }  // namespace control

@@ -35,7 +35,12 @@ void NotificationsManager::Initialize() {
   }
   RegisterChannel({GameNotificationChannel(kAllAlertsChannel, kAllAlertsChannel, "Default Channel for all alerts")});
   platform_->SetDefaultChannelId(kAllAlertsChannel);
-  if (AreNotificationsEnabled()) MissYouNotification();
+  if (!RemindersWanted()) {
+    // Reminders an earlier start set (before the player's switch existed, or with it on) go.
+    CancelReminders();
+  } else if (AreNotificationsEnabled()) {
+    MissYouNotification();
+  }
   platform_->OnNotificationReceived([this](const IGameNotification& n) { OnNotificationReceived(n); });
   subscribed_ = true;
   Log::Info(kTag, "initialized");
@@ -167,6 +172,27 @@ std::vector<std::string> NotificationsManager::ShuffledTips() {
   std::vector<std::string> tips;
   for (auto& [key, tip] : keyed) tips.push_back(std::move(tip));
   return tips;
+}
+
+void NotificationsManager::SetRemindersOn(bool on) {
+  if (!Ready(false)) return;
+  if (on) {
+    MissYouNotification();
+  } else {
+    CancelReminders();
+  }
+}
+
+void NotificationsManager::CancelReminders() {
+  // Every scheduled notification of this game is a reminder: all go, with timers left by runs
+  // whose ids the store no longer names.
+  platform_->CancelAllScheduledNotifications();
+  if (config_.store) {
+    config_.store->DeleteKey(kMissYouType);
+    for (int day = 1; day <= kMissYouDays; ++day) config_.store->DeleteKey(kMissYouDayTypePrefix + std::to_string(day));
+    config_.store->Flush();
+  }
+  Log::Info(kTag, "reminders are off: none is scheduled");
 }
 
 void NotificationsManager::MissYouNotification() {

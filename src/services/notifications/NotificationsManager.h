@@ -49,6 +49,8 @@ class NotificationsManager {
     std::function<std::string(const std::string&)> translate;
     std::string productName;
     platform::Color notificationColor{1.0f, 1.0f, 1.0f, 1.0f};
+    // Whether the player wants the come-back reminders; empty: they are wanted.
+    std::function<bool()> remindersWanted;
   };
 
   explicit NotificationsManager(Config config);
@@ -81,6 +83,9 @@ class NotificationsManager {
 
   // (Re)schedules the nine daily come-back reminders, counted from now.
   void MissYouNotification();
+  // The player's switch: on schedules the reminders, off takes every scheduled one (its schedule
+  // entry and its timer) away at once.
+  void SetRemindersOn(bool on);
 
   // Once a frame: lets the platform deliver what came due.
   void Update();
@@ -90,6 +95,8 @@ class NotificationsManager {
   bool Ready(bool asError);
   void OnNotificationReceived(const IGameNotification& notification);
   std::vector<std::string> ShuffledTips();
+  bool RemindersWanted() const { return !config_.remindersWanted || config_.remindersWanted(); }
+  void CancelReminders();
 
   Config config_;
   bool initialized_ = false;

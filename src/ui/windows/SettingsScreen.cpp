@@ -115,7 +115,8 @@ void SettingsScreen::Init() {
       {playAutoHintSwitch, s.isAutoHintSet}, {highLightFreeCardsSwitch, s.isHighLightFreeCards},
       {effectsSwitch, s.isEffectSet},        {viewScoreTimeSwitch, s.isMoveTimeSet},
       {leftHandSwitch, s.isHandSet},         {autoCompleteSwitch, s.isAutoCompleteSet},
-      {winnableMarkSwitch, s.isWinnableMarkSet}, {safeMovesHomeSwitch, s.isSafeMovesHomeSet}};
+      {winnableMarkSwitch, s.isWinnableMarkSet}, {safeMovesHomeSwitch, s.isSafeMovesHomeSet},
+      {dailyRemindersSwitch, s.isDailyRemindersSet}};
   for (const auto& [toggle, value] : switches) {
     if (toggle) toggle->Init(value);
   }
@@ -222,6 +223,14 @@ void SettingsScreen::OnWinnableMark() {
 
 void SettingsScreen::OnSafeMovesHome() {
   TakeSwitch(safeMovesHomeSwitch, Settings().isSafeMovesHomeSet);
+  StoreSettings();
+}
+
+void SettingsScreen::OnDailyReminders() {
+  // The game carries the switch out (its timers set or all taken away) with its next frame.
+  TakeSwitch(dailyRemindersSwitch, Settings().isDailyRemindersSet);
+  // A player who chose here is not asked again after a won daily challenge.
+  Settings().isRemindersAsked = true;
   StoreSettings();
 }
 
@@ -404,6 +413,8 @@ using platform::Node;
 using platform::Vec2;
 
 constexpr float kSwitchRow = 98, kOptionRow = 128, kPictureRow = 330, kButtonRow = 150, kRowGap = 10;
+// Upright, every row stands in one column: they close up a little to stay inside the panel.
+constexpr float kUprightRowGap = 5;
 
 // One column of rows, filled from its top down.
 struct Column {
@@ -411,10 +422,11 @@ struct Column {
   float x;
   float width;
   float y;  // top of the next row
+  float gap = kRowGap;
 
   Node* Row(const std::string& name, float height) {
     Node* row = widgets::Box(panel, name, {x, y - height / 2}, {width, height});
-    y -= height + kRowGap;
+    y -= height + gap;
     return row;
   }
 };
@@ -550,8 +562,9 @@ void SettingsScreen::BuildView(platform::Node& window, SettingsScreen& view) {
 
   const float top = size.y / 2 - style::kHeaderHeight - 30;
   const float columnWidth = landscape ? (size.x - 150) / 2 : size.x - 100;
-  Column first{panel, landscape ? -(columnWidth / 2 + 25) : 0.0f, columnWidth, top};
-  Column second{panel, landscape ? columnWidth / 2 + 25 : 0.0f, columnWidth, top};
+  const float gap = landscape ? kRowGap : kUprightRowGap;
+  Column first{panel, landscape ? -(columnWidth / 2 + 25) : 0.0f, columnWidth, top, gap};
+  Column second{panel, landscape ? columnWidth / 2 + 25 : 0.0f, columnWidth, top, gap};
 
   SettingsScreen* s = screen;
   s->soundSwitch = SwitchRow(first, "Sound", "Sound", [s] { s->OnSound(); });
@@ -565,6 +578,8 @@ void SettingsScreen::BuildView(platform::Node& window, SettingsScreen& view) {
   s->autoCompleteSwitch = SwitchRow(first, "AutoComplete", "Automatic completion", [s] { s->OnAutoCompleteSet(); });
   s->winnableMarkSwitch = SwitchRow(first, "WinnableMark", "Winnability mark", [s] { s->OnWinnableMark(); });
   s->safeMovesHomeSwitch = SwitchRow(first, "SafeMovesHome", "Safe moves home", [s] { s->OnSafeMovesHome(); });
+
+  s->dailyRemindersSwitch = SwitchRow(first, "DailyReminders", "Daily reminders", [s] { s->OnDailyReminders(); });
 
   Column& rest = landscape ? second : first;
   s->cardSlotObj = OptionRow(rest, "CardSlot", "Free cells", {"1", "2", "4"}, true, [s](int i) {

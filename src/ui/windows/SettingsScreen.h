@@ -38,6 +38,7 @@ class SettingsScreen : public platform::Behaviour {
   ToggleVis* autoCompleteSwitch = nullptr;
   ToggleVis* winnableMarkSwitch = nullptr;
   ToggleVis* safeMovesHomeSwitch = nullptr;
+  ToggleVis* dailyRemindersSwitch = nullptr;
   std::array<platform::Node*, 3> orientationObj{};
   std::array<platform::Node*, 3> cardSlotObj{};
   platform::Image* visualPlayBackgroundImage = nullptr;
@@ -65,6 +66,7 @@ class SettingsScreen : public platform::Behaviour {
   void OnAutoCompleteSet();
   void OnWinnableMark();
   void OnSafeMovesHome();
+  void OnDailyReminders();
   void OnOrientation(int value);
   void OnChangeCardSlot(int value);
   void OnOkChange();

@@ -46,7 +46,8 @@ std::vector<TaggedText> Build() {
   using namespace hud_texts;
   std::vector<TaggedText> texts{
       kSettingsTitle, kSound, kTapToMove, kAutoHints, kDimLocked, kEffects, kShowMovesTime, kLeftHanded,
-      kAutoCompletion, kWinnabilityMark, kSafeMovesHome, kFreeCells, kOrientation, kPortrait, kLandscape, kAuto,
+      kAutoCompletion, kWinnabilityMark, kSafeMovesHome, kDailyReminders, kRemindersQuestionTitle,
+      kRemindersQuestionText, kRemindMe, kFreeCells, kOrientation, kPortrait, kLandscape, kAuto,
       kTable, kCardBack, kCardFaces, kResetScore, kStatistics, kRules, kPrivacyPolicy, kFeedback, kBack,
       kChangeSettingTitle, kChangeSettingText, kConfirm, kCancel, kResetScoreTitle, kResetScoreText, kPrivacyText,
       kFeedbackTitle, kFeedbackText, kPrivacyTextDesktop, kFeedbackTextDesktop, kWriteEmail, kCantChangeTitle, kCantChangeText,

@@ -27,6 +27,11 @@ inline constexpr TaggedText kLeftHanded{"txtLeftHanded", "Left-handed"};
 inline constexpr TaggedText kAutoCompletion{"txtAutoCompletion", "Automatic completion"};
 inline constexpr TaggedText kWinnabilityMark{"txtWinnabilityMark", "Winnability mark"};
 inline constexpr TaggedText kSafeMovesHome{"txtSafeMovesHome", "Safe moves home"};
+inline constexpr TaggedText kDailyReminders{"txtDailyReminders", "Daily reminders"};
+inline constexpr TaggedText kRemindersQuestionTitle{"txtRemindersQuestionTitle", "DAILY REMINDERS"};
+inline constexpr TaggedText kRemindersQuestionText{
+    "txtRemindersQuestionText", "Would you like a reminder each day\nwhen a new daily challenge is ready?"};
+inline constexpr TaggedText kRemindMe{"txtRemindMe", "Remind me"};
 inline constexpr TaggedText kFreeCells{"txtFreeCells", "Free cells"};
 inline constexpr TaggedText kOrientation{"txtOrientation", "Orientation"};
 inline constexpr TaggedText kPortrait{"txtPortrait", "Portrait"};

@@ -10,6 +10,7 @@
 #include "game/GameNotifications.h"
 #include "platform/MemoryPrefStore.h"
 #include "support/TempFolder.h"
+#include "services/notifications/DesktopNotificationsPlatform.h"
 #include "services/notifications/NotificationsManager.h"
 #include "services/notifications/PrivateSessionBus.h"
 #include "services/notifications/RecordingNotificationServer.h"
@@ -45,10 +46,44 @@ class GameNotificationsTest : public ::testing::Test {
   }
 
   std::unique_ptr<NotificationsManager> StartGame() {
-    auto manager = game::GameNotifications::Start({data.Path(), &store, nullptr}, clock, shell::VekoGameManager::kTips);
-    manager->Update();
+    auto manager = game::GameNotifications::Start({data.Path(), &store, nullptr, [this] { return remindersWanted; }},
+                                                  clock, shell::VekoGameManager::kTips);
+    Settle(*manager);
     return manager;
   }
+  // A frame has passed and the service manager has done what the game asked of it.
+  static void Settle(NotificationsManager& manager) {
+    manager.Update();
+    if (auto* desktop = dynamic_cast<DesktopNotificationsPlatform*>(manager.Platform())) desktop->FinishTimerWork();
+  }
+
+  std::set<std::string> TimerUnits() const {
+    std::set<std::string> units;
+    const std::filesystem::path folder = configHome.Path() / "systemd" / "user";
+    if (!std::filesystem::exists(folder)) return units;
+    for (const auto& item : std::filesystem::directory_iterator(folder)) units.insert(item.path().filename().string());
+    return units;
+  }
+  std::size_t ScheduleEntries() const { return ReminderStore(data.Path()).Read().entries.size(); }
+  bool AnyReminderIdKept() const {
+    for (int day = 1; day <= 9; ++day) {
+      if (store.HasKey("MISSYOU_NOTIFICATION_ID_" + std::to_string(day))) return true;
+    }
+    return false;
+  }
+  // What the session's service manager was told to enable.
+  bool AnyTimerEnabled() const {
+    const std::filesystem::path log = tools / "calls";
+    return std::filesystem::exists(log) && ReadFile(log).find("--user enable ") != std::string::npos;
+  }
+  // Nothing of the reminders is left in the session or the data folder.
+  void ExpectNothingLeft() const {
+    EXPECT_TRUE(TimerUnits().empty()) << "a unit file is left";
+    EXPECT_EQ(ScheduleEntries(), 0u);
+    EXPECT_FALSE(AnyReminderIdKept());
+  }
+
+  bool remindersWanted = true;
 
   std::string UnitPrefix() const { return ReminderTimers::UnitPrefixFor("com.veko.freecell", data.Path()); }
 
@@ -92,6 +127,40 @@ TEST_F(GameNotificationsTest, TwoStartsLeaveNineRemindersWhoseTimersRunThisBinar
   for (int day = 1; day <= 9; ++day) {
     EXPECT_TRUE(store.HasKey("MISSYOU_NOTIFICATION_ID_" + std::to_string(day)));
   }
+}
+
+// The reminders are the player's to ask for: a game started with the switch off sets none in
+// the session, and a switch turned off takes away every timer and entry an earlier one set.
+TEST_F(GameNotificationsTest, AGameStartedWithRemindersOffSetsNoTimerAndNoScheduleEntry) {
+  remindersWanted = false;
+  StartGame().reset();
+  ExpectNothingLeft();
+  EXPECT_FALSE(AnyTimerEnabled()) << ReadFile(tools / "calls");
+}
+
+TEST_F(GameNotificationsTest, TurningTheRemindersOnAndOffLeavesNothingBehind) {
+  remindersWanted = false;
+  auto manager = StartGame();
+  manager->SetRemindersOn(true);
+  Settle(*manager);
+  EXPECT_EQ(ScheduleEntries(), 9u);
+  EXPECT_EQ(TimerUnits().size(), 18u) << "a timer and its service for each reminder";
+
+  manager->SetRemindersOn(false);
+  Settle(*manager);
+  ExpectNothingLeft();
+  manager.reset();
+  ExpectNothingLeft();
+}
+
+// A player of the version that set the reminders unasked: a start with the switch off takes
+// them away.
+TEST_F(GameNotificationsTest, AStartWithRemindersOffTakesAwayThoseAnEarlierStartSet) {
+  StartGame().reset();
+  ASSERT_EQ(ScheduleEntries(), 9u);
+  remindersWanted = false;
+  StartGame().reset();
+  ExpectNothingLeft();
 }
 
 }  // namespace
