@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardFile.h"
 #include "CliCommand.h"
 #include "backends/headless/HeadlessHost.h"
 #include "game/GameApp.h"
@@ -31,7 +32,7 @@ namespace {
 
 constexpr int kScreenWidth = 1080;
 constexpr int kScreenHeight = 1920;
-constexpr const char* kUsage = "usage: play N|--resume [--script FILE] [--data-dir DIR]";
+constexpr const char* kUsage = "usage: play N|--resume|--board FILE [--script FILE] [--data-dir DIR]";
 
 // Exit statuses of play besides 0 and kBadArguments.
 constexpr int kNoSavedGame = 1;
@@ -44,6 +45,7 @@ struct PlayArgs {
   bool resume = false;
   std::optional<std::string> script;
   std::optional<std::string> dataDir;
+  std::optional<std::string> board;
 };
 
 // An option's value; an empty one, or one that looks like an option, is a forgotten value.
@@ -60,6 +62,9 @@ bool ParsePlayArgs(const std::vector<std::string>& args, PlayArgs& parsed) {
       if (!TakeValue(args, i, parsed.script)) return false;
     } else if (args[i] == "--data-dir") {
       if (!TakeValue(args, i, parsed.dataDir)) return false;
+    } else if (args[i] == "--board") {
+      if (parsed.board || i + 1 >= args.size() || args[i + 1].empty()) return false;
+      parsed.board = args[++i];
     } else if (args[i] == "--resume" && !parsed.resume) {
       parsed.resume = true;
     } else if (!haveDeal && ParseInt(args[i], parsed.deal)) {
@@ -68,8 +73,9 @@ bool ParsePlayArgs(const std::vector<std::string>& args, PlayArgs& parsed) {
       return false;
     }
   }
-  // A resume plays the game saved in a data folder, so it needs one and no deal.
-  return parsed.resume ? !haveDeal && parsed.dataDir.has_value() : haveDeal;
+  // A resume plays the game saved in a data folder, so it needs one and no deal; a board brings its deal.
+  if (parsed.resume) return !haveDeal && !parsed.board && parsed.dataDir.has_value();
+  return haveDeal != parsed.board.has_value();
 }
 
 // A temporary data folder that goes away with the command, so a play never touches the player's
@@ -206,6 +212,35 @@ ScriptOutcome PlayScript(game::GameDriver& driver, int fd, std::ostream& err) {
   return outcome;
 }
 
+// The headless game deals numbered deals with four free cells; a board it can't set up is refused
+// before anything is played.
+bool PlayableBoard(const solver::TextGame& board, std::ostream& err) {
+  if (!board.deal) {
+    err << "freecell-cli play: --board plays a numbered deal's game (Deal: N, then its moves); a position of its "
+           "own can only be solved (solve --board)\n";
+    return false;
+  }
+  if (board.start.freeCells != solver::Position::kCells) {
+    err << "freecell-cli play: --board plays games with four free cells\n";
+    return false;
+  }
+  return true;
+}
+
+// Plays the board's moves as the player would drag them, reporting the first one the table refuses.
+void PlayBoardMoves(game::GameDriver& driver, const solver::TextGame& board, std::ostream& err) {
+  solver::Position position = board.start.position;
+  for (std::size_t i = 0; i < board.moves.size(); ++i) {
+    std::string error;
+    if (!driver.Drag(board.moves[i], &error)) {
+      err << "board move " << i + 1 << " (" << solver::StandardMove(position, board.moves[i], board.start.freeCells)
+          << "): " << error << "\n";
+      return;
+    }
+    position.Apply(board.moves[i]);
+  }
+}
+
 // The game's own start on the data folder (lock, store, progress), as the window starts.
 std::unique_ptr<game::GameStartup> StartOnFolder(const std::filesystem::path& folder, std::ostream& err) {
   std::error_code ec;
@@ -233,6 +268,13 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (!ParsePlayArgs(args, parsed)) {
     err << kUsage << "\n";
     return kBadArguments;
+  }
+  std::optional<solver::TextGame> board;
+  if (parsed.board) {
+    board = ReadBoardFile(*parsed.board, "play", err);
+    if (!board) return kBadArguments;
+    if (!PlayableBoard(*board, err)) return kBadArguments;
+    parsed.deal = *board->deal;
   }
   ScriptInput script;
   if (std::string error; !script.Open(parsed.script, error)) {
@@ -267,6 +309,7 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (!parsed.resume) game::GameDriver::PrepareDeal(parsed.deal);
     game::GameDriver driver(app, host);
     driver.Settle();
+    if (board) PlayBoardMoves(driver, *board, err);
     outcome = PlayScript(driver, script.Fd(), err);
     // The report ends with whether the table can still be won: its check answers first.
     driver.WaitForVerdict();
@@ -283,8 +326,9 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
 const CliCommandRegistrar kPlay({
     "play",
-    "play N|--resume [--script FILE] [--data-dir DIR]",
-    "play deal N, or with --resume the game saved in DIR, in the headless game: one command per line from FILE "
+    "play N|--resume|--board FILE [--script FILE] [--data-dir DIR]",
+    "play deal N, with --resume the game saved in DIR, or with --board the game in FILE (Deal: N and its moves in "
+    "the standard notation, played first), in the headless game: one command per line from FILE "
     "or standard input (SRC DST COUNT, tap SRC, undo, redo, hint, auto, wait SECONDS, restart, "
     "new easy|medium|hard|daily|numbered N, solve, keys K..., quit), then print the table, the counters, the deal "
     "in play, whether auto-complete is offered, the games played and won of the deal's difficulty and whether the "

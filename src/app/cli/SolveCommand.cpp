@@ -1,8 +1,11 @@
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "BoardFile.h"
 #include "CliCommand.h"
 #include "SolveOptionsParser.h"
+#include "solver/GameText.h"
 #include "solver/Solver.h"
 
 namespace cli {
@@ -10,37 +13,105 @@ namespace {
 
 constexpr int kUnsolvable = 1;
 constexpr int kGaveUp = 3;
+constexpr const char* kUsage =
+    "usage: solve N|--board FILE|- [--freecells K] [--max-states S] [--notation plain|standard]";
+
+struct SolveArgs {
+  std::optional<std::string> board;
+  bool standard = false;
+  std::vector<std::string> rest;
+};
+
+// Takes --board and --notation out of the words; the solver's options are left for their parser.
+bool TakeBoardOptions(const std::vector<std::string>& args, SolveArgs& parsed, std::ostream& err) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const bool board = args[i] == "--board";
+    if (!board && args[i] != "--notation") {
+      parsed.rest.push_back(args[i]);
+      continue;
+    }
+    if (i + 1 >= args.size() || args[i + 1].empty()) {
+      err << args[i] << " needs a value\n";
+      return false;
+    }
+    const std::string& value = args[++i];
+    if (board) {
+      parsed.board = value;
+    } else if (value == "standard" || value == "plain") {
+      parsed.standard = value == "standard";
+    } else {
+      err << "--notation is plain or standard\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+void PrintSolution(const solver::TextGame& solved, bool standard, std::ostream& out) {
+  if (standard) {
+    out << solver::WriteGame(solved);
+    return;
+  }
+  for (const auto& move : solved.moves) out << move.ToString() << "\n";
+}
 
 int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  SolveArgs parsed;
   std::vector<std::string> rest;
   solver::SolverOptions options;
   int threads = 1;
-  if (!ParseSolveOptions(args, rest, options, threads, false, err)) return kBadArguments;
+  if (!TakeBoardOptions(args, parsed, err) || !ParseSolveOptions(parsed.rest, rest, options, threads, false, err))
+    return kBadArguments;
   int deal = 0;
-  if (rest.size() != 1 || !ParseInt(rest[0], deal)) {
-    err << "usage: solve N [--freecells K] [--max-states S]\n";
+  const bool dealGiven = rest.size() == 1 && ParseInt(rest[0], deal);
+  if (parsed.board ? !rest.empty() : !dealGiven) {
+    err << kUsage << "\n";
     return kBadArguments;
   }
+  // The table to solve as a game of no moves yet: a deal, or the table a board file reaches.
+  solver::TextGame solved;
+  std::string name = "deal " + std::to_string(deal);
+  if (parsed.board) {
+    const auto game = ReadBoardFile(*parsed.board, "solve", err);
+    if (!game) return kBadArguments;
+    solved.start = {solver::FinalPosition(*game), game->start.freeCells};
+    name = "the position";
+  } else {
+    solved.deal = deal;
+    solved.start = {solver::Position::FromDealNumber(deal), options.freeCells};
+  }
+  // A board brings its own free cells; --freecells asks for fewer.
+  options.freeCells = std::min(options.freeCells, solved.start.freeCells);
+  solved.start.freeCells = options.freeCells;
+  for (int cell = options.freeCells; cell < solver::Position::kCells; ++cell) {
+    if (solved.start.position.cells[cell] != 0) {
+      err << "freecell-cli solve: --freecells " << options.freeCells << " leaves out a free cell that holds a card\n";
+      return kBadArguments;
+    }
+  }
   solver::Solver solver;
-  const auto result = solver.SolveDeal(deal, options);
+  const auto result = solver.Solve(solved.start.position, options);
   switch (result.outcome) {
     case solver::Outcome::Solved:
-      for (const auto& move : result.moves) out << move.ToString() << "\n";
+      solved.moves = result.moves;
+      PrintSolution(solved, parsed.standard, out);
       return 0;
     case solver::Outcome::Unsolvable:
-      err << "deal " << deal << " is unsolvable (" << result.states << " positions searched)\n";
+      err << name << " is unsolvable (" << result.states << " positions searched)\n";
       return kUnsolvable;
     case solver::Outcome::GaveUp:
       break;
   }
-  err << "gave up on deal " << deal << " after " << result.states << " positions\n";
+  err << "gave up on " << name << " after " << result.states << " positions\n";
   return kGaveUp;
 }
 
 const CliCommandRegistrar kSolve({
     "solve",
-    "solve N [--freecells K] [--max-states S]",
-    "solve deal N; prints one move per line as SRC DST COUNT (exit 0 solved, 1 unsolvable, 3 gave up)",
+    "solve N|--board FILE|- [--freecells K] [--max-states S] [--notation plain|standard]",
+    "solve deal N, or the position (or the table a game reaches) in FILE or on standard input; prints one move "
+    "per line as SRC DST COUNT, or with --notation standard the game in the standard notation (the deal or "
+    "position, then Moves: 3a a5 1h ...); exit 0 solved, 1 unsolvable, 2 bad arguments or board, 3 gave up",
     RunSolve,
 });
 
