@@ -2,7 +2,9 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/PrefStore.h"
 
@@ -24,6 +26,12 @@ class MemoryPrefStore : public IPrefStore {
   void DeleteAll() override { values_.clear(); }
   void Flush() override {}
 
+  void AppendHistory(int version, const std::string& record, std::size_t keep) override;
+  std::vector<HistoryRow> History() const override { return history_; }
+  void SetAsideHistory(std::int64_t id, const std::string& why) override;
+  // The rows set aside, with why.
+  const std::vector<std::pair<HistoryRow, std::string>>& SetAsideRows() const { return setAside_; }
+
  private:
   template <typename T>
   T Get(const std::string& key, T defaultValue) const {
@@ -34,6 +42,9 @@ class MemoryPrefStore : public IPrefStore {
   }
 
   std::map<std::string, std::variant<int, float, std::string>> values_;
+  std::vector<HistoryRow> history_;
+  std::vector<std::pair<HistoryRow, std::string>> setAside_;
+  std::int64_t nextId_ = 1;
 };
 
 }  // namespace platform

@@ -135,6 +135,12 @@ std::vector<std::string> Column(sqlite3* db, const std::filesystem::path& path, 
   throw std::runtime_error(what);
 }
 
+const std::vector<std::string> kHistoryColumns = {"id", "version", "record"};
+
+std::vector<std::string> HistoryColumns(sqlite3* db, const std::filesystem::path& path) {
+  return Column(db, path, "PRAGMA table_info(game_history)", 1);
+}
+
 }  // namespace
 
 SqlitePrefStore::SqlitePrefStore(const std::filesystem::path& path, Access access) : path_(path) {
@@ -179,6 +185,7 @@ void SqlitePrefStore::Open(Access access) {
     if (Column(db_, path_, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'").empty()) {
       Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)");
     }
+    PrepareHistory();
   } else {
     Log::Warning(kTag, path_.string() + " is read-only: changes are kept in memory only");
   }
@@ -186,6 +193,37 @@ void SqlitePrefStore::Open(Access access) {
   set_ = std::make_unique<SqliteStatement>(db_, path_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
   delete_ = std::make_unique<SqliteStatement>(db_, path_, "DELETE FROM prefs WHERE key = ?1");
   deleteAll_ = std::make_unique<SqliteStatement>(db_, path_, "DELETE FROM prefs");
+  // A read-only store from before the history has none: it reads as empty.
+  if (HistoryColumns(db_, path_) != kHistoryColumns) return;
+  historyAppend_ = std::make_unique<SqliteStatement>(db_, path_, "INSERT INTO game_history (version, record) VALUES (?1, ?2)");
+  historyTrim_ = std::make_unique<SqliteStatement>(
+      db_, path_, "DELETE FROM game_history WHERE id NOT IN (SELECT id FROM game_history ORDER BY id DESC LIMIT ?1)");
+  historyList_ = std::make_unique<SqliteStatement>(db_, path_, "SELECT id, version, record FROM game_history ORDER BY id");
+  historyCopyAside_ = std::make_unique<SqliteStatement>(
+      db_, path_,
+      "INSERT INTO game_history_set_aside (id, version, record, why) SELECT id, version, record, ?2 FROM game_history "
+      "WHERE id = ?1");
+  historyDelete_ = std::make_unique<SqliteStatement>(db_, path_, "DELETE FROM game_history WHERE id = ?1");
+}
+
+void SqlitePrefStore::PrepareHistory() {
+  const auto columns = HistoryColumns(db_, path_);
+  if (!columns.empty() && columns != kHistoryColumns) {
+    // A history of another shape is kept for a look and never read; the game starts a new one.
+    std::string aside = "game_history_unreadable";
+    for (int n = 2; !Column(db_, path_, ("SELECT 1 FROM sqlite_master WHERE name = '" + aside + "'").c_str()).empty(); ++n) {
+      aside = "game_history_unreadable_" + std::to_string(n);
+    }
+    if (!TryExec(("ALTER TABLE game_history RENAME TO " + aside).c_str())) {
+      throw StoreDamaged("Preference database " + path_.string() + ": its game_history can't be moved aside: " + lastError_);
+    }
+    Log::Error(kTag, "the game history table has other columns; kept as " + aside + ", starting a new history");
+  }
+  // The version column says which form each record has, so a later game can change the form
+  // and still read (or set aside) the rows of this one.
+  Exec("CREATE TABLE IF NOT EXISTS game_history (id INTEGER PRIMARY KEY AUTOINCREMENT, version INTEGER NOT NULL, "
+       "record BLOB NOT NULL)");
+  Exec("CREATE TABLE IF NOT EXISTS game_history_set_aside (id INTEGER, version, record, why TEXT)");
 }
 
 // The file must be a sound database whose prefs table (if there is one yet) has our columns.
@@ -227,6 +265,11 @@ std::filesystem::path SqlitePrefStore::SetAsidePath(const std::filesystem::path&
 
 void SqlitePrefStore::Close() {
   // Statements first: a connection with live statements doesn't close.
+  historyAppend_.reset();
+  historyTrim_.reset();
+  historyList_.reset();
+  historyCopyAside_.reset();
+  historyDelete_.reset();
   get_.reset();
   set_.reset();
   delete_.reset();
@@ -302,6 +345,7 @@ std::optional<SqlitePrefStore::Value> SqlitePrefStore::Read(const std::string& k
 
 const SqlitePrefStore::Write* SqlitePrefStore::PendingFor(const std::string& key) const {
   for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
+    if (it->history != Write::History::None) continue;
     if (it->all || it->key == key) return &*it;
   }
   return nullptr;
@@ -339,6 +383,7 @@ bool SqlitePrefStore::HasKey(const std::string& key) const {
 // ---------------------------------------------------------------------------- writing
 
 bool SqlitePrefStore::TryWrite(const Write& write) {
+  if (write.history != Write::History::None) return TryWriteHistory(write);
   try {
     if (write.all) {
       ResetGuard guard(*deleteAll_);
@@ -377,10 +422,12 @@ bool SqlitePrefStore::TryWrite(const Write& write) {
 }
 
 void SqlitePrefStore::Queue(Write write) {
-  if (write.all) {
-    pending_.clear();
+  // A later write of a key decides it alone; the history's changes all stand, in order.
+  if (write.history != Write::History::None) {
+  } else if (write.all) {
+    std::erase_if(pending_, [](const Write& w) { return w.history == Write::History::None; });
   } else {
-    std::erase_if(pending_, [&](const Write& w) { return !w.all && w.key == write.key; });
+    std::erase_if(pending_, [&](const Write& w) { return w.history == Write::History::None && !w.all && w.key == write.key; });
   }
   pending_.push_back(std::move(write));
   if (!failing_) {
@@ -437,6 +484,94 @@ void SqlitePrefStore::SetString(const std::string& key, const std::string& value
 }
 void SqlitePrefStore::DeleteKey(const std::string& key) { Apply({key, std::nullopt}); }
 void SqlitePrefStore::DeleteAll() { Apply({"", std::nullopt, true}); }
+
+bool SqlitePrefStore::TryWriteHistory(const Write& write) {
+  if (!historyAppend_) {
+    lastError_ = "the store has no history table (read-only)";
+    return false;
+  }
+  try {
+    if (write.history == Write::History::Append) {
+      {
+        ResetGuard guard(*historyAppend_);
+        sqlite3_bind_int(historyAppend_->Raw(), 1, write.row.version);
+        sqlite3_bind_blob(historyAppend_->Raw(), 2, write.row.record.data(), static_cast<int>(write.row.record.size()),
+                          SQLITE_TRANSIENT);
+        historyAppend_->Step();
+      }
+      ResetGuard guard(*historyTrim_);
+      sqlite3_bind_int64(historyTrim_->Raw(), 1, static_cast<sqlite3_int64>(std::min<std::size_t>(write.keep, INT64_MAX)));
+      historyTrim_->Step();
+    } else {
+      {
+        ResetGuard guard(*historyCopyAside_);
+        sqlite3_bind_int64(historyCopyAside_->Raw(), 1, write.row.id);
+        historyCopyAside_->BindText(2, write.why);
+        historyCopyAside_->Step();
+      }
+      ResetGuard guard(*historyDelete_);
+      sqlite3_bind_int64(historyDelete_->Raw(), 1, write.row.id);
+      historyDelete_->Step();
+    }
+    return true;
+  } catch (const std::runtime_error& e) {
+    lastError_ = e.what();
+    return false;
+  }
+}
+
+void SqlitePrefStore::AppendHistory(int version, const std::string& record, std::size_t keep) {
+  Write write;
+  write.history = Write::History::Append;
+  write.row = {0, version, record};
+  write.keep = keep;
+  if (batch_ == BatchMode::None) {
+    // The append and its trim are one change, whole or not at all.
+    Atomically([&] { Apply(write); });
+  } else {
+    Apply(std::move(write));
+  }
+}
+
+void SqlitePrefStore::SetAsideHistory(std::int64_t id, const std::string& why) {
+  if (id <= 0) return;
+  Write write;
+  write.history = Write::History::SetAside;
+  write.row.id = id;
+  write.why = why;
+  Atomically([&] { Apply(write); });
+}
+
+std::vector<HistoryRow> SqlitePrefStore::History() const {
+  std::vector<HistoryRow> rows;
+  if (historyList_) {
+    ResetGuard guard(*historyList_);
+    try {
+      while (historyList_->Step()) {
+        sqlite3_stmt* row = historyList_->Raw();
+        HistoryRow read;
+        read.id = sqlite3_column_int64(row, 0);
+        // A version that isn't a whole number is no version of ours: the reader sets the row aside.
+        read.version = sqlite3_column_type(row, 1) == SQLITE_INTEGER ? sqlite3_column_int(row, 1) : -1;
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 2));
+        read.record.assign(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 2)));
+        rows.push_back(std::move(read));
+      }
+    } catch (const std::runtime_error& e) {
+      Log::Error(kTag, std::string("game history read stopped: ") + e.what());
+    }
+  }
+  // What waits to be written reads as written.
+  for (const Write& write : pending_) {
+    if (write.history == Write::History::Append) {
+      rows.push_back(write.row);
+      if (rows.size() > write.keep) rows.erase(rows.begin(), rows.end() - static_cast<std::ptrdiff_t>(write.keep));
+    } else if (write.history == Write::History::SetAside) {
+      std::erase_if(rows, [&](const HistoryRow& row) { return row.id == write.row.id; });
+    }
+  }
+  return rows;
+}
 
 void SqlitePrefStore::Atomically(const std::function<void()>& writes) {
   if (batch_ != BatchMode::None) {

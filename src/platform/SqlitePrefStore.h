@@ -67,6 +67,10 @@ class SqlitePrefStore : public IPrefStore {
   void Flush() override;
   void Atomically(const std::function<void()>& writes) override;
 
+  void AppendHistory(int version, const std::string& record, std::size_t keep) override;
+  std::vector<HistoryRow> History() const override;
+  void SetAsideHistory(std::int64_t id, const std::string& why) override;
+
   const std::filesystem::path& Path() const { return path_; }
   bool IsReadOnly() const { return readOnly_; }
   // Writes refused so far and waiting in memory.
@@ -82,16 +86,24 @@ class SqlitePrefStore : public IPrefStore {
     float real = 0.0f;
     std::string text;
   };
-  // One write: a value for a key, the key's removal (no value), or the removal of every key.
+  // One write: a value for a key, the key's removal (no value), the removal of every key, or a
+  // change of the history (a game appended, a row set aside).
   struct Write {
     std::string key;
     std::optional<Value> value;
     bool all = false;
+    enum class History { None, Append, SetAside } history = History::None;
+    HistoryRow row{};
+    std::size_t keep = 0;
+    std::string why{};
   };
   enum class BatchMode { None, Direct, Queue };
 
   void Open(Access access);
   void Validate();
+  // Makes the history tables, moving a history table of another shape aside first.
+  void PrepareHistory();
+  bool TryWriteHistory(const Write& write);
   void Exec(const char* sql);
   bool TryExec(const char* sql);
   void Close();
@@ -117,6 +129,11 @@ class SqlitePrefStore : public IPrefStore {
   std::unique_ptr<SqliteStatement> set_;
   std::unique_ptr<SqliteStatement> delete_;
   std::unique_ptr<SqliteStatement> deleteAll_;
+  std::unique_ptr<SqliteStatement> historyAppend_;
+  std::unique_ptr<SqliteStatement> historyTrim_;
+  std::unique_ptr<SqliteStatement> historyList_;
+  std::unique_ptr<SqliteStatement> historyCopyAside_;
+  std::unique_ptr<SqliteStatement> historyDelete_;
   std::vector<Write> pending_;
   std::string lastError_;
   bool failing_ = false;
