@@ -10,6 +10,7 @@
 #include "control/stage/StageManager.h"
 #include "daily/CalendarIOManager.h"
 #include "platform/Log.h"
+#include "platform/PrefStore.h"
 #include "platform/scene/Lifetime.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
@@ -32,6 +33,8 @@ void StageCompletion::OnGameCompleted() {
   storage::GameSettings& settings = stage_.Settings();
   ManagerLogic& logic = *stage_.managerLogic;
   StatsSettings& stats = stage_.Stats();
+  // Its moves as saved, before the completion clears them.
+  const GameRecord record = stage_.RecordOfGameInPlay();
 
   // The win keeps the full frame rate a little longer than a plain action: the celebration follows.
   if (table::IUserActivity* activity = stage_.Links().activity) activity->TrackedAction(kCompletionActivityBonus);
@@ -53,7 +56,10 @@ void StageCompletion::OnGameCompleted() {
   if (stats.TotalGamesPlayed() == kTutorialGames) stat.SendEvent("Tutorial Complete");
 
   // Won flag, time bonus, outcome, best-time test and results, in that order.
-  stage_.isBestTime = logic.RecordWin();
+  storage::PlayerPrefAPI::Store().Atomically([&] {
+    stage_.isBestTime = logic.RecordWin();
+    stage_.KeepInHistory(record, GameRecord::Result::Won, "won");
+  });
   if (stats.numberedDealsWon.size() >= kWishlistNumberedWins) stat.SendEvent("Add to Wishlist");
 
   storage::PlayerPrefAPI::AskForNewDeal();
@@ -89,7 +95,11 @@ void StageCompletion::OnSolutionCompleted() {
   storage::GameSettings& settings = stage_.Settings();
   ManagerLogic& logic = *stage_.managerLogic;
   logic.isGameWin = false;
-  logic.SetStopStatsAndSetting();
+  const GameRecord record = stage_.RecordOfGameInPlay();
+  storage::PlayerPrefAPI::Store().Atomically([&] {
+    logic.SetStopStatsAndSetting();
+    stage_.KeepInHistory(record, GameRecord::Result::Solved, "solver");
+  });
   if (settings.isCalendarGame) {
     table::DailyChallengeSave(StageManager::DailyChallengeSavePath())
         .Remove(storage::PlayerPrefAPI::GetDailyChallengeDeckSeed());

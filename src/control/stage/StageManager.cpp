@@ -191,6 +191,8 @@ void StageManager::CancelPending() {
 // ---------------------------------------------------------------- new game
 
 void StageManager::OnNewGame(bool isNumberedGame, int customSeed) {
+  // Another deal ends the game in play, if it began and has not ended yet.
+  KeepInHistory(RecordOfGameInPlay(), GameRecord::Result::Lost, "new");
   KeepDailyGameLeft();
   if (settings_.isSoundSet) storage::Sound::instance().Shift();
   if (viewer) viewer->UnblinkAll();
@@ -217,6 +219,9 @@ platform::Routine StageManager::SetupRoutine(std::function<void()> onDone) {
     hud->ShowGameMode(GameModeInPlay());
   }
   managerLogic->InitScoring();
+  keptInHistory_ = false;
+  hintsUsed_ = 0;
+  movesBeforeSolution_.reset();
   // A game with saved moves was counted when it began, in stores from before the mark too.
   const std::string savedMoves = settings_.isCalendarGame ? storage::PlayerPrefAPI::GetDailyChallengeSavedGame()
                                                           : storage::PlayerPrefAPI::LoadDataResume();
@@ -296,16 +301,24 @@ void StageManager::CloseNewGame(bool isNumberedGame, int customSeed) {
   StageEvents::NewGameView(settings_, isNumberedGame, deal).SendEvent("View");
 }
 
-void StageManager::ClearAllDataCard(bool isAll) { links_.table->ClearAllDataCard(isAll); }
+void StageManager::ClearAllDataCard(bool isAll) {
+  // The flow drops the saved game before it deals another: the game in play ends here.
+  if (isAll) KeepInHistory(RecordOfGameInPlay(), GameRecord::Result::Lost, "new");
+  links_.table->ClearAllDataCard(isAll);
+}
 
 // ---------------------------------------------------------------- restart and leaving
 
 void StageManager::OnRestartGame() {
   if (!solitaire) return;
+  KeepInHistory(RecordOfGameInPlay(), GameRecord::Result::Lost, "restart");
   StageEvents::RestartView(settings_, storage::PlayerPrefAPI::GetGameSeed()).SendEvent("View");
   CancelPending();
   if (hud) hud->VisibleButtonComplete(false);
   managerLogic->InitScoring();
+  keptInHistory_ = false;
+  hintsUsed_ = 0;
+  movesBeforeSolution_.reset();
   if (hud) hud->ResetStatusBars();
   solitaire->Restart();
   ClearRedo();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "control/IScoringHost.h"
+#include "control/GameRecord.h"
 #include "control/IStageFlow.h"
 #include "control/commands/CommandExecutor.h"
 #include "control/commands/IManagerBaseCommands.h"
@@ -240,6 +241,13 @@ class StageManager : public platform::Behaviour,
   const std::function<void(std::function<void()>)>& cardDanceHook() const { return links_.cardDance; }
   const StageLinks& Links() const { return links_; }
 
+  // The game in play as the history keeps it, its moves as saved now (before a completion clears
+  // them); its counters are taken when it is kept.
+  GameRecord RecordOfGameInPlay() const;
+  // Keeps the game in play in the history with its counters as they stand, once, and only a game
+  // that began. Called inside the store's Atomically with the statistics the ending changed.
+  void KeepInHistory(GameRecord record, GameRecord::Result result, const std::string& ending);
+
  private:
   static table::DealContract DefaultDealContract();
   // Throws std::invalid_argument naming the first link the controller can't work without.
@@ -313,6 +321,12 @@ class StageManager : public platform::Behaviour,
   int resumedPenalty_ = 0;
   // The process is quitting and the game has been kept.
   bool quit_ = false;
+  // The game in play is in the history already (its ending was kept), until the next one starts.
+  bool keptInHistory_ = false;
+  // Hints asked for in the game in play.
+  int hintsUsed_ = 0;
+  // The player's moves when Solve From Here took the table over (it drops the saved list).
+  std::optional<std::string> movesBeforeSolution_;
   std::unique_ptr<WinnabilityWatch> watch_;
   // The table changed by a move of the player since it was last observed.
   bool playerMoved_ = false;

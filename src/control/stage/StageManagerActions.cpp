@@ -187,7 +187,11 @@ void StageManager::OnBreakGameReturnToCalendarClose() {
   // The day's game may come back from the calendar: its clock is kept as it stands.
   KeepClockOfGameInProgress();
   if (links_.windows) links_.windows->CloseTopWindow();
-  managerLogic->SetStopStatsAndSetting();
+  const GameRecord record = RecordOfGameInPlay();
+  storage::PlayerPrefAPI::Store().Atomically([&] {
+    managerLogic->SetStopStatsAndSetting();
+    KeepInHistory(record, GameRecord::Result::Lost, "left");
+  });
   GeneralBackToCalendar();
 }
 
@@ -279,6 +283,7 @@ void StageManager::OnRedoPressed() {
 
 void StageManager::OnHintsPressed() {
   if (solutionPlaying_) return;
+  ++hintsUsed_;
   if (settings_.isSoundSet) storage::Sound::instance().Creack();
   managerLogic->StartCountGame();
   FinishMotions();

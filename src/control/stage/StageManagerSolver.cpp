@@ -148,6 +148,7 @@ void StageManager::StartSolution() {
   solutionPlaying_ = true;
   ClearRedo();
   // The saved table is dropped: a game left while its solution plays starts again from the deal.
+  if (!movesBeforeSolution_) movesBeforeSolution_ = table::DataCardResume::ToText(links_.table->RecordedMoves());
   links_.table->ClearAllDataCard(settings_.isCalendarGame);
   ContractCommandConverter converter(*commandBuilder,
                                      [piles = links_.piles](int id) { return ParentIdOf(piles->FindCardItem(id)); });
