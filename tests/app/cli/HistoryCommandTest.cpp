@@ -54,6 +54,13 @@ TEST(HistoryCommand, EveryEndingOfAGameIsKeptOnce) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[2].rfind("deal 617 won moves: ", 0), 0u) << lines[2];
   EXPECT_NE(lines[2].find("solver: no"), std::string::npos) << lines[2];
+
+  // The deal's record: its games, its wins and the best of them.
+  const CliResult bests = RunCli({"history", "--data-dir", folder.string(), "--deal", "617"});
+  EXPECT_EQ(bests.status, 0) << bests.err;
+  EXPECT_EQ(bests.out.rfind("deal 617: 3 played, 1 won\nYour best on deal 617: ", 0), 0u) << bests.out;
+  EXPECT_EQ(RunCli({"history", "--data-dir", folder.string(), "--deal", "5"}).out, "deal 5: 0 played, 0 won\n");
+  ExpectUsageError(RunCli({"history", "--data-dir", folder.string(), "--deal", "x"}));
 }
 
 TEST(HistoryCommand, AGameSolvedFromHereAfterAResumeIsOneGame) {
