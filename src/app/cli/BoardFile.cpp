@@ -1,5 +1,7 @@
 #include "BoardFile.h"
 
+#include "solver/ShareCode.h"
+
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -45,7 +47,13 @@ std::optional<solver::TextGame> ReadBoardFile(const std::string& path, const std
     return std::nullopt;
   }
   std::string error;
-  auto game = solver::ReadGame(text, error);
+  // One word of letters and digits that starts with FC is a game's share code.
+  const auto start = text.find_first_not_of(" \t\r\n");
+  const auto end = text.find_last_not_of(" \t\r\n");
+  const std::string word = start == std::string::npos ? "" : text.substr(start, end + 1 - start);
+  const bool code = word.size() > 2 && (word[0] == 'F' || word[0] == 'f') && (word[1] == 'C' || word[1] == 'c') &&
+                    word.find_first_of(" \t\r\n:") == std::string::npos;
+  auto game = code ? solver::ShareCode::Read(word, error) : solver::ReadGame(text, error);
   if (!game) err << "freecell-cli " << command << ": " << path << ": " << error << "\n";
   return game;
 }

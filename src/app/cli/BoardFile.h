@@ -8,7 +8,7 @@
 
 namespace cli {
 
-// Reads a position or a game from FILE, or standard input for "-"; nullopt (with the reason on
+// Reads a position, a game or a game's share code from FILE, or standard input for "-"; nullopt (with the reason on
 // err, prefixed by command) when the file can't be read, is too large or is neither.
 std::optional<solver::TextGame> ReadBoardFile(const std::string& path, const std::string& command, std::ostream& err);
 

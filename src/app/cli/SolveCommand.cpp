@@ -6,6 +6,7 @@
 #include "CliCommand.h"
 #include "SolveOptionsParser.h"
 #include "solver/GameText.h"
+#include "solver/ShareCode.h"
 #include "solver/Solver.h"
 
 namespace cli {
@@ -14,11 +15,13 @@ namespace {
 constexpr int kUnsolvable = 1;
 constexpr int kGaveUp = 3;
 constexpr const char* kUsage =
-    "usage: solve N|--board FILE|- [--freecells K] [--max-states S] [--notation plain|standard]";
+    "usage: solve N|--board FILE|- [--freecells K] [--max-states S] [--notation plain|standard|share]";
+
+enum class Notation { Plain, Standard, Share };
 
 struct SolveArgs {
   std::optional<std::string> board;
-  bool standard = false;
+  Notation notation = Notation::Plain;
   std::vector<std::string> rest;
 };
 
@@ -37,19 +40,23 @@ bool TakeBoardOptions(const std::vector<std::string>& args, SolveArgs& parsed, s
     const std::string& value = args[++i];
     if (board) {
       parsed.board = value;
-    } else if (value == "standard" || value == "plain") {
-      parsed.standard = value == "standard";
+    } else if (value == "standard" || value == "plain" || value == "share") {
+      parsed.notation = value == "standard" ? Notation::Standard : value == "share" ? Notation::Share : Notation::Plain;
     } else {
-      err << "--notation is plain or standard\n";
+      err << "--notation is plain, standard or share\n";
       return false;
     }
   }
   return true;
 }
 
-void PrintSolution(const solver::TextGame& solved, bool standard, std::ostream& out) {
-  if (standard) {
+void PrintSolution(const solver::TextGame& solved, Notation notation, std::ostream& out) {
+  if (notation == Notation::Standard) {
     out << solver::WriteGame(solved);
+    return;
+  }
+  if (notation == Notation::Share) {
+    out << solver::ShareCode::Write(solved) << "\n";
     return;
   }
   for (const auto& move : solved.moves) out << move.ToString() << "\n";
@@ -80,6 +87,10 @@ int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostre
     solved.deal = deal;
     solved.start = {solver::Position::FromDealNumber(deal), options.freeCells};
   }
+  if (parsed.notation == Notation::Share && !solved.deal) {
+    err << "freecell-cli solve: a share code is a numbered deal's game; a position has none (--notation standard)\n";
+    return kBadArguments;
+  }
   // A board brings its own free cells; --freecells asks for fewer.
   options.freeCells = std::min(options.freeCells, solved.start.freeCells);
   solved.start.freeCells = options.freeCells;
@@ -94,7 +105,7 @@ int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostre
   switch (result.outcome) {
     case solver::Outcome::Solved:
       solved.moves = result.moves;
-      PrintSolution(solved, parsed.standard, out);
+      PrintSolution(solved, parsed.notation, out);
       return 0;
     case solver::Outcome::Unsolvable:
       err << name << " is unsolvable (" << result.states << " positions searched)\n";
@@ -108,10 +119,10 @@ int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 const CliCommandRegistrar kSolve({
     "solve",
-    "solve N|--board FILE|- [--freecells K] [--max-states S] [--notation plain|standard]",
+    "solve N|--board FILE|- [--freecells K] [--max-states S] [--notation plain|standard|share]",
     "solve deal N, or the position (or the table a game reaches) in FILE or on standard input; prints one move "
     "per line as SRC DST COUNT, or with --notation standard the game in the standard notation (the deal or "
-    "position, then Moves: 3a a5 1h ...); exit 0 solved, 1 unsolvable, 2 bad arguments or board, 3 gave up",
+    "position, then Moves: 3a a5 1h ...), or with --notation share the game's one-line share code; exit 0 solved, 1 unsolvable, 2 bad arguments or board, 3 gave up",
     RunSolve,
 });
 
