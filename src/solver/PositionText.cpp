@@ -72,8 +72,18 @@ class PositionReader {
 
  private:
   bool ReadLine(std::string_view line, std::size_t index, std::string& error) {
-    if (HasLabel(line, kFoundations)) return ReadFoundations(line.substr(kFoundations.size()), index, error);
-    if (HasLabel(line, kFreecells)) return ReadFreecells(line.substr(kFreecells.size()), index, error);
+    const bool foundations = HasLabel(line, kFoundations);
+    if (foundations || HasLabel(line, kFreecells)) {
+      // A second line of either would overwrite what the first placed.
+      bool& seen = foundations ? foundationsSeen_ : freecellsSeen_;
+      if (seen) {
+        error = LineName(index) + ": a second " + std::string(foundations ? kFoundations : kFreecells) + " line";
+        return false;
+      }
+      seen = true;
+      return foundations ? ReadFoundations(line.substr(kFoundations.size()), index, error)
+                         : ReadFreecells(line.substr(kFreecells.size()), index, error);
+    }
     if (columns_ == Position::kColumns) {
       error = LineName(index) + ": more than " + std::to_string(Position::kColumns) + " columns";
       return false;
@@ -179,6 +189,8 @@ class PositionReader {
 
   TextBoard board_{};
   int columns_ = 0;
+  bool foundationsSeen_ = false;
+  bool freecellsSeen_ = false;
   // The line each card was read on, 1-based; 0 while not seen.
   std::array<int, kDeckSize + 1> line_{};
 };

@@ -112,6 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"FoundationTwice", Replaced(kDeal1, "C-0", "H-0"), "the H foundation is listed twice"},
         Refusal{"FiveCells", Replaced(kDeal1, "- - - -", "- - - - -"), "5 free cells"},
         Refusal{"NineColumns", kDeal1 + "AS\n", "line 11: more than 8 columns"},
+        // Found by fuzzing: the second line's cards took the cells the first had filled.
+        Refusal{"SecondFreecells", Replaced(kDeal1, "Freecells: - - - -\n", "Freecells: - - - -\nFreecells: - -\n"),
+                "line 3: a second Freecells: line"},
+        Refusal{"SecondFoundations", "Foundations: H-0\n" + kDeal1, "line 2: a second Foundations: line"},
         Refusal{"Unreachable", "Freecells: - - - -\nJD KD 2S 4C 3S 6D 6S 2D KC KS\n5C TD 8S 9C\n9H 9S 9D TS 4S 8D 2H\n"
                                "JC 5S QD QH TH QS 6H\n5D AD JS 4H 8H 6C\n7H QC AS AC 2C 3D\n7C KH AH 4D JH 8C\n"
                                "5H 3H 3C 7S 7D TC\n",
