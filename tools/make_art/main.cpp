@@ -10,7 +10,10 @@
 
 #include "SvgWriter.h"
 #include "storage/ImageSettings.h"
+#include "platform/scene/SpriteRegistry.h"
 #include "storage/art/CardBackArt.h"
+#include "storage/art/CelebrationArt.h"
+#include "storage/art/MedalArt.h"
 #include "storage/art/TableArt.h"
 
 namespace {
@@ -27,6 +30,12 @@ std::vector<std::pair<std::string, std::string>> Documents() {
   for (const auto* list : {&images.background, &images.backgroundPortrait}) {
     for (const auto& name : *list) add("tables/" + name + ".svg", storage::art::TableBackground(name));
   }
+  for (std::size_t level = 0; level < images.medal.size(); ++level) {
+    add("medals/" + images.medal[level] + ".svg", storage::art::MedalPicture(static_cast<int>(level)));
+  }
+  platform::SpriteRegistry effects;
+  storage::art::CelebrationArt::Register(effects);
+  for (const auto& name : effects.Names()) add("fx/" + name + ".svg", *effects.Get(name).Vector());
   return out;
 }
 

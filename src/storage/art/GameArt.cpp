@@ -3,7 +3,6 @@
 #include "platform/Log.h"
 #include "storage/art/CardFaceArt.h"
 #include "storage/art/CelebrationArt.h"
-#include "storage/art/MedalArt.h"
 #include "storage/art/SvgArt.h"
 
 namespace storage::art {
@@ -29,10 +28,9 @@ std::vector<std::string> RegisterGameArt(platform::SpriteRegistry& sprites, cons
   for (const auto& name : images.cardbackHiResolurion) put(name, LoadSvgArt("art/backs/" + name + ".svg"));
   for (const auto& name : images.background) put(name, LoadSvgArt("art/tables/" + name + ".svg"));
   for (const auto& name : images.backgroundPortrait) put(name, LoadSvgArt("art/tables/" + name + ".svg"));
-  for (std::size_t level = 0; level < images.medal.size(); ++level) {
-    put(images.medal[level], MedalPicture(static_cast<int>(level)));
-  }
-  CelebrationArt::Register(sprites);
+  for (const auto& name : images.medal) put(name, LoadSvgArt("art/medals/" + name + ".svg"));
+  for (const char* name : CelebrationArt::kSaluteSuits) put(name, LoadSvgArt(std::string("art/fx/") + name + ".svg"));
+  put(CelebrationArt::kSparkle, LoadSvgArt(std::string("art/fx/") + CelebrationArt::kSparkle + ".svg"));
   return missing;
 }
 
