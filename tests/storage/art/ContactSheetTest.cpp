@@ -212,3 +212,49 @@ TEST_F(ContactSheetTest, EveryFaceOfASetIsDistinct) {
 
 }  // namespace
 }  // namespace storage::art
+
+namespace storage::art {
+namespace {
+
+// The relative luminance of sRGB colour channels in [0, 1], as the accessibility guidelines
+// define it, and the contrast ratio of two such luminances.
+double Luminance(double r, double g, double b) {
+  const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// Each set's index ink against its own card's paper where the indices stand (both corners, as
+// the blank card is drawn): at least 7:1, so the rank reads for players with low vision.
+TEST_F(ContactSheetTest, EveryFaceSetsIndexStandsOutOfItsCardBySevenToOne) {
+  constexpr double kLeast = 7.0;
+  constexpr int kW = static_cast<int>(kCardWidth), kH = static_cast<int>(kCardHeight);
+  const auto& images = ImageSettings::instance();
+  ASSERT_FALSE(images.cardFaceGroups.empty());
+  for (const auto& g : images.cardFaceGroups) {
+    const Bitmap blank = Raster(g.blankCard, kW, kH);
+    // The paper under the top-left and the bottom-right index, within the card's outline.
+    double lightest = 0.0, darkest = 1.0;
+    for (const auto& [x0, y0] : {std::pair{20, 20}, std::pair{kW - 80, kH - 80}}) {
+      for (int y = y0; y < y0 + 60; y += 4) {
+        for (int x = x0; x < x0 + 60; x += 4) {
+          const Pixel p = At(blank, x, y);
+          ASSERT_EQ(p.a, 255) << g.nameGroup << ": the card is opaque under its index";
+          const double l = Luminance(p.r / 255.0, p.g / 255.0, p.b / 255.0);
+          lightest = std::max(lightest, l);
+          darkest = std::min(darkest, l);
+        }
+      }
+    }
+    for (int suit = 0; suit < 4; ++suit) {
+      const platform::Color ink = g.Ink(suit);
+      const double inkLuminance = Luminance(ink.r, ink.g, ink.b);
+      // The worse of the paper's two ends against the ink.
+      const double ratio = std::min(Contrast(inkLuminance, lightest), Contrast(inkLuminance, darkest));
+      EXPECT_GE(ratio, kLeast) << g.nameGroup << " suit " << suit;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace storage::art
