@@ -56,6 +56,14 @@ int& ArtChoice::Setting(ArtKind kind) {
   return s.visualCardFace;
 }
 
+int ArtChoice::FourColourFaces() {
+  const auto& groups = ImageSettings::instance().cardFaceGroups;
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    if (groups[i].suitColors.size() == 4) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 int ArtChoice::Chosen(ArtKind kind) {
   const std::size_t count = CountOf(kind);
   if (count == 0) return -1;

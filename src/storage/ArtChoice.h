@@ -24,6 +24,9 @@ class ArtChoice {
   // The sprite of the chosen entry; empty only for an empty list.
   static std::string ChosenPicture(ArtKind kind);
 
+  // The first face set that gives each suit its own colour; -1 when none does.
+  static int FourColourFaces();
+
   // value when it lies in [0, count), else fallback (logged under the name).
   static int Checked(const char* name, int value, std::size_t count, int fallback);
 };

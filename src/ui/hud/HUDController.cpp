@@ -12,10 +12,12 @@
 #include "platform/scene/RoundedRect.h"
 #include "platform/scene/Text.h"
 #include "platform/world/World.h"
+#include "storage/ArtChoice.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
 #include "table/ICardActions.h"
 #include "table/IHUDActions.h"
+#include "table/SolitaireStageViewHelperClass.h"
 #include "ui/ActivityMark.h"
 #include "ui/BackScreen.h"
 #include "ui/PopUpManager.h"
@@ -518,7 +520,28 @@ void HUDController::OnKey(const platform::KeyEvent& event) {
     ChooseDifficulty(managerGame ? managerGame->GetDifficulty() : 0);
   } else if (event.ctrl && event.key == Key::R) {
     RestartGame();
+  } else if (!event.ctrl && !event.alt && event.key == Key::F) {
+    ToggleFourColourFaces();
   }
+}
+
+void HUDController::ToggleFourColourFaces() {
+  const int fourColour = storage::ArtChoice::FourColourFaces();
+  if (fourColour < 0) return;
+  int& faces = storage::ArtChoice::Setting(storage::ArtKind::CardFace);
+  if (faces != fourColour) {
+    facesBeforeFourColour_ = faces;
+    faces = fourColour;
+  } else {
+    const int standing = storage::GameSettings().visualCardFace;
+    faces = facesBeforeFourColour_ >= 0 ? facesBeforeFourColour_ : (standing != fourColour ? standing : 0);
+  }
+  if (PopUpManager* manager = PopUpManager::instance()) {
+    manager->services.SaveSettings();
+  } else {
+    storage::PlayerPrefAPI::Set();
+  }
+  if (table::SolitaireStageViewHelperClass* view = table::SolitaireStageViewHelperClass::instance) view->ChangeCardFace();
 }
 
 bool HUDController::OnBackKey() {

@@ -186,8 +186,12 @@ class HUDController : public platform::Behaviour,
   void OnKey(const platform::KeyEvent& event);
   // Whether the shortcuts and the back key belong to the table now.
   bool TableHasFocus() const;
+  // The F key: the four-colour faces, and from them back to the set chosen before.
+  void ToggleFourColourFaces();
 
  private:
+  // The face set the F key left, to go back to; -1: none this run.
+  int facesBeforeFourColour_ = -1;
   void ClosePlayState() { playClicked = false; }
   void ChooseDifficulty(int difficulty);
   void RestartGame();
