@@ -26,6 +26,7 @@ bool TableSession::MovesSilently(int id) const {
 
 bool& TableSession::TapSound() { return view_.clickCard; }
 bool TableSession::IsDealt() const { return view_.IsDealt() && !save_.IsOpening(); }
+bool TableSession::IsAtRest() const { return view_.IsAtRest() && !save_.IsOpening(); }
 void TableSession::RemoveCards() { view_.RemoveCards(); }
 void TableSession::ResetView() { view_.ResetView(); }
 

@@ -23,6 +23,7 @@ class TableSession : public control::IStageTable {
   bool MovesSilently(int id) const override;
   bool& TapSound() override;
   bool IsDealt() const override;
+  bool IsAtRest() const override;
   void RemoveCards() override;
   void ResetView() override;
   void ShowCapacityWarning(int id) override;

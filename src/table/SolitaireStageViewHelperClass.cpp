@@ -59,10 +59,6 @@ std::string CardBackSprite() { return storage::ArtChoice::ChosenPicture(storage:
 }  // namespace
 
 SolitaireStageViewHelperClass* SolitaireStageViewHelperClass::instance = nullptr;
-bool SolitaireStageViewHelperClass::IsCardAnimationDone = false;
-namespace {
-const platform::ProcessReset kResetAnimationDone{[] { SolitaireStageViewHelperClass::IsCardAnimationDone = false; }};
-}  // namespace
 
 // ---------------------------------------------------------------------------- lifecycle
 
@@ -83,6 +79,7 @@ void SolitaireStageViewHelperClass::OnDestroy() {
 }
 
 bool SolitaireStageViewHelperClass::IsAtRest() const {
+  if (!IsDealt()) return false;
   if (movementManager && movementManager->isMoving()) return false;
   return std::none_of(cardsOnStage.begin(), cardsOnStage.end(), [](const auto& entry) { return entry.second->isMoving; });
 }
@@ -758,8 +755,6 @@ void SolitaireStageViewHelperClass::DealCard(std::function<void()> unityAction) 
   dealing_ = true;
   if (hud) hud->VisibleButtonComplete(false);
   showID.clear();
-  // Resuming waits for the deal under way, not for an earlier one.
-  IsCardAnimationDone = false;
   StartRoutine(DealCards(std::move(unityAction)));
   ScaleChilldCardTableu();
 }
@@ -805,7 +800,6 @@ platform::Routine SolitaireStageViewHelperClass::DealCards(std::function<void()>
   // gliding would be put back at the deal's spot by that glide's arrival.
   while (movementManager->isMoving()) co_await platform::NextFrame();
   if (hud) hud->VisibleButtonsAction(true);
-  IsCardAnimationDone = true;
   dealing_ = false;
 }
 

@@ -53,8 +53,6 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
       "With {0} empty Free Cells you can <color=green>move up to {1} cards at once.</color>";
 
   static SolitaireStageViewHelperClass* instance;
-  // A deal has finished; resuming a saved game waits for it.
-  static bool IsCardAnimationDone;
 
   CardItem* originCard = nullptr;
   CardItemsDeck* deckContainer = nullptr;
@@ -105,10 +103,12 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   void Awake() override;
   void OnDestroy() override;
 
-  // The cards of a deal lie on the table: false between taking one deal away and the end of the
-  // next deal's animation, when the columns don't yet say anything about the game.
+  // The deal has landed: false between taking one deal away and the end of the next deal's
+  // animation, when the columns don't yet say anything about the game. Resuming a saved game
+  // waits for it.
   bool IsDealt() const { return !dealing_; }
-  // No card is gliding: the motion is idle and no card waits for its landing.
+  // The table is at rest: the deal has landed, the motion is idle and no card waits for its
+  // landing. Whoever needs a still table builds on this and adds only its own conditions.
   bool IsAtRest() const;
 
   // ---- set-up ----

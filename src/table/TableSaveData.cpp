@@ -134,12 +134,12 @@ void TableSaveData::OpenTable() {
     view->prevClickCardBegin = false;
     view->VisibleSlotFreeCell();
   }
-  SolitaireStageViewHelperClass::IsCardAnimationDone = false;
   opening_ = false;
 }
 
 platform::Routine TableSaveData::ResumeRoutine() {
-  while (!SolitaireStageViewHelperClass::IsCardAnimationDone) co_await platform::WaitForSeconds(kDealPollSeconds);
+  // Started after the deal it resumes, so the deal that has landed is that one.
+  while (view && !view->IsDealt()) co_await platform::WaitForSeconds(kDealPollSeconds);
   const std::string text = SavedText();
   if (text.empty()) {
     if (replay) replay->ReplayEnded(std::nullopt);

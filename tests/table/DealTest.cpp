@@ -48,6 +48,19 @@ TEST_F(DealTest, Deal617LaysEachCardOnTheOneDealtBeforeItInItsColumnFaceUp) {
   EXPECT_FALSE(view->deckContainer->deckHiddenContainer->hasChildCard());
 }
 
+// Still cards are not yet a table at rest: the deal lands when its routine has seen them land.
+TEST_F(DealTest, TheTableIsAtRestOnlyOnceTheDealHasLanded) {
+  Deal(617, false);
+  EXPECT_FALSE(view->IsAtRest());
+  view->movementManager->ClearAllMoves();
+  ASSERT_FALSE(view->movementManager->isMoving());
+  EXPECT_FALSE(view->IsDealt());
+  EXPECT_FALSE(view->IsAtRest());
+  world->Advance(0.5);
+  EXPECT_TRUE(view->IsDealt());
+  EXPECT_TRUE(view->IsAtRest());
+}
+
 int DealSounds(const RecordingAudio& audio) {
   const std::string clip = storage::SoundSettings::instance().dealCard;
   return static_cast<int>(std::count(audio.played.begin(), audio.played.end(), clip));
@@ -56,10 +69,10 @@ int DealSounds(const RecordingAudio& audio) {
 TEST_F(DealTest, FirstDealIsSilentAndAllAtOnceARestartIsPacedWithASoundEach) {
   Deal(617, false);
   EXPECT_EQ(view->movementManager->cardsOnMoving.size(), 52u);
-  EXPECT_FALSE(SolitaireStageViewHelperClass::IsCardAnimationDone);
+  EXPECT_FALSE(view->IsDealt());
   world->Advance(4.0);
   EXPECT_EQ(DealSounds(audio), 0);
-  EXPECT_TRUE(SolitaireStageViewHelperClass::IsCardAnimationDone);
+  EXPECT_TRUE(view->IsDealt());
 
   const auto deal = SolitaireEngine::FreeCellDeals::GetDeal(617);
   std::vector<int> ids;
@@ -72,12 +85,12 @@ TEST_F(DealTest, FirstDealIsSilentAndAllAtOnceARestartIsPacedWithASoundEach) {
   EXPECT_GE(started, 3);
   EXPECT_LE(started, 5);
   EXPECT_EQ(dealt, 0);
-  EXPECT_FALSE(SolitaireStageViewHelperClass::IsCardAnimationDone);
+  EXPECT_FALSE(view->IsDealt());
 
   world->Advance(3.0);
   EXPECT_EQ(DealSounds(audio), 52);
   EXPECT_EQ(dealt, 1);
-  EXPECT_TRUE(SolitaireStageViewHelperClass::IsCardAnimationDone);
+  EXPECT_TRUE(view->IsDealt());
   for (std::size_t k = 8; k < deal.size(); ++k) {
     EXPECT_EQ(Card(deal[k].id)->parentCard()->Id(), deal[k - 8].id);
     EXPECT_TRUE(Card(deal[k].id)->isOppened);

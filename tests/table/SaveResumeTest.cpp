@@ -30,7 +30,7 @@ class RecordingReplay : public IResumeReplay {
   explicit RecordingReplay(SolitaireStageViewHelperClass*& view) : view_(view) {}
   void Resume(int id, int best_place_id, int parent_id) override {
     moves.push_back({id, best_place_id, parent_id});
-    dealFinishedAtEach.push_back(SolitaireStageViewHelperClass::IsCardAnimationDone);
+    dealFinishedAtEach.push_back(view_->IsDealt());
     view_->MoveCard(view_->getCardById(id), view_->getCardById(best_place_id), false, false, {});
   }
   // The controller restores what the moves don't rebuild once the last of them has paid again.
@@ -305,7 +305,7 @@ TEST_F(SaveResumeTest, WithNothingSavedTheResumeOnlyLetsThePlayerIn) {
   world->Advance(4.0);
   EXPECT_FALSE(view->prevClickCardBegin);
   for (CardItem* slot : view->freeCellStacks) EXPECT_TRUE(slot->GetNode().ActiveSelf());
-  EXPECT_FALSE(SolitaireStageViewHelperClass::IsCardAnimationDone);
+  EXPECT_TRUE(view->IsAtRest());
   EXPECT_TRUE(replay.moves.empty());
   EXPECT_EQ(replay.endedAfter, std::vector<std::size_t>{0});
   EXPECT_TRUE(save->dataCardResumes.empty());

@@ -31,6 +31,9 @@ class IStageTable {
   // The cards of a deal lie on the table as the player plays it: false from taking one deal away
   // until the next deal has landed, its saved moves are replayed and its free cells are shown.
   virtual bool IsDealt() const = 0;
+  // Dealt as above and nothing gliding: the table's own rest, on which the controller adds its
+  // own conditions.
+  virtual bool IsAtRest() const = 0;
   // Takes every card away before the table is set up again.
   virtual void RemoveCards() = 0;
   // Drops the blinks and lands the motions under way.

@@ -31,8 +31,7 @@ int ParentIdOf(const SolitaireEngine::ICardView* card) {
 // ---------------------------------------------------------------- following the table
 
 bool StageManager::TableIsStill() const {
-  if (links_.piles->IsAutoMoveActive() || !links_.table->IsDealt() || links_.table->IsMoving()) return false;
-  return !links_.listRunner->executor.HasNext();
+  return links_.table->IsAtRest() && !links_.piles->IsAutoMoveActive() && !links_.listRunner->executor.HasNext();
 }
 
 void StageManager::FollowTable() {

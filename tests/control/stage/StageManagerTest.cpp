@@ -107,7 +107,6 @@ class StageManagerTest : public ControlFixture {
   StageManagerTest() {
     storage::ImageSettings::ResetInstance();
     storage::Sound::ResetInstance();
-    table::SolitaireStageViewHelperClass::IsCardAnimationDone = false;
     StageManager::persistentDataPath = folder.Path();
     services::analytics::PlayerStat::onEventSent = [this](const std::string& name) { events.push_back(name); };
     world.SetScreenSize(720, 1280);
