@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 #include "control/solve/WinnabilityChecker.h"
 #include "solver/Position.h"
@@ -61,6 +62,24 @@ TEST(WinnabilityChecker, ACancelledCheckGivesNoAnswer) {
   WinnabilityChecker checker;
   checker.Check(solver::Position::FromDealNumber(5), 4);
   checker.Cancel();
+  EXPECT_TRUE(checker.WaitIdle(60s));
+  EXPECT_FALSE(checker.Take().has_value());
+}
+
+// A cancel that drops a check the worker has not taken yet is the idle moment a waiter waits for:
+// it is woken then, not at its limit (an hour here: a lost wake-up hangs the test).
+TEST(WinnabilityChecker, ACancelWakesAThreadWaitingForIdle) {
+  WinnabilityChecker checker(WinnabilityChecker::kInGameStates, WinnabilityChecker::Worker::Held);
+  checker.Check(solver::Position::FromDealNumber(5), 4);
+  EXPECT_FALSE(checker.WaitIdle(0ms));
+  bool idle = false;
+  std::thread waiter([&] { idle = checker.WaitIdle(1h); });
+  // Long enough for the waiter to be asleep in the common case; if not, it finds the checker idle.
+  std::this_thread::sleep_for(100ms);
+  checker.Cancel();
+  waiter.join();
+  EXPECT_TRUE(idle);
+  checker.Start();
   EXPECT_TRUE(checker.WaitIdle(60s));
   EXPECT_FALSE(checker.Take().has_value());
 }

@@ -4,8 +4,16 @@
 
 namespace control {
 
-WinnabilityChecker::WinnabilityChecker(std::size_t maxStates)
-    : maxStates_(maxStates), worker_([this] { Run(); }) {}
+WinnabilityChecker::WinnabilityChecker(std::size_t maxStates, Worker worker)
+    : maxStates_(maxStates), started_(worker == Worker::Running), worker_([this] { Run(); }) {}
+
+void WinnabilityChecker::Start() {
+  {
+    std::lock_guard lock(mutex_);
+    started_ = true;
+  }
+  wake_.notify_one();
+}
 
 WinnabilityChecker::~WinnabilityChecker() {
   {
@@ -31,11 +39,16 @@ std::uint64_t WinnabilityChecker::Check(const solver::Position& position, int fr
 }
 
 void WinnabilityChecker::Cancel() {
-  std::lock_guard lock(mutex_);
-  ++lastTicket_;
-  pending_.reset();
-  answer_.reset();
-  if (busy_) stop_ = true;
+  {
+    std::lock_guard lock(mutex_);
+    ++lastTicket_;
+    pending_.reset();
+    answer_.reset();
+    if (busy_) stop_ = true;
+  }
+  // A check dropped before the worker took it leaves the checker idle with no search to end and
+  // so no worker to say so.
+  idle_.notify_all();
 }
 
 std::optional<WinnabilityChecker::Answer> WinnabilityChecker::Take() {
@@ -55,7 +68,7 @@ void WinnabilityChecker::Run() {
   solver::Solver solver;
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return quit_ || pending_.has_value(); });
+    wake_.wait(lock, [this] { return quit_ || (started_ && pending_.has_value()); });
     if (quit_) return;
     const Request request = std::move(*pending_);
     pending_.reset();

@@ -32,13 +32,18 @@ class WinnabilityChecker {
     std::vector<solver::Move> line;
   };
 
-  explicit WinnabilityChecker(std::size_t maxStates = kInGameStates);
+  // Held, the worker takes no check until Start: a test can then act while a check still waits.
+  enum class Worker { Running, Held };
+
+  explicit WinnabilityChecker(std::size_t maxStates = kInGameStates, Worker worker = Worker::Running);
   ~WinnabilityChecker();
   WinnabilityChecker(const WinnabilityChecker&) = delete;
   WinnabilityChecker& operator=(const WinnabilityChecker&) = delete;
 
   // Queues a check of position; gives the ticket its answer will carry.
   std::uint64_t Check(const solver::Position& position, int freeCells);
+  // Lets a held worker take checks.
+  void Start();
   // Drops the waiting check and stops the running one; no answer comes for either.
   void Cancel();
   // The answer to the newest check, once, when it is there.
@@ -64,6 +69,7 @@ class WinnabilityChecker {
   std::uint64_t lastTicket_ = 0;
   bool busy_ = false;
   bool quit_ = false;
+  bool started_ = true;
   std::atomic<bool> stop_{false};
   // Last: the thread starts once everything it reads exists.
   std::thread worker_;
