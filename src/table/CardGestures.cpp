@@ -77,7 +77,7 @@ void CardGestures::endDragCard(CardItem* card) {
   const std::vector<int> nearest = getNearestCards(card);
   const CardItem* from = table_.LiftedFrom();
   if (ICardActions* controller = table_.Controller()) {
-    controller->OnDropCard(card->Id(), from ? from->Id() : 0, nearest, card);
+    controller->OnDropCard(card->Id(), from ? from->Id() : 0, nearest);
   }
 }
 

@@ -47,6 +47,24 @@ constexpr double kWarningSeconds = 3.75;
 constexpr double kAutoMoveStartDelay = 0.02;
 constexpr double kAutoMoveTapDelay = 0.05;
 constexpr double kAutoMoveRoundDelay = 0.02;
+// A paced deal (every deal but the first) lays a card this often.
+constexpr double kDealCardInterval = 0.03;
+// After the last card is laid and the deal's callback has run, before waiting for the glides.
+constexpr double kDealSettleDelay = 0.1;
+// Once the cards are dealt, the tableau cards go back to full size this long after.
+constexpr double kDealRescaleDelay = 3.0;
+// The column dimming follows the table at this delay once its first, longer one has passed.
+constexpr float kHighLightRepeatDelay = 0.05f;
+// A card parked off the table while the next deal gathers the cards, far past any screen.
+constexpr float kParkedCardX = 10000.0f;
+
+// The landscape card size. Only a slot wider than kLandscapeSlotMinWidth (the table's own is 164)
+// whose foundation column would pass kTallShare of the screen height is refitted, to kFitShare of
+// it; no card grows past kMaxCardScale.
+constexpr float kLandscapeSlotMinWidth = 199.0f;
+constexpr float kTallShare = 0.85f;
+constexpr float kFitShare = 0.9f;
+constexpr float kMaxCardScale = 1.3f;
 
 template <typename T>
 const T* At(const std::vector<T>& items, int index) {
@@ -130,8 +148,8 @@ void SolitaireStageViewHelperClass::Init(int /*null_card*/, int deck_stack_holde
   for (std::size_t i = 0; i < tableuStacks.size() && i < tableau_stack_holder.size(); ++i) {
     InitSlot(tableuStacks[i], tableau_stack_holder[i]);
   }
-  for (std::size_t i = 0; i < freeCellStacks.size() && i < freeCells.size(); ++i) {
-    InitSlot(freeCellStacks[i], freeCells[i]);
+  for (std::size_t i = 0; i < freeCellStacks.size() && i < kFreeCellIds.size(); ++i) {
+    InitSlot(freeCellStacks[i], kFreeCellIds[i]);
     freeCellStacks[i]->GetNode().SetActive(false);
   }
   FitDropRadius();
@@ -152,8 +170,8 @@ float SolitaireStageViewHelperClass::ConvertSizeCard(bool isPortrait) const {
   const platform::World* world = GetWorld();
   const float screenHeight = world ? static_cast<float>(world->ScreenHeight()) : platform::World::kReferenceShort;
   float s = w / f;
-  if (w > 199.0f && s * h * n > 0.85f * screenHeight) {
-    const float t = s * h * n / (0.9f * screenHeight);
+  if (w > kLandscapeSlotMinWidth && s * h * n > kTallShare * screenHeight) {
+    const float t = s * h * n / (kFitShare * screenHeight);
     if (t < 1.0f) {
       const float longer = world ? static_cast<float>(std::max(world->ScreenWidth(), world->ScreenHeight())) : 1.0f;
       const float shorter = world ? static_cast<float>(std::min(world->ScreenWidth(), world->ScreenHeight())) : 1.0f;
@@ -162,7 +180,7 @@ float SolitaireStageViewHelperClass::ConvertSizeCard(bool isPortrait) const {
       s = t;
     }
   }
-  return std::min(s, 1.3f);
+  return std::min(s, kMaxCardScale);
 }
 
 void SolitaireStageViewHelperClass::ApplyOrientationLayout(bool isPortrait) {
@@ -222,7 +240,7 @@ void SolitaireStageViewHelperClass::BringPileToFront(CardItem* card) {
 }
 
 bool SolitaireStageViewHelperClass::IsFreeCellId(int id) const {
-  return std::find(freeCells.begin(), freeCells.end(), id) != freeCells.end();
+  return std::find(kFreeCellIds.begin(), kFreeCellIds.end(), id) != kFreeCellIds.end();
 }
 
 void SolitaireStageViewHelperClass::attachCard(CardItem* card, CardItem* target) {
@@ -304,7 +322,7 @@ void SolitaireStageViewHelperClass::HighLightMode() {
   if (GetWorld() == nullptr) return;
   StartRoutine(AfterSeconds(waitTimeHighMode, [this] {
     HighLightColumns();
-    waitTimeHighMode = 0.05f;
+    waitTimeHighMode = kHighLightRepeatDelay;
   }));
 }
 
@@ -552,7 +570,7 @@ void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards, s
   for (CardItem* card : Cards()) {
     card->GetNode().SetParent(&parking, true);
     card->openCard(false);
-    card->GetNode().SetLocalPosition({10000.0f, 0.0f, 0.0f});
+    card->GetNode().SetLocalPosition({kParkedCardX, 0.0f, 0.0f});
     card->SetParentCard(nullptr);
     card->SetChildCard(nullptr);
   }
@@ -788,14 +806,14 @@ platform::Routine SolitaireStageViewHelperClass::DealCards(std::function<void()>
       showID += " " + std::to_string(card->Id()) + " - " + std::to_string(top->Id()) + " * ";
       DealOneCard(card, top, cell == "1");
       if (!firstDeal) storage::Sound::instance().DealCard();
-      if (waitDealCard) co_await platform::WaitForSeconds(0.03);
+      if (waitDealCard) co_await platform::WaitForSeconds(kDealCardInterval);
     }
   }
   firstDeal = false;
   waitDealCard = true;
   if (hud) hud->HideTriggers();
   if (action) action();
-  co_await platform::WaitForSeconds(0.1);
+  co_await platform::WaitForSeconds(kDealSettleDelay);
   // The deal is over when its cards have landed: a resumed move placed on a card still
   // gliding would be put back at the deal's spot by that glide's arrival.
   while (movementManager->isMoving()) co_await platform::NextFrame();
@@ -813,7 +831,7 @@ void SolitaireStageViewHelperClass::DealOneCard(CardItem* card, CardItem* cardTo
 
 void SolitaireStageViewHelperClass::ScaleChilldCardTableu() {
   if (GetWorld() == nullptr) return;
-  StartRoutine(AfterSeconds(3.0, [this] {
+  StartRoutine(AfterSeconds(kDealRescaleDelay, [this] {
     for (CardItem* slot : tableuStacks) {
       for (CardItem* card = slot->childCard(); card != nullptr; card = card->childCard()) {
         card->GetNode().SetLocalScale(1.0f);

@@ -47,6 +47,9 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
                                       private IGestureTable {
  public:
   static constexpr int kOpenedDeckId = -123123123;
+  // The free cells' holder ids, left to right. Saved moves name them, so they stay as they are,
+  // gap at -202 included.
+  static constexpr std::array<int, FREE_CELL_COUNT> kFreeCellIds{-200, -201, -203, -204};
   // The prompt over the table when a run is longer than the free places allow: the empty free
   // cells and the run they allow.
   static constexpr const char* kFreeCellPrompt =
@@ -69,7 +72,6 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   std::unique_ptr<CardItemsBuilder> builder;
   std::map<int, CardItem*> cardsOnStage;
   bool activeAutoMove = false;
-  std::array<int, FREE_CELL_COUNT> freeCells{-200, -201, -203, -204};
   platform::Image* bg = nullptr;
   bool clickCard = true;
   DealContract dealContract;
@@ -209,7 +211,7 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   std::vector<SolitaireEngine::ICardView*> TableauSlots() const override;
   std::vector<SolitaireEngine::ICardView*> FreeCellSlots() const override;
   bool IsFreeCellActive(int index) const override;
-  std::array<int, FREE_CELL_COUNT> FreeCellIds() const override { return freeCells; }
+  std::array<int, FREE_CELL_COUNT> FreeCellIds() const override { return kFreeCellIds; }
   bool IsAutoMoveActive() const override { return activeAutoMove; }
   void RemoveFromAutoMove(SolitaireEngine::ICardView* card) override;
 

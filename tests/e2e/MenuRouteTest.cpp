@@ -55,7 +55,7 @@ class MenuRouteTest : public GameFixture {
     ASSERT_NE(card, nullptr);
     table::CardItem* target = driver->SlotOf(move.to, card->Suit())->getChildestCard();
     Stage().OnClickAnywhere();
-    Stage().OnDropCard(card->Id(), card->parentCard()->Id(), {target->Id()}, card);
+    Stage().OnDropCard(card->Id(), card->parentCard()->Id(), {target->Id()});
     host->Advance(0.1);
     ASSERT_EQ(card->parentCard(), target);
   }

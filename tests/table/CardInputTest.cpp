@@ -37,7 +37,6 @@ TEST_P(DropRadiusTest, OnlyPilesWithinOneAndAHalfColumnsAreOffered) {
   const auto& drop = actions.drops[0];
   EXPECT_EQ(drop.id, dragged->Id());
   EXPECT_EQ(drop.parent, lyingOn->Id());
-  EXPECT_EQ(drop.card, dragged);
   if (GetParam().reaches) {
     ASSERT_FALSE(drop.nearest.empty());
     EXPECT_EQ(drop.nearest.front(), target->Id());

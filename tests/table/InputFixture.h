@@ -25,15 +25,14 @@ class RecordingCardActions : public ICardActions {
     int id;
     int parent;
     std::vector<int> nearest;
-    CardItem* card;
   };
 
   void OnClickCard(int id, int parent_id) override {
     clicks.push_back({id, parent_id});
     if (onClick) onClick(id);
   }
-  void OnDropCard(int id, int parent_id, const std::vector<int>& nearest_cards_id, CardItem* cardItem) override {
-    drops.push_back({id, parent_id, nearest_cards_id, cardItem});
+  void OnDropCard(int id, int parent_id, const std::vector<int>& nearest_cards_id) override {
+    drops.push_back({id, parent_id, nearest_cards_id});
   }
   void OnClickDeck() override {}
   void OnTurnDeck() override {}

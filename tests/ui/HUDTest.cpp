@@ -46,7 +46,7 @@ class FakeController : public table::IHUDActions, public table::ICardActions, pu
   void OnExitSolution() override { calls.push_back("ExitSolution"); }
   void OnOtherGamesPressed() override {}
   void OnClickCard(int, int) override {}
-  void OnDropCard(int, int, const std::vector<int>&, table::CardItem*) override {}
+  void OnDropCard(int, int, const std::vector<int>&) override {}
   void OnClickDeck() override {}
   void OnTurnDeck() override {}
   void OnClickAnywhere() override { ++clicksAnywhere; }

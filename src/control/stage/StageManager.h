@@ -193,7 +193,7 @@ class StageManager : public platform::Behaviour,
 
   // ---- ICardActions ----
   void OnClickCard(int id, int parent_id) override;
-  void OnDropCard(int id, int parent_id, const std::vector<int>& nearest_cards_id, table::CardItem* cardItem) override;
+  void OnDropCard(int id, int parent_id, const std::vector<int>& nearest_cards_id) override;
   void OnClickDeck() override {}
   void OnTurnDeck() override {}
   void OnClickAnywhere() override;

@@ -113,8 +113,7 @@ void StageManager::OnClickCard(int id, int parent_id) {
   links_.table->ShowCapacityWarning(id);
 }
 
-void StageManager::OnDropCard(int id, int parent_id, const std::vector<int>& nearest_cards_id,
-                              table::CardItem* /*cardItem*/) {
+void StageManager::OnDropCard(int id, int parent_id, const std::vector<int>& nearest_cards_id) {
   if (links_.table->IsCardMoving(id)) return;
   if (!solutionPlaying_ && !links_.table->RunIsMarked(id) && solitaire && commandBuilder) {
     managerLogic->StartCountGame();

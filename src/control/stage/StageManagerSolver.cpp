@@ -100,26 +100,6 @@ bool StageManager::PlaySafeMoveHome() {
   return true;
 }
 
-// ---------------------------------------------------------------- deal number
-
-std::string StageManager::DealText() const {
-  if (!dealInPlay_) return "";
-  // The deal dealt, not the flags: a win clears them before its result window names the deal.
-  if (dailySeedInPlay_) {
-    const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-    return "Daily " + std::to_string(settings_.calendarGameYear) + "-" + two(settings_.calendarGameMonth) + "-" +
-           two(settings_.calendarGameDay);
-  }
-  return "Deal " + std::to_string(*dealInPlay_);
-}
-
-void StageManager::ReplayDeal() {
-  if (!dealInPlay_) return;
-  // The deal is a game in progress again, so leaving it keeps it.
-  storage::PlayerPrefAPI::SaveGameSeed(*dealInPlay_);
-  GeneralRestartGame();
-}
-
 // ---------------------------------------------------------------- solution playback
 
 void StageManager::SolveFromHere() {
@@ -207,7 +187,7 @@ bool StageManager::MovePlace(solver::Place from, solver::Place to) {
     if (!card) return false;
     const int before = executor.executedCommands.size();
     OnClickAnywhere();
-    OnDropCard(step->idFrom, ParentIdOf(card), {step->idTo}, nullptr);
+    OnDropCard(step->idFrom, ParentIdOf(card), {step->idTo});
     return static_cast<int>(executor.executedCommands.size()) > before;
   }
   PlayRefusal();

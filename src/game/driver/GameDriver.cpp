@@ -199,7 +199,7 @@ bool GameDriver::ReportDrop(const solver::Move& move, std::string* error) {
   table::CardItem* target = Target(move, card, error);
   if (!target) return false;
   app_.Stage().OnClickAnywhere();
-  app_.Stage().OnDropCard(card->Id(), card->parentCard()->Id(), {target->Id()}, card);
+  app_.Stage().OnDropCard(card->Id(), card->parentCard()->Id(), {target->Id()});
   Settle();
   if (card->parentCard() == target) return true;
   if (error) *error = "refused: " + CardName(card->Id()) + " onto " + PlaceName(move.to);

@@ -161,7 +161,7 @@ class StageManagerTest : public ControlFixture {
 
   // The jack of clubs onto the queen of hearts: a move the rules take, leaving a two-card run.
   void MoveJackOntoQueen() {
-    stage->OnDropCard(kJackClubs, kSevenClubs, {kQueenHearts}, Card(kJackClubs));
+    stage->OnDropCard(kJackClubs, kSevenClubs, {kQueenHearts});
     world.Advance(1.0);
     ASSERT_EQ(ParentOf(kJackClubs), kQueenHearts);
   }
@@ -179,7 +179,7 @@ class StageManagerTest : public ControlFixture {
       EXPECT_TRUE(step) << "move " << i + 1 << " " << line.moves[i].ToString();
       if (!step) break;
       const std::size_t before = Played();
-      stage->OnDropCard(step->idFrom, ParentOf(step->idFrom), {step->idTo}, Card(step->idFrom));
+      stage->OnDropCard(step->idFrom, ParentOf(step->idFrom), {step->idTo});
       EXPECT_EQ(Played(), before + 1) << "move " << i + 1 << " " << line.moves[i].ToString();
       world.Advance(0.7);
       if (hud.completeShown && offeredAfter == 0) offeredAfter = i + 1;
@@ -315,7 +315,7 @@ TEST_F(StageManagerTest, ARunUnderTheMarkerIsRefusedWhereTheSameRunMovesElsewher
     table::CardHasChild* marker =
         marked ? view->tableuStacks[7]->GetNode().AddComponent<table::CardHasChild>() : nullptr;
     const std::size_t played = Played();
-    stage->OnDropCard(kQueenHearts, kTwoSpades, {kKingSpades}, Card(kQueenHearts));
+    stage->OnDropCard(kQueenHearts, kTwoSpades, {kKingSpades});
     world.Advance(1.0);
     EXPECT_EQ(Played(), played + (marked ? 0 : 1));
     EXPECT_EQ(ParentOf(kQueenHearts), marked ? kTwoSpades : kKingSpades);
