@@ -244,7 +244,7 @@ bool SolitaireStageViewHelperClass::IsFreeCellId(int id) const {
 }
 
 void SolitaireStageViewHelperClass::attachCard(CardItem* card, CardItem* target) {
-  if (ableToAttachBack && target->hasChildCard() && target->childCard() != card) {
+  if (target->hasChildCard() && target->childCard() != card) {
     // The piles no longer match the game: start over rather than play on a broken table.
     if (managerHUD) managerHUD->OnNewGamePressed();
     throw std::logic_error("Can't attach card id " + std::to_string(card->Id()) + " to card id " +
@@ -772,7 +772,6 @@ void SolitaireStageViewHelperClass::DealCard(std::function<void()> unityAction) 
   prevClickCardBegin = false;
   dealing_ = true;
   if (hud) hud->VisibleButtonComplete(false);
-  showID.clear();
   StartRoutine(DealCards(std::move(unityAction)));
   ScaleChilldCardTableu();
 }
@@ -803,7 +802,6 @@ platform::Routine SolitaireStageViewHelperClass::DealCards(std::function<void()>
       card->autoMove = false;
       VisibleCard(*card, false, Shade());
       top->autoMove = false;
-      showID += " " + std::to_string(card->Id()) + " - " + std::to_string(top->Id()) + " * ";
       DealOneCard(card, top, cell == "1");
       if (!firstDeal) storage::Sound::instance().DealCard();
       if (waitDealCard) co_await platform::WaitForSeconds(kDealCardInterval);

@@ -82,11 +82,9 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   platform::Text* PromptText = nullptr;
   bool firstDeal = true;
   bool waitDealCard = false;
-  std::string showID;
   CardItem* lastParent = nullptr;
   CardItem* clickedLast = nullptr;
   IHUDActions* managerHUD = nullptr;
-  bool ableToAttachBack = true;
   std::vector<CardItem*> blinkCards;
   std::vector<CardItem*> cardItemAutoMove;
   float waitTimeHighMode = 3.0f;

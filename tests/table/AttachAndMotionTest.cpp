@@ -34,13 +34,6 @@ TEST_F(AttachTest, AttachingToTheCardAlreadyCarryingItPasses) {
   EXPECT_EQ(card->GetNode().Parent(), &parent->GetNode());
 }
 
-TEST_F(AttachTest, WithTheCheckOffAForeignChildIsNotReported) {
-  Deal(617);
-  view->ableToAttachBack = false;
-  EXPECT_NO_THROW(view->attachCard(Top(0), ColumnCards(1).front()));
-  EXPECT_EQ(hudActions.newGames, 0);
-}
-
 TEST_F(MotionTest, ClearAllMovesPutsMovingCardsAtTheirDestinationsAtOnce) {
   Deal(617);
   CardItem* a = Top(0);

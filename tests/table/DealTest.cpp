@@ -28,10 +28,8 @@ TEST_F(DealTest, Deal617LaysEachCardOnTheOneDealtBeforeItInItsColumnFaceUp) {
   world->Advance(2.0);
   ASSERT_FALSE(view->movementManager->isMoving());
 
-  std::string expectedLog;
   for (std::size_t k = 0; k < deal.size(); ++k) {
     const int below = k < 8 ? -105 - static_cast<int>(k) : deal[k - 8].id;
-    expectedLog += " " + std::to_string(deal[k].id) + " - " + std::to_string(below) + " * ";
     CardItem* card = Card(deal[k].id);
     EXPECT_EQ(card->parentCard()->Id(), below) << "card " << deal[k].id;
     EXPECT_EQ(card->GetNode().Parent(), &card->parentCard()->GetNode());
@@ -41,7 +39,6 @@ TEST_F(DealTest, Deal617LaysEachCardOnTheOneDealtBeforeItInItsColumnFaceUp) {
     EXPECT_FLOAT_EQ(offset.x, 0.0f);
     EXPECT_FLOAT_EQ(offset.y, k < 8 ? 0.0f : -100.0f);
   }
-  EXPECT_EQ(view->showID, expectedLog);
   for (int column = 0; column < 8; ++column) {
     EXPECT_EQ(Column(column)->CountChildCard() - 1, column < 4 ? 7 : 6) << "column " << column;
   }

@@ -156,7 +156,6 @@ void HUDController::OpenStats() {
 }
 
 void HUDController::ChooseDifficulty(int difficulty) {
-  ShowAds();
   ClosePlayState();
   if (managerGame) managerGame->SetDifficulty(difficulty);
   if (difficulty == 2) {
@@ -174,7 +173,6 @@ void HUDController::ChooseDifficulty(int difficulty) {
 }
 
 void HUDController::RestartGame() {
-  ShowAds();
   ClosePlayState();
   if (managerHUD) managerHUD->OnRestartPressed();
   popUpWindow->hide();
@@ -199,16 +197,11 @@ void HUDController::CloseNumberedDeal() {
 }
 
 void HUDController::DealNumbered() {
-  ShowAds();
   ClosePlayState();
   settings_.isMenu = false;
   if (PopUpManager* manager = PopUpManager::instance()) manager->Close();
   if (managerGame) managerGame->NumberedNewGame();
   numberedDealWindow->hide();
-}
-
-void HUDController::ShowAds() {
-  // The game shows no advertisements; the check stays as the hook for them.
 }
 
 void HUDController::OnCalendarPressed() {

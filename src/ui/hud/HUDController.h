@@ -199,7 +199,6 @@ class HUDController : public platform::Behaviour,
   void OpenNumberedDeal();
   void CloseNumberedDeal();
   void DealNumbered();
-  void ShowAds();
   void SendAchievement(const std::string& counter);
   bool Portrait() const;
   void ApplyOrientation();
