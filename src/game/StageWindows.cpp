@@ -1,6 +1,7 @@
 #include "game/StageWindows.h"
 
 #include "ui/PopUpManager.h"
+#include "ui/hud/HUDTexts.h"
 #include "ui/StringsConvert.h"
 
 namespace game {
@@ -22,14 +23,14 @@ std::string Text(control::StageResultLine::Kind kind, int value) {
 
 void StageWindows::ShowWin(std::function<void()> callback) { popUps_.ShowWin(std::move(callback)); }
 
-void StageWindows::ShowResult(const std::string& title, const std::vector<control::StageResultLine>& lines,
+void StageWindows::ShowResult(const control::DealOnTable& deal, const std::vector<control::StageResultLine>& lines,
                               bool isAwarded, const std::vector<control::StageButton>& buttons) {
   std::vector<ui::ResultTextLineData> texts;
   for (const auto& line : lines) {
     texts.emplace_back(Text(line.kind, line.value), platform::Color::White(), line.record, Text(line.kind, line.best),
                        platform::Color::White());
   }
-  popUps_.ShowResult(title, texts, isAwarded, Buttons(buttons));
+  popUps_.ShowResult(ui::hud_texts::DealName(deal), texts, isAwarded, Buttons(buttons));
 }
 
 void StageWindows::ShowDialog(const std::string& head, const std::string& info,

@@ -14,7 +14,7 @@ class StageWindows : public control::IStageWindows {
   explicit StageWindows(ui::PopUpManager& popUps) : popUps_(popUps) {}
 
   void ShowWin(std::function<void()> callback) override;
-  void ShowResult(const std::string& title, const std::vector<control::StageResultLine>& lines, bool isAwarded,
+  void ShowResult(const control::DealOnTable& deal, const std::vector<control::StageResultLine>& lines, bool isAwarded,
                   const std::vector<control::StageButton>& buttons) override;
   void ShowDialog(const std::string& head, const std::string& info,
                   const std::vector<control::StageButton>& buttons) override;

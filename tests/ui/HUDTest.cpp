@@ -223,6 +223,40 @@ TEST_F(HUDTest, TheModeLabelShowsTheModeOfTheDealInPlay) {
   for (const platform::Text* label : hud.playModes) EXPECT_EQ(label->String(), "DAILY");
 }
 
+// The controller says which deal is on the table; the label words it, a daily deal by its day.
+TEST_F(HUDTest, TheDealLabelNamesTheDealItIsTold) {
+  using Kind = control::DealOnTable::Kind;
+  const struct {
+    control::DealOnTable deal;
+    const char* shown;
+  } cases[] = {
+      {{Kind::Numbered, 617}, "Deal 617"},
+      {{Kind::Numbered, 0}, "Deal 0"},
+      {{Kind::Daily, 0, 2024, 3, 4}, "Daily 2024-03-04"},
+      {{Kind::Daily, 0, 2025, 12, 31}, "Daily 2025-12-31"},
+      {{}, ""},
+  };
+  for (const auto& c : cases) {
+    hud.ShowDeal(c.deal);
+    for (const platform::Text* label : hud.dealLabels) EXPECT_EQ(label->String(), c.shown);
+  }
+}
+
+TEST_F(HUDTest, EachNoticeOfTheControllerShowsItsOwnText) {
+  const struct {
+    control::StageMessage message;
+    const char* shown;
+  } cases[] = {
+      {control::StageMessage::SolverGaveUp, "The solver found no win from here in time."},
+      {control::StageMessage::SolverNoWin, "This position cannot be won. Undo some moves first."},
+  };
+  for (const auto& c : cases) {
+    hud.ShowMessage(c.message);
+    for (const platform::Text* label : hud.textsHint) EXPECT_EQ(label->String(), c.shown);
+    for (const platform::Node* panel : hud.hintsShow) EXPECT_TRUE(panel->ActiveSelf());
+  }
+}
+
 TEST_F(HUDTest, NumberedDealTakesTypedDigitsAndDeals) {
   store.SetInt("GameSeed", 617);
   Tap(Button("Play"));

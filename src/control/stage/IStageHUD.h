@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "control/solve/Winnability.h"
+#include "control/stage/DealOnTable.h"
 #include "table/ITableHUD.h"
 
 namespace control {
@@ -10,6 +9,10 @@ namespace control {
 // What the HUD's mode label says of the game on the table: a daily challenge, a deal of the
 // pools of winnable deals, or any other deal (a medium deal, a number typed in).
 enum class GameMode { Winning, Random, Daily };
+
+// The notices the controller puts over the table: the solver found no win in time, or proved
+// there is none.
+enum class StageMessage { SolverGaveUp, SolverNoWin };
 
 // The HUD as the game controller drives it: the table's display operations plus the three status
 // numbers and the whole layout.
@@ -24,13 +27,13 @@ class IStageHUD : public table::ITableHUD {
   virtual void ShowWinnability(Winnability mark, bool shown) = 0;
   // Draws the eye to the undo button once.
   virtual void PulseUndo() = 0;
-  // The deal on the table: "Deal 617", or the day of a daily challenge, and its mode.
-  virtual void ShowDeal(const std::string& text) = 0;
+  // The deal on the table (a numbered deal, or the day of a daily challenge) and its mode.
+  virtual void ShowDeal(const DealOnTable& deal) = 0;
   virtual void ShowGameMode(GameMode mode) = 0;
   // The play, pause, 2x, 3x and exit buttons of solution playback.
   virtual void ShowSolutionControls(bool visible) = 0;
   // A short notice over the table.
-  virtual void ShowMessage(const std::string& text) = 0;
+  virtual void ShowMessage(StageMessage message) = 0;
   // A window or a menu is open over the table.
   virtual bool CoversTable() const = 0;
 };

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "control/stage/DealOnTable.h"
+
 namespace control {
 
 // One button of a generated window: caption, picture index (0, 1 or 2) and its action. A click
@@ -34,7 +36,8 @@ class IStageWindows {
   virtual ~IStageWindows() = default;
   // The win window; callback runs when it closes.
   virtual void ShowWin(std::function<void()> callback) = 0;
-  virtual void ShowResult(const std::string& title, const std::vector<StageResultLine>& lines, bool isAwarded,
+  // The result window, titled with the deal it was.
+  virtual void ShowResult(const DealOnTable& deal, const std::vector<StageResultLine>& lines, bool isAwarded,
                           const std::vector<StageButton>& buttons) = 0;
   virtual void ShowDialog(const std::string& head, const std::string& info, const std::vector<StageButton>& buttons) = 0;
   virtual void ShowManual() = 0;

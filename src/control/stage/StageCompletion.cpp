@@ -154,7 +154,7 @@ void StageCompletion::ShowResult() {
   if (stage_.DealInPlay()) {
     buttons.push_back({"Replay this deal", 0, platform::WhileAlive(stage_, [this] { OnRunReplay(); })});
   }
-  windows->ShowResult(stage_.DealText(), lines, logic.isGameWin, buttons);
+  windows->ShowResult(stage_.TableDeal(), lines, logic.isGameWin, buttons);
   if (dailyWon_ && logic.isGameWin) AskForRemindersOnce();
 }
 

@@ -215,7 +215,7 @@ platform::Routine StageManager::SetupRoutine(std::function<void()> onDone) {
   InitSolitaire();
   InitHUD();
   if (hud) {
-    hud->ShowDeal(DealText());
+    hud->ShowDeal(TableDeal());
     hud->ShowGameMode(GameModeInPlay());
   }
   managerLogic->InitScoring();

@@ -177,7 +177,7 @@ class StageManager : public platform::Behaviour,
   Winnability GetWinnability() const;
   WinnabilityWatch& Watch() const { return *watch_; }
   // The HUD's text of the deal in play: its number, or the day of a daily challenge.
-  std::string DealText() const;
+  DealOnTable TableDeal() const;
   // The mode of the deal in play, fixed when it was dealt: a win or a new choice in the menus
   // changes the flags of the next game, not this one's.
   GameMode GameModeInPlay() const;

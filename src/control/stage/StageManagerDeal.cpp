@@ -1,22 +1,25 @@
 // The deal in play for StageManager: its name on the table and in the result window, and
 // playing it again.
-#include <string>
-
 #include "control/stage/StageManager.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
 
 namespace control {
 
-std::string StageManager::DealText() const {
-  if (!dealInPlay_) return "";
+DealOnTable StageManager::TableDeal() const {
+  DealOnTable deal;
+  if (!dealInPlay_) return deal;
   // The deal dealt, not the flags: a win clears them before its result window names the deal.
   if (dailySeedInPlay_) {
-    const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-    return "Daily " + std::to_string(settings_.calendarGameYear) + "-" + two(settings_.calendarGameMonth) + "-" +
-           two(settings_.calendarGameDay);
+    deal.kind = DealOnTable::Kind::Daily;
+    deal.year = settings_.calendarGameYear;
+    deal.month = settings_.calendarGameMonth;
+    deal.day = settings_.calendarGameDay;
+    return deal;
   }
-  return "Deal " + std::to_string(*dealInPlay_);
+  deal.kind = DealOnTable::Kind::Numbered;
+  deal.number = *dealInPlay_;
+  return deal;
 }
 
 void StageManager::ReplayDeal() {

@@ -115,8 +115,7 @@ void StageManager::StartSolution() {
   const auto steps = watch_->Steps();
   if (steps.empty()) {
     if (hud) {
-      hud->ShowMessage(watch_->State() == Winnability::Unknown ? "The solver found no win from here in time."
-                                                               : "This position cannot be won. Undo some moves first.");
+      hud->ShowMessage(watch_->State() == Winnability::Unknown ? StageMessage::SolverGaveUp : StageMessage::SolverNoWin);
     }
     return;
   }

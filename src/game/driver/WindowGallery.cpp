@@ -67,7 +67,7 @@ bool ShowResult(GameApp& app, GameDriver& driver) {
   control::IStageWindows* windows = app.Stage().Windows();
   if (!windows) return false;
   using Line = control::StageResultLine;
-  windows->ShowResult(app.Stage().DealText(),
+  windows->ShowResult(app.Stage().TableDeal(),
                       {{Line::Kind::Number, 4210, 5180}, {Line::Kind::Time, 754, 402}, {Line::Kind::Number, 96, 83}},
                       true, {{"New Game ", 2, CloseTop}, {"Replay this deal", 0, CloseTop}});
   driver.Settle();

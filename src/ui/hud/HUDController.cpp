@@ -446,7 +446,8 @@ void HUDController::PulseUndo() {
   }
 }
 
-void HUDController::ShowDeal(const std::string& text) {
+void HUDController::ShowDeal(const control::DealOnTable& deal) {
+  const std::string text = hud_texts::DealName(deal);
   for (platform::Text* label : dealLabels) label->SetString(text);
 }
 
@@ -460,7 +461,9 @@ void HUDController::ShowSolutionControls(bool visible) {
   keyboard.Clear(managerGame);
 }
 
-void HUDController::ShowMessage(const std::string& text) {
+void HUDController::ShowMessage(control::StageMessage message) {
+  const std::string text = message == control::StageMessage::SolverGaveUp ? hud_texts::kSolverGaveUp.text
+                                                                           : hud_texts::kSolverNoWin.text;
   for (platform::Text* label : textsHint) label->SetString(text);
   for (platform::Node* panel : hintsShow) SetActive(panel, true);
   if (hintRoutine_) StopRoutine(hintRoutine_);

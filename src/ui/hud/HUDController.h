@@ -161,10 +161,10 @@ class HUDController : public platform::Behaviour,
   void ShowGameMode(control::GameMode mode) override;
   void ShowWinnability(control::Winnability mark, bool shown) override;
   void PulseUndo() override;
-  void ShowDeal(const std::string& text) override;
+  void ShowDeal(const control::DealOnTable& deal) override;
   void ShowSolutionControls(bool visible) override;
   // A notice over the table for a few seconds.
-  void ShowMessage(const std::string& text) override;
+  void ShowMessage(control::StageMessage message) override;
   // A window of the stack, the play menu or the numbered-deal window is open.
   bool CoversTable() const override;
   void OnSolvePressed();

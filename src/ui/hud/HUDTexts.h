@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "control/stage/DealOnTable.h"
 #include "engine/Logic.h"
 #include "ui/widgets/Localize.h"
 
@@ -31,6 +34,8 @@ inline constexpr TaggedText kTimeValue{"txtTimeValue", "<color=#F3BE20>Time:</co
 inline constexpr TaggedText kScoreValue{"txtScoreValue", "<color=#F3BE20>Score:</color>  {0} "};
 inline constexpr TaggedText kDealNumber{"txtDealNumber", "Deal {0}"};
 inline constexpr TaggedText kDailyDeal{"txtDailyDeal", "Daily {0}"};
+// The deal's name in the texts above ("Deal 617", "Daily 2024-03-14"); empty with no deal.
+std::string DealName(const control::DealOnTable& deal);
 // While the table in play has no verdict yet.
 inline constexpr TaggedText kChecking{"txtChecking", "CHECKING…"};
 inline constexpr TaggedText kWinnable{"txtWinnable", "WINNABLE"};

@@ -62,10 +62,10 @@ class RecordingHud : public IStageHUD {
   void VisibleLayout(bool) override {}
   void ShowWinnability(Winnability, bool) override {}
   void PulseUndo() override {}
-  void ShowDeal(const std::string&) override {}
+  void ShowDeal(const DealOnTable&) override {}
   void ShowGameMode(GameMode) override {}
   void ShowSolutionControls(bool) override {}
-  void ShowMessage(const std::string&) override {}
+  void ShowMessage(StageMessage) override {}
   bool CoversTable() const override { return false; }
   bool completeShown = false;
   std::function<void()> trigger;
@@ -74,7 +74,7 @@ class RecordingHud : public IStageHUD {
 class RecordingWindows : public IStageWindows {
  public:
   void ShowWin(std::function<void()> closed) override { winClosed = std::move(closed); }
-  void ShowResult(const std::string&, const std::vector<StageResultLine>&, bool, const std::vector<StageButton>& shown) override {
+  void ShowResult(const DealOnTable&, const std::vector<StageResultLine>&, bool, const std::vector<StageButton>& shown) override {
     buttons = shown;
   }
   void ShowDialog(const std::string&, const std::string&, const std::vector<StageButton>& shown) override {
