@@ -57,7 +57,7 @@ struct HeadlessGame {
     table::CardItem* slot = driver->SlotOf(move.to, card->Suit());
     if (!slot) return false;
     app->Stage().OnClickAnywhere();
-    app->Stage().OnDropCard(card->Id(), card->parentCard()->Id(), {slot->getChildestCard()->Id()}, card);
+    app->Stage().OnDropCard(card->Id(), card->parentCard()->Id(), {slot->getChildestCard()->Id()});
     return true;
   }
 };

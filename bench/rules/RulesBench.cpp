@@ -50,7 +50,7 @@ void BM_DropOverEveryTarget(benchmark::State& state) {
   for (auto _ : state) {
     int legal = 0;
     for (int target : tops) legal += table.engine.CanAttach(moving, target) ? 1 : 0;
-    for (int cell : table.view->freeCells) legal += table.engine.CanAttach(moving, cell) ? 1 : 0;
+    for (int cell : table::SolitaireStageViewHelperClass::kFreeCellIds) legal += table.engine.CanAttach(moving, cell) ? 1 : 0;
     benchmark::DoNotOptimize(legal);
   }
 }
