@@ -1,7 +1,8 @@
 # The shared part of the window tests: its own Xvfb display, the game started in a window and
 # driven with xdotool, the game's preference store and log, and screenshots compared with
-# ImageMagick. Sourced by a test script after it has set GAME, READ_PREF, WM_CLOSE and OUT; exits
-# 77 (skipped) when a tool is missing.
+# ImageMagick. Sourced by a test script after it has set GAME, READ_PREF, WM_CLOSE and OUT (and
+# SCREEN, as WIDTHxHEIGHT, for a display other than 1280x1024); exits 77 (skipped) when a tool is
+# missing.
 SKIP=77
 
 for tool in Xvfb xdotool import compare convert; do
@@ -41,7 +42,7 @@ fail() {
 pass() { echo "ok: $*"; }
 
 # ---- the display ----
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$OUT/display" 2>"$OUT/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${SCREEN:-1280x1024}x24" -nolisten tcp 3>"$OUT/display" 2>"$OUT/xvfb.log" &
 XVFB_PID=$!
 for _ in $(seq 100); do
   [ -s "$OUT/display" ] && break

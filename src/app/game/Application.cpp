@@ -172,8 +172,9 @@ int Play(const Options& options, game::GameStartup& startup, backends::WindowHos
     };
     game::GameShell shell(world, std::move(shellOptions));
     shell.Start();
-    // The first frame that shows the dealt table.
+    // The first frame of all, and the first that shows the dealt table.
     host.SetAfterPresent([&timer, &shell] {
+      timer.FirstFrameDrawn();
       if (shell.Game() && shell.Game()->Stage().DealInPlay()) timer.TableDrawn();
     });
     host.Run(world);

@@ -18,8 +18,8 @@ constexpr const char* kTag = "Headless";
 
 }  // namespace
 
-HeadlessHost::HeadlessHost(platform::World& world, int width, int height)
-    : world_(world), width_(std::max(1, width)), height_(std::max(1, height)) {
+HeadlessHost::HeadlessHost(platform::World& world, int width, int height, Renderer::Keeping keeping)
+    : world_(world), width_(std::max(1, width)), height_(std::max(1, height)), keeping_(keeping) {
   MakeTarget();
 }
 
@@ -41,7 +41,7 @@ void HeadlessHost::MakeTarget() {
   }
   sdlRenderer_ = std::move(sdl);
   surface_ = std::move(surface);
-  renderer_ = std::make_unique<Renderer>(sdlRenderer_.get());
+  renderer_ = std::make_unique<Renderer>(sdlRenderer_.get(), FontLibrary::DefaultFolders(), keeping_);
 }
 
 void HeadlessHost::Resize(int width, int height) {
@@ -52,7 +52,20 @@ void HeadlessHost::Resize(int width, int height) {
   MakeTarget();
 }
 
-void HeadlessHost::Advance(double seconds) { world_.Advance(seconds); }
+void HeadlessHost::Advance(double seconds) {
+  if (!afterFrame_) {
+    world_.Advance(seconds);
+    return;
+  }
+  // The world's own stepping, one frame at a time.
+  const double step = world_.FrameStep() > 0.0 ? world_.FrameStep() : 1.0 / 60.0;
+  for (double left = seconds; left > step * 1e-6;) {
+    const double dt = std::min(step, left);
+    world_.RunFrame(dt);
+    left -= dt;
+    afterFrame_();
+  }
+}
 
 void HeadlessHost::PointerDown(platform::Vec2 screen) { world_.Events().PointerDown(screen); }
 void HeadlessHost::PointerMove(platform::Vec2 screen) { world_.Events().PointerMove(screen); }
@@ -107,6 +120,15 @@ Rgba8 HeadlessHost::PixelAt(int x, int y) const {
   std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
   Rgba8 out;
   SDL_GetRGBA(pixel, surface_->format, &out.r, &out.g, &out.b, &out.a);
+  return out;
+}
+
+std::vector<std::uint32_t> HeadlessHost::Pixels() const {
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(surface_->w) * surface_->h);
+  for (int y = 0; y < surface_->h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+    std::memcpy(out.data() + static_cast<std::ptrdiff_t>(y) * surface_->w, row, static_cast<std::size_t>(surface_->w) * 4);
+  }
   return out;
 }
 

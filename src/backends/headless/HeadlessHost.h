@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "backends/render/Renderer.h"
 #include "backends/render/SdlHandles.h"
@@ -30,8 +32,10 @@ struct Rgba8 {
 // display and no video driver.
 class HeadlessHost {
  public:
-  // The world must outlive the host; its screen size becomes width x height.
-  HeadlessHost(platform::World& world, int width, int height);
+  // The world must outlive the host; its screen size becomes width x height. `keeping` says
+  // where frames are kept between paints (the texture a GPU renderer needs, or the target).
+  HeadlessHost(platform::World& world, int width, int height,
+               Renderer::Keeping keeping = Renderer::Keeping::Automatic);
   ~HeadlessHost();
   HeadlessHost(const HeadlessHost&) = delete;
   HeadlessHost& operator=(const HeadlessHost&) = delete;
@@ -44,6 +48,8 @@ class HeadlessHost {
 
   // Runs frames of the virtual clock for this long.
   void Advance(double seconds);
+  // Runs after each frame Advance runs, for a test that looks at every frame.
+  void SetAfterFrame(std::function<void()> afterFrame) { afterFrame_ = std::move(afterFrame); }
 
   // Pointer input in screen pixels, y down.
   void PointerDown(platform::Vec2 screen);
@@ -69,6 +75,8 @@ class HeadlessHost {
   bool SavePng(const std::filesystem::path& path) const;
   // A pixel of the last render; transparent black outside the screen.
   Rgba8 PixelAt(int x, int y) const;
+  // Every pixel of the last render, row by row, as 0xAARRGGBB.
+  std::vector<std::uint32_t> Pixels() const;
 
   Renderer& GetRenderer() { return *renderer_; }
 
@@ -78,6 +86,8 @@ class HeadlessHost {
   platform::World& world_;
   int width_;
   int height_;
+  Renderer::Keeping keeping_;
+  std::function<void()> afterFrame_;
   SurfacePtr surface_;
   RendererPtr sdlRenderer_;
   std::unique_ptr<Renderer> renderer_;

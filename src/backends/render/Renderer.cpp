@@ -37,18 +37,50 @@ SDL_Rect Snap(const ScreenBox& b) {
   return {x0, y0, static_cast<int>(std::lround(b.right)) - x0, static_cast<int>(std::lround(b.bottom)) - y0};
 }
 
+// Past this share of the screen, one whole repaint costs less than the rects' clipped passes.
+constexpr double kWholeShare = 0.6;
+
+long long Area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
+
+// The box a rotated image covers, with a pixel to spare for its smoothed edges.
+SDL_Rect RotatedBounds(const SDL_Rect& dst, double degrees) {
+  const double radians = degrees * 3.14159265358979323846 / 180.0;
+  const double c = std::abs(std::cos(radians));
+  const double s = std::abs(std::sin(radians));
+  const double w = dst.w * c + dst.h * s;
+  const double h = dst.w * s + dst.h * c;
+  const double cx = dst.x + dst.w / 2.0;
+  const double cy = dst.y + dst.h / 2.0;
+  const int x0 = static_cast<int>(std::floor(cx - w / 2.0)) - 1;
+  const int y0 = static_cast<int>(std::floor(cy - h / 2.0)) - 1;
+  return {x0, y0, static_cast<int>(std::ceil(cx + w / 2.0)) + 1 - x0, static_cast<int>(std::ceil(cy + h / 2.0)) + 1 - y0};
+}
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
+  return (hash ^ (value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2))) * 0x100000001b3ull;
+}
+
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target, std::vector<std::string> fontFolders)
+Renderer::Renderer(SDL_Renderer* target, std::vector<std::string> fontFolders, Keeping keeping)
     : target_(target),
       fonts_(std::move(fontFolders)),
       rasterizer_(&fonts_),
       rects_(target),
       sprites_(target, rasterizer_),
-      texts_(target, fonts_) {}
+      texts_(target, fonts_),
+      keeping_(keeping) {
+  if (keeping_ == Keeping::Automatic) {
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(target_, &info) == 0 && std::string(info.name) == "software";
+    keeping_ = software ? Keeping::Target : Keeping::Texture;
+  }
+}
 
 void Renderer::ClearCaches() {
   drawnComplete_ = false;
+  damage_.Forget();
+  placed_.clear();
   rects_.Clear();
   sprites_.Clear();
   texts_.Clear();
@@ -64,6 +96,19 @@ bool Renderer::NeedsDraw(const platform::World& world) {
   SDL_GetRendererOutputSize(target_, &w, &h);
   if (w != outputWidth_ || h != outputHeight_) return true;
   return !drawnComplete_ || collectedSignature_ != drawnSignature_;
+}
+
+SDL_Texture* Renderer::KeptFrame(int width, int height) {
+  if (keeping_ != Keeping::Texture) return nullptr;
+  int w = 0;
+  int h = 0;
+  if (kept_ && SDL_QueryTexture(kept_.get(), nullptr, nullptr, &w, &h) == 0 && w == width && h == height) {
+    return kept_.get();
+  }
+  kept_.reset(SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  damage_.Forget();
+  if (kept_) SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+  return kept_.get();
 }
 
 void Renderer::Draw(const platform::World& world) {
@@ -84,12 +129,51 @@ void Renderer::Draw(const platform::World& world) {
   }
   stats_ = {};
   drawnTexts_.clear();
-  SDL_SetRenderDrawColor(target_, ToByte(clearColor_.r), ToByte(clearColor_.g), ToByte(clearColor_.b),
-                         ToByte(clearColor_.a));
-  SDL_RenderClear(target_);
+  const SDL_Rect screen{0, 0, world.ScreenWidth(), world.ScreenHeight()};
+  SDL_Texture* kept = KeptFrame(screen.w, screen.h);
+  if (kept) SDL_SetRenderTarget(target_, kept);
 
-  for (const auto& item : items_) DrawItem(world, item);
+  placed_.clear();
+  placed_.reserve(items_.size());
+  std::vector<FrameDamage::Item> frame;
+  frame.reserve(items_.size());
+  for (const auto& item : items_) {
+    Placed placed;
+    if (!Place(world, item, placed)) continue;
+    frame.push_back({item.drawable, placed.signature, placed.pixels});
+    placed_.push_back(std::move(placed));
+  }
+  std::vector<SDL_Rect> rects;
+  bool whole = !damage_.Known();
+  if (whole) {
+    damage_.Painted(std::move(frame));
+  } else {
+    rects = damage_.Compare(std::move(frame), screen);
+    long long area = 0;
+    for (const auto& r : rects) area += Area(r);
+    whole = area > kWholeShare * static_cast<double>(Area(screen));
+  }
+  if (whole) {
+    rects.clear();
+    SDL_SetRenderDrawColor(target_, ToByte(clearColor_.r), ToByte(clearColor_.g), ToByte(clearColor_.b),
+                           ToByte(clearColor_.a));
+    SDL_RenderClear(target_);
+    stats_.pixels = Area(screen);
+    PaintItems({});
+  } else if (!rects.empty()) {
+    stats_.rects = static_cast<int>(rects.size());
+    for (const auto& r : rects) stats_.pixels += Area(r);
+    PaintItems(rects);
+  }
 
+  if (kept) {
+    SDL_SetRenderTarget(target_, nullptr);
+    // The bars beside the screen, then the kept frame over the rest.
+    SDL_SetRenderDrawColor(target_, ToByte(clearColor_.r), ToByte(clearColor_.g), ToByte(clearColor_.b),
+                           ToByte(clearColor_.a));
+    SDL_RenderClear(target_);
+    SDL_RenderCopy(target_, kept, nullptr, nullptr);
+  }
   stats_.spritesRasterized = sprites_.RasterizedThisFrame();
   drawnSignature_ = collectedSignature_;
   drawnComplete_ = sprites_.StandInsThisFrame() == 0;
@@ -106,52 +190,90 @@ void Renderer::LayOutTexts(const platform::World& world) {
   collected_ = false;
   drawnTexts_.clear();
   for (const auto& item : items_) {
-    // The items Draw would paint, as DrawItem picks them.
+    // The items Draw would paint, as Place picks them.
     if (!item.drawable || item.color.a <= 0.0f || item.drawable->GetKind() != platform::Drawable::Kind::Text) continue;
-    AddText(world, item, false);
+    const auto& text = static_cast<const platform::Text&>(*item.drawable);
+    const ScreenBox screen = ToScreen(world, item.rect);
+    const SDL_FRect box{screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top};
+    const int lineHeight = static_cast<int>(std::lround(text.FontSize() * world.CanvasScale() * std::abs(item.scale.y)));
+    drawnTexts_.push_back({item.node, texts_.Place(text, box, lineHeight)});
   }
   texts_.EndFrame();
 }
 
-void Renderer::DrawItem(const platform::World& world, const platform::DrawItem& item) {
-  if (!item.drawable) return;
+void Renderer::PaintItems(const std::vector<SDL_Rect>& rects) {
+  if (rects.empty()) {
+    for (const auto& placed : placed_) Paint(placed);
+    stats_.items = static_cast<int>(placed_.size());
+    return;
+  }
+  std::vector<bool> painted(placed_.size(), false);
+  for (const auto& r : rects) {
+    SDL_RenderSetClipRect(target_, &r);
+    // What the last frame left there goes first: the felt's colour, as a whole frame starts.
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, ToByte(clearColor_.r), ToByte(clearColor_.g), ToByte(clearColor_.b),
+                           ToByte(clearColor_.a));
+    SDL_RenderFillRect(target_, &r);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+      if (!SDL_HasIntersection(&placed_[i].pixels, &r)) continue;
+      Paint(placed_[i]);
+      painted[i] = true;
+    }
+  }
+  SDL_RenderSetClipRect(target_, nullptr);
+  stats_.items = static_cast<int>(std::count(painted.begin(), painted.end(), true));
+}
+
+bool Renderer::Place(const platform::World& world, const platform::DrawItem& item, Placed& placed) {
+  if (!item.drawable) return false;
   // A frame with a clear inside still draws its outline (a card's selection and hint frames).
   const bool outlined = item.drawable->GetKind() == platform::Drawable::Kind::RoundedRect &&
                         HasVisibleOutline(static_cast<const platform::RoundedRect&>(*item.drawable), item.alpha);
-  if (item.color.a <= 0.0f && !outlined) return;
+  if (item.color.a <= 0.0f && !outlined) return false;
   const ScreenBox screen = ToScreen(world, item.rect);
   const float canvasScale = world.CanvasScale();
-  ++stats_.items;
-  switch (item.drawable->GetKind()) {
+  placed.item = &item;
+  placed.kind = item.drawable->GetKind();
+  placed.signature = platform::DrawItemSignature(item, world.Sprites());
+  switch (placed.kind) {
     case platform::Drawable::Kind::RoundedRect: {
       const float unit = canvasScale * std::min(std::abs(item.scale.x), std::abs(item.scale.y));
-      DrawRect(static_cast<const platform::RoundedRect&>(*item.drawable), item, Snap(screen), unit);
-      break;
+      PlaceRect(static_cast<const platform::RoundedRect&>(*item.drawable), item, Snap(screen), unit, placed);
+      return placed.box.w > 0 && placed.box.h > 0;
     }
     case platform::Drawable::Kind::Image:
-      DrawImage(world, static_cast<const platform::Image&>(*item.drawable), item, Snap(screen));
-      break;
-    case platform::Drawable::Kind::Text:
-      AddText(world, item, true);
-      break;
+      return PlaceImage(world, static_cast<const platform::Image&>(*item.drawable), Snap(screen), placed);
+    case platform::Drawable::Kind::Text: {
+      const SDL_FRect box{screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top};
+      const auto& text = static_cast<const platform::Text&>(*item.drawable);
+      const int lineHeight = static_cast<int>(std::lround(text.FontSize() * canvasScale * std::abs(item.scale.y)));
+      placed.text = texts_.PlacePieces(text, box, lineHeight, item.color, item.alpha);
+      placed.pixels = placed.text.pixels;
+      drawnTexts_.push_back({item.node, placed.text.painted});
+      return !placed.text.pieces.empty();
+    }
   }
+  return false;
 }
 
-void Renderer::DrawRect(const platform::RoundedRect& rect, const platform::DrawItem& item, const SDL_Rect& box,
-                        float unit) {
-  std::optional<RoundedRectPainter::Outline> outline;
+void Renderer::PlaceRect(const platform::RoundedRect& rect, const platform::DrawItem& item, const SDL_Rect& box,
+                         float unit, Placed& placed) {
   if (const auto& o = rect.GetOutline(); o && o->width > 0.0f) {
     platform::Color c = o->color;
     c.a *= item.alpha;
-    outline = RoundedRectPainter::Outline{c, std::max(1, static_cast<int>(std::lround(o->width * unit)))};
+    placed.outline = RoundedRectPainter::Outline{c, std::max(1, static_cast<int>(std::lround(o->width * unit)))};
   }
-  rects_.Paint(box, static_cast<int>(std::lround(rect.Radius() * unit)), item.color, outline);
+  placed.box = box;
+  placed.pixels = box;
+  placed.radius = static_cast<int>(std::lround(rect.Radius() * unit));
 }
 
-void Renderer::DrawImage(const platform::World& world, const platform::Image& image, const platform::DrawItem& item,
-                         const SDL_Rect& box) {
+bool Renderer::PlaceImage(const platform::World& world, const platform::Image& image, const SDL_Rect& box,
+                          Placed& placed) {
   const platform::Sprite* sprite = world.Sprites().Find(image.Sprite());
-  if (!sprite || box.w <= 0 || box.h <= 0) return;
+  if (!sprite || box.w <= 0 || box.h <= 0) return false;
   SDL_Rect dst = box;
   if (image.PreserveAspect()) {
     const float aspect = sprite->Aspect();
@@ -166,25 +288,41 @@ void Renderer::DrawImage(const platform::World& world, const platform::Image& im
       dst.y = box.y + (box.h - dst.h) / 2;
     }
   }
-  SDL_Texture* texture = sprites_.Get(*sprite, dst.w, dst.h);
-  if (!texture) return;
-  SetTint(texture, item.color);
-  if (image.Rotation() == 0.0f) {
-    SDL_RenderCopy(target_, texture, nullptr, &dst);
-  } else {
-    // The canvas turns counter-clockwise with y up; SDL turns clockwise with y down.
-    SDL_RenderCopyEx(target_, texture, nullptr, &dst, -static_cast<double>(image.Rotation()), nullptr, SDL_FLIP_NONE);
-  }
+  const SpriteTextures::Made made = sprites_.Get(*sprite, dst.w, dst.h);
+  if (!made.texture) return false;
+  placed.texture = made.texture;
+  placed.opaque = made.opaque;
+  placed.box = dst;
+  // The canvas turns counter-clockwise with y up; SDL turns clockwise with y down.
+  placed.angle = -static_cast<double>(image.Rotation());
+  placed.pixels = placed.angle == 0.0 ? dst : RotatedBounds(dst, placed.angle);
+  placed.signature = Mix(placed.signature, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(made.texture)));
+  return true;
 }
 
-void Renderer::AddText(const platform::World& world, const platform::DrawItem& item, bool paint) {
-  const auto& text = static_cast<const platform::Text&>(*item.drawable);
-  const ScreenBox screen = ToScreen(world, item.rect);
-  const SDL_FRect box{screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top};
-  const float unit = world.CanvasScale() * std::abs(item.scale.y);
-  const int lineHeight = static_cast<int>(std::lround(text.FontSize() * unit));
-  drawnTexts_.push_back({item.node, paint ? texts_.Paint(text, box, lineHeight, item.color, item.alpha)
-                                          : texts_.Place(text, box, lineHeight)});
+void Renderer::Paint(const Placed& placed) {
+  const platform::DrawItem& item = *placed.item;
+  switch (placed.kind) {
+    case platform::Drawable::Kind::RoundedRect:
+      rects_.Paint(placed.box, placed.radius, item.color, placed.outline);
+      break;
+    case platform::Drawable::Kind::Image:
+      SetTint(placed.texture, item.color);
+      // An opaque picture drawn at full strength replaces what is under it: no blending to do.
+      // (A turned one leaves see-through corners around it, which must not replace anything.)
+      SDL_SetTextureBlendMode(placed.texture, placed.opaque && item.color.a >= 1.0f && placed.angle == 0.0
+                                                  ? SDL_BLENDMODE_NONE
+                                                  : SDL_BLENDMODE_BLEND);
+      if (placed.angle == 0.0) {
+        SDL_RenderCopy(target_, placed.texture, nullptr, &placed.box);
+      } else {
+        SDL_RenderCopyEx(target_, placed.texture, nullptr, &placed.box, placed.angle, nullptr, SDL_FLIP_NONE);
+      }
+      break;
+    case platform::Drawable::Kind::Text:
+      texts_.Draw(placed.text);
+      break;
+  }
 }
 
 }  // namespace backends

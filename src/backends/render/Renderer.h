@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "backends/render/FontLibrary.h"
+#include "backends/render/FrameDamage.h"
 #include "backends/render/RoundedRectPainter.h"
 #include "backends/render/SdlHandles.h"
 #include "backends/render/SpriteTextures.h"
@@ -24,14 +25,27 @@ namespace backends {
 // Paints a world's scene onto an SDL renderer: the one drawing path of the window and of the
 // offscreen host. Everything is drawn at the target's real pixel size (the world's screen size
 // must be set to it), from caches that follow the sizes in use.
+//
+// A frame repaints only the rects where its items differ from the last frame's, clipped, on top
+// of what the last frame left. Where the target keeps its pixels from one present to the next
+// (SDL's software renderer) that is the target itself; a GPU renderer's back buffer does not,
+// so there the frame is kept in a texture of the screen's size, copied whole to the target.
 class Renderer {
  public:
   struct FrameStats {
     int items = 0;              // drawables painted
     int spritesRasterized = 0;  // vector sprites made at a new size
+    int rects = 0;              // rects repainted (0: the whole screen)
+    long long pixels = 0;       // pixels of the rects repainted, or of the whole screen
+  };
+  enum class Keeping {
+    Automatic,  // the target where it keeps its pixels, else a texture
+    Target,
+    Texture,
   };
 
-  explicit Renderer(SDL_Renderer* target, std::vector<std::string> fontFolders = FontLibrary::DefaultFolders());
+  explicit Renderer(SDL_Renderer* target, std::vector<std::string> fontFolders = FontLibrary::DefaultFolders(),
+                    Keeping keeping = Keeping::Automatic);
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
@@ -46,13 +60,15 @@ class Renderer {
   bool NeedsDraw(const platform::World& world);
   // Clears and paints one frame (without presenting it).
   void Draw(const platform::World& world);
+  // Drops every cached texture (e.g. when the target's pixel size changes).
+  void ClearCaches();
+  // What the target shows was lost (a window exposed again): the next frame is painted whole.
+  void Invalidate() { damage_.Forget(); }
+
+  const FrameStats& LastFrame() const { return stats_; }
   // Lays the frame's texts out as Draw would and paints nothing, for checks that read only
   // LastTexts(): the fitting and the lines are Draw's own, without the cost of the pixels.
   void LayOutTexts(const platform::World& world);
-  // Drops every cached texture (e.g. when the target's pixel size changes).
-  void ClearCaches();
-
-  const FrameStats& LastFrame() const { return stats_; }
   // Every text of the last frame drawn (or laid out), in painting order, with where its lines went.
   struct DrawnText {
     const platform::Node* node = nullptr;
@@ -63,12 +79,33 @@ class Renderer {
   const SpriteTextures& SpriteCache() const { return sprites_; }
 
  private:
-  void DrawItem(const platform::World& world, const platform::DrawItem& item);
-  void DrawRect(const platform::RoundedRect& rect, const platform::DrawItem& item, const SDL_Rect& box, float unit);
-  void DrawImage(const platform::World& world, const platform::Image& image, const platform::DrawItem& item,
-                 const SDL_Rect& box);
-  // Fits a text to its item's box (and paints it) and notes where it went.
-  void AddText(const platform::World& world, const platform::DrawItem& item, bool paint);
+  // One item made ready to paint: what it draws with and the pixels it touches.
+  struct Placed {
+    const platform::DrawItem* item = nullptr;
+    platform::Drawable::Kind kind = platform::Drawable::Kind::RoundedRect;
+    SDL_Rect pixels{};
+    std::uint64_t signature = 0;
+    // A rounded rect.
+    SDL_Rect box{};
+    int radius = 0;
+    std::optional<RoundedRectPainter::Outline> outline;
+    // An image.
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+    double angle = 0.0;
+    // A text.
+    PlacedText text;
+  };
+
+  bool Place(const platform::World& world, const platform::DrawItem& item, Placed& placed);
+  void PlaceRect(const platform::RoundedRect& rect, const platform::DrawItem& item, const SDL_Rect& box, float unit,
+                 Placed& placed);
+  bool PlaceImage(const platform::World& world, const platform::Image& image, const SDL_Rect& box, Placed& placed);
+  void Paint(const Placed& placed);
+  // Paints the frame's items into the rects (none: the whole target).
+  void PaintItems(const std::vector<SDL_Rect>& rects);
+  // The texture a frame is kept in when the target does not keep it; nullptr to draw straight.
+  SDL_Texture* KeptFrame(int width, int height);
 
   SDL_Renderer* target_;
   FontLibrary fonts_;
@@ -77,7 +114,11 @@ class Renderer {
   SpriteTextures sprites_;
   TextPainter texts_;
   platform::Color clearColor_ = platform::Color::Black();
+  Keeping keeping_;
+  FrameDamage damage_;
+  TexturePtr kept_;
   std::vector<platform::DrawItem> items_;
+  std::vector<Placed> placed_;
   std::vector<DrawnText> drawnTexts_;
   bool collected_ = false;     // items_ holds this frame's list (NeedsDraw ran)
   std::uint64_t collectedSignature_ = 0;

@@ -9,9 +9,9 @@
 
 namespace backends {
 
-SDL_Texture* RoundedRectPainter::Corner(int size, int radius, int inset) {
+const RoundedRectPainter::Corners* RoundedRectPainter::CornersOf(int size, int radius, int inset) {
   const std::string key = std::to_string(size) + ':' + std::to_string(radius) + ':' + std::to_string(inset);
-  if (auto* found = corners_.Find(key)) return found->get();
+  if (auto* found = corners_.Find(key)) return found;
   // A box much larger than the corner, so only its top-left corner reaches the square.
   const float big = static_cast<float>(4 * size + 4);
   const PixelBox outer{0.0f, 0.0f, big, big};
@@ -28,10 +28,25 @@ SDL_Texture* RoundedRectPainter::Corner(int size, int radius, int inset) {
       canvas.Blend(x, y, platform::Color::White(), std::clamp(c, 0.0f, 1.0f));
     }
   }
-  auto texture = MakeTexture(renderer_, canvas.ToBitmap());
-  SDL_Texture* raw = texture.get();
-  corners_.Put(key, std::move(texture), static_cast<std::size_t>(size) * size * 4);
-  return raw;
+  // Each corner made once in its own turn: a mirrored copy costs the software renderer a
+  // flipped blit every time it is drawn.
+  const platform::Bitmap topLeft = canvas.ToBitmap();
+  const auto mirrored = [&](bool right, bool bottom) {
+    platform::Bitmap out = topLeft;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const int sx = right ? size - 1 - x : x;
+        const int sy = bottom ? size - 1 - y : y;
+        const auto from = static_cast<std::size_t>(sy * size + sx) * 4;
+        const auto to = static_cast<std::size_t>(y * size + x) * 4;
+        std::copy_n(topLeft.rgba.begin() + static_cast<std::ptrdiff_t>(from), 4,
+                    out.rgba.begin() + static_cast<std::ptrdiff_t>(to));
+      }
+    }
+    return MakeTexture(renderer_, out);
+  };
+  Corners made{MakeTexture(renderer_, topLeft), mirrored(true, false), mirrored(false, true), mirrored(true, true)};
+  return &corners_.Put(key, std::move(made), static_cast<std::size_t>(size) * size * 16);
 }
 
 void RoundedRectPainter::FillRect(int x, int y, int w, int h) {
@@ -40,20 +55,19 @@ void RoundedRectPainter::FillRect(int x, int y, int w, int h) {
   SDL_RenderFillRect(renderer_, &r);
 }
 
-void RoundedRectPainter::PaintCorners(const SDL_Rect& box, SDL_Texture* corner, int size, platform::Color color) {
-  if (!corner || size <= 0) return;
-  SetTint(corner, color);
+void RoundedRectPainter::PaintCorners(const SDL_Rect& box, const Corners* corners, int size, platform::Color color) {
+  if (!corners || size <= 0) return;
   const int right = box.x + box.w - size;
   const int bottom = box.y + box.h - size;
-  const SDL_Rect tl{box.x, box.y, size, size};
-  const SDL_Rect tr{right, box.y, size, size};
-  const SDL_Rect bl{box.x, bottom, size, size};
-  const SDL_Rect br{right, bottom, size, size};
-  SDL_RenderCopyEx(renderer_, corner, nullptr, &tl, 0.0, nullptr, SDL_FLIP_NONE);
-  SDL_RenderCopyEx(renderer_, corner, nullptr, &tr, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
-  SDL_RenderCopyEx(renderer_, corner, nullptr, &bl, 0.0, nullptr, SDL_FLIP_VERTICAL);
-  SDL_RenderCopyEx(renderer_, corner, nullptr, &br, 0.0, nullptr,
-                   static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL));
+  const SDL_Rect places[] = {{box.x, box.y, size, size}, {right, box.y, size, size}, {box.x, bottom, size, size},
+                             {right, bottom, size, size}};
+  SDL_Texture* textures[] = {corners->topLeft.get(), corners->topRight.get(), corners->bottomLeft.get(),
+                             corners->bottomRight.get()};
+  for (int i = 0; i < 4; ++i) {
+    if (!textures[i]) continue;
+    SetTint(textures[i], color);
+    SDL_RenderCopy(renderer_, textures[i], nullptr, &places[i]);
+  }
 }
 
 void RoundedRectPainter::Paint(const SDL_Rect& box, int radius, platform::Color fill, std::optional<Outline> outline) {
@@ -72,7 +86,7 @@ void RoundedRectPainter::Paint(const SDL_Rect& box, int radius, platform::Color 
     FillRect(box.x + r, box.y, box.w - 2 * r, box.h);
     FillRect(box.x, box.y + r, r, box.h - 2 * r);
     FillRect(box.x + box.w - r, box.y + r, r, box.h - 2 * r);
-    if (r > 0) PaintCorners(box, Corner(r, r, 0), r, fill);
+    if (r > 0) PaintCorners(box, CornersOf(r, r, 0), r, fill);
   }
 
   if (outline && outline->width > 0 && outline->color.a > 0.0f) {
@@ -84,7 +98,7 @@ void RoundedRectPainter::Paint(const SDL_Rect& box, int radius, platform::Color 
     FillRect(box.x + size, box.y + box.h - w, box.w - 2 * size, w);
     FillRect(box.x, box.y + size, w, box.h - 2 * size);
     FillRect(box.x + box.w - w, box.y + size, w, box.h - 2 * size);
-    PaintCorners(box, Corner(size, r, w), size, c);
+    PaintCorners(box, CornersOf(size, r, w), size, c);
   }
 }
 

@@ -9,7 +9,7 @@
 namespace backends {
 
 // Draws rounded rectangles as nine pieces: straight parts as filled rects (sharp, pixel
-// aligned) and the four corners from one small anti-aliased mask texture per radius, mirrored.
+// aligned) and the four corners from small anti-aliased mask textures, four per radius.
 // Any number of rects share a handful of corner textures, whatever their sizes.
 class RoundedRectPainter {
  public:
@@ -26,15 +26,18 @@ class RoundedRectPainter {
   std::size_t CachedCorners() const { return corners_.Count(); }
 
  private:
-  // The top-left corner square of this size: coverage of a box of this radius, minus the same
-  // box inset by `inset` (0: the solid corner).
-  SDL_Texture* Corner(int size, int radius, int inset);
+  struct Corners {
+    TexturePtr topLeft, topRight, bottomLeft, bottomRight;
+  };
+  // The corner squares of this size: coverage of a box of this radius, minus the same box
+  // inset by `inset` (0: the solid corner).
+  const Corners* CornersOf(int size, int radius, int inset);
   void FillRect(int x, int y, int w, int h);
   // The four corners of `box`, each `size` square.
-  void PaintCorners(const SDL_Rect& box, SDL_Texture* corner, int size, platform::Color color);
+  void PaintCorners(const SDL_Rect& box, const Corners* corners, int size, platform::Color color);
 
   SDL_Renderer* renderer_;
-  FrameCache<TexturePtr> corners_{600, 64u << 20};
+  FrameCache<Corners> corners_{600, 64u << 20};
 };
 
 }  // namespace backends

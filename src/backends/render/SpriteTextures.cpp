@@ -4,38 +4,43 @@
 
 namespace backends {
 
-SDL_Texture* SpriteTextures::Rasterize(const platform::VectorSprite& sprite, const std::string& key, int width,
-                                       int height) {
-  ++rasterizedThisFrame_;
-  auto texture = MakeTexture(renderer_, rasterizer_.Rasterize(sprite, width, height));
-  SDL_Texture* raw = texture.get();
-  textures_.Put(key, std::move(texture), static_cast<std::size_t>(width) * height * 4);
-  return raw;
+namespace {
+
+bool Opaque(const platform::Bitmap& pixels) {
+  for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) {
+    if (pixels.rgba[i] != 255) return false;
+  }
+  return !pixels.rgba.empty();
 }
 
-SDL_Texture* SpriteTextures::Get(const platform::Sprite& sprite, int width, int height) {
+}  // namespace
+
+SpriteTextures::Made SpriteTextures::Keep(const std::string& key, const platform::Bitmap& pixels) {
+  Kept kept{MakeTexture(renderer_, pixels), Opaque(pixels)};
+  return Of(textures_.Put(key, std::move(kept), pixels.rgba.size()));
+}
+
+SpriteTextures::Made SpriteTextures::Get(const platform::Sprite& sprite, int width, int height) {
   const std::string id = sprite.name + '#' + std::to_string(sprite.revision);
   if (const auto* bitmap = sprite.Pixels()) {
-    if (auto* found = textures_.Find(id)) return found->get();
-    auto texture = MakeTexture(renderer_, *bitmap);
-    SDL_Texture* raw = texture.get();
-    textures_.Put(id, std::move(texture), bitmap->rgba.size());
-    return raw;
+    if (auto* found = textures_.Find(id)) return Of(*found);
+    return Keep(id, *bitmap);
   }
   const auto* vector = sprite.Vector();
-  if (!vector || width <= 0 || height <= 0) return nullptr;
+  if (!vector || width <= 0 || height <= 0) return {};
   const std::string key = id + '@' + std::to_string(width) + 'x' + std::to_string(height);
-  if (auto* found = textures_.Find(key)) return found->get();
+  if (auto* found = textures_.Find(key)) return Of(*found);
   if (budget_ > 0 && rasterizedThisFrame_ >= budget_) {
     if (auto last = lastSize_.find(id); last != lastSize_.end()) {
       if (auto* stand_in = textures_.Find(last->second)) {
         ++standInsThisFrame_;
-        return stand_in->get();
+        return Of(*stand_in);
       }
     }
   }
   lastSize_[id] = key;
-  return Rasterize(*vector, key, width, height);
+  ++rasterizedThisFrame_;
+  return Keep(key, rasterizer_.Rasterize(*vector, width, height));
 }
 
 void SpriteTextures::EndFrame() {

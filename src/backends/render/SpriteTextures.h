@@ -17,9 +17,12 @@ class SpriteTextures {
   SpriteTextures(SDL_Renderer* renderer, const VectorRasterizer& rasterizer)
       : renderer_(renderer), rasterizer_(rasterizer) {}
 
-  // The texture to draw the sprite with into a width x height pixel box; nullptr when there is
-  // nothing to draw.
-  SDL_Texture* Get(const platform::Sprite& sprite, int width, int height);
+  struct Made {
+    SDL_Texture* texture = nullptr;  // nullptr: nothing to draw
+    bool opaque = false;             // every pixel fully covered
+  };
+  // The texture to draw the sprite with into a width x height pixel box.
+  Made Get(const platform::Sprite& sprite, int width, int height);
 
   // At most this many rasterizations a frame (0: no limit). Past it, a sprite already made at
   // another size is drawn stretched for a frame, so a scale animation doesn't stall the frame;
@@ -34,11 +37,16 @@ class SpriteTextures {
   std::size_t Count() const { return textures_.Count(); }
 
  private:
-  SDL_Texture* Rasterize(const platform::VectorSprite& sprite, const std::string& key, int width, int height);
+  struct Kept {
+    TexturePtr texture;
+    bool opaque = false;
+  };
+  Made Keep(const std::string& key, const platform::Bitmap& pixels);
+  static Made Of(const Kept& kept) { return {kept.texture.get(), kept.opaque}; }
 
   SDL_Renderer* renderer_;
   const VectorRasterizer& rasterizer_;
-  FrameCache<TexturePtr> textures_{300, 384u << 20};
+  FrameCache<Kept> textures_{300, 384u << 20};
   std::unordered_map<std::string, std::string> lastSize_;  // sprite id -> key of its latest size
   int budget_ = 0;
   int rasterizedThisFrame_ = 0;

@@ -107,17 +107,26 @@ SDL_Texture* TextPainter::PieceTexture(const FontSpec& spec, int lineHeight, con
 
 PaintedText TextPainter::Paint(const platform::Text& text, const SDL_FRect& box, int asked, platform::Color color,
                                float alpha) {
+  PlacedText placed = PlacePieces(text, box, asked, color, alpha);
+  Draw(placed);
+  return placed.painted;
+}
+
+PaintedText TextPainter::Place(const platform::Text& text, const SDL_FRect& box, int asked) {
+  return Lay(text, box, asked, nullptr).painted;
+}
+
+PlacedText TextPainter::PlacePieces(const platform::Text& text, const SDL_FRect& box, int asked, platform::Color color,
+                                    float alpha) {
   const Tint tint{color, alpha};
   return Lay(text, box, asked, &tint);
 }
 
-PaintedText TextPainter::Place(const platform::Text& text, const SDL_FRect& box, int asked) {
-  return Lay(text, box, asked, nullptr);
-}
-
-PaintedText TextPainter::Lay(const platform::Text& text, const SDL_FRect& box, int asked, const Tint* paint) {
-  PaintedText painted{box, {box.x + box.w / 2, box.y + box.h / 2, 0, 0}, asked, asked, 0};
-  if (asked <= 0 || text.String().empty()) return painted;
+PlacedText TextPainter::Lay(const platform::Text& text, const SDL_FRect& box, int asked, const Tint* paint) {
+  PlacedText placed;
+  PaintedText& painted = placed.painted;
+  painted = {box, {box.x + box.w / 2, box.y + box.h / 2, 0, 0}, asked, asked, 0};
+  if (asked <= 0 || text.String().empty()) return placed;
   const Fitted fit = Fit(text, static_cast<int>(std::floor(box.w)), static_cast<int>(std::floor(box.h)), asked);
   const int lineHeight = fit.lineHeight;
   const TextLayout& layout = Layout(text, lineHeight, fit.wrapWidth);
@@ -140,26 +149,36 @@ PaintedText TextPainter::Lay(const platform::Text& text, const SDL_FRect& box, i
       left = std::min(left, x0);
       right = std::max(right, x0 + width);
     }
-    if (paint) {
-      for (const auto& piece : line.pieces) {
-        SDL_Texture* texture = PieceTexture(spec, lineHeight, piece.text);
-        if (!texture) continue;
-        platform::Color tint = piece.color == kBaseColor ? paint->color : piece.color;
-        if (!(piece.color == kBaseColor)) tint.a *= paint->alpha;
-        if (tint.a <= 0.0f) continue;
-        SetTint(texture, tint);
-        int w = 0;
-        int h = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        // Whole pixels keep glyph edges as the font rasterizer made them.
-        const SDL_Rect dst{static_cast<int>(std::lround(x0)) + piece.x, static_cast<int>(std::lround(y)) - rise, w, h};
-        SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    for (const auto& piece : line.pieces) {
+      if (!paint) break;
+      SDL_Texture* texture = PieceTexture(spec, lineHeight, piece.text);
+      if (!texture) continue;
+      platform::Color tint = piece.color == kBaseColor ? paint->color : piece.color;
+      if (!(piece.color == kBaseColor)) tint.a *= paint->alpha;
+      if (tint.a <= 0.0f) continue;
+      int w = 0;
+      int h = 0;
+      SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+      // Whole pixels keep glyph edges as the font rasterizer made them.
+      const SDL_Rect dst{static_cast<int>(std::lround(x0)) + piece.x, static_cast<int>(std::lround(y)) - rise, w, h};
+      placed.pieces.push_back({texture, dst, tint});
+      if (SDL_RectEmpty(&placed.pixels)) {
+        placed.pixels = dst;
+      } else {
+        SDL_UnionRect(&placed.pixels, &dst, &placed.pixels);
       }
     }
     y += static_cast<float>(layout.lineSkip);
   }
   if (right > left) painted.ink = {left, y - height, right - left, height};
-  return painted;
+  return placed;
+}
+
+void TextPainter::Draw(const PlacedText& placed) {
+  for (const auto& piece : placed.pieces) {
+    SetTint(piece.texture, piece.tint);
+    SDL_RenderCopy(renderer_, piece.texture, nullptr, &piece.dst);
+  }
 }
 
 void TextPainter::EndFrame() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "backends/render/FontLibrary.h"
 #include "backends/render/FrameCache.h"
 #include "backends/render/TextLayout.h"
@@ -18,6 +20,18 @@ struct PaintedText {
   bool Overflows() const;
 };
 
+// A text laid out for drawing: each piece's texture, place and tint, and the rect they cover.
+struct PlacedText {
+  struct Piece {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect dst{};
+    platform::Color tint;
+  };
+  PaintedText painted;
+  std::vector<Piece> pieces;
+  SDL_Rect pixels{};  // every pixel a piece touches (empty: nothing to draw)
+};
+
 // Draws a Text drawable inside a pixel box: fits it to the box within its limits, lays it out
 // (cached per string, font, size and width) and draws each coloured piece from a cached white
 // texture tinted to its colour.
@@ -31,6 +45,11 @@ class TextPainter {
                     float alpha);
   // Where Paint would put the text, drawing nothing.
   PaintedText Place(const platform::Text& text, const SDL_FRect& box, int lineHeight);
+  // Paint in two steps: where each piece goes, then drawing them (the placed text is valid
+  // until the frame ends).
+  PlacedText PlacePieces(const platform::Text& text, const SDL_FRect& box, int lineHeight, platform::Color color,
+                         float alpha);
+  void Draw(const PlacedText& placed);
 
   void EndFrame();
   void Clear();
@@ -45,8 +64,8 @@ class TextPainter {
     platform::Color color;
     float alpha = 1.0f;
   };
-  // Fits and lays the text out in the box; draws it too when given its colours.
-  PaintedText Lay(const platform::Text& text, const SDL_FRect& box, int asked, const Tint* paint);
+  // Fits and lays the text out in the box; with its colours, its pieces too.
+  PlacedText Lay(const platform::Text& text, const SDL_FRect& box, int asked, const Tint* tint);
   const TextLayout& Layout(const platform::Text& text, int lineHeight, int wrapWidth);
   // The size and line width at which the text fits the box (cached with the layouts' key).
   Fitted Fit(const platform::Text& text, int width, int height, int lineHeight);

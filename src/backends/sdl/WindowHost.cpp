@@ -316,6 +316,8 @@ void WindowHost::Pace(const platform::World& world, Uint64 frameStart) {
 }
 
 void WindowHost::Present(const platform::World& world) {
+  // What the window showed was lost: a partial frame would build on nothing.
+  if (repaint_) renderer_->Invalidate();
   repaint_ = false;
   const SDL_Rect viewport{stage_.x, stage_.y, stage_.width, stage_.height};
   SDL_RenderSetViewport(sdlRenderer_.get(), &viewport);
@@ -331,9 +333,11 @@ bool WindowHost::PollEvent(SDL_Event& event) {
   return SDL_PollEvent(&event) != 0;
 }
 
-void WindowHost::Measure(double cpuAtStart, bool presented) {
-  if (!meter_.Enabled()) return;
-  if (meter_.Add(FrameMeter::ThreadCpuSeconds() - cpuAtStart, FrameMeter::WallSeconds(), presented)) {
+void WindowHost::Measure(double unixStart, double cpuAtStart, bool presented) {
+  if (!meter_.Enabled() && !trace_.Enabled()) return;
+  const double cpu = FrameMeter::ThreadCpuSeconds() - cpuAtStart;
+  trace_.Add(unixStart, cpu, presented);
+  if (meter_.Add(cpu, FrameMeter::WallSeconds(), presented)) {
     platform::Log::Info(kTag, FrameMeter::Describe(meter_.Last()));
   }
 }
@@ -344,7 +348,9 @@ void WindowHost::Run(platform::World& world) {
   SyncScreenSize(world);
   while (running_) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
-    const double cpuAtStart = meter_.Enabled() ? FrameMeter::ThreadCpuSeconds() : 0.0;
+    const bool measured = meter_.Enabled() || trace_.Enabled();
+    const double cpuAtStart = measured ? FrameMeter::ThreadCpuSeconds() : 0.0;
+    const double unixStart = trace_.Enabled() ? FrameTrace::UnixSeconds() : 0.0;
     SDL_Event event;
     while (PollEvent(event)) Handle(event, world);
     if (!running_) break;
@@ -355,7 +361,7 @@ void WindowHost::Run(platform::World& world) {
     // A frame that changes nothing on screen is not painted or presented again.
     const bool present = renderer_->NeedsDraw(world) || repaint_;
     if (present) Present(world);
-    Measure(cpuAtStart, present);
+    Measure(unixStart, cpuAtStart, present);
     Pace(world, frameStart);
   }
   world.NotifyApplicationQuit();

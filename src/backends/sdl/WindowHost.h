@@ -10,6 +10,7 @@
 #include "backends/render/SdlHandles.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/FrameMeter.h"
+#include "backends/sdl/FrameTrace.h"
 #include "backends/sdl/SdlInput.h"
 #include "platform/Device.h"
 #include "platform/world/StageFit.h"
@@ -77,7 +78,7 @@ class WindowHost {
   void Route(PointerRouter::Result result, platform::World& world);
   void SyncScreenSize(platform::World& world);
   void Pace(const platform::World& world, Uint64 frameStart);
-  void Measure(double cpuAtStart, bool presented);
+  void Measure(double unixStart, double cpuAtStart, bool presented);
   void Present(const platform::World& world);
 
   WindowPtr window_;
@@ -87,6 +88,7 @@ class WindowHost {
   PointerRouter pointer_;
   platform::StageRect stage_;
   FrameMeter meter_{FrameMeter::PeriodFromEnvironment()};
+  FrameTrace trace_ = FrameTrace::FromEnvironment();
   std::function<void()> afterPresent_;
   bool running_ = false;
   bool repaint_ = true;  // the window's content was lost or resized: paint even an unchanged scene

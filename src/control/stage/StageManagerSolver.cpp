@@ -11,6 +11,7 @@
 #include "control/stage/IStageHUD.h"
 #include "control/stage/IStageTable.h"
 #include "control/stage/StageCompletion.h"
+#include "platform/Log.h"
 #include "control/stage/StageManager.h"
 #include "engine/ITableView.h"
 #include "engine/Solitaire.h"
@@ -148,6 +149,7 @@ void StageManager::StopSolution() {
 }
 
 void StageManager::OnSolutionPlayed() {
+  platform::Log::Info("StageManager", "solution played out");
   StopSolution();
   completion_->OnSolutionCompleted();
 }

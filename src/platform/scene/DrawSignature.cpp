@@ -59,6 +59,7 @@ void AddContent(Fingerprint& f, const Drawable& drawable, const SpriteRegistry& 
       const auto& image = static_cast<const Image&>(drawable);
       f.Add(std::string_view(image.Sprite()));
       f.Add(image.PreserveAspect());
+      f.Add(image.Rotation());
       const Sprite* sprite = sprites.Find(image.Sprite());
       f.Add(sprite ? sprite->revision : 0u);
       break;
@@ -91,19 +92,27 @@ void AddContent(Fingerprint& f, const Drawable& drawable, const SpriteRegistry& 
   }
 }
 
+void AddItem(Fingerprint& f, const DrawItem& item, const SpriteRegistry& sprites) {
+  f.Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(item.drawable)));
+  f.Add(item.rect);
+  f.Add(item.scale);
+  f.Add(item.color);
+  f.Add(item.alpha);
+  if (item.drawable) AddContent(f, *item.drawable, sprites);
+}
+
 }  // namespace
 
 std::uint64_t DrawSignature(const std::vector<DrawItem>& items, const SpriteRegistry& sprites) {
   Fingerprint f;
   f.Add(static_cast<std::uint64_t>(items.size()));
-  for (const DrawItem& item : items) {
-    f.Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(item.drawable)));
-    f.Add(item.rect);
-    f.Add(item.scale);
-    f.Add(item.color);
-    f.Add(item.alpha);
-    if (item.drawable) AddContent(f, *item.drawable, sprites);
-  }
+  for (const DrawItem& item : items) AddItem(f, item, sprites);
+  return f.Value();
+}
+
+std::uint64_t DrawItemSignature(const DrawItem& item, const SpriteRegistry& sprites) {
+  Fingerprint f;
+  AddItem(f, item, sprites);
   return f.Value();
 }
 

@@ -13,5 +13,7 @@ class SpriteRegistry;
 // content (sprite and its revision, text and its style, corner radius and outline). Two lists
 // with the same signature paint the same picture, so a host need not paint the second.
 std::uint64_t DrawSignature(const std::vector<DrawItem>& items, const SpriteRegistry& sprites);
+// The same for one item alone: two frames' items with the same signature look the same.
+std::uint64_t DrawItemSignature(const DrawItem& item, const SpriteRegistry& sprites);
 
 }  // namespace platform
