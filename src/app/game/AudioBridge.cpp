@@ -5,14 +5,15 @@
 
 namespace app {
 
-AudioBridge::AudioBridge(backends::IAudio& device, const storage::ClipLibrary& clips)
+AudioBridge::AudioBridge(backends::IAudio& device, storage::ClipLibrary& clips)
     : device_(device), clips_(clips) {}
 
 bool AudioBridge::Carry(const std::string& clipName) {
   if (device_.HasClip(clipName)) return true;
-  const storage::PcmClip* clip = clips_.Find(clipName);
+  // The device keeps the samples; the library lets go of its copy.
+  std::optional<storage::PcmClip> clip = clips_.Take(clipName);
   if (!clip) return false;
-  device_.RegisterClip(clipName, backends::PcmClip{clip->samples, storage::PcmClip::kSampleRate});
+  device_.RegisterClip(clipName, backends::PcmClip{std::move(clip->samples), storage::PcmClip::kSampleRate});
   return true;
 }
 

@@ -16,7 +16,7 @@ namespace app {
 // audio device, carrying each synthesised clip across from the clip library the first time.
 class AudioBridge : public storage::IAudioOut {
  public:
-  AudioBridge(backends::IAudio& device, const storage::ClipLibrary& clips);
+  AudioBridge(backends::IAudio& device, storage::ClipLibrary& clips);
 
   // Copies the named clips to the device up front, so the first play of each has no copy to make.
   void Preload(const std::vector<std::string>& names);
@@ -30,7 +30,7 @@ class AudioBridge : public storage::IAudioOut {
   bool Carry(const std::string& clipName);
 
   backends::IAudio& device_;
-  const storage::ClipLibrary& clips_;
+  storage::ClipLibrary& clips_;
 };
 
 }  // namespace app

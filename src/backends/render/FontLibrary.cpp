@@ -115,12 +115,21 @@ const std::vector<const FontLibrary::Face*>& FontLibrary::Chain(const FontSpec& 
 
 TTF_Font* FontLibrary::Open(const Face& face, int lineHeight) {
   const int points = std::max(1, static_cast<int>(std::lround(lineHeight * face.pointsPerPixel)));
-  auto& entry = fonts_[{&face, points}];
+  auto& entry = fonts_[&face];
   if (!entry.font) {
     entry.font.reset(TTF_OpenFont(face.path.c_str(), points));
-    if (!entry.font) platform::Log::Error(kTag, "can't open " + face.path + ": " + TTF_GetError());
+    if (!entry.font) {
+      platform::Log::Error(kTag, "can't open " + face.path + ": " + TTF_GetError());
+      return nullptr;
+    }
+    entry.points = points;
+  } else if (entry.points != points) {
+    if (TTF_SetFontSize(entry.font.get(), points) != 0) {
+      platform::Log::Error(kTag, "can't size " + face.path + ": " + TTF_GetError());
+      return nullptr;
+    }
+    entry.points = points;
   }
-  entry.lastUse = ++useCounter_;
   return entry.font.get();
 }
 
@@ -260,20 +269,6 @@ SurfacePtr FontLibrary::RenderWhite(std::string_view text, const FontSpec& spec,
     x += piece.surface->w;
   }
   return out;
-}
-
-void FontLibrary::Trim(std::size_t keep) {
-  if (fonts_.size() <= keep) return;
-  if (keep == 0) {
-    fonts_.clear();
-    return;
-  }
-  std::vector<std::uint64_t> uses;
-  uses.reserve(fonts_.size());
-  for (const auto& [key, entry] : fonts_) uses.push_back(entry.lastUse);
-  std::nth_element(uses.begin(), uses.end() - static_cast<std::ptrdiff_t>(keep), uses.end());
-  const std::uint64_t cutoff = *(uses.end() - static_cast<std::ptrdiff_t>(keep));
-  std::erase_if(fonts_, [&](const auto& item) { return item.second.lastUse < cutoff; });
 }
 
 }  // namespace backends

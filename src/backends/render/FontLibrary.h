@@ -20,7 +20,8 @@ struct FontSpec {
 // The fonts text is drawn with: DejaVu first (Latin and Cyrillic), then Noto faces for glyphs
 // DejaVu lacks (symbols, Devanagari, ...), picked glyph by glyph; Devanagari is shaped by
 // HarfBuzz through SDL_ttf. Sizes are line heights in pixels, the way the scene
-// gives them, not points. Opened fonts are cached per file and size.
+// gives them, not points. Each font file is opened once; a text of another size sets the open
+// face's size instead of opening the file again.
 class FontLibrary {
  public:
   // Folders searched for "<name>.ttf" / "<name>-Bold.ttf"; the system's DejaVu and Noto folders
@@ -53,8 +54,6 @@ class FontLibrary {
   // Whether the SDL_ttf in use shapes text (HarfBuzz), so Devanagari needs no glyph correction.
   bool ShapesDevanagari();
 
-  // Closes the least recently used fonts beyond this many; the renderer calls it between frames.
-  void Trim(std::size_t keep);
   std::size_t OpenFontCount() const { return fonts_.size(); }
 
  private:
@@ -73,7 +72,7 @@ class FontLibrary {
   };
   struct OpenFont {
     FontPtr font;
-    std::uint64_t lastUse = 0;
+    int points = 0;
   };
 
   const std::vector<const Face*>& Chain(const FontSpec& spec);
@@ -87,8 +86,7 @@ class FontLibrary {
   std::map<std::string, std::unique_ptr<Face>, std::less<>> faces_;  // by file stem
   std::map<std::pair<std::string, bool>, std::vector<const Face*>> chains_;
   std::vector<const Face*> defaultChain_;
-  std::map<std::pair<const Face*, int>, OpenFont> fonts_;
-  std::uint64_t useCounter_ = 0;
+  std::map<const Face*, OpenFont> fonts_;
   bool warnedUnshaped_ = false;
 };
 

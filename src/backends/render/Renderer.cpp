@@ -13,8 +13,6 @@
 namespace backends {
 namespace {
 
-constexpr std::size_t kOpenFontsKept = 48;
-
 bool HasVisibleOutline(const platform::RoundedRect& rect, float alpha) {
   const auto& outline = rect.GetOutline();
   return outline && outline->width > 0.0f && outline->color.a * alpha > 0.0f;
@@ -98,6 +96,16 @@ bool Renderer::NeedsDraw(const platform::World& world) {
   return !drawnComplete_ || collectedSignature_ != drawnSignature_;
 }
 
+void Renderer::Rest(double now) {
+  // A second: a pause between two moves keeps what the next move will draw again.
+  constexpr double kRestSeconds = 1.0;
+  if (rested_ || now - lastDrawn_ < kRestSeconds) return;
+  rested_ = true;
+  rects_.DropUnusedBefore(lastDrawn_);
+  sprites_.DropUnusedBefore(lastDrawn_);
+  texts_.DropUnusedBefore(lastDrawn_);
+}
+
 SDL_Texture* Renderer::KeptFrame(int width, int height) {
   if (keeping_ != Keeping::Texture) return nullptr;
   int w = 0;
@@ -129,6 +137,11 @@ void Renderer::Draw(const platform::World& world) {
   }
   stats_ = {};
   drawnTexts_.clear();
+  lastDrawn_ = world.GetTime().realtimeSinceStartup;
+  rested_ = false;
+  rects_.BeginFrame(lastDrawn_);
+  sprites_.BeginFrame(lastDrawn_);
+  texts_.BeginFrame(lastDrawn_);
   const SDL_Rect screen{0, 0, world.ScreenWidth(), world.ScreenHeight()};
   SDL_Texture* kept = KeptFrame(screen.w, screen.h);
   if (kept) SDL_SetRenderTarget(target_, kept);
@@ -180,7 +193,6 @@ void Renderer::Draw(const platform::World& world) {
   rects_.EndFrame();
   sprites_.EndFrame();
   texts_.EndFrame();
-  fonts_.Trim(kOpenFontsKept);
 }
 
 void Renderer::LayOutTexts(const platform::World& world) {
@@ -288,11 +300,18 @@ bool Renderer::PlaceImage(const platform::World& world, const platform::Image& i
       dst.y = box.y + (box.h - dst.h) / 2;
     }
   }
-  const SpriteTextures::Made made = sprites_.Get(*sprite, dst.w, dst.h);
+  // A picture larger than the screen (the felt, square to cover either orientation) is made
+  // only as far as it shows.
+  const SDL_Rect screen{0, 0, world.ScreenWidth(), world.ScreenHeight()};
+  SDL_Rect shown{};
+  const bool cut = image.Rotation() == 0.0f && sprite->Vector() && (dst.w > screen.w || dst.h > screen.h) &&
+                   SDL_IntersectRect(&dst, &screen, &shown) && !SDL_RectEquals(&dst, &shown);
+  const SDL_Rect part{shown.x - dst.x, shown.y - dst.y, shown.w, shown.h};
+  const SpriteTextures::Made made = sprites_.Get(*sprite, dst.w, dst.h, cut ? &part : nullptr);
   if (!made.texture) return false;
   placed.texture = made.texture;
   placed.opaque = made.opaque;
-  placed.box = dst;
+  placed.box = cut ? shown : dst;
   // The canvas turns counter-clockwise with y up; SDL turns clockwise with y down.
   placed.angle = -static_cast<double>(image.Rotation());
   placed.pixels = placed.angle == 0.0 ? dst : RotatedBounds(dst, placed.angle);

@@ -62,6 +62,9 @@ class Renderer {
   void Draw(const platform::World& world);
   // Drops every cached texture (e.g. when the target's pixel size changes).
   void ClearCaches();
+  // A frame not drawn, at this time (seconds, the world's real time): once at rest a while, the
+  // caches let go of what the last frame drawn did not use.
+  void Rest(double now);
   // What the target shows was lost (a window exposed again): the next frame is painted whole.
   void Invalidate() { damage_.Forget(); }
 
@@ -123,7 +126,9 @@ class Renderer {
   bool collected_ = false;     // items_ holds this frame's list (NeedsDraw ran)
   std::uint64_t collectedSignature_ = 0;
   std::uint64_t drawnSignature_ = 0;
-  bool drawnComplete_ = false;  // the last frame drawn had every sprite at its own size
+  bool drawnComplete_ = false;
+  double lastDrawn_ = 0.0;  // when the last frame was drawn
+  bool rested_ = false;     // the caches were trimmed since  // the last frame drawn had every sprite at its own size
   int outputWidth_ = 0;
   int outputHeight_ = 0;
   FrameStats stats_;

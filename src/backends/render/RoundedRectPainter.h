@@ -21,7 +21,9 @@ class RoundedRectPainter {
   explicit RoundedRectPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
   void Paint(const SDL_Rect& box, int radius, platform::Color fill, std::optional<Outline> outline);
+  void BeginFrame(double now) { corners_.SetNow(now); }
   void EndFrame() { corners_.EndFrame(); }
+  void DropUnusedBefore(double time) { corners_.DropUnusedBefore(time); }
   void Clear() { corners_.Clear(); }
   std::size_t CachedCorners() const { return corners_.Count(); }
 
@@ -37,7 +39,7 @@ class RoundedRectPainter {
   void PaintCorners(const SDL_Rect& box, const Corners* corners, int size, platform::Color color);
 
   SDL_Renderer* renderer_;
-  FrameCache<Corners> corners_{600, 64u << 20};
+  FrameCache<Corners> corners_{10.0, 4u << 20};
 };
 
 }  // namespace backends

@@ -20,7 +20,7 @@ SpriteTextures::Made SpriteTextures::Keep(const std::string& key, const platform
   return Of(textures_.Put(key, std::move(kept), pixels.rgba.size()));
 }
 
-SpriteTextures::Made SpriteTextures::Get(const platform::Sprite& sprite, int width, int height) {
+SpriteTextures::Made SpriteTextures::Get(const platform::Sprite& sprite, int width, int height, const SDL_Rect* part) {
   const std::string id = sprite.name + '#' + std::to_string(sprite.revision);
   if (const auto* bitmap = sprite.Pixels()) {
     if (auto* found = textures_.Find(id)) return Of(*found);
@@ -28,7 +28,11 @@ SpriteTextures::Made SpriteTextures::Get(const platform::Sprite& sprite, int wid
   }
   const auto* vector = sprite.Vector();
   if (!vector || width <= 0 || height <= 0) return {};
-  const std::string key = id + '@' + std::to_string(width) + 'x' + std::to_string(height);
+  std::string key = id + '@' + std::to_string(width) + 'x' + std::to_string(height);
+  if (part) {
+    key += '[' + std::to_string(part->x) + ',' + std::to_string(part->y) + ',' + std::to_string(part->w) + 'x' +
+           std::to_string(part->h) + ']';
+  }
   if (auto* found = textures_.Find(key)) return Of(*found);
   if (budget_ > 0 && rasterizedThisFrame_ >= budget_) {
     if (auto last = lastSize_.find(id); last != lastSize_.end()) {
@@ -40,6 +44,7 @@ SpriteTextures::Made SpriteTextures::Get(const platform::Sprite& sprite, int wid
   }
   lastSize_[id] = key;
   ++rasterizedThisFrame_;
+  if (part) return Keep(key, rasterizer_.RasterizePart(*vector, width, height, part->x, part->y, part->w, part->h));
   return Keep(key, rasterizer_.Rasterize(*vector, width, height));
 }
 

@@ -21,8 +21,9 @@ class SpriteTextures {
     SDL_Texture* texture = nullptr;  // nullptr: nothing to draw
     bool opaque = false;             // every pixel fully covered
   };
-  // The texture to draw the sprite with into a width x height pixel box.
-  Made Get(const platform::Sprite& sprite, int width, int height);
+  // The texture to draw the sprite with into a width x height pixel box; with a part, a vector
+  // sprite's texture holds only that part of the box (a bitmap's always holds all of it).
+  Made Get(const platform::Sprite& sprite, int width, int height, const SDL_Rect* part = nullptr);
 
   // At most this many rasterizations a frame (0: no limit). Past it, a sprite already made at
   // another size is drawn stretched for a frame, so a scale animation doesn't stall the frame;
@@ -32,8 +33,13 @@ class SpriteTextures {
   // Sprites drawn stretched this frame for want of budget: the next frame must paint again.
   int StandInsThisFrame() const { return standInsThisFrame_; }
 
+  // The frame's time in seconds, which ages the cache.
+  void BeginFrame(double now) { textures_.SetNow(now); }
   void EndFrame();
+  // At rest: drops what was not used since this time.
+  void DropUnusedBefore(double time) { textures_.DropUnusedBefore(time); }
   void Clear();
+  std::size_t Bytes() const { return textures_.TotalCost(); }
   std::size_t Count() const { return textures_.Count(); }
 
  private:
@@ -46,7 +52,8 @@ class SpriteTextures {
 
   SDL_Renderer* renderer_;
   const VectorRasterizer& rasterizer_;
-  FrameCache<Kept> textures_{300, 384u << 20};
+  // Five seconds unused, or 20 MB: a 1920 x 1080 felt, a deck at two sizes and the buttons.
+  FrameCache<Kept> textures_{5.0, 20u << 20};
   std::unordered_map<std::string, std::string> lastSize_;  // sprite id -> key of its latest size
   int budget_ = 0;
   int rasterizedThisFrame_ = 0;

@@ -181,6 +181,18 @@ void TextPainter::Draw(const PlacedText& placed) {
   }
 }
 
+void TextPainter::BeginFrame(double now) {
+  fits_.SetNow(now);
+  layouts_.SetNow(now);
+  textures_.SetNow(now);
+}
+
+void TextPainter::DropUnusedBefore(double time) {
+  fits_.DropUnusedBefore(time);
+  layouts_.DropUnusedBefore(time);
+  textures_.DropUnusedBefore(time);
+}
+
 void TextPainter::EndFrame() {
   fits_.EndFrame();
   layouts_.EndFrame();

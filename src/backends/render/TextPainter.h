@@ -51,7 +51,9 @@ class TextPainter {
                          float alpha);
   void Draw(const PlacedText& placed);
 
+  void BeginFrame(double now);
   void EndFrame();
+  void DropUnusedBefore(double time);
   void Clear();
   std::size_t CachedTextures() const { return textures_.Count(); }
 
@@ -74,9 +76,9 @@ class TextPainter {
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
-  FrameCache<TextLayout> layouts_{300, 20000};
-  FrameCache<Fitted> fits_{300, 20000};
-  FrameCache<TexturePtr> textures_{300, 128u << 20};
+  FrameCache<TextLayout> layouts_{5.0, 20000};
+  FrameCache<Fitted> fits_{5.0, 20000};
+  FrameCache<TexturePtr> textures_{5.0, 8u << 20};
 };
 
 }  // namespace backends

@@ -35,9 +35,22 @@ platform::Bitmap VectorRasterizer::Rasterize(const platform::VectorSprite& sprit
   return canvas.ToBitmap();
 }
 
+platform::Bitmap VectorRasterizer::RasterizePart(const platform::VectorSprite& sprite, int width, int height,
+                                                 int partX, int partY, int partWidth, int partHeight) const {
+  PixelCanvas canvas(partWidth, partHeight);
+  if (sprite.size.x > 0.0f && sprite.size.y > 0.0f) {
+    Paint(sprite, {width / sprite.size.x, height / sprite.size.y, static_cast<float>(partX), static_cast<float>(partY)},
+          canvas);
+  }
+  return canvas.ToBitmap();
+}
+
 void VectorRasterizer::Paint(const platform::VectorSprite& sprite, PixelCanvas& canvas) const {
   if (sprite.size.x <= 0.0f || sprite.size.y <= 0.0f) return;
-  const Scale k{canvas.Width() / sprite.size.x, canvas.Height() / sprite.size.y};
+  Paint(sprite, {canvas.Width() / sprite.size.x, canvas.Height() / sprite.size.y}, canvas);
+}
+
+void VectorRasterizer::Paint(const platform::VectorSprite& sprite, Scale k, PixelCanvas& canvas) const {
   for (const auto& shape : sprite.shapes) {
     std::visit([&](const auto& s) { PaintShape(s, k, canvas); }, shape);
   }
@@ -58,7 +71,8 @@ void VectorRasterizer::PaintWith(const platform::ShapePaint& paint, const Mask& 
 }
 
 void VectorRasterizer::PaintShape(const platform::RoundedRectShape& s, Scale k, PixelCanvas& canvas) const {
-  const PixelBox box{s.rect.x * k.x, s.rect.y * k.y, (s.rect.x + s.rect.width) * k.x, (s.rect.y + s.rect.height) * k.y};
+  const PixelBox box{s.rect.x * k.x - k.dx, s.rect.y * k.y - k.dy, (s.rect.x + s.rect.width) * k.x - k.dx,
+                     (s.rect.y + s.rect.height) * k.y - k.dy};
   const float radius = s.radius * k.Min();
   const int w = canvas.Width();
   const int h = canvas.Height();
@@ -70,7 +84,7 @@ void VectorRasterizer::PaintShape(const platform::RoundedRectShape& s, Scale k, 
 }
 
 void VectorRasterizer::PaintShape(const platform::EllipseShape& s, Scale k, PixelCanvas& canvas) const {
-  const Vec2 center{s.center.x * k.x, s.center.y * k.y};
+  const Vec2 center{s.center.x * k.x - k.dx, s.center.y * k.y - k.dy};
   const Vec2 radii{s.radii.x * k.x, s.radii.y * k.y};
   const int w = canvas.Width();
   const int h = canvas.Height();
@@ -85,10 +99,10 @@ void VectorRasterizer::PaintShape(const platform::PolygonShape& s, Scale k, Pixe
   if (s.points.size() < 3) return;
   std::vector<Vec2> points;
   points.reserve(s.points.size());
-  float top = s.points.front().y * k.y;
+  float top = s.points.front().y * k.y - k.dy;
   float bottom = top;
   for (const auto& p : s.points) {
-    points.push_back({p.x * k.x, p.y * k.y});
+    points.push_back({p.x * k.x - k.dx, p.y * k.y - k.dy});
     top = std::min(top, points.back().y);
     bottom = std::max(bottom, points.back().y);
   }
@@ -115,10 +129,10 @@ void VectorRasterizer::PaintShape(const platform::TextShape& s, Scale k, PixelCa
   }
   const int skip = fonts_->LineSkip(spec, lineHeight);
   const int rise = fonts_->Rise(spec, lineHeight);
-  const float left = s.box.x * k.x;
-  const float right = (s.box.x + s.box.width) * k.x;
-  const float boxTop = s.box.y * k.y;
-  const float boxBottom = (s.box.y + s.box.height) * k.y;
+  const float left = s.box.x * k.x - k.dx;
+  const float right = (s.box.x + s.box.width) * k.x - k.dx;
+  const float boxTop = s.box.y * k.y - k.dy;
+  const float boxBottom = (s.box.y + s.box.height) * k.y - k.dy;
   const float blockHeight = static_cast<float>(skip) * static_cast<float>(lines.size());
   float y = s.vAlign == platform::VAlign::Top      ? boxTop
             : s.vAlign == platform::VAlign::Bottom ? boxBottom - blockHeight

@@ -15,14 +15,22 @@ class VectorRasterizer {
   explicit VectorRasterizer(FontLibrary* fonts) : fonts_(fonts) {}
 
   platform::Bitmap Rasterize(const platform::VectorSprite& sprite, int width, int height) const;
+  // Only the part (within the width x height picture) that will show: a picture much larger
+  // than the screen costs no more than the screen.
+  platform::Bitmap RasterizePart(const platform::VectorSprite& sprite, int width, int height, int partX, int partY,
+                                 int partWidth, int partHeight) const;
   void Paint(const platform::VectorSprite& sprite, PixelCanvas& canvas) const;
 
  private:
+  // Sprite units to canvas pixels: scaled, then shifted by the part's corner.
   struct Scale {
     float x;
     float y;
+    float dx = 0.0f;
+    float dy = 0.0f;
     float Min() const { return x < y ? x : y; }
   };
+  void Paint(const platform::VectorSprite& sprite, Scale k, PixelCanvas& canvas) const;
   void PaintShape(const platform::RoundedRectShape& s, Scale k, PixelCanvas& canvas) const;
   void PaintShape(const platform::EllipseShape& s, Scale k, PixelCanvas& canvas) const;
   void PaintShape(const platform::PolygonShape& s, Scale k, PixelCanvas& canvas) const;

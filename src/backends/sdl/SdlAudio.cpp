@@ -32,7 +32,7 @@ SdlAudio::SdlAudio() : player_(kRate) {
     platform::Log::Warning(kTag, std::string("no audio device: ") + SDL_GetError());
     return;
   }
-  SDL_PauseAudioDevice(device_, 0);
+  // It opens paused, and stays so until there is something to play.
 }
 
 SdlAudio::~SdlAudio() {
@@ -55,16 +55,33 @@ bool SdlAudio::HasClip(std::string_view name) const {
   return player_.HasClip(name);
 }
 
+void SdlAudio::SetPaused(bool paused) {
+  if (!device_ || paused == paused_) return;
+  SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+  paused_ = paused;
+}
+
+void SdlAudio::PauseWhenSilent() {
+  if (!paused_ && !IsPlaying()) SetPaused(true);
+}
+
 bool SdlAudio::Play(std::string_view name) {
-  Lock lock(device_);
-  const bool known = player_.Play(name);
-  if (!device_) player_.Stop();  // nothing drains it, so it would seem to play for ever
+  bool known = false;
+  {
+    Lock lock(device_);
+    known = player_.Play(name);
+    if (!device_) player_.Stop();  // nothing drains it, so it would seem to play for ever
+  }
+  if (known) SetPaused(false);
   return known;
 }
 
 void SdlAudio::Stop() {
-  Lock lock(device_);
-  player_.Stop();
+  {
+    Lock lock(device_);
+    player_.Stop();
+  }
+  SetPaused(true);
 }
 
 bool SdlAudio::IsPlaying() const {

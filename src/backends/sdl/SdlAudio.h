@@ -6,8 +6,10 @@
 
 namespace backends {
 
-// The game's sound on the machine's audio device: a ClipPlayer fed from SDL's audio thread.
-// Without a usable device it stays silent but keeps every setting, so the game needn't care.
+// The game's sound on the machine's audio device: a ClipPlayer fed from SDL's audio thread,
+// which runs only while a clip plays (the device is paused in silence, so an idle game feeds it
+// nothing). Without a usable device it stays silent but keeps every setting, so the game
+// needn't care.
 class SdlAudio : public IAudio {
  public:
   SdlAudio();
@@ -16,6 +18,9 @@ class SdlAudio : public IAudio {
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   bool HasDevice() const { return device_ != 0; }
+  // Pauses the device once the clip has played out; the frame loop calls it.
+  void PauseWhenSilent();
+  bool Paused() const { return paused_; }
 
   void RegisterClip(std::string name, PcmClip clip) override;
   bool HasClip(std::string_view name) const override;
@@ -46,10 +51,12 @@ class SdlAudio : public IAudio {
   };
 
   static void Feed(void* self, Uint8* stream, int length);
+  void SetPaused(bool paused);
 
   ClipPlayer player_;
   SDL_AudioDeviceID device_ = 0;
   bool subsystem_ = false;
+  bool paused_ = true;
 };
 
 }  // namespace backends

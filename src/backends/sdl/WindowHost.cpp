@@ -356,11 +356,16 @@ void WindowHost::Run(platform::World& world) {
     if (!running_) break;
     SyncScreenSize(world);
     world.Tick();
+    audio_.PauseWhenSilent();
     // The world may have turned (an orientation option): its screen follows before drawing.
     SyncScreenSize(world);
     // A frame that changes nothing on screen is not painted or presented again.
     const bool present = renderer_->NeedsDraw(world) || repaint_;
-    if (present) Present(world);
+    if (present) {
+      Present(world);
+    } else {
+      renderer_->Rest(world.GetTime().realtimeSinceStartup);
+    }
     Measure(unixStart, cpuAtStart, present);
     Pace(world, frameStart);
   }

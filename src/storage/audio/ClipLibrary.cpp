@@ -12,4 +12,12 @@ const PcmClip* ClipLibrary::Find(const std::string& name) const {
   return it == clips_.end() ? nullptr : &it->second;
 }
 
+std::optional<PcmClip> ClipLibrary::Take(const std::string& name) {
+  const auto it = clips_.find(name);
+  if (it == clips_.end()) return std::nullopt;
+  PcmClip clip = std::move(it->second);
+  clips_.erase(it);
+  return clip;
+}
+
 }  // namespace storage

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class ClipLibrary {
   void Register(const std::string& name, PcmClip clip) { clips_[name] = std::move(clip); }
   // nullptr when there is no clip of that name.
   const PcmClip* Find(const std::string& name) const;
+  // Hands the clip over and forgets it, so its samples are held once, by whoever took it.
+  std::optional<PcmClip> Take(const std::string& name);
   std::size_t Count() const { return clips_.size(); }
   void Clear() { clips_.clear(); }
 

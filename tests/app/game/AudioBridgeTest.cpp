@@ -60,6 +60,16 @@ TEST_F(AudioBridgeTest, PreloadCarriesOnlyTheClipsTheLibraryHas) {
   EXPECT_FALSE(device.IsPlaying());
 }
 
+TEST_F(AudioBridgeTest, ACarriedClipIsHeldOnceByTheDeviceAlone) {
+  library.Register("a", Tone(10, 7));
+  bridge.Preload({"a"});
+  EXPECT_EQ(library.Find("a"), nullptr) << "the library still holds a copy";
+  bridge.Play("a");
+  std::vector<std::int16_t> out(10);
+  device.Mix(out.data(), out.size());
+  EXPECT_EQ(out[3], 7);
+}
+
 TEST_F(AudioBridgeTest, VolumeScalesTheDevice) {
   library.Register("a", Tone(10, 1000));
   bridge.SetVolume(0.5f);
