@@ -7,6 +7,7 @@
 #include "platform/scene/DrawSignature.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/RoundedRect.h"
+#include "platform/scene/SceneRevision.h"
 #include "platform/scene/Text.h"
 #include "platform/world/World.h"
 
@@ -85,15 +86,26 @@ void Renderer::ClearCaches() {
 }
 
 bool Renderer::NeedsDraw(const platform::World& world) {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(target_, &w, &h);
+  const bool resized = w != outputWidth_ || h != outputHeight_;
+  const std::uint64_t revision = platform::SceneRevision::Now();
+  if (!resized && drawnComplete_ && revision == drawnRevision_) return false;
+  Collect(world);
+  if (resized || !drawnComplete_ || collectedSignature_ != drawnSignature_) return true;
+  // Changes that came back to the same picture: nothing to paint, and nothing to look at again
+  // until the next change.
+  drawnRevision_ = collectedRevision_;
+  return false;
+}
+
+void Renderer::Collect(const platform::World& world) {
+  collectedRevision_ = platform::SceneRevision::Now();
   items_.clear();
   world.CollectDrawItems(items_);
   collected_ = true;
   collectedSignature_ = platform::DrawSignature(items_, world.Sprites());
-  int w = 0;
-  int h = 0;
-  SDL_GetRendererOutputSize(target_, &w, &h);
-  if (w != outputWidth_ || h != outputHeight_) return true;
-  return !drawnComplete_ || collectedSignature_ != drawnSignature_;
 }
 
 void Renderer::Rest(double now) {
@@ -120,11 +132,7 @@ SDL_Texture* Renderer::KeptFrame(int width, int height) {
 }
 
 void Renderer::Draw(const platform::World& world) {
-  if (!collected_) {
-    items_.clear();
-    world.CollectDrawItems(items_);
-    collectedSignature_ = platform::DrawSignature(items_, world.Sprites());
-  }
+  if (!collected_) Collect(world);
   collected_ = false;
   int w = 0;
   int h = 0;
@@ -189,6 +197,7 @@ void Renderer::Draw(const platform::World& world) {
   }
   stats_.spritesRasterized = sprites_.RasterizedThisFrame();
   drawnSignature_ = collectedSignature_;
+  drawnRevision_ = collectedRevision_;
   drawnComplete_ = sprites_.StandInsThisFrame() == 0;
   rects_.EndFrame();
   sprites_.EndFrame();

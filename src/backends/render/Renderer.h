@@ -54,9 +54,10 @@ class Renderer {
   // See SpriteTextures::SetRasterBudget; the window uses a budget, offscreen renders none.
   void SetRasterBudget(int perFrame) { sprites_.SetRasterBudget(perFrame); }
 
-  // Collects the frame's paint list and tells whether it would paint anything other than the
-  // last frame drawn: a changed scene, a new target size, or a sprite that stood in stretched
-  // for a size still to be made. A following Draw paints the list collected here.
+  // Tells whether the frame would paint anything other than the last frame drawn: a changed
+  // scene, a new target size, or a sprite that stood in stretched for a size still to be made.
+  // A scene whose revision is where it was costs nothing; otherwise the frame's paint list is
+  // collected, and a following Draw paints it.
   bool NeedsDraw(const platform::World& world);
   // Clears and paints one frame (without presenting it).
   void Draw(const platform::World& world);
@@ -100,6 +101,7 @@ class Renderer {
     PlacedText text;
   };
 
+  void Collect(const platform::World& world);
   bool Place(const platform::World& world, const platform::DrawItem& item, Placed& placed);
   void PlaceRect(const platform::RoundedRect& rect, const platform::DrawItem& item, const SDL_Rect& box, float unit,
                  Placed& placed);
@@ -126,6 +128,8 @@ class Renderer {
   bool collected_ = false;     // items_ holds this frame's list (NeedsDraw ran)
   std::uint64_t collectedSignature_ = 0;
   std::uint64_t drawnSignature_ = 0;
+  std::uint64_t collectedRevision_ = 0;
+  std::uint64_t drawnRevision_ = ~std::uint64_t{0};  // the scene revision the target shows
   bool drawnComplete_ = false;
   double lastDrawn_ = 0.0;  // when the last frame was drawn
   bool rested_ = false;     // the caches were trimmed since  // the last frame drawn had every sprite at its own size

@@ -239,6 +239,7 @@ void WindowHost::Route(PointerRouter::Result result, platform::World& world) {
 }
 
 void WindowHost::Handle(const SDL_Event& event, platform::World& world) {
+  if (wakeEvent_ != 0 && event.type == wakeEvent_) return;  // it has done its job: the loop is awake
   switch (event.type) {
     case SDL_QUIT:
       running_ = false;
@@ -296,22 +297,43 @@ void WindowHost::Handle(const SDL_Event& event, platform::World& world) {
   }
 }
 
+bool WindowHost::WaitForEvent(double seconds) {
+  const int ms = static_cast<int>(std::floor((seconds - 0.0005) * 1000.0));
+  if (ms <= 0) return false;
+  SystemLeakScope systemLibraries;  // X input methods allocate as they go
+  return SDL_WaitEventTimeout(nullptr, ms) == 1;
+}
+
 void WindowHost::Pace(const platform::World& world, Uint64 frameStart) {
   const int fps = world.GetTime().targetFrameRate;
   if (fps <= 0) return;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const double target = 1.0 / fps;
   // Vsync already holds a presented frame to the display; this waits out the rest of the frame
-  // at lower rates, and the whole frame when nothing was presented. Input or a window event
-  // ends the wait at once, so a touch never waits for the idle rate.
+  // at lower rates. Input or a window event ends the wait at once, so a touch never waits for
+  // the idle rate.
   while (true) {
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
     const double left = target - spent;
     if (left <= 0.0005) return;
-    const int ms = static_cast<int>(std::floor((left - 0.0005) * 1000.0));
-    if (ms <= 0) return;
-    SystemLeakScope systemLibraries;  // X input methods allocate as they go
-    if (SDL_WaitEventTimeout(nullptr, ms) == 1) return;
+    if (WaitForEvent(left)) return;
+  }
+}
+
+void WindowHost::Sleep(const platform::World& world, Uint64 frameStart) {
+  // Until the nearest routine's wait or, with a tween running, the next frame; never past the
+  // longest frame the world takes, since behaviours count time in their Update and a longer
+  // gap would be cut short for them.
+  const double due = world.SecondsUntilDue(world.MaxDeltaTime());
+  const int fps = world.GetTime().targetFrameRate;
+  const double frame = fps > 0 ? 1.0 / fps : 0.0;
+  const double until = std::max(due, frame);
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (true) {
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    const double left = until - spent;
+    if (left <= 0.0005) return;
+    if (WaitForEvent(left)) return;
   }
 }
 
@@ -346,6 +368,17 @@ void WindowHost::Run(platform::World& world) {
   running_ = true;
   repaint_ = true;
   SyncScreenSize(world);
+  if (wakeEvent_ == 0) {
+    const Uint32 registered = SDL_RegisterEvents(1);
+    wakeEvent_ = registered == static_cast<Uint32>(-1) ? 0 : registered;
+  }
+  if (wakeEvent_ != 0) {
+    world.GetDispatcher().SetWake([type = wakeEvent_] {
+      SDL_Event wake{};
+      wake.type = type;
+      SDL_PushEvent(&wake);
+    });
+  }
   while (running_) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     const bool measured = meter_.Enabled() || trace_.Enabled();
@@ -367,8 +400,13 @@ void WindowHost::Run(platform::World& world) {
       renderer_->Rest(world.GetTime().realtimeSinceStartup);
     }
     Measure(unixStart, cpuAtStart, present);
-    Pace(world, frameStart);
+    if (present) {
+      Pace(world, frameStart);
+    } else {
+      Sleep(world, frameStart);
+    }
   }
+  world.GetDispatcher().SetWake({});
   world.NotifyApplicationQuit();
 }
 

@@ -78,6 +78,10 @@ class WindowHost {
   void Route(PointerRouter::Result result, platform::World& world);
   void SyncScreenSize(platform::World& world);
   void Pace(const platform::World& world, Uint64 frameStart);
+  // After a frame that showed nothing new: waits for the next thing due, or input.
+  void Sleep(const platform::World& world, Uint64 frameStart);
+  // Waits up to this long for an event; true when one came.
+  static bool WaitForEvent(double seconds);
   void Measure(double unixStart, double cpuAtStart, bool presented);
   void Present(const platform::World& world);
 
@@ -95,6 +99,7 @@ class WindowHost {
   std::int64_t presents_ = 0;
   bool vsync_ = false;
   bool videoStarted_ = false;
+  Uint32 wakeEvent_ = 0;  // posted when another thread hands the frame loop work
 };
 
 }  // namespace backends

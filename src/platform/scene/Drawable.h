@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Geometry.h"
+#include "platform/scene/SceneRevision.h"
 
 namespace platform {
 
@@ -16,10 +17,10 @@ class Drawable : public Component {
   // The drawable's own colour (image tint, text colour, rect fill); the draw list multiplies it
   // by the node colours.
   Color GetColor() const { return color_; }
-  void SetColor(Color color) { color_ = color; }
+  void SetColor(Color color) { SceneRevision::Set(color_, color); }
 
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  void SetEnabled(bool enabled) { SceneRevision::Set(enabled_, enabled); }
 
   Drawable* AsDrawable() override { return this; }
 

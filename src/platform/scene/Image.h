@@ -13,15 +13,15 @@ class Image : public Drawable {
   explicit Image(std::string sprite = {}) : Drawable(Kind::Image), sprite_(std::move(sprite)) {}
 
   const std::string& Sprite() const { return sprite_; }
-  void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+  void SetSprite(std::string sprite) { SceneRevision::Set(sprite_, std::move(sprite)); }
 
   // Fit the sprite inside the rect at its own aspect ratio, centred, instead of stretching it.
   bool PreserveAspect() const { return preserveAspect_; }
-  void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+  void SetPreserveAspect(bool preserve) { SceneRevision::Set(preserveAspect_, preserve); }
 
   // Turn about the rect's centre in degrees, counter-clockwise on the screen.
   float Rotation() const { return rotation_; }
-  void SetRotation(float degrees) { rotation_ = degrees; }
+  void SetRotation(float degrees) { SceneRevision::Set(rotation_, degrees); }
 
  private:
   std::string sprite_;

@@ -35,6 +35,7 @@ World* Node::GetWorld() const {
 }
 
 Node* Node::AddChild(std::unique_ptr<Node> child) {
+  SceneRevision::Bump();
   if (!child) throw std::invalid_argument("AddChild: null node");
   if (child->parent_) throw std::invalid_argument("AddChild: node " + child->name_ + " already has a parent");
   if (child->IsAncestorOf(*this) || child.get() == this) {
@@ -48,6 +49,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
 Node* Node::CreateChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }
 
 std::unique_ptr<Node> Node::TakeChild(Node* child) {
+  SceneRevision::Bump();
   auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
   if (it == children_.end()) return nullptr;
   std::unique_ptr<Node> owned = std::move(*it);
@@ -69,6 +71,7 @@ bool Node::IsAncestorOf(const Node& other) const {
 }
 
 void Node::SetParent(Node* parent, bool keepWorldPosition) {
+  SceneRevision::Bump();
   if (!parent) throw std::invalid_argument("SetParent: node " + name_ + " needs a parent to own it");
   if (parent == this || IsAncestorOf(*parent)) {
     throw std::invalid_argument("SetParent: node " + name_ + " can't go under its own subtree");
@@ -124,6 +127,7 @@ int Node::GetSiblingIndex() const {
 }
 
 void Node::SetSiblingIndex(int index) {
+  SceneRevision::Bump();
   if (!parent_) return;
   auto& siblings = parent_->children_;
   const int last = static_cast<int>(siblings.size()) - 1;
@@ -136,6 +140,7 @@ void Node::SetSiblingIndex(int index) {
 }
 
 void Node::SetAsLastSibling() {
+  SceneRevision::Bump();
   if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()) - 1);
 }
 
@@ -155,13 +160,13 @@ Vec3 Node::WorldPosition() const {
 
 void Node::SetWorldPosition(Vec3 position) {
   if (!parent_) {
-    localPosition_ = position;
+    SetLocalPosition(position);
     return;
   }
   const Vec3 origin = parent_->WorldPosition();
   const Vec2 scale = parent_->WorldScale();
-  localPosition_ = {scale.x != 0.0f ? (position.x - origin.x) / scale.x : localPosition_.x,
-                    scale.y != 0.0f ? (position.y - origin.y) / scale.y : localPosition_.y, position.z - origin.z};
+  SetLocalPosition(Vec3{scale.x != 0.0f ? (position.x - origin.x) / scale.x : localPosition_.x,
+                        scale.y != 0.0f ? (position.y - origin.y) / scale.y : localPosition_.y, position.z - origin.z});
 }
 
 Vec2 Node::WorldScale() const {
@@ -194,6 +199,7 @@ float Node::EffectiveAlpha() const {
 }
 
 void Node::Attach(std::unique_ptr<Component> component) {
+  SceneRevision::Bump();
   component->node_ = this;
   Component* raw = component.get();
   components_.push_back(std::move(component));
@@ -207,6 +213,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
 }
 
 bool Node::RemoveComponent(Component* component) {
+  SceneRevision::Bump();
   auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& c) { return c.get() == component; });
   if (it == components_.end()) return false;
   std::unique_ptr<Component> owned = std::move(*it);
@@ -224,6 +231,7 @@ bool Node::RemoveComponent(Component* component) {
 }
 
 void Node::Destroy() {
+  SceneRevision::Bump();
   if (!parent_ || destroyPending_) return;
   World* world = GetWorld();
   if (world && world->InFrame()) {

@@ -11,6 +11,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Geometry.h"
 #include "platform/scene/Lifetime.h"
+#include "platform/scene/SceneRevision.h"
 
 namespace platform {
 
@@ -68,21 +69,21 @@ class Node : public Lifetime {
   // ---- active ----
   bool ActiveSelf() const { return active_; }
   bool ActiveInHierarchy() const;
-  void SetActive(bool active) { active_ = active; }
+  void SetActive(bool active) { SceneRevision::Set(active_, active); }
 
   // ---- transform ----
   Vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 position) { localPosition_ = position; }
-  void SetLocalPosition(float x, float y) { localPosition_ = {x, y, localPosition_.z}; }
+  void SetLocalPosition(Vec3 position) { SceneRevision::Set(localPosition_, position); }
+  void SetLocalPosition(float x, float y) { SceneRevision::Set(localPosition_, Vec3{x, y, localPosition_.z}); }
   Vec2 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vec2 scale) { localScale_ = scale; }
-  void SetLocalScale(float uniform) { localScale_ = {uniform, uniform}; }
+  void SetLocalScale(Vec2 scale) { SceneRevision::Set(localScale_, scale); }
+  void SetLocalScale(float uniform) { SceneRevision::Set(localScale_, Vec2{uniform, uniform}); }
   Vec2 Size() const { return size_; }
-  void SetSize(Vec2 size) { size_ = size; }
-  void SetSize(float width, float height) { size_ = {width, height}; }
+  void SetSize(Vec2 size) { SceneRevision::Set(size_, size); }
+  void SetSize(float width, float height) { SceneRevision::Set(size_, Vec2{width, height}); }
   // Where the node's position sits inside its rect: (0, 0) bottom-left, (1, 1) top-right.
   Vec2 Pivot() const { return pivot_; }
-  void SetPivot(Vec2 pivot) { pivot_ = pivot; }
+  void SetPivot(Vec2 pivot) { SceneRevision::Set(pivot_, pivot); }
 
   Vec3 WorldPosition() const;
   void SetWorldPosition(Vec3 position);
@@ -94,9 +95,9 @@ class Node : public Lifetime {
 
   // ---- look ----
   Color GetColor() const { return color_; }
-  void SetColor(Color color) { color_ = color; }
+  void SetColor(Color color) { SceneRevision::Set(color_, color); }
   float Alpha() const { return color_.a; }
-  void SetAlpha(float alpha) { color_.a = alpha; }
+  void SetAlpha(float alpha) { SceneRevision::Set(color_.a, alpha); }
   // The product of the alphas from the root down to this node.
   float EffectiveAlpha() const;
 

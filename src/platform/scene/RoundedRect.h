@@ -21,9 +21,12 @@ class RoundedRect : public Drawable {
   }
 
   float Radius() const { return radius_; }
-  void SetRadius(float radius) { radius_ = radius; }
+  void SetRadius(float radius) { SceneRevision::Set(radius_, radius); }
   const std::optional<Outline>& GetOutline() const { return outline_; }
-  void SetOutline(std::optional<Outline> outline) { outline_ = outline; }
+  void SetOutline(std::optional<Outline> outline) {
+    outline_ = outline;
+    SceneRevision::Bump();
+  }
 
  private:
   float radius_ = 0.0f;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/scene/SceneRevision.h"
+
 namespace platform {
 
 const Sprite& SpriteRegistry::Register(std::string name, VectorSprite sprite) {
@@ -23,6 +25,7 @@ const Sprite& SpriteRegistry::Put(std::string name, std::variant<VectorSprite, B
   slot->name = std::move(name);
   slot->content = std::move(content);
   slot->revision = nextRevision_++;
+  SceneRevision::Bump();
   return *slot;
 }
 
@@ -30,10 +33,14 @@ bool SpriteRegistry::Remove(std::string_view name) {
   auto it = sprites_.find(name);
   if (it == sprites_.end()) return false;
   sprites_.erase(it);
+  SceneRevision::Bump();
   return true;
 }
 
-void SpriteRegistry::Clear() { sprites_.clear(); }
+void SpriteRegistry::Clear() {
+  sprites_.clear();
+  SceneRevision::Bump();
+}
 
 const Sprite* SpriteRegistry::Find(std::string_view name) const {
   auto it = sprites_.find(name);

@@ -27,28 +27,31 @@ class Text : public Drawable {
     if (filter_) {
       if (auto replaced = filter_(text)) text = std::move(*replaced);
     }
-    text_ = std::move(text);
+    SceneRevision::Set(text_, std::move(text));
   }
   // Writes past the filter: the filter's owner showing its own result.
-  void SetStringUnfiltered(std::string text) { text_ = std::move(text); }
+  void SetStringUnfiltered(std::string text) { SceneRevision::Set(text_, std::move(text)); }
   void SetStringFilter(StringFilter filter) { filter_ = std::move(filter); }
 
   // A font name the backend resolves (e.g. "DejaVuSans"); empty means the default font.
   const std::string& Font() const { return font_; }
-  void SetFont(std::string font) { font_ = std::move(font); }
+  void SetFont(std::string font) { SceneRevision::Set(font_, std::move(font)); }
   // Font size in canvas units (the height of a line), before the node's world scale.
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float size) { fontSize_ = size; }
+  void SetFontSize(float size) { SceneRevision::Set(fontSize_, size); }
   bool Bold() const { return bold_; }
-  void SetBold(bool bold) { bold_ = bold; }
+  void SetBold(bool bold) { SceneRevision::Set(bold_, bold); }
   HAlign HorizontalAlign() const { return hAlign_; }
   VAlign VerticalAlign() const { return vAlign_; }
-  void SetAlignment(HAlign h, VAlign v) { hAlign_ = h; vAlign_ = v; }
+  void SetAlignment(HAlign h, VAlign v) {
+    SceneRevision::Set(hAlign_, h);
+    SceneRevision::Set(vAlign_, v);
+  }
   // Break lines at the rect's width.
   bool Wrap() const { return wrap_; }
-  void SetWrap(bool wrap) { wrap_ = wrap; }
+  void SetWrap(bool wrap) { SceneRevision::Set(wrap_, wrap); }
   bool RichTextEnabled() const { return richText_; }
-  void SetRichText(bool enabled) { richText_ = enabled; }
+  void SetRichText(bool enabled) { SceneRevision::Set(richText_, enabled); }
 
   // How a text too wide for its rect fits it (a longer translation, say): it shrinks, down to
   // minScale of its size; then, while the rect has room for them, it breaks onto up to maxLines
@@ -60,7 +63,7 @@ class Text : public Drawable {
     friend bool operator==(const FitLimits&, const FitLimits&) = default;
   };
   const FitLimits& Fit() const { return fit_; }
-  void SetFit(FitLimits fit) { fit_ = fit; }
+  void SetFit(FitLimits fit) { SceneRevision::Set(fit_, fit); }
 
   // The runs to paint: the parsed markup with rich text on, else the whole string in the colour.
   std::vector<TextRun> Runs() const;

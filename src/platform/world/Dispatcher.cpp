@@ -5,8 +5,18 @@
 namespace platform {
 
 void Dispatcher::Post(Work work) {
+  std::function<void()> wake;
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(work));
+    wake = wake_;
+  }
+  if (wake) wake();
+}
+
+void Dispatcher::SetWake(std::function<void()> wake) {
   std::lock_guard lock(mutex_);
-  queue_.push_back(std::move(work));
+  wake_ = std::move(wake);
 }
 
 std::vector<Dispatcher::Work> Dispatcher::TakeAll() {

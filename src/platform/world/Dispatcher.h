@@ -14,6 +14,8 @@ class Dispatcher {
   using Work = std::function<void()>;
 
   void Post(Work work);
+  // Called (on the posting thread) after each post, so a sleeping frame loop wakes for it.
+  void SetWake(std::function<void()> wake);
   // Takes the queued work out; the caller runs it (the world guards each item).
   std::vector<Work> TakeAll();
   // Runs everything queued now, on the calling thread; exceptions propagate. Returns the count.
@@ -23,6 +25,7 @@ class Dispatcher {
  private:
   mutable std::mutex mutex_;
   std::vector<Work> queue_;
+  std::function<void()> wake_;
 };
 
 }  // namespace platform

@@ -122,6 +122,30 @@ void RoutineScheduler::RunPass(bool endOfFrame) {
   Sweep();
 }
 
+double RoutineScheduler::SecondsUntilDue(double none) const {
+  double due = none;
+  for (const auto& task : tasks_) {
+    if (task->Dead()) continue;
+    const Routine::Wait& wait = task->Innermost().promise().wait;
+    using Kind = Routine::Wait::Kind;
+    switch (wait.kind) {
+      case Kind::Seconds:
+        // Scaled time: stopped time never brings it nearer.
+        if (time_.timeScale > 0.0) due = std::min(due, std::max(0.0, (wait.until - time_.time) / time_.timeScale));
+        break;
+      case Kind::SecondsRealtime:
+        due = std::min(due, std::max(0.0, wait.until - time_.realtimeSinceStartup));
+        break;
+      case Kind::None:
+      case Kind::NextFrame:
+      case Kind::EndOfFrame:
+      case Kind::Until:
+        return 0.0;
+    }
+  }
+  return due;
+}
+
 void RoutineScheduler::RunFramePass() { RunPass(false); }
 
 void RoutineScheduler::RunEndOfFramePass() {

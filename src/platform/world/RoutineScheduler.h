@@ -31,6 +31,10 @@ class RoutineScheduler {
   bool IsRunning(RoutineId id) const;
   // Routines not yet finished, stopped or orphaned.
   std::size_t Count() const;
+  // Seconds of real time until a routine is due to go on: 0 when one waits for the next frame,
+  // the end of a frame or a condition (which is tested each frame), else the nearest timed
+  // wait's; `none` when nothing waits.
+  double SecondsUntilDue(double none) const;
 
   void RunFramePass();
   void RunEndOfFramePass();

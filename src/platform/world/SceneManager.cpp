@@ -25,6 +25,7 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(const std::string& name)
   }
   auto load = std::make_shared<SceneLoad>(name, static_cast<int>(found->second.loadSteps.size()));
   loads_.push_back(load);
+  Pump();
   return load;
 }
 
@@ -43,10 +44,19 @@ bool SceneManager::LoadScene(const std::string& name) {
   return true;
 }
 
-void SceneManager::Start() { StartRoutine(EndOfEveryFrame()); }
+void SceneManager::Start() {
+  started_ = true;
+  Pump();
+}
+
+void SceneManager::Pump() {
+  if (!started_ || pumping_ || loads_.empty()) return;
+  pumping_ = true;
+  StartRoutine(EndOfEveryFrame());
+}
 
 Routine SceneManager::EndOfEveryFrame() {
-  while (true) {
+  while (!loads_.empty()) {
     co_await EndOfFrame();
     try {
       Advance();
@@ -55,6 +65,7 @@ Routine SceneManager::EndOfEveryFrame() {
       Log::Error(kTag, std::string("scene load step failed: ") + e.what());
     }
   }
+  pumping_ = false;
 }
 
 void SceneManager::Advance() {

@@ -41,19 +41,23 @@ class SceneManager : public Behaviour {
   // Empty until the first scene is active.
   const std::string& ActiveScene() const { return active_; }
 
-  // Starts the loader's pass at the end of every frame, so a load asked for during a frame
-  // takes its first step in that same frame.
+  // Starts the loader's pass at the end of every frame while loads wait, so a load asked for
+  // during a frame takes its first step in that same frame (and a loader with nothing to load
+  // keeps no frame loop awake).
   void Start() override;
   // Runs the next step of the first load, or activates it when it is loaded and allowed.
   void Advance();
 
  private:
   platform::Routine EndOfEveryFrame();
+  void Pump();
   void Activate(SceneLoad& load);
 
   std::map<std::string, SceneRecipe> recipes_;
   std::deque<std::shared_ptr<SceneLoad>> loads_;
   std::string active_;
+  bool started_ = false;
+  bool pumping_ = false;  // the end-of-frame pass runs
 };
 
 }  // namespace platform

@@ -162,6 +162,11 @@ void World::Updates() {
   });
 }
 
+double World::SecondsUntilDue(double most) const {
+  if (tweens_.Count() > 0 || dispatcher_.Pending() > 0) return 0.0;
+  return routines_.SecondsUntilDue(most);
+}
+
 void World::NotifyApplicationPause(bool paused) {
   BusyScope busy(*this);
   ForEachActiveBehaviour([paused](Behaviour& b) {
@@ -222,6 +227,7 @@ Vec2 World::CanvasToScreen(Vec2 canvas) const {
 }
 
 void World::UpdateRootSize() {
+  SceneRevision::Bump();
   if (root_) root_->SetSize(CanvasSize());
 }
 

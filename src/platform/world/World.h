@@ -63,6 +63,10 @@ class World {
   double MaxDeltaTime() const { return maxDeltaTime_; }
   void SetMaxDeltaTime(double seconds) { maxDeltaTime_ = seconds; }
   bool InFrame() const { return busy_ > 0; }
+  // Seconds of real time until something is due that a frame must run for: a tween, a routine,
+  // work handed over from another thread (0: the next frame); at most `most`. Behaviours'
+  // Update runs in every frame, so a host at rest still runs one within MaxDeltaTime.
+  double SecondsUntilDue(double most) const;
 
   Time& GetTime() { return time_; }
   const Time& GetTime() const { return time_; }
