@@ -131,7 +131,8 @@ int Play(const Options& options, game::GameStartup& startup, backends::WindowHos
   platform::World world(std::make_unique<platform::RealClock>());
   world.GetTime().targetFrameRate = kTargetFrameRate;
   world.SetOrientation(WorldOrientation(storage::GameSettings::instance().orientationType, options.phone));
-  SoundHookup sound(host.Audio(), startup.MasterVolume());
+  // The clips are synthesized after the first frame is on the screen, not before it.
+  std::optional<SoundHookup> sound;
   shell::PreemptANRs* hangs = world.Root().CreateChild("PreemptANRs")->AddComponent<shell::PreemptANRs>();
   DesktopAnalytics analytics(dataFolder);
   // SDL's message box holds the main thread while it is open: the watchdog knows why.
@@ -173,8 +174,9 @@ int Play(const Options& options, game::GameStartup& startup, backends::WindowHos
     game::GameShell shell(world, std::move(shellOptions));
     shell.Start();
     // The first frame of all, and the first that shows the dealt table.
-    host.SetAfterPresent([&timer, &shell] {
+    host.SetAfterPresent([&timer, &shell, &sound, &host, &startup] {
       timer.FirstFrameDrawn();
+      if (!sound) sound.emplace(host.Audio(), startup.MasterVolume());
       if (shell.Game() && shell.Game()->Stage().DealInPlay()) timer.TableDrawn();
     });
     host.Run(world);

@@ -65,6 +65,7 @@ class FrameCache {
     totalCost_ = 0;
   }
   std::size_t Count() const { return entries_.size(); }
+  bool Contains(const std::string& key) const { return entries_.count(key) > 0; }
   std::size_t TotalCost() const { return totalCost_; }
   std::size_t MaxCost() const { return maxCost_; }
 

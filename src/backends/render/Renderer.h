@@ -53,6 +53,9 @@ class Renderer {
   void SetClearColor(platform::Color color) { clearColor_ = color; }
   // See SpriteTextures::SetRasterBudget; the window uses a budget, offscreen renders none.
   void SetRasterBudget(int perFrame) { sprites_.SetRasterBudget(perFrame); }
+  // New sizes of sprites already made are rasterized on a worker, handed back through this
+  // dispatcher (see SpriteTextures); nullptr stops the worker.
+  void RasterizeOffThread(platform::Dispatcher* dispatcher) { sprites_.UseWorker(dispatcher); }
 
   // Tells whether the frame would paint anything other than the last frame drawn: a changed
   // scene, a new target size, or a sprite that stood in stretched for a size still to be made.

@@ -372,6 +372,7 @@ void WindowHost::Run(platform::World& world) {
     const Uint32 registered = SDL_RegisterEvents(1);
     wakeEvent_ = registered == static_cast<Uint32>(-1) ? 0 : registered;
   }
+  renderer_->RasterizeOffThread(&world.GetDispatcher());
   if (wakeEvent_ != 0) {
     world.GetDispatcher().SetWake([type = wakeEvent_] {
       SDL_Event wake{};
@@ -407,6 +408,7 @@ void WindowHost::Run(platform::World& world) {
     }
   }
   world.GetDispatcher().SetWake({});
+  renderer_->RasterizeOffThread(nullptr);
   world.NotifyApplicationQuit();
 }
 

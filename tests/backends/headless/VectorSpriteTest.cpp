@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "SceneFixture.h"
 
 namespace backends::testing {
@@ -48,6 +51,35 @@ TEST_F(VectorSpriteTest, EachSizeIsRasterizedAtItsOwnPixelsAndStaysSharp) {
   node->SetLocalScale(1.0f);
   host.Render();
   EXPECT_EQ(host.GetRenderer().LastFrame().spritesRasterized, 0);
+}
+
+// With the worker on (as in the window), a new size of a sprite already made stands in stretched
+// from the nearest size while the worker makes it; the frame rasterizes nothing itself, and the
+// exact size, handed back through the dispatcher, then shows as sharp as one made in the frame.
+TEST_F(VectorSpriteTest, OffTheFrameANewSizeStandsInUntilTheWorkerHasMadeIt) {
+  host.GetRenderer().RasterizeOffThread(&world.GetDispatcher());
+  host.Render();
+  EXPECT_EQ(host.GetRenderer().LastFrame().spritesRasterized, 1) << "a sprite's first size is made at once";
+
+  node->SetLocalScale(10.0f);
+  host.Render();
+  EXPECT_EQ(host.GetRenderer().LastFrame().spritesRasterized, 0);
+  EXPECT_GT(BlurredAcross(960, 240, 840), 1) << "the 60 px texture stands in, stretched";
+  EXPECT_TRUE(host.GetRenderer().NeedsDraw(world)) << "a stand-in is repainted";
+
+  for (int i = 0; i < 400 && world.GetDispatcher().Pending() == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_GT(world.GetDispatcher().Pending(), 0u) << "the worker handed nothing back within 2 s";
+  world.RunFrame(1.0 / 60);
+  ASSERT_TRUE(host.GetRenderer().NeedsDraw(world));
+  host.Render();
+  EXPECT_EQ(host.GetRenderer().LastFrame().spritesRasterized, 0);
+  EXPECT_EQ(host.PixelAt(538, 960).r, 255);
+  EXPECT_TRUE(IsBlack(host.PixelAt(541, 960)));
+  EXPECT_LE(BlurredAcross(960, 240, 840), 1);
+  EXPECT_FALSE(host.GetRenderer().NeedsDraw(world)) << "the exact size is final";
+  host.GetRenderer().RasterizeOffThread(nullptr);
 }
 
 TEST_F(VectorSpriteTest, ReRegisteringASpriteRedrawsIt) {
