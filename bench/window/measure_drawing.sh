@@ -111,13 +111,13 @@ EOF
   local rss_deals
   rss_deals=$(rss_kib VmRSS)
 
-  # The play menu's Solve From Here, at 3x.
+  # The play menu's Solve From Here, at 3x (its buttons in the landscape strip's place).
   click_stage 0.9674 0.287
   sleep 1
   click_stage 0.7931 0.9145
   sleep 0.5
   solve0=$(now)
-  click_stage 0.5502 0.9298
+  click_stage 0.967 0.630
   wait_for 120 log_has "solution played out" || fail "the solution did not play out"
   solve1=$(now)
   sleep 3

@@ -297,11 +297,14 @@ void WindowHost::Handle(const SDL_Event& event, platform::World& world) {
   }
 }
 
-bool WindowHost::WaitForEvent(double seconds) {
+bool WindowHost::WaitForEvent(double seconds, bool wakes) {
   const int ms = static_cast<int>(std::floor((seconds - 0.0005) * 1000.0));
   if (ms <= 0) return false;
   SystemLeakScope systemLibraries;  // X input methods allocate as they go
-  return SDL_WaitEventTimeout(nullptr, ms) == 1;
+  if (SDL_WaitEventTimeout(nullptr, ms) != 1) return false;
+  if (wakes || wakeEvent_ == 0) return true;
+  SDL_FlushEvent(wakeEvent_);
+  return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
 }
 
 void WindowHost::Pace(const platform::World& world, Uint64 frameStart) {
@@ -316,11 +319,19 @@ void WindowHost::Pace(const platform::World& world, Uint64 frameStart) {
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
     const double left = target - spent;
     if (left <= 0.0005) return;
-    if (WaitForEvent(left)) return;
+    if (WaitForEvent(left, false)) return;
   }
 }
 
 void WindowHost::Sleep(const platform::World& world, Uint64 frameStart) {
+  // Half a second without a new picture first: an animation may change the scene only in the
+  // frames with a fixed step (the card dance), and must not wait out the frames between.
+  constexpr double kQuietBeforeSleep = 0.5;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  if (static_cast<double>(frameStart - lastPresent_) / frequency < kQuietBeforeSleep) {
+    Pace(world, frameStart);
+    return;
+  }
   // Until the nearest routine's wait or, with a tween running, the next frame; never past the
   // longest frame the world takes, since behaviours count time in their Update and a longer
   // gap would be cut short for them.
@@ -328,12 +339,11 @@ void WindowHost::Sleep(const platform::World& world, Uint64 frameStart) {
   const int fps = world.GetTime().targetFrameRate;
   const double frame = fps > 0 ? 1.0 / fps : 0.0;
   const double until = std::max(due, frame);
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   while (true) {
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
     const double left = until - spent;
     if (left <= 0.0005) return;
-    if (WaitForEvent(left)) return;
+    if (WaitForEvent(left, true)) return;
   }
 }
 
@@ -347,6 +357,7 @@ void WindowHost::Present(const platform::World& world) {
   SystemLeakScope systemLibraries;  // the GL driver's swap
   SDL_RenderPresent(sdlRenderer_.get());
   ++presents_;
+  lastPresent_ = SDL_GetPerformanceCounter();
   if (afterPresent_) afterPresent_();
 }
 

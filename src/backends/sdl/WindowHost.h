@@ -80,8 +80,9 @@ class WindowHost {
   void Pace(const platform::World& world, Uint64 frameStart);
   // After a frame that showed nothing new: waits for the next thing due, or input.
   void Sleep(const platform::World& world, Uint64 frameStart);
-  // Waits up to this long for an event; true when one came.
-  static bool WaitForEvent(double seconds);
+  // Waits up to this long for an event; true when one came. Unless `wakes`, work handed over
+  // from another thread doesn't end the wait (the frame it waits for comes soon anyway).
+  bool WaitForEvent(double seconds, bool wakes);
   void Measure(double unixStart, double cpuAtStart, bool presented);
   void Present(const platform::World& world);
 
@@ -100,6 +101,7 @@ class WindowHost {
   bool vsync_ = false;
   bool videoStarted_ = false;
   Uint32 wakeEvent_ = 0;  // posted when another thread hands the frame loop work
+  Uint64 lastPresent_ = 0;  // performance counter at the last frame presented
 };
 
 }  // namespace backends
