@@ -66,7 +66,8 @@ class FreshFrameTest : public GameFixture {
                   << " pixels differ from a whole repaint (" << name << "-*.png)";
   }
 
-  // Runs a step of play and says how many frames it painted.
+  // Runs a step of play and says how many frames it painted. The frames must run through the
+  // host (its Advance), which looks at each: the driver's Settle runs the world by itself.
   template <typename Step>
   int During(const std::string& name, Step&& step) {
     phase = name;
@@ -91,14 +92,14 @@ TEST_F(FreshFrameTest, EveryPaintedFrameMatchesAWholeRepaint) {
   EXPECT_GT(During("turn",
                    [&] {
                      host->Resize(kSmallHeight, kSmallWidth);
-                     host->Advance(1.2);
-                     driver->Settle();
+                     // The turn is taken within a second, and the piles move a second later.
+                     host->Advance(3.0);
                    }),
             0);
   EXPECT_GT(During("window",
                    [&] {
                      ui::PopUpManager::instance()->ShowSettings();
-                     driver->Settle();
+                     host->Advance(1.0);
                    }),
             5);
   EXPECT_GT(During("language",
@@ -110,7 +111,7 @@ TEST_F(FreshFrameTest, EveryPaintedFrameMatchesAWholeRepaint) {
                                                       [](const auto& l) { return l.languageCode == "DE"; });
                      ASSERT_NE(german, languages.end());
                      manager->SetLocalizedLanguage(*german);
-                     driver->Settle();
+                     host->Advance(0.5);
                    }),
             0);
   EXPECT_EQ(faults, 0);
