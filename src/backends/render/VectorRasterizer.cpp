@@ -37,6 +37,7 @@ platform::Bitmap VectorRasterizer::Rasterize(const platform::VectorSprite& sprit
 
 platform::Bitmap VectorRasterizer::RasterizePart(const platform::VectorSprite& sprite, int width, int height,
                                                  int partX, int partY, int partWidth, int partHeight) const {
+  if (sprite.svg) return SvgRasterizer::Rasterize(*sprite.svg, width, height, partX, partY, partWidth, partHeight);
   PixelCanvas canvas(partWidth, partHeight);
   if (sprite.size.x > 0.0f && sprite.size.y > 0.0f) {
     Paint(sprite, {width / sprite.size.x, height / sprite.size.y, static_cast<float>(partX), static_cast<float>(partY)},
