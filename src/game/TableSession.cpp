@@ -1,5 +1,7 @@
 #include "game/TableSession.h"
 
+#include "platform/scene/Node.h"
+#include "platform/scene/RoundedRect.h"
 #include "table/CardHasChild.h"
 #include "table/CardItem.h"
 #include "table/SmoothMovementManager.h"
@@ -39,6 +41,42 @@ bool TableSession::RunIsMarked(int id) const { return table::RunIsMarked(Card(id
 
 void TableSession::MarkRun(int id, bool on) {
   if (table::CardItem* card = Card(id)) view_.selectedEffectStack(card, on);
+}
+
+table::CardItem* TableSession::TopOf(solver::Place place) const {
+  const std::vector<table::CardItem*>* piles = nullptr;
+  switch (place.kind) {
+    case solver::PlaceKind::Column:
+      piles = &view_.tableuStacks;
+      break;
+    case solver::PlaceKind::FreeCell:
+      piles = &view_.freeCellStacks;
+      break;
+    case solver::PlaceKind::Foundation:
+      return nullptr;
+  }
+  if (place.index >= piles->size()) return nullptr;
+  table::CardItem* top = (*piles)[place.index];
+  return top->getChildestCard() ? top->getChildestCard() : top;
+}
+
+void TableSession::ShowMovedCard(int id, solver::Place from, bool on) {
+  table::CardItem* card = Card(id);
+  if (card) view_.selectedEffectStack(card, on);
+  if (ghost_) {
+    ghost_->Destroy();
+    ghost_ = nullptr;
+  }
+  table::CardItem* top = TopOf(from);
+  if (!on || !card || !top) return;
+  // A pale card with a gold edge where the card lay before the move, on the pile as a card would lie.
+  ghost_ = top->GetNode().CreateChild("LosingMoveGhost");
+  const platform::Vec2 at = top->isRoot() ? platform::Vec2{0, 0} : view_.GetOffset(top);
+  ghost_->SetLocalPosition(at.x, at.y);
+  ghost_->SetSize(card->GetNode().Size());
+  auto* fill = ghost_->AddComponent<platform::RoundedRect>(platform::Color::White().WithAlpha(0.35f), 18);
+  fill->SetOutline(platform::RoundedRect::Outline{platform::Color::FromHex(0xF2C14E), 6});
+  ghost_->SetTouchable(false);
 }
 
 void TableSession::ActiveAutoMoveCard() { view_.ActiveAutoMoveCard(); }

@@ -2,6 +2,9 @@
 
 #include "control/stage/IStageTable.h"
 
+namespace platform {
+class Node;
+}
 namespace table {
 class CardItem;
 class SolitaireStageViewHelperClass;
@@ -29,6 +32,7 @@ class TableSession : public control::IStageTable {
   void ShowCapacityWarning(int id) override;
   bool RunIsMarked(int id) const override;
   void MarkRun(int id, bool on) override;
+  void ShowMovedCard(int id, solver::Place from, bool on) override;
   void ActiveAutoMoveCard() override;
   void AddDataCard(int id, int bestPlaceId, int parentId) override;
   std::vector<table::DataCardResume> RecordedMoves() const override;
@@ -38,7 +42,11 @@ class TableSession : public control::IStageTable {
   void RemoveDataCard();
 
  private:
+  // The ghost ShowMovedCard put on the table, while it is there.
+  platform::Node* ghost_ = nullptr;
   table::CardItem* Card(int id) const;
+  // The top of a pile's cards (the pile itself when it is empty), or nullptr.
+  table::CardItem* TopOf(solver::Place place) const;
 
   table::SolitaireStageViewHelperClass& view_;
   table::TableSaveData& save_;

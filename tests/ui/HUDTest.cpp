@@ -70,6 +70,8 @@ class FakeController : public table::IHUDActions, public table::ICardActions, pu
     calls.push_back("Mark " + (place ? place->ToString() : std::string("-")));
     return !place || place->kind != solver::PlaceKind::Column || place->index != emptyColumn;
   }
+  void ShowLosingMove() override { calls.push_back("ShowLosingMove"); }
+  void BackToWinnable() override { calls.push_back("BackToWinnable"); }
   int emptyColumn = -1;
 
   std::vector<std::string> calls;
@@ -533,10 +535,11 @@ TEST_F(HUDTest, TheWinnabilityMarkNamesEachAnswerAndHidesWhenOff) {
   }
   // The pulse grows the undo button and brings it back to its size.
   hud.PulseUndo();
+  const float size = Button("Menu").LocalScale().x;
   host.Advance(0.15);
-  EXPECT_GT(Button("Undo").LocalScale().x, 1.05f);
+  EXPECT_GT(Button("Undo").LocalScale().x, size * 1.05f);
   host.Advance(1.0);
-  EXPECT_FLOAT_EQ(Button("Undo").LocalScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(Button("Undo").LocalScale().x, size) << "the size of its neighbours";
 }
 
 TEST_F(HUDTest, SolutionBarButtonsDriveThePlayback) {

@@ -155,6 +155,7 @@ bool RunLine(game::GameDriver& driver, const game::ScriptLine& line, std::string
     case Kind::New: return RunNew(driver, line, error);
     case Kind::Undo: driver.Undo(); return true;
     case Kind::Redo: driver.Redo(); return true;
+    case Kind::Rewind: driver.Rewind(); return true;
     case Kind::Hint: driver.Hint(); return true;
     case Kind::Restart: driver.Restart(); return true;
     case Kind::Wait: driver.Wait(line.seconds); return true;
@@ -329,7 +330,7 @@ const CliCommandRegistrar kPlay({
     "play N|--resume|--board FILE [--script FILE] [--data-dir DIR]",
     "play deal N, with --resume the game saved in DIR, or with --board the game in FILE (Deal: N and its moves in "
     "the standard notation, played first), in the headless game: one command per line from FILE "
-    "or standard input (SRC DST COUNT, tap SRC, undo, redo, hint, auto, wait SECONDS, restart, "
+    "or standard input (SRC DST COUNT, tap SRC, undo, redo, rewind, hint, auto, wait SECONDS, restart, "
     "new easy|medium|hard|daily|numbered N, solve, keys K..., quit), then print the table, the counters, the deal "
     "in play, whether auto-complete is offered, the games played and won of the deal's difficulty and whether the "
     "table can still be won; exit 1 no saved "

@@ -93,7 +93,7 @@ const char* Usage() {
          "  --version        print the version\n"
          "  --help           this text\n"
          "\n"
-         "keys: Ctrl+Z undo, Ctrl+Y or Ctrl+Shift+Z redo, H hint, F2 or Ctrl+N new game, Ctrl+R restart, Escape back or quit\n";
+         "keys: Ctrl+Z undo, Ctrl+Y or Ctrl+Shift+Z redo, L the move that lost, Ctrl+L back to winnable, H hint, F2 or Ctrl+N new game, Ctrl+R restart, Escape back or quit\n";
 }
 
 }  // namespace app

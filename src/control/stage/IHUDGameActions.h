@@ -28,6 +28,11 @@ class IHUDGameActions {
   virtual bool MovePlace(solver::Place from, solver::Place to) = 0;
   virtual bool TapPlace(solver::Place place) = 0;
   virtual bool MarkPlace(std::optional<solver::Place> place) = 0;
+  // Shows on the table, for a while, the move that lost the game (the mark's click, the L key);
+  // says so when there is none.
+  virtual void ShowLosingMove() = 0;
+  // Undoes back to the last position the check proved winnable (Ctrl+L); says so when there is none.
+  virtual void BackToWinnable() = 0;
 };
 
 }  // namespace control

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "solver/Move.h"
 #include "table/DataCardResume.h"
 #include "table/Speed.h"
 
@@ -45,6 +46,8 @@ class IStageTable {
   virtual bool RunIsMarked(int id) const = 0;
   // Lights the run from this card up, or puts its light out.
   virtual void MarkRun(int id, bool on) = 0;
+  // Outlines the card and puts a ghost of it on top of the place it came from, or takes both away.
+  virtual void ShowMovedCard(int id, solver::Place from, bool on) = 0;
 
   // ---- automatic completion and the saved game ----
   // Starts the loop that taps every card home.

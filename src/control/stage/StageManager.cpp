@@ -183,9 +183,17 @@ platform::Routine StageManager::LaterRoutine(double seconds, std::function<void(
 void StageManager::CancelPending() {
   for (const platform::RoutineId id : pending_) StopRoutine(id);
   pending_.clear();
+  HideLosingMove();
   if (!managerLogic) return;
   managerLogic->isAllowAutoComplete = true;
   managerLogic->isAllowFinish = true;
+}
+
+void StageManager::ForgetVerdicts() {
+  HideLosingMove();
+  lastMove_.reset();
+  losingMove_.reset();
+  winnableDepths_.clear();
 }
 
 // ---------------------------------------------------------------- new game
@@ -202,6 +210,7 @@ void StageManager::OnNewGame(bool isNumberedGame, int customSeed) {
   executor.Reset();
   // The stored list stays for the resume of this game; another game's set-up drops it.
   redo_.Clear();
+  ForgetVerdicts();
   if (commandUpdater) commandUpdater->Reset();
   StopSolution();
   watch_->Forget();
@@ -322,6 +331,7 @@ void StageManager::OnRestartGame() {
   if (hud) hud->ResetStatusBars();
   solitaire->Restart();
   ClearRedo();
+  ForgetVerdicts();
   watch_->Forget();
   safeHomePending_ = false;
   links_.table->ResetView();
@@ -344,6 +354,7 @@ bool StageManager::CanContinueGame() const {
 void StageManager::ResetActivity() {
   executor.Reset();
   redo_.Clear();
+  ForgetVerdicts();
   if (commandUpdater) commandUpdater->Reset();
   StopSolution();
   if (viewer) viewer->UnblinkAll();

@@ -14,6 +14,7 @@
 #include "control/commands/IManagerBaseCommands.h"
 #include "control/commands/RedoList.h"
 #include "control/stage/IHUDGameActions.h"
+#include "control/solve/LosingMove.h"
 #include "control/solve/Winnability.h"
 #include "control/stage/IStageHUD.h"
 #include "engine/Card.h"
@@ -190,6 +191,13 @@ class StageManager : public platform::Behaviour,
   // Lights the cards that would move from a place (its top run), clearing the last mark; false
   // when the place has no card.
   bool MarkPlace(std::optional<solver::Place> place) override;
+  void ShowLosingMove() override;
+  void BackToWinnable() override;
+  // The move that lost the game on the table, once the check has proved it; none while the
+  // table is winnable, unknown, or lost from the deal on.
+  const std::optional<LosingMove>& LosingMoveOfGame() const { return losingMove_; }
+  // How long ShowLosingMove shows the move.
+  static constexpr double kLosingMoveSeconds = 2.0;
 
   // ---- ICardActions ----
   void OnClickCard(int id, int parent_id) override;
@@ -305,6 +313,13 @@ class StageManager : public platform::Behaviour,
   bool TableIsStill() const;
   bool PlaySafeMoveHome();
   void ShowWinnability();
+  // The player's move about to be played, as the solver names it, kept to name it if it loses.
+  void RememberMove(int id, int dest);
+  // After a verdict: the losing move found or forgotten, the last winnable depth kept.
+  void FollowVerdict();
+  void HideLosingMove();
+  // A new deal or a restart: no verdict of the old table says anything of the new one.
+  void ForgetVerdicts();
   void StartSolution();
   void StopSolution();
   void OnSolutionPlayed();
@@ -342,6 +357,15 @@ class StageManager : public platform::Behaviour,
   int markedCard_ = 0;
   std::optional<std::pair<Winnability, bool>> shownMark_;
   RedoList redo_;
+  std::optional<LosingMove> lastMove_;
+  std::optional<LosingMove> losingMove_;
+  // The card and place ShowLosingMove has on the table, and the routine that takes it away.
+  std::optional<std::pair<int, solver::Place>> shownLosingMove_;
+  platform::RoutineId losingMoveRoutine_{};
+  // The undo depths (moves in the history) of the positions the check proved winnable, lowest
+  // first; a depth above the history's is dropped as the undo passes it.
+  std::vector<std::size_t> winnableDepths_;
+  std::size_t observedDepth_ = 0;
 };
 
 }  // namespace control

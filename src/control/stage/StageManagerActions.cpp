@@ -75,6 +75,7 @@ void StageManager::ResumeRedo() {
 }
 
 void StageManager::PlayMove(int id, int dest, int parent_id) {
+  RememberMove(id, dest);
   executor.Execute(commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, dest, parent_id, true, false), true);
   managerLogic->AddMoves();
   // A new move makes another game of what was undone.
@@ -239,6 +240,10 @@ void StageManager::OnUndoPressed() {
     redo_.Push({before.begin() + static_cast<std::ptrdiff_t>(left), before.end()});
     SaveRedo();
   });
+  // The positions proved winnable above the history no longer lie behind the table.
+  while (!winnableDepths_.empty() && winnableDepths_.back() > executor.executedCommands.size()) {
+    winnableDepths_.pop_back();
+  }
   // An offer or a completion waiting for the table as it was before the undo must not run.
   CancelPending();
   if (!solitaire->IsCommunityHasAllOpenCard() && hud) hud->VisibleButtonComplete(false);
@@ -259,6 +264,7 @@ void StageManager::OnRedoPressed() {
       return;
     }
     managerLogic->StartCountGame();
+    if (i == 0) RememberMove(move.id, move.bestPlaceId);
     SetSpeed(table::Speed::Move);
     PlaySlide(move.id);
     executor.Execute(

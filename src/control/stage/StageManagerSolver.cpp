@@ -49,10 +49,12 @@ void StageManager::ObserveTable() {
   }
   if (const auto now = TablePosition::Read(*links_.piles)) {
     watch_->Observe(*now, playerMoved_);
+    observedDepth_ = executor.executedCommands.size();
     playerMoved_ = false;
     tableChanged_ = false;
   }
   watch_->Poll();
+  FollowVerdict();
   if (solveWanted_ && watch_->State() != Winnability::Checking) {
     solveWanted_ = false;
     StartSolution();
@@ -60,6 +62,112 @@ void StageManager::ObserveTable() {
 }
 
 Winnability StageManager::GetWinnability() const { return watch_->State(); }
+
+void StageManager::FollowVerdict() {
+  if (tableChanged_) return;
+  const std::size_t recorded = links_.table->RecordedMoves().size();
+  if (losingMove_ && recorded < static_cast<std::size_t>(losingMove_->number)) losingMove_.reset();
+  switch (watch_->State()) {
+    case Winnability::Winnable:
+      losingMove_.reset();
+      if (winnableDepths_.empty() || winnableDepths_.back() < observedDepth_) winnableDepths_.push_back(observedDepth_);
+      break;
+    case Winnability::LostByMove:
+      if (!losingMove_) losingMove_ = lastMove_;
+      break;
+    default:
+      break;
+  }
+}
+
+void StageManager::RememberMove(int id, int dest) {
+  lastMove_.reset();
+  const auto now = TablePosition::Read(*links_.piles);
+  if (!now) return;
+  const int number = static_cast<int>(links_.table->RecordedMoves().size()) + 1;
+  std::vector<solver::Place> places;
+  for (int c = 0; c < solver::Position::kColumns; ++c) places.push_back(solver::Place::Column(c));
+  for (int i = 0; i < now->FreeCells(); ++i) places.push_back(solver::Place::Cell(i));
+  places.push_back(solver::Place::Home());
+  for (const solver::Place from : places) {
+    if (from.kind == solver::PlaceKind::Foundation) continue;
+    for (const solver::Place to : places) {
+      if (to == from) continue;
+      for (int count = 1; count <= solver::kRanks; ++count) {
+        const solver::Move move{from, to, static_cast<std::uint8_t>(count)};
+        if (!now->Position().IsLegal(move, now->FreeCells())) continue;
+        TablePosition after = *now;
+        const auto step = after.Play(move);
+        if (!step || step->idFrom != id) continue;
+        // A foundation is named by its top card or its slot; a card goes to one place only.
+        if (step->idTo == dest || to.kind == solver::PlaceKind::Foundation) {
+          lastMove_ = LosingMove{move, id, number};
+          return;
+        }
+      }
+    }
+  }
+}
+
+void StageManager::ShowLosingMove() {
+  if (solutionPlaying_) return;
+  if (!losingMove_) {
+    if (hud) {
+      const Winnability state = watch_->State();
+      hud->ShowMessage(state == Winnability::Lost ? "No move lost this game: it could not be won from where the check began."
+                                                  : "No move has lost this game.");
+    }
+    return;
+  }
+  HideLosingMove();
+  if (!links_.piles->FindCardItem(losingMove_->card)) return;
+  links_.table->ShowMovedCard(losingMove_->card, losingMove_->move.from, true);
+  shownLosingMove_ = std::make_pair(losingMove_->card, losingMove_->move.from);
+  losingMoveRoutine_ = StartRoutine(LaterRoutine(kLosingMoveSeconds, [this] {
+    losingMoveRoutine_ = {};
+    HideLosingMove();
+  }));
+  if (hud) hud->ShowMessage("The game was lost by " + losingMove_->Words() + ".");
+}
+
+void StageManager::HideLosingMove() {
+  if (losingMoveRoutine_ != platform::RoutineId{}) StopRoutine(losingMoveRoutine_);
+  losingMoveRoutine_ = {};
+  if (!shownLosingMove_) return;
+  if (links_.piles->FindCardItem(shownLosingMove_->first)) {
+    links_.table->ShowMovedCard(shownLosingMove_->first, shownLosingMove_->second, false);
+  }
+  shownLosingMove_.reset();
+}
+
+void StageManager::BackToWinnable() {
+  if (solutionPlaying_ || !solitaire) return;
+  const std::size_t depth = executor.executedCommands.size();
+  while (!winnableDepths_.empty() && winnableDepths_.back() > depth) winnableDepths_.pop_back();
+  const Winnability state = tableChanged_ ? Winnability::Checking : watch_->State();
+  if (state == Winnability::Winnable) {
+    if (hud) hud->ShowMessage("This table can still be won.");
+    return;
+  }
+  if (state == Winnability::Checking) {
+    if (hud) hud->ShowMessage("The check of this table has not answered yet.");
+    return;
+  }
+  std::optional<std::size_t> target;
+  for (auto it = winnableDepths_.rbegin(); it != winnableDepths_.rend() && !target; ++it) {
+    if (*it < depth) target = *it;
+  }
+  if (!target) {
+    if (hud) hud->ShowMessage("No earlier position of this game was proved winnable.");
+    return;
+  }
+  // Each step back is an undo, paid as one; only the last glides.
+  while (executor.executedCommands.size() > *target) {
+    const std::size_t before = executor.executedCommands.size();
+    OnUndoPressed();
+    if (executor.executedCommands.size() >= before) break;
+  }
+}
 
 void StageManager::ShowWinnability() {
   // The table a move or an undo left has no verdict until it is observed.

@@ -247,6 +247,11 @@ void GameDriver::Redo() {
   Settle();
 }
 
+void GameDriver::Rewind() {
+  app_.Hud().OnBackToWinnablePressed();
+  Settle();
+}
+
 void GameDriver::Hint() {
   app_.Hud().OnHintsPressed();
   Settle();
@@ -430,6 +435,8 @@ std::string GameDriver::Report() const {
   const control::StatsSettings& stats = app_.Stats();
   out << "played: " << stats.gamesPlayed[slot] << " won: " << stats.gamesWon[slot] << "\n";
   out << "winnable: " << WinnabilityName(app_.Stage().GetWinnability()) << "\n";
+  const auto& losing = app_.Stage().LosingMoveOfGame();
+  out << "losing move: " << (losing ? losing->Report() : std::string("none")) << "\n";
   return out.str();
 }
 

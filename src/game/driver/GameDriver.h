@@ -57,6 +57,8 @@ class GameDriver {
   // The HUD's buttons.
   void Undo();
   void Redo();
+  // Back to winnable, as the HUD's control does it.
+  void Rewind();
   void Hint();
   // Presses auto-complete when the HUD shows it; false when it is hidden.
   bool AutoComplete();

@@ -53,6 +53,7 @@ std::optional<ScriptLine> ScriptLine::Parse(std::string_view line, std::string& 
   };
   if (command == "undo") return single(Kind::Undo);
   if (command == "redo") return single(Kind::Redo);
+  if (command == "rewind") return single(Kind::Rewind);
   if (command == "hint") return single(Kind::Hint);
   if (command == "restart") return single(Kind::Restart);
   if (command == "auto") return single(Kind::Auto);

@@ -11,10 +11,10 @@
 
 namespace game {
 
-// One command of a play script, read from its line: SRC DST COUNT, tap SRC, undo, redo, hint, auto,
+// One command of a play script, read from its line: SRC DST COUNT, tap SRC, undo, redo, rewind, hint, auto,
 // wait SECONDS, restart, new easy|medium|hard|daily|numbered N, solve, keys K..., quit.
 struct ScriptLine {
-  enum class Kind { Move, Tap, Undo, Redo, Hint, Auto, Wait, Restart, New, Solve, Keys, Quit };
+  enum class Kind { Move, Tap, Undo, Redo, Rewind, Hint, Auto, Wait, Restart, New, Solve, Keys, Quit };
 
   // The most keys one keys line may press.
   static constexpr std::size_t kMaxKeys = 32;

@@ -237,6 +237,17 @@ void HUDController::OnRedoPressed() {
   if (managerHUD) managerHUD->OnRedoPressed();
 }
 
+void HUDController::OnWinnableMarkPressed() {
+  ActivityMark::Notify();
+  if (managerGame) managerGame->ShowLosingMove();
+}
+
+void HUDController::OnBackToWinnablePressed() {
+  ActivityMark::Notify();
+  if (managerCardActions) managerCardActions->OnClickAnywhere();
+  if (managerGame) managerGame->BackToWinnable();
+}
+
 void HUDController::SendAchievement(const std::string& counter) {
   const int restarted = storage::PlayerPrefAPI::GetGameRestarted();
   const int seed = settings_.isCalendarGame ? storage::PlayerPrefAPI::GetDailyChallengeDeckSeed()
@@ -431,6 +442,15 @@ void HUDController::ShowWinnability(control::Winnability mark, bool shown) {
       if (auto* t = label->GetComponent<platform::Text>()) t->SetString(text);
     }
   }
+  const bool lost = shown && (mark == control::Winnability::Lost || mark == control::Winnability::LostByMove);
+  bool changed = false;
+  for (platform::Node* button : buttonBackToWinnable) {
+    changed = changed || button->ActiveSelf() != lost;
+    SetActive(button, lost);
+  }
+  if (!changed) return;
+  if (bottomPanel) HUDLayout::ArrangeBottomPanel(bottomPanel->GetNode(), true);
+  if (bottomPanelLandscape) HUDLayout::ArrangeBottomPanel(bottomPanelLandscape->GetNode(), false);
 }
 
 void HUDController::PulseUndo() {
@@ -439,9 +459,12 @@ void HUDController::PulseUndo() {
   for (platform::Node* button : undoButtons) {
     platform::TweenManager& tweens = GetWorld()->Tweens();
     tweens.KillAll(*button);
-    button->SetLocalScale(1.0f);
-    tweens.Scale(*button, {1.3f, 1.3f}, 0.2, platform::Ease::OutQuad).OnComplete([&tweens, button] {
-      tweens.Scale(*button, {1.0f, 1.0f}, 0.3, platform::Ease::OutQuad);
+    // A crowded panel shrinks its buttons alike: the pulse comes back to its neighbours' size.
+    const platform::Node* menu = button->Parent() ? button->Parent()->FindChild("Menu") : nullptr;
+    const float base = menu ? menu->LocalScale().x : 1.0f;
+    button->SetLocalScale(base);
+    tweens.Scale(*button, {1.3f * base, 1.3f * base}, 0.2, platform::Ease::OutQuad).OnComplete([&tweens, button, base] {
+      tweens.Scale(*button, {base, base}, 0.3, platform::Ease::OutQuad);
     });
   }
 }
@@ -508,6 +531,12 @@ void HUDController::OnKey(const platform::KeyEvent& event) {
   if (managerGame && keyboard.OnKey(event, *managerGame)) return;
   if (event.ctrl && (event.key == Key::Y || (event.shift && event.key == Key::Z))) {
     OnRedoPressed();
+  } else if (event.key == Key::L && !event.alt) {
+    if (event.ctrl) {
+      OnBackToWinnablePressed();
+    } else {
+      OnWinnableMarkPressed();
+    }
   } else if (event.ctrl && event.key == Key::Z) {
     OnUndoPressed();
   } else if (!event.ctrl && event.key == Key::H) {

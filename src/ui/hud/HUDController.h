@@ -85,6 +85,8 @@ class HUDController : public platform::Behaviour,
   platform::Node* adsOffsetLand = nullptr;
   std::vector<platform::Text*> playModes;
   std::vector<platform::Node*> buttonAutoComplete;
+  // Back to winnable: shown while the mark says the table is lost.
+  std::vector<platform::Node*> buttonBackToWinnable;
   // The felt recesses of the two slot groups and the marks of the foundation slots, per layout.
   struct SlotMarks {
     bool portrait = true;
@@ -131,6 +133,9 @@ class HUDController : public platform::Behaviour,
   void OnHintsPressed();
   void OnUndoPressed();
   void OnRedoPressed();
+  // The winnability mark pressed (or L): the move that lost the game is shown.
+  void OnWinnableMarkPressed();
+  void OnBackToWinnablePressed();
   void OnPressAutoComplete();
   void OnBackToMenuPressed();
   void OnManualPressed();

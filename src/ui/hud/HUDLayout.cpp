@@ -92,7 +92,8 @@ void DealAndMark(Layout& l, Node* bar, float w, float h) {
   widgets::LocalizeCodeTexts(deal, {hud_texts::kDealNumber, hud_texts::kDailyDeal});
   l.hud.dealLabels.push_back(deal);
   Node* mark = widgets::Rounded(bar, "WinnableMark", {w / 2 - kMarkFromRight, 0}, {250, 62}, Color::FromHex(0x5E6B78), 31);
-  mark->SetTouchable(false);
+  // A press on the mark shows the move that lost the game.
+  mark->AddComponent<UiButton>([&hud = l.hud] { hud.OnWinnableMarkPressed(); });
   platform::Text* markText = widgets::Label(mark, "Text", "", {0, 1}, {240, 62}, {30, Color::White(), true});
   markText->GetNode().SetTouchable(false);
   widgets::LocalizeCodeTexts(markText, {hud_texts::kChecking, hud_texts::kWinnable, hud_texts::kNoWin, hud_texts::kLostUndo});
@@ -195,6 +196,11 @@ void BottomPanel(Layout& l) {
   hud.buttonsAction.back()->sound.buttonSoundType = storage::ButtonSoundType::Undo;
   hud.buttonsAction.push_back(add("Redo", UiSprites::kIconRedo, hud_texts::kRedo, [&hud] { hud.OnRedoPressed(); }));
   hud.buttonsAction.back()->sound.buttonSoundType = storage::ButtonSoundType::Undo;
+  UiButton* rewind = add("BackToWinnable", UiSprites::kIconUndo, hud_texts::kRewind, [&hud] { hud.OnBackToWinnablePressed(); });
+  rewind->GetNode().GetComponent<platform::RoundedRect>()->SetColor(Color::FromHex(0xB5483A));
+  rewind->GetNode().SetActive(false);
+  hud.buttonBackToWinnable.push_back(&rewind->GetNode());
+  hud.buttonsAction.push_back(rewind);
   UiButton* autoButton = add("AutoComplete", UiSprites::kIconAuto, hud_texts::kAuto, [&hud] { hud.OnPressAutoComplete(); });
   autoButton->GetNode().GetComponent<platform::RoundedRect>()->SetColor(Color::FromHex(0x2C9C4B));
   autoButton->GetNode().SetActive(false);

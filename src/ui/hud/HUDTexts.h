@@ -18,6 +18,7 @@ inline constexpr TaggedText kPlay{"txtPlay", "Play"};
 inline constexpr TaggedText kCalendar{"txtCalendar", "Calendar"};
 inline constexpr TaggedText kUndo{"txtUndo", "Undo"};
 inline constexpr TaggedText kRedo{"txtRedo", "Redo"};
+inline constexpr TaggedText kRewind{"txtRewind", "Rewind"};
 inline constexpr TaggedText kAuto{"txtAuto", "Auto"};
 inline constexpr TaggedText kHint{"txtHint", "Hint"};
 inline constexpr TaggedText kRules{"txtRules", "Rules"};

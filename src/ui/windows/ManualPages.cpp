@@ -30,6 +30,8 @@ const std::vector<ManualPage>& ManualPages::All() {
        "- H with nothing selected: hint\n"
        "- Ctrl+Z: undo\n"
        "- Ctrl+Y or Ctrl+Shift+Z: redo\n"
+       "- L or a press on the LOST mark: show the move that lost the game\n"
+       "- Ctrl+L or Rewind: back to the last winnable position\n"
        "- F2 or Ctrl+N: new game of the current difficulty\n"
        "- Ctrl+R: restart this game\n"
        "- M: card waterfall\n"

@@ -66,13 +66,24 @@ TEST(PlayCommand, KeysMoveCardsAsTheKeyboardDoes) {
   EXPECT_EQ(ReportLine(played.out, "moves:"), "moves: 2");
 }
 
+// redo plays an undone move again; rewind on a table that can still be won undoes nothing.
+TEST(PlayCommand, RedoAndRewindPlayAsTheHudDoes) {
+  const CliResult played = PlayScript("1", "8 a 1\nundo\nredo\nrewind\n");
+  EXPECT_EQ(played.status, 0);
+  EXPECT_EQ(played.err, "");
+  EXPECT_EQ(ReportLine(played.out, "freecells:"), "freecells: TC - - -");
+  EXPECT_EQ(ReportLine(played.out, "moves:"), "moves: 3");
+  EXPECT_EQ(ReportLine(played.out, "winnable:"), "winnable: yes");
+  EXPECT_EQ(ReportLine(played.out, "losing move:"), "losing move: none");
+}
+
 TEST(PlayCommand, WithoutMovesReportsTheDeal) {
   const CliResult played = PlayScript("1", "# nothing but a comment\n\n");
   EXPECT_EQ(played.status, 0);
   EXPECT_EQ(played.err, "");
   EXPECT_EQ(played.out, "foundations: - - - -\nfreecells: - - - -\n" + kDealOneColumns +
                             "moves: 0\nscore: 0\ntime: 0\nwon: no\ndeal: 1\nauto-offer: hidden\nplayed: 0 won: 0\n"
-                            "winnable: yes\n");
+                            "winnable: yes\nlosing move: none\n");
 }
 
 // Refused and unknown lines are reported with their line number in the file (comments and blank

@@ -1,0 +1,131 @@
+// The coach at the table: the move that lost a winnable game, shown and named, and Back to
+// winnable, played as a player reaches them (the mark, the L keys, the HUD's control).
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "control/ManagerLogic.h"
+#include "control/stage/StageManager.h"
+#include "game/driver/GameDriver.h"
+#include "platform/input/Keys.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Text.h"
+#include "table/SolitaireStageViewHelperClass.h"
+#include "ui/hud/HUDController.h"
+
+namespace e2e {
+namespace {
+
+using control::Winnability;
+using solver::Move;
+
+// Deal 1's opening of a win; column 5's top card to free cell c then loses it (the solver searches
+// the table out without a win).
+constexpr int kDeal = 1;
+const char* const kOpening[] = {"8 a 1", "8 7 1", "5 7 1", "8 5 1", "5 2 2", "4 2 1",
+                                "3 8 1", "6 b 1", "6 c 1", "6 h 1", "c h 1", "6 h 1"};
+const char* const kLosingMove = "5 c 1";
+
+class LosingMoveTest : public GameFixture {
+ protected:
+  ui::HUDController& Hud() const { return app->Hud(); }
+  void PlayText(const char* text) {
+    std::string error;
+    ASSERT_TRUE(Play(*Move::Parse(text), &error)) << text << ": " << error;
+  }
+  void PlayToTheLoss() {
+    for (const char* text : kOpening) PlayText(text);
+    ASSERT_EQ(WaitForVerdict(), Winnability::Winnable);
+    PlayText(kLosingMove);
+    ASSERT_EQ(WaitForVerdict(), Winnability::LostByMove);
+  }
+  std::string ReportLine(const std::string& key) const {
+    const std::string report = driver->Report();
+    const std::size_t at = report.find(key + ": ");
+    return at == std::string::npos ? "<none>" : report.substr(at, report.find('\n', at) - at);
+  }
+  std::string Notice() const { return Hud().textsHint.front()->String(); }
+  bool GhostShown() const { return app->View().GetNode().FindDescendant("LosingMoveGhost") != nullptr; }
+  void Key(platform::Key key, bool ctrl = false) {
+    host->Key(platform::KeyEvent{key, ctrl});
+    driver->Settle();
+  }
+  int Moves() const { return Stage().managerLogic->moves; }
+};
+
+// The losing move is remembered, reported, named in words and shown for two seconds on a press
+// of the mark or the L key.
+TEST_F(LosingMoveTest, TheMoveThatLostAWinnableGameIsShownAndNamed) {
+  Open(kDeal);
+  EXPECT_EQ(ReportLine("losing move"), "losing move: none");
+  PlayToTheLoss();
+  EXPECT_EQ(ReportLine("losing move"), "losing move: 5 c 1 (move 13)");
+  const auto& losing = Stage().LosingMoveOfGame();
+  ASSERT_TRUE(losing.has_value());
+  EXPECT_EQ(losing->Words().rfind("moving ", 0), 0u) << losing->Words();
+  EXPECT_NE(losing->Words().find("from column 5 to a free cell, move 13"), std::string::npos) << losing->Words();
+
+  platform::Node* mark = Hud().winnableMarks.front();
+  ASSERT_TRUE(mark->ActiveInHierarchy());
+  host->Tap(host->ScreenCenterOf(*mark));
+  driver->Settle();
+  EXPECT_TRUE(GhostShown());
+  EXPECT_EQ(Notice(), "The game was lost by " + losing->Words() + ".");
+  host->Render();
+  EXPECT_TRUE(host->SavePng(OutputPath("e2e-losing-move.png")));
+  driver->Wait(control::StageManager::kLosingMoveSeconds + 0.2);
+  EXPECT_FALSE(GhostShown());
+
+  Key(platform::Key::L);
+  EXPECT_TRUE(GhostShown());
+  // An undo takes the loss back, and the ghost with it.
+  driver->Undo();
+  EXPECT_FALSE(GhostShown());
+  EXPECT_EQ(WaitForVerdict(), Winnability::Winnable);
+  EXPECT_EQ(ReportLine("losing move"), "losing move: none");
+}
+
+// Back to winnable undoes, as undos paid one by one, to the last table the check proved winnable;
+// on a winnable table it does nothing.
+TEST_F(LosingMoveTest, BackToWinnableUndoesToTheLastWinnableTableAndPaysEachUndo) {
+  Open(kDeal);
+  PlayToTheLoss();
+  ASSERT_EQ(Moves(), 13);
+  const int score = Stage().managerLogic->score;
+
+  platform::Node* rewind = Hud().portraitLayout->FindDescendant("BackToWinnable");
+  ASSERT_NE(rewind, nullptr);
+  ASSERT_TRUE(rewind->ActiveInHierarchy());
+  host->Tap(host->ScreenCenterOf(*rewind));
+  driver->Settle();
+  EXPECT_EQ(Stage().executor.executedCommands.size(), std::size(kOpening));
+  EXPECT_EQ(Moves(), 14) << "the undo is counted";
+  EXPECT_LE(Stage().managerLogic->score, score) << "the undos take back what the moves paid";
+  EXPECT_EQ(WaitForVerdict(), Winnability::Winnable);
+  EXPECT_FALSE(rewind->ActiveInHierarchy());
+
+  // Ctrl+L on a winnable table says so and undoes nothing.
+  Key(platform::Key::L, true);
+  EXPECT_EQ(Stage().executor.executedCommands.size(), std::size(kOpening));
+  EXPECT_EQ(Notice(), "This table can still be won.");
+  // The undone moves wait for redo.
+  driver->Redo();
+  EXPECT_EQ(Stage().executor.executedCommands.size(), std::size(kOpening) + 1);
+}
+
+// A deal lost from its start has no losing move and no winnable table to go back to: both say so.
+TEST_F(LosingMoveTest, ADealLostFromItsStartSaysSoInsteadOfActing) {
+  Open(11982);
+  ASSERT_EQ(WaitForVerdict(), Winnability::Lost);
+  Key(platform::Key::L);
+  EXPECT_FALSE(GhostShown());
+  EXPECT_EQ(Notice(), "No move lost this game: it could not be won from where the check began.");
+  const int moves = Moves();
+  Key(platform::Key::L, true);
+  EXPECT_EQ(Notice(), "No earlier position of this game was proved winnable.");
+  EXPECT_EQ(Moves(), moves);
+  EXPECT_EQ(ReportLine("losing move"), "losing move: none");
+}
+
+}  // namespace
+}  // namespace e2e
