@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "control/solve/LosingMoveWarning.h"
 #include "solver/AutoPlay.h"
 #include "solver/MoveGenerator.h"
 #include "solver/Solver.h"
@@ -92,5 +93,47 @@ void BM_WinnabilityCheckRandomGames(benchmark::State& state) {
 void BM_WinnabilityCheckWinningGames(benchmark::State& state) { CheckMidGame(state, Source::Solution); }
 BENCHMARK(BM_WinnabilityCheckRandomGames)->Arg(5)->Arg(10)->Arg(20)->Arg(30)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_WinnabilityCheckWinningGames)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The warning before a losing move: on tables of random games that the in-game check proves
+// winnable, every legal move is tried, and the time from the move to the warning's decision is
+// measured. The argument is the number of random moves played first.
+void BM_LosingMoveWarning(benchmark::State& state) {
+  const int deals = std::min(DealCount(), 2000);
+  solver::Solver check;
+  solver::SolverOptions options;
+  options.maxStates = solver::kInGameCheckStates;
+  std::vector<solver::Position> winnable;
+  for (int deal = 1; deal <= deals; ++deal) {
+    const solver::Position p = RandomGameMiddle(deal, static_cast<int>(state.range(0)), static_cast<unsigned>(deal));
+    if (check.Solve(p, options).outcome == solver::Outcome::Solved) winnable.push_back(p);
+  }
+  control::LosingMoveWarning warning;
+  const double budgetMs = std::chrono::duration<double, std::milli>(control::LosingMoveWarning::kBudget).count();
+  for (auto _ : state) {
+    std::vector<double> ms;
+    long warned = 0;
+    long over = 0;
+    solver::MoveList moves;
+    for (const auto& p : winnable) {
+      solver::MoveGenerator::Generate(p, 4, moves);
+      for (const auto& candidate : moves) {
+        solver::Position after = p;
+        after.Apply(candidate.move);
+        const auto start = std::chrono::steady_clock::now();
+        warned += warning.Loses(after, 4) ? 1 : 0;
+        const double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        ms.push_back(took);
+        over += took > budgetMs ? 1 : 0;
+      }
+    }
+    state.counters["moves"] = static_cast<double>(ms.size());
+    state.counters["p50_ms"] = Percentile(ms, 0.5);
+    state.counters["p99_ms"] = Percentile(ms, 0.99);
+    state.counters["max_ms"] = Percentile(ms, 1.0);
+    state.counters["warned"] = static_cast<double>(warned);
+    state.counters["over_budget_pct"] = ms.empty() ? 0 : 100.0 * static_cast<double>(over) / static_cast<double>(ms.size());
+  }
+}
+BENCHMARK(BM_LosingMoveWarning)->Arg(10)->Arg(30)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -57,7 +57,9 @@
   /* The daily come-back reminders: none is set in the player's session unasked. */ \
   OPTION(bool, isDailyRemindersSet, isDailyRemindersSet, false)                    \
   /* The player has been asked once, after a first won daily challenge. */         \
-  OPTION(bool, isRemindersAsked, isRemindersAsked, false)
+  OPTION(bool, isRemindersAsked, isRemindersAsked, false)                          \
+  /* A move that would lose a table proved winnable is held for the player's word. */ \
+  OPTION(bool, isWarnLosingMoveSet, isWarnLosingMoveSet, false)
 
 // For the kinds of row a use of the list passes over.
 #define FC_SETTING_SKIP(...)

@@ -1,5 +1,6 @@
 // The coach at the table: the move that lost a winnable game, shown and named, and Back to
 // winnable, played as a player reaches them (the mark, the L keys, the HUD's control).
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,10 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
 #include "table/SolitaireStageViewHelperClass.h"
+#include "storage/GameSettings.h"
 #include "ui/hud/HUDController.h"
+#include "ui/windows/DialogWindowScreen.h"
+#include "ui/windows/ResultButtonIniter.h"
 
 namespace e2e {
 namespace {
@@ -125,6 +129,60 @@ TEST_F(LosingMoveTest, ADealLostFromItsStartSaysSoInsteadOfActing) {
   EXPECT_EQ(Notice(), "No earlier position of this game was proved winnable.");
   EXPECT_EQ(Moves(), moves);
   EXPECT_EQ(ReportLine("losing move"), "losing move: none");
+}
+
+// With the warning on, the losing move is held: "Take it back" leaves the table and the counters
+// as they were; asked again by the keys, "Play it" plays it as a normal move. Off, nothing asks.
+TEST_F(LosingMoveTest, TheWarningHoldsALosingMoveUntilThePlayerAnswers) {
+  Open(kDeal);
+  storage::GameSettings::instance().isWarnLosingMoveSet = true;
+  // The test is about the question, not the speed of a sanitized build on a busy machine.
+  Stage().Warning().SetBudget(std::chrono::seconds(10));
+  for (const char* text : kOpening) PlayText(text);
+  ASSERT_EQ(WaitForVerdict(), Winnability::Winnable);
+  // The cards and the counters; the clock runs on while the question waits.
+  const auto tableAndCounters = [this] {
+    const std::string report = driver->Report();
+    return report.substr(0, report.find("time:")) + ReportLine("score");
+  };
+  const std::string table = tableAndCounters();
+  const int moves = Moves();
+
+  std::string error;
+  Play(*Move::Parse(kLosingMove), &error);
+  driver->Settle();
+  ASSERT_TRUE(IsOpen("DialogPref"));
+  auto* dialog = Find("DialogPref")->GetComponent<ui::DialogWindowScreen>();
+  EXPECT_EQ(dialog->headText->String(), "This move loses the game");
+  ASSERT_EQ(dialog->buttons.size(), 2u);
+  EXPECT_EQ(dialog->buttons[0]->text->String(), "Play it");
+  EXPECT_EQ(dialog->buttons[1]->text->String(), "Take it back");
+  host->Tap(host->ScreenCenterOf(dialog->buttons[1]->GetNode()));
+  RunUntil([this] { return !IsOpen("DialogPref"); });
+  driver->Settle();
+  EXPECT_EQ(tableAndCounters(), table);
+  EXPECT_EQ(Moves(), moves);
+  EXPECT_EQ(Stage().executor.executedCommands.size(), std::size(kOpening));
+
+  // Keyboard play: column 5, then free cell c.
+  Key(platform::Key::Num5);
+  Key(platform::Key::C);
+  ASSERT_TRUE(IsOpen("DialogPref"));
+  dialog = Find("DialogPref")->GetComponent<ui::DialogWindowScreen>();
+  host->Tap(host->ScreenCenterOf(dialog->buttons[0]->GetNode()));
+  RunUntil([this] { return !IsOpen("DialogPref"); });
+  driver->Settle();
+  EXPECT_EQ(Moves(), moves + 1);
+  EXPECT_EQ(WaitForVerdict(), Winnability::LostByMove);
+  EXPECT_EQ(ReportLine("losing move"), "losing move: 5 c 1 (move 13)");
+
+  // Off (as it starts), the same move goes through at once.
+  driver->Undo();
+  ASSERT_EQ(WaitForVerdict(), Winnability::Winnable);
+  storage::GameSettings::instance().isWarnLosingMoveSet = false;
+  ASSERT_TRUE(Play(*Move::Parse(kLosingMove), &error)) << error;
+  EXPECT_FALSE(IsOpen("DialogPref"));
+  EXPECT_EQ(WaitForVerdict(), Winnability::LostByMove);
 }
 
 }  // namespace

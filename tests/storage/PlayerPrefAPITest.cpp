@@ -23,7 +23,8 @@ constexpr const char* kDefaultsRecord =
     R"("scoreComulativeVegasOne":0,"scoreComulativeVegasThree":0,"cardSlot":4,"danceCurrentCounter":0,)"
     R"("moves":"","topScore":"","gamesPlayed":"","gamesWon":"","winRate":"","shortestTime":"",)"
     R"("currentWinningStreak":"","currentLosingStreak":"","maxWinningStreak":"",)"
-    R"("isWinnableMarkSet":true,"isSafeMovesHomeSet":false,"isDailyRemindersSet":false,"isRemindersAsked":false}})";
+    R"("isWinnableMarkSet":true,"isSafeMovesHomeSet":false,"isDailyRemindersSet":false,"isRemindersAsked":false,)"
+    R"("isWarnLosingMoveSet":false}})";
 
 using PlayerPrefAPITest = StorageFixture;
 

@@ -95,7 +95,8 @@ TEST_F(SettingFieldsTest, TodaysRecordLoadsAndIsWrittenBackUnchanged) {
                    s.isEffectSet, s.isCongratsScreenSet, s.isHighLightFreeCards, s.isStatusBar, s.isWinnableMarkSet}) {
     EXPECT_FALSE(off);
   }
-  for (bool on : {s.isComulativeVegasSet, s.isOneCardSet, s.isHandSet, s.isCalendarGame, s.isSafeMovesHomeSet}) {
+  for (bool on : {s.isComulativeVegasSet, s.isOneCardSet, s.isHandSet, s.isCalendarGame, s.isSafeMovesHomeSet,
+                  s.isWarnLosingMoveSet}) {
     EXPECT_TRUE(on);
   }
   EXPECT_EQ(s.visualPlayBackgroundSet, 1);
@@ -119,6 +120,7 @@ TEST_F(SettingFieldsTest, ARecordFromBeforeTheSolverOptionsGainsThemAtTheEnd) {
   StartWith(Fixture("SettingBeforeSolverOptions.json"));
   EXPECT_TRUE(Settings().isWinnableMarkSet);
   EXPECT_FALSE(Settings().isSafeMovesHomeSet);
+  EXPECT_FALSE(Settings().isWarnLosingMoveSet);
   EXPECT_FALSE(Settings().isSoundSet);
 
   PlayerPrefAPI::Set();
@@ -127,6 +129,7 @@ TEST_F(SettingFieldsTest, ARecordFromBeforeTheSolverOptionsGainsThemAtTheEnd) {
   expected.replace(expected.find("\"isSafeMovesHomeSet\":true"), 25, "\"isSafeMovesHomeSet\":false");
   expected.replace(expected.find("\"isDailyRemindersSet\":true"), 26, "\"isDailyRemindersSet\":false");
   expected.replace(expected.find("\"isRemindersAsked\":true"), 23, "\"isRemindersAsked\":false");
+  expected.replace(expected.find("\"isWarnLosingMoveSet\":true"), 26, "\"isWarnLosingMoveSet\":false");
   EXPECT_EQ(store.GetString(PrefKeys::Setting), expected);
 }
 
@@ -141,7 +144,8 @@ TEST_F(SettingFieldsTest, ARecordFromBeforeTheRemindersSwitchLeavesThemOffAndUna
 
   PlayerPrefAPI::Set();
   std::string expected = stored;
-  expected.replace(expected.size() - 2, 2, R"(,"isDailyRemindersSet":false,"isRemindersAsked":false}})");
+  expected.replace(expected.size() - 2, 2,
+                   R"(,"isDailyRemindersSet":false,"isRemindersAsked":false,"isWarnLosingMoveSet":false}})");
   EXPECT_EQ(store.GetString(PrefKeys::Setting), expected);
 }
 

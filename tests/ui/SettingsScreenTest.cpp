@@ -47,6 +47,8 @@ const Switch kSwitches[] = {
      &storage::RecordPref::isSafeMovesHomeSet},
     {"DailyReminders", &SettingsScreen::dailyRemindersSwitch, &storage::GameSettings::isDailyRemindersSet,
      &storage::RecordPref::isDailyRemindersSet},
+    {"WarnLosingMove", &SettingsScreen::warnLosingMoveSwitch, &storage::GameSettings::isWarnLosingMoveSet,
+     &storage::RecordPref::isWarnLosingMoveSet},
 };
 
 class SettingsScreenTest : public UiFixture {

@@ -15,6 +15,7 @@
 #include "control/commands/RedoList.h"
 #include "control/stage/IHUDGameActions.h"
 #include "control/solve/LosingMove.h"
+#include "control/solve/LosingMoveWarning.h"
 #include "control/solve/Winnability.h"
 #include "control/stage/IStageHUD.h"
 #include "engine/Card.h"
@@ -196,6 +197,7 @@ class StageManager : public platform::Behaviour,
   // The move that lost the game on the table, once the check has proved it; none while the
   // table is winnable, unknown, or lost from the deal on.
   const std::optional<LosingMove>& LosingMoveOfGame() const { return losingMove_; }
+  LosingMoveWarning& Warning() { return warning_; }
   // How long ShowLosingMove shows the move.
   static constexpr double kLosingMoveSeconds = 2.0;
 
@@ -318,6 +320,10 @@ class StageManager : public platform::Behaviour,
   // After a verdict: the losing move found or forgotten, the last winnable depth kept.
   void FollowVerdict();
   void HideLosingMove();
+  // With the warning on, a player's move that would lose a table proved winnable is held and the
+  // player asked; true when it is held. Automatic moves never come here.
+  bool HoldsLosingMove(int id, int dest, int parent_id);
+  void AskAboutLosingMove(int id, int dest, int parent_id);
   // A new deal or a restart: no verdict of the old table says anything of the new one.
   void ForgetVerdicts();
   void StartSolution();
@@ -358,6 +364,7 @@ class StageManager : public platform::Behaviour,
   std::optional<std::pair<Winnability, bool>> shownMark_;
   RedoList redo_;
   std::optional<LosingMove> lastMove_;
+  LosingMoveWarning warning_;
   std::optional<LosingMove> losingMove_;
   // The card and place ShowLosingMove has on the table, and the routine that takes it away.
   std::optional<std::pair<int, solver::Place>> shownLosingMove_;

@@ -10,6 +10,7 @@
 #include "control/commands/MoveCardCommand.h"
 #include "control/commands/MoveHintCommand.h"
 #include "control/commands/ShakeCardCommand.h"
+#include "control/solve/TablePosition.h"
 #include "control/stage/IStageHUD.h"
 #include "control/stage/IStageTable.h"
 #include "control/stage/IStageWindows.h"
@@ -92,6 +93,38 @@ void StageManager::PlayMove(int id, int dest, int parent_id) {
   safeHomePending_ = settings_.isSafeMovesHomeSet;
 }
 
+bool StageManager::HoldsLosingMove(int id, int dest, int parent_id) {
+  if (!settings_.isWarnLosingMoveSet || solutionPlaying_ || links_.piles->IsAutoMoveActive()) return false;
+  // Only a table proved winnable can be lost by a move.
+  if (tableChanged_ || watch_->State() != Winnability::Winnable) return false;
+  RememberMove(id, dest);
+  const auto now = TablePosition::Read(*links_.piles);
+  if (!lastMove_ || !now) return false;
+  solver::Position after = now->Position();
+  after.Apply(lastMove_->move);
+  if (!warning_.Loses(after, now->FreeCells())) return false;
+  AskAboutLosingMove(id, dest, parent_id);
+  return true;
+}
+
+void StageManager::AskAboutLosingMove(int id, int dest, int parent_id) {
+  if (!links_.windows) return;
+  const std::string words = lastMove_ ? lastMove_->Words() : "";
+  // The window stack may outlive the controller: its buttons call in only while it is there.
+  auto playIt = [this, id, dest, parent_id] {
+    links_.windows->CloseTopWindow();
+    // The table is the one the question was asked about unless something moved under it.
+    if (!solitaire || !solitaire->CanAttach(id, dest) || ReplayRefusal(id, dest, parent_id) != "") return;
+    SetSpeed(table::Speed::Move);
+    PlaySlide(id);
+    PlayMove(id, dest, parent_id);
+  };
+  auto takeBack = [this] { links_.windows->CloseTopWindow(); };
+  links_.windows->ShowDialog("This move loses the game", words.empty() ? "" : "M" + words.substr(1) + ".",
+                             {StageButton{"Play it", 2, platform::WhileAlive(*this, playIt)},
+                              StageButton{"Take it back", 0, platform::WhileAlive(*this, takeBack), true}});
+}
+
 // ---------------------------------------------------------------- card actions
 
 void StageManager::OnClickCard(int id, int parent_id) {
@@ -104,6 +137,7 @@ void StageManager::OnClickCard(int id, int parent_id) {
     SetSpeed(table::Speed::Move);
     const int dest = solitaire->GetBetterPlace(id);
     if (RefusesRunToSingleSpot(id, dest)) return;
+    if (HoldsLosingMove(id, dest, parent_id)) return;
     PlaySlide(id);
     PlayMove(id, dest, parent_id);
     return;
@@ -122,6 +156,12 @@ void StageManager::OnDropCard(int id, int parent_id, const std::vector<int>& nea
     for (const int near : nearest_cards_id) {
       if (near == id || near == parent_id || near == nullCard) throw std::invalid_argument("Invalid near card!");
       if (!solitaire->CanAttach(id, near) || RefusesRunToSingleSpot(id, near)) continue;
+      if (HoldsLosingMove(id, near, parent_id)) {
+        // The card waits where it lay for the player's answer.
+        SetSpeed(table::Speed::Undo);
+        executor.Execute(std::make_unique<MoveCardCommand>(*viewer, nullptr, id, parent_id, -1, true, false), false);
+        return;
+      }
       SetSpeed(table::Speed::Move);
       PlaySlide(id);
       PlayMove(id, near, parent_id);

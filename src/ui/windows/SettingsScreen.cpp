@@ -116,7 +116,8 @@ void SettingsScreen::Init() {
       {effectsSwitch, s.isEffectSet},        {viewScoreTimeSwitch, s.isMoveTimeSet},
       {leftHandSwitch, s.isHandSet},         {autoCompleteSwitch, s.isAutoCompleteSet},
       {winnableMarkSwitch, s.isWinnableMarkSet}, {safeMovesHomeSwitch, s.isSafeMovesHomeSet},
-      {dailyRemindersSwitch, s.isDailyRemindersSet}};
+      {dailyRemindersSwitch, s.isDailyRemindersSet},
+      {warnLosingMoveSwitch, s.isWarnLosingMoveSet}};
   for (const auto& [toggle, value] : switches) {
     if (toggle) toggle->Init(value);
   }
@@ -231,6 +232,11 @@ void SettingsScreen::OnDailyReminders() {
   TakeSwitch(dailyRemindersSwitch, Settings().isDailyRemindersSet);
   // A player who chose here is not asked again after a won daily challenge.
   Settings().isRemindersAsked = true;
+  StoreSettings();
+}
+
+void SettingsScreen::OnWarnLosingMove() {
+  TakeSwitch(warnLosingMoveSwitch, Settings().isWarnLosingMoveSet);
   StoreSettings();
 }
 
@@ -412,7 +418,7 @@ namespace {
 using platform::Node;
 using platform::Vec2;
 
-constexpr float kSwitchRow = 98, kOptionRow = 128, kPictureRow = 330, kButtonRow = 150, kRowGap = 10;
+constexpr float kSwitchRow = 90, kOptionRow = 128, kPictureRow = 330, kButtonRow = 150, kRowGap = 10;
 // Upright, every row stands in one column: they close up a little to stay inside the panel.
 constexpr float kUprightRowGap = 5;
 
@@ -578,6 +584,8 @@ void SettingsScreen::BuildView(platform::Node& window, SettingsScreen& view) {
   s->autoCompleteSwitch = SwitchRow(first, "AutoComplete", "Automatic completion", [s] { s->OnAutoCompleteSet(); });
   s->winnableMarkSwitch = SwitchRow(first, "WinnableMark", "Winnability mark", [s] { s->OnWinnableMark(); });
   s->safeMovesHomeSwitch = SwitchRow(first, "SafeMovesHome", "Safe moves home", [s] { s->OnSafeMovesHome(); });
+  s->warnLosingMoveSwitch =
+      SwitchRow(first, "WarnLosingMove", "Warn before a losing move", [s] { s->OnWarnLosingMove(); });
 
   s->dailyRemindersSwitch = SwitchRow(first, "DailyReminders", "Daily reminders", [s] { s->OnDailyReminders(); });
 

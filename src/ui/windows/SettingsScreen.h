@@ -39,6 +39,7 @@ class SettingsScreen : public platform::Behaviour {
   ToggleVis* winnableMarkSwitch = nullptr;
   ToggleVis* safeMovesHomeSwitch = nullptr;
   ToggleVis* dailyRemindersSwitch = nullptr;
+  ToggleVis* warnLosingMoveSwitch = nullptr;
   std::array<platform::Node*, 3> orientationObj{};
   std::array<platform::Node*, 3> cardSlotObj{};
   platform::Image* visualPlayBackgroundImage = nullptr;
@@ -67,6 +68,7 @@ class SettingsScreen : public platform::Behaviour {
   void OnWinnableMark();
   void OnSafeMovesHome();
   void OnDailyReminders();
+  void OnWarnLosingMove();
   void OnOrientation(int value);
   void OnChangeCardSlot(int value);
   void OnOkChange();

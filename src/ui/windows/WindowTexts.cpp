@@ -48,6 +48,7 @@ std::vector<TaggedText> Build() {
       kSettingsTitle, kSound, kTapToMove, kAutoHints, kDimLocked, kEffects, kShowMovesTime, kLeftHanded,
       kAutoCompletion, kWinnabilityMark, kSafeMovesHome, kDailyReminders, kRemindersQuestionTitle,
       kRemindersQuestionText, kRemindMe, kFreeCells, kOrientation, kPortrait, kLandscape, kAuto,
+      kAutoCompletion, kWinnabilityMark, kSafeMovesHome, kWarnLosingMove, kFreeCells, kOrientation, kPortrait, kLandscape, kAuto,
       kTable, kCardBack, kCardFaces, kResetScore, kStatistics, kRules, kPrivacyPolicy, kFeedback, kBack,
       kChangeSettingTitle, kChangeSettingText, kConfirm, kCancel, kResetScoreTitle, kResetScoreText, kPrivacyText,
       kFeedbackTitle, kFeedbackText, kPrivacyTextDesktop, kFeedbackTextDesktop, kWriteEmail, kCantChangeTitle, kCantChangeText,

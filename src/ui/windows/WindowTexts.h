@@ -32,6 +32,7 @@ inline constexpr TaggedText kRemindersQuestionTitle{"txtRemindersQuestionTitle",
 inline constexpr TaggedText kRemindersQuestionText{
     "txtRemindersQuestionText", "Would you like a reminder each day\nwhen a new daily challenge is ready?"};
 inline constexpr TaggedText kRemindMe{"txtRemindMe", "Remind me"};
+inline constexpr TaggedText kWarnLosingMove{"txtWarnLosingMove", "Warn before a losing move"};
 inline constexpr TaggedText kFreeCells{"txtFreeCells", "Free cells"};
 inline constexpr TaggedText kOrientation{"txtOrientation", "Orientation"};
 inline constexpr TaggedText kPortrait{"txtPortrait", "Portrait"};
