@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "control/solve/Winnability.h"
 #include "control/stage/DealOnTable.h"
 #include "table/ITableHUD.h"
@@ -34,6 +36,8 @@ class IStageHUD : public table::ITableHUD {
   virtual void ShowSolutionControls(bool visible) = 0;
   // A short notice over the table.
   virtual void ShowMessage(StageMessage message) = 0;
+  // A short notice over the table in the words given (the coach's: the losing move, back to winnable).
+  virtual void ShowNotice(const std::string& text) = 0;
   // A window or a menu is open over the table.
   virtual bool CoversTable() const = 0;
 };

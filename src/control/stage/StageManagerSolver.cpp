@@ -114,7 +114,7 @@ void StageManager::ShowLosingMove() {
   if (!losingMove_) {
     if (hud) {
       const Winnability state = watch_->State();
-      hud->ShowMessage(state == Winnability::Lost ? "No move lost this game: it could not be won from where the check began."
+      hud->ShowNotice(state == Winnability::Lost ? "No move lost this game: it could not be won from where the check began."
                                                   : "No move has lost this game.");
     }
     return;
@@ -127,7 +127,7 @@ void StageManager::ShowLosingMove() {
     losingMoveRoutine_ = {};
     HideLosingMove();
   }));
-  if (hud) hud->ShowMessage("The game was lost by " + losingMove_->Words() + ".");
+  if (hud) hud->ShowNotice("The game was lost by " + losingMove_->Words() + ".");
 }
 
 void StageManager::HideLosingMove() {
@@ -146,11 +146,11 @@ void StageManager::BackToWinnable() {
   while (!winnableDepths_.empty() && winnableDepths_.back() > depth) winnableDepths_.pop_back();
   const Winnability state = tableChanged_ ? Winnability::Checking : watch_->State();
   if (state == Winnability::Winnable) {
-    if (hud) hud->ShowMessage("This table can still be won.");
+    if (hud) hud->ShowNotice("This table can still be won.");
     return;
   }
   if (state == Winnability::Checking) {
-    if (hud) hud->ShowMessage("The check of this table has not answered yet.");
+    if (hud) hud->ShowNotice("The check of this table has not answered yet.");
     return;
   }
   std::optional<std::size_t> target;
@@ -158,7 +158,7 @@ void StageManager::BackToWinnable() {
     if (*it < depth) target = *it;
   }
   if (!target) {
-    if (hud) hud->ShowMessage("No earlier position of this game was proved winnable.");
+    if (hud) hud->ShowNotice("No earlier position of this game was proved winnable.");
     return;
   }
   // Each step back is an undo, paid as one; only the last glides.

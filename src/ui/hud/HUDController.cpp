@@ -485,8 +485,11 @@ void HUDController::ShowSolutionControls(bool visible) {
 }
 
 void HUDController::ShowMessage(control::StageMessage message) {
-  const std::string text = message == control::StageMessage::SolverGaveUp ? hud_texts::kSolverGaveUp.text
-                                                                           : hud_texts::kSolverNoWin.text;
+  ShowNotice(message == control::StageMessage::SolverGaveUp ? hud_texts::kSolverGaveUp.text
+                                                            : hud_texts::kSolverNoWin.text);
+}
+
+void HUDController::ShowNotice(const std::string& text) {
   for (platform::Text* label : textsHint) label->SetString(text);
   for (platform::Node* panel : hintsShow) SetActive(panel, true);
   if (hintRoutine_) StopRoutine(hintRoutine_);

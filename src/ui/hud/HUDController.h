@@ -170,6 +170,7 @@ class HUDController : public platform::Behaviour,
   void ShowSolutionControls(bool visible) override;
   // A notice over the table for a few seconds.
   void ShowMessage(control::StageMessage message) override;
+  void ShowNotice(const std::string& text) override;
   // A window of the stack, the play menu or the numbered-deal window is open.
   bool CoversTable() const override;
   void OnSolvePressed();

@@ -66,6 +66,7 @@ class RecordingHud : public IStageHUD {
   void ShowGameMode(GameMode) override {}
   void ShowSolutionControls(bool) override {}
   void ShowMessage(StageMessage) override {}
+  void ShowNotice(const std::string&) override {}
   bool CoversTable() const override { return false; }
   bool completeShown = false;
   std::function<void()> trigger;
