@@ -435,14 +435,16 @@ void HUDController::ShowWinnability(control::Winnability mark, bool shown) {
   winnability = mark;
   winnabilityShown = shown;
   const std::string text = WinnabilityText(mark);
+  const bool lost = shown && (mark == control::Winnability::Lost || mark == control::Winnability::LostByMove);
   for (platform::Node* pill : winnableMarks) {
     pill->SetActive(shown && !text.empty());
+    // The mark is a button only while it has a losing move to show.
+    pill->SetTouchable(lost);
     if (auto* fill = pill->GetComponent<platform::RoundedRect>()) fill->SetColor(WinnabilityColor(mark));
     if (platform::Node* label = pill->FindChild("Text")) {
       if (auto* t = label->GetComponent<platform::Text>()) t->SetString(text);
     }
   }
-  const bool lost = shown && (mark == control::Winnability::Lost || mark == control::Winnability::LostByMove);
   bool changed = false;
   for (platform::Node* button : buttonBackToWinnable) {
     changed = changed || button->ActiveSelf() != lost;
