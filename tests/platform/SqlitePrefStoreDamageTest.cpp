@@ -9,22 +9,15 @@
 
 #include "platform/Log.h"
 #include "platform/SqlitePrefStore.h"
+#include "support/RawSql.h"
 #include "support/TempFolder.h"
 
 namespace platform {
 namespace {
 
+using testing::RawSql;
 using testing::TempFolder;
 
-// Runs SQL on a database through a connection of its own.
-void RawSql(const std::filesystem::path& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
 
 TEST(SqlitePrefStoreRowsTest, RowsThatDontFitAreSkippedAndLoggedOnce) {
   TempFolder folder;

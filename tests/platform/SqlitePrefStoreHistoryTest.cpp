@@ -6,11 +6,13 @@
 
 #include "platform/MemoryPrefStore.h"
 #include "platform/SqlitePrefStore.h"
+#include "support/RawSql.h"
 #include "support/TempFolder.h"
 
 namespace platform {
 namespace {
 
+using testing::RawSql;
 using testing::TempFolder;
 
 std::vector<std::string> Records(const IPrefStore& store) {
@@ -19,15 +21,6 @@ std::vector<std::string> Records(const IPrefStore& store) {
   return records;
 }
 
-// Runs SQL on the file through a connection of its own, as another program would.
-void RunSql(const std::filesystem::path& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
 
 TEST(PrefStoreHistory, KeepsTheNewestGamesInOrderAcrossReopening) {
   TempFolder folder;
@@ -57,7 +50,7 @@ TEST(PrefStoreHistory, KeepsTheNewestGamesInOrderAcrossReopening) {
 TEST(PrefStoreHistory, AStoreFromBeforeTheHistoryOpensWithNone) {
   TempFolder folder;
   const auto path = folder / SqlitePrefStore::kFileName;
-  RunSql(path,
+  RawSql(path,
          "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value);"
          "INSERT INTO prefs VALUES ('GameSeed', 'int', 617);");
   {
@@ -75,7 +68,7 @@ TEST(PrefStoreHistory, AStoreFromBeforeTheHistoryOpensWithNone) {
 TEST(PrefStoreHistory, AHistoryTableOfAnotherShapeIsMovedAsideNotTheStore) {
   TempFolder folder;
   const auto path = folder / SqlitePrefStore::kFileName;
-  RunSql(path,
+  RawSql(path,
          "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value);"
          "INSERT INTO prefs VALUES ('GameSeed', 'int', 5);"
          "CREATE TABLE game_history (x); INSERT INTO game_history VALUES ('odd');");
@@ -84,7 +77,7 @@ TEST(PrefStoreHistory, AHistoryTableOfAnotherShapeIsMovedAsideNotTheStore) {
   EXPECT_TRUE(store.History().empty());
   store.AppendHistory(1, "new", 10);
   EXPECT_EQ(Records(store), std::vector<std::string>{"new"});
-  RunSql(path, "SELECT x FROM game_history_unreadable");
+  RawSql(path, "SELECT x FROM game_history_unreadable");
 }
 
 TEST(PrefStoreHistory, ARowSetAsideLeavesTheHistoryForGood) {
@@ -106,7 +99,7 @@ TEST(PrefStoreHistory, ARowSetAsideLeavesTheHistoryForGood) {
     store.SetAsideHistory(store.History().front().id, "unreadable");
   }
   EXPECT_EQ(Records(SqlitePrefStore(path)), std::vector<std::string>{"b"});
-  RunSql(path, "CREATE TABLE check_aside AS SELECT * FROM game_history_set_aside WHERE record = 'a' AND why = 'unreadable'");
+  RawSql(path, "CREATE TABLE check_aside AS SELECT * FROM game_history_set_aside WHERE record = 'a' AND why = 'unreadable'");
 }
 
 // A game and the statistics it changed are written together: while another program holds the
