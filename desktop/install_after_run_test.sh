@@ -19,8 +19,9 @@ else
   (cd "$source_dir" && tar --exclude='./build*' -cf - .) | (cd "$copy" && tar -xf -)
 fi
 [ -x "$copy/run" ] || { echo "the copy has no ./run"; exit 1; }
-# A test among others: the build takes a share of the machine.
-export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-4}
+# A test among others, started first: the build takes half the machine and the suite the rest.
+half=$(( $(nproc) / 2 )); [ "$half" -ge 2 ] || half=2
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$half}
 out=$("$copy/run" --version 2>&1) || { echo "./run failed: $(echo "$out" | tail -5)"; exit 1; }
 echo "$out" | tail -1 | grep -q '^freecell ' || { echo "./run did not start the game: $(echo "$out" | tail -3)"; exit 1; }
 prefix=$scratch/prefix
