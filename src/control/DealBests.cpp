@@ -10,18 +10,18 @@ bool SameDeal(const GameRecord& a, const GameRecord& b) {
   return a.daily.empty() ? b.daily.empty() && a.deal == b.deal : a.daily == b.daily;
 }
 
-std::string Clock(int seconds) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
-  return text;
-}
-
 // The smaller (or with more, the larger) of a best so far and a new figure.
 void Keep(std::optional<int>& best, int value, bool larger = false) {
   if (!best || (larger ? value > *best : value < *best)) best = value;
 }
 
 }  // namespace
+
+std::string DealBests::Clock(int seconds) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+  return text;
+}
 
 DealBests DealBests::Of(const std::vector<GameRecord>& games, const GameRecord& game) {
   DealBests bests;

@@ -24,6 +24,8 @@ struct DealBests {
   // The line the result window shows: "Your best on deal 617: 98 moves in 4:12." (or "on the
   // daily challenge of 2027-01-04"); empty before a win.
   std::string Line(const GameRecord& game) const;
+  // A best time as the line writes it: "4:12".
+  static std::string Clock(int seconds);
 };
 
 // Which of a won game's figures beat every earlier win of its deal (all of them for a first win).

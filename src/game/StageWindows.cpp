@@ -1,6 +1,10 @@
 #include "game/StageWindows.h"
 
+#include "control/DealBests.h"
+#include "platform/TextFormat.h"
 #include "ui/PopUpManager.h"
+#include "ui/widgets/UiStyle.h"
+#include "ui/windows/WindowTexts.h"
 #include "ui/hud/HUDTexts.h"
 #include "ui/StringsConvert.h"
 
@@ -19,17 +23,40 @@ std::string Text(control::StageResultLine::Kind kind, int value) {
                                                       : std::to_string(value);
 }
 
+// The notes under the figures: the bests on the deal (in the felt's green when this game set one),
+// then the solver's count; each only when it is known.
+void AddBests(const control::DealOnTable& deal, const control::StageDealBests& bests,
+              std::vector<ui::ResultTextLineData>& texts) {
+  namespace wt = ui::window_texts;
+  const bool daily = deal.kind == control::DealOnTable::Kind::Daily;
+  if (bests.fewestMoves && bests.bestSeconds && deal.kind != control::DealOnTable::Kind::None) {
+    const auto& line = bests.newBest ? (daily ? wt::kNewBestOnDaily : wt::kNewBestOnDeal)
+                                     : (daily ? wt::kBestOnDaily : wt::kBestOnDeal);
+    const std::string name = daily ? deal.Day() : std::to_string(deal.number);
+    texts.emplace_back(platform::FormatPlaceholders(line.text, {name, std::to_string(*bests.fewestMoves),
+                                                                control::DealBests::Clock(*bests.bestSeconds)}),
+                       bests.newBest ? ui::style::Felt() : ui::style::InkSoft());
+    texts.back().isImageMark = bests.newBest;
+  }
+  if (bests.shortestKnown) {
+    texts.emplace_back(platform::FormatPlaceholders(wt::kShortestKnown.text, {std::to_string(*bests.shortestKnown)}),
+                       ui::style::InkSoft());
+  }
+}
+
 }  // namespace
 
 void StageWindows::ShowWin(std::function<void()> callback) { popUps_.ShowWin(std::move(callback)); }
 
 void StageWindows::ShowResult(const control::DealOnTable& deal, const std::vector<control::StageResultLine>& lines,
-                              bool isAwarded, const std::vector<control::StageButton>& buttons) {
+                              const control::StageDealBests& bests, bool isAwarded,
+                              const std::vector<control::StageButton>& buttons) {
   std::vector<ui::ResultTextLineData> texts;
   for (const auto& line : lines) {
     texts.emplace_back(Text(line.kind, line.value), platform::Color::White(), line.record, Text(line.kind, line.best),
                        platform::Color::White());
   }
+  AddBests(deal, bests, texts);
   popUps_.ShowResult(ui::hud_texts::DealName(deal), texts, isAwarded, Buttons(buttons));
 }
 

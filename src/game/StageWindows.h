@@ -14,7 +14,8 @@ class StageWindows : public control::IStageWindows {
   explicit StageWindows(ui::PopUpManager& popUps) : popUps_(popUps) {}
 
   void ShowWin(std::function<void()> callback) override;
-  void ShowResult(const control::DealOnTable& deal, const std::vector<control::StageResultLine>& lines, bool isAwarded,
+  void ShowResult(const control::DealOnTable& deal, const std::vector<control::StageResultLine>& lines,
+                  const control::StageDealBests& bests, bool isAwarded,
                   const std::vector<control::StageButton>& buttons) override;
   void ShowDialog(const std::string& head, const std::string& info,
                   const std::vector<control::StageButton>& buttons) override;

@@ -18,6 +18,10 @@ std::string ExperimentLastValue(const std::string& experimentKey) {
   return "experiment-" + upper + "-lastValue";
 }
 
+std::string ShortestKnown(int deal, int freeCells) {
+  return "ShortestKnown." + std::to_string(deal) + "." + std::to_string(freeCells);
+}
+
 std::string DateKey(int day, int month, int year) { return PaddedPart(day) + PaddedPart(month) + std::to_string(year); }
 
 }  // namespace storage::PrefKeys

@@ -77,6 +77,10 @@ std::string ExperimentLastValue(const std::string& experimentKey);
 // and writer goes through here.
 std::string DateKey(int day, int month, int year);
 
+// The solver's move count for a deal played with freeCells cells ("ShortestKnown.617.4"), -1 when
+// it found no win.
+std::string ShortestKnown(int deal, int freeCells);
+
 // The mark of day index dayIndex (0 for the 1st) of month (1 to 12) of year.
 inline std::string MonthDayMark(int dayIndex, int month, int year) { return DateKey(dayIndex, month, year); }
 

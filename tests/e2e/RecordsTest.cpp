@@ -1,14 +1,19 @@
 // A won game's end as the player sees it: the win banner, the HUD behind it, the result window's
 // records and the statistics window afterwards.
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
 
+#include "control/DealBests.h"
+#include "control/GameHistory.h"
 #include "control/ManagerLogic.h"
 #include "control/StatsSettings.h"
+#include "control/solve/ShortestKnown.h"
 #include "control/stage/StageManager.h"
+#include "solver/Solver.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
 #include "platform/world/Behaviour.h"
@@ -52,6 +57,14 @@ class RecordsTest : public GameFixture {
     for (const char* row : {"ScoreRow", "TimeRow", "MovesRow"}) {
       const platform::Node* mark = game::GameDriver::ShownDescendant(*Find("ResultPref"), row);
       if (mark && game::GameDriver::ShownDescendant(*mark, "Record")) shown.push_back(row);
+    }
+    return shown;
+  }
+  // The lines under the figures, as shown.
+  std::vector<std::string> Notes() const {
+    std::vector<std::string> shown;
+    for (const platform::Text* note : Result()->noteTexts) {
+      if (note->GetNode().ActiveInHierarchy()) shown.push_back(note->String());
     }
     return shown;
   }
@@ -127,6 +140,38 @@ TEST_F(RecordsTest, TheResultShowsEachRecordAndTheStatisticsADashForNone) {
   }
   host->Render();
   EXPECT_TRUE(host->SavePng(OutputPath("e2e-statistics-records.png")));
+}
+
+// The result window names the player's bests on the deal beside the game's figures, marks a win
+// that beats them, and gives the solver's count, searched in the background while the deal was
+// played and kept in the store.
+TEST_F(RecordsTest, TheResultNamesTheBestsOnTheDealAndTheShortestKnown) {
+  Open(kDeal);
+  ASSERT_TRUE(Stage().ShortestKnownCounts().WaitIdle(std::chrono::seconds(120)));
+  driver->Wait(0.1);
+  const auto shortest = control::ShortestKnown::Of(store, kDeal, 4);
+  ASSERT_TRUE(shortest);
+  EXPECT_EQ(*shortest, static_cast<int>(solver::Solver().SolveDeal(kDeal).moves.size()));
+  const std::string shortestLine = "Shortest known: " + std::to_string(*shortest);
+
+  const auto solution = Solution(kDeal);
+  PlayToWin(solution);
+  ASSERT_NE(Result(), nullptr);
+  const control::GameRecord first = control::GameHistory(store).Load().back();
+  const std::string firstFigures =
+      "deal 1: " + std::to_string(first.moves) + " moves in " + control::DealBests::Clock(first.seconds);
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"New best on " + firstFigures + "!", shortestLine}));
+  host->Render();
+  EXPECT_TRUE(host->SavePng(OutputPath("e2e-result-deal-bests.png")));
+
+  // Slower and longer: the bests stay the first game's, unmarked.
+  ASSERT_TRUE(driver->TapNode(&Result()->buttons[1]->GetNode())) << "Replay this deal";
+  driver->Wait(30.0);
+  ASSERT_TRUE(Play(solution[0]));
+  driver->Undo();
+  PlayToWin(solution);
+  ASSERT_NE(Result(), nullptr);
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"Your best on " + firstFigures + ".", shortestLine}));
 }
 
 }  // namespace

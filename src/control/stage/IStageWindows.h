@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,15 +31,25 @@ struct StageResultLine {
   bool record = false;
 };
 
+// The player's record on the deal of a finished game, beside its figures: the best moves and time
+// of the deal's wins (this game's included), the solver's move count for the deal, and whether
+// this game beat the deal's best moves or time.
+struct StageDealBests {
+  std::optional<int> fewestMoves;
+  std::optional<int> bestSeconds;
+  std::optional<int> shortestKnown;
+  bool newBest = false;
+};
+
 // The windows the game controller opens over the table, through the window stack.
 class IStageWindows {
  public:
   virtual ~IStageWindows() = default;
   // The win window; callback runs when it closes.
   virtual void ShowWin(std::function<void()> callback) = 0;
-  // The result window, titled with the deal it was.
-  virtual void ShowResult(const DealOnTable& deal, const std::vector<StageResultLine>& lines, bool isAwarded,
-                          const std::vector<StageButton>& buttons) = 0;
+  // The result window, titled with the deal it was, the player's bests on it under the figures.
+  virtual void ShowResult(const DealOnTable& deal, const std::vector<StageResultLine>& lines, const StageDealBests& bests,
+                          bool isAwarded, const std::vector<StageButton>& buttons) = 0;
   virtual void ShowDialog(const std::string& head, const std::string& info, const std::vector<StageButton>& buttons) = 0;
   virtual void ShowManual() = 0;
   virtual void ShowStats() = 0;

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "control/GameHistory.h"
 #include "control/ManagerLogic.h"
 #include "control/StatsSettings.h"
 #include "control/stage/IStageHUD.h"
 #include "control/stage/IStageWindows.h"
 #include "control/stage/StageEvents.h"
 #include "control/stage/StageManager.h"
+#include "control/solve/ShortestKnown.h"
 #include "daily/CalendarIOManager.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
@@ -55,11 +57,20 @@ void StageCompletion::OnGameCompleted() {
   settings.isCalendarGame = false;
   if (stats.TotalGamesPlayed() == kTutorialGames) stat.SendEvent("Tutorial Complete");
 
+  // The deal's bests before this game, to tell which of them it beats.
+  DealBests bests = DealBests::Of(GameHistory(storage::PlayerPrefAPI::Store()).Load(), record);
+  std::optional<GameRecord> kept;
   // Won flag, time bonus, outcome, best-time test and results, in that order.
   storage::PlayerPrefAPI::Store().Atomically([&] {
     stage_.isBestTime = logic.RecordWin();
-    stage_.KeepInHistory(record, GameRecord::Result::Won, "won");
+    kept = stage_.KeepInHistory(record, GameRecord::Result::Won, "won");
   });
+  NewBests beaten;
+  if (kept) {
+    beaten = NewBests::Of(bests, *kept);
+    bests.Add(*kept);
+  }
+  bests_ = BestsOf(record, bests, beaten);
   if (stats.numberedDealsWon.size() >= kWishlistNumberedWins) stat.SendEvent("Add to Wishlist");
 
   storage::PlayerPrefAPI::AskForNewDeal();
@@ -100,6 +111,7 @@ void StageCompletion::OnSolutionCompleted() {
     logic.SetStopStatsAndSetting();
     stage_.KeepInHistory(record, GameRecord::Result::Solved, "solver");
   });
+  bests_ = BestsOf(record, DealBests::Of(GameHistory(storage::PlayerPrefAPI::Store()).Load(), record), {});
   if (settings.isCalendarGame) {
     table::DailyChallengeSave(StageManager::DailyChallengeSavePath())
         .Remove(storage::PlayerPrefAPI::GetDailyChallengeDeckSeed());
@@ -154,8 +166,17 @@ void StageCompletion::ShowResult() {
   if (stage_.DealInPlay()) {
     buttons.push_back({"Replay this deal", 0, platform::WhileAlive(stage_, [this] { OnRunReplay(); })});
   }
-  windows->ShowResult(stage_.TableDeal(), lines, logic.isGameWin, buttons);
+  windows->ShowResult(stage_.TableDeal(), lines, bests_, logic.isGameWin, buttons);
   if (dailyWon_ && logic.isGameWin) AskForRemindersOnce();
+}
+
+StageDealBests StageCompletion::BestsOf(const GameRecord& game, const DealBests& bests, const NewBests& beaten) {
+  StageDealBests shown;
+  shown.fewestMoves = bests.fewestMoves;
+  shown.bestSeconds = bests.bestSeconds;
+  shown.shortestKnown = ShortestKnown::Of(storage::PlayerPrefAPI::Store(), game.deal, game.freeCells);
+  shown.newBest = beaten.moves || beaten.time;
+  return shown;
 }
 
 void StageCompletion::AskForRemindersOnce() {

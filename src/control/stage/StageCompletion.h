@@ -1,5 +1,9 @@
 #pragma once
 
+#include "control/DealBests.h"
+#include "control/GameRecord.h"
+#include "control/stage/IStageWindows.h"
+
 namespace control {
 
 class StageManager;
@@ -25,6 +29,8 @@ class StageCompletion {
  private:
   void MarkDailyChallenge();
   void ShowResult();
+  // The bests of the game's deal as the history has them now, and the new ones this game set.
+  static StageDealBests BestsOf(const GameRecord& game, const DealBests& bests, const NewBests& beaten);
   // Once, after the player's first won daily challenge: whether to remind them each day. The
   // answer is the settings' "Daily reminders" switch.
   void AskForRemindersOnce();
@@ -32,6 +38,8 @@ class StageCompletion {
   StageManager& stage_;
   // The game being completed is a daily challenge won by the player.
   bool dailyWon_ = false;
+  // What the result window shows of the deal's bests.
+  StageDealBests bests_;
 };
 
 }  // namespace control

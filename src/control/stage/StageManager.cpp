@@ -18,6 +18,7 @@
 #include "control/stage/IStageWindows.h"
 #include "control/stage/StageCompletion.h"
 #include "control/stage/StageEvents.h"
+#include "control/solve/ShortestKnown.h"
 #include "control/solve/WinnabilityWatch.h"
 #include "engine/FreeCellDeals.h"
 #include "engine/ITableView.h"
@@ -47,7 +48,8 @@ StageManager::StageManager(StageLinks links)
       links_(Checked(links)),
       settings_(storage::GameSettings::instance()),
       completion_(std::make_unique<StageCompletion>(*this)),
-      watch_(std::make_unique<WinnabilityWatch>()) {
+      watch_(std::make_unique<WinnabilityWatch>()),
+      shortestKnown_(std::make_unique<ShortestKnown>()) {
   instance = this;
 }
 
@@ -114,6 +116,7 @@ void StageManager::Start() {
 
 void StageManager::Update() {
   FollowTable();
+  shortestKnown_->Poll(storage::PlayerPrefAPI::Store());
   if (!managerLogic || !settings_.isGameStarted || managerLogic->isGameWin || triggerCompleteGame || quit_) return;
   // The player can't play while a window covers the table: the clock, the score's decay and the
   // hint's period wait for the last one to close.
@@ -222,6 +225,8 @@ void StageManager::OnNewGame(bool isNumberedGame, int customSeed) {
 platform::Routine StageManager::SetupRoutine(std::function<void()> onDone) {
   co_await platform::EndOfFrame();
   InitSolitaire();
+  // Searched while the deal is played, so the result window can name it.
+  if (dealInPlay_) shortestKnown_->Ensure(storage::PlayerPrefAPI::Store(), *dealInPlay_, settings_.cardSlot);
   InitHUD();
   if (hud) {
     hud->ShowDeal(TableDeal());

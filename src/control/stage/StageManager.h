@@ -53,6 +53,7 @@ class IStageTable;
 class IStageWindows;
 class ITableUndo;
 class StageCompletion;
+class ShortestKnown;
 class StatsSettings;
 class WinnabilityWatch;
 
@@ -255,8 +256,11 @@ class StageManager : public platform::Behaviour,
   // them); its counters are taken when it is kept.
   GameRecord RecordOfGameInPlay() const;
   // Keeps the game in play in the history with its counters as they stand, once, and only a game
-  // that began. Called inside the store's Atomically with the statistics the ending changed.
-  void KeepInHistory(GameRecord record, GameRecord::Result result, const std::string& ending);
+  // that began; gives the record kept. Called inside the store's Atomically with the statistics
+  // the ending changed.
+  std::optional<GameRecord> KeepInHistory(GameRecord record, GameRecord::Result result, const std::string& ending);
+  // The solver's move counts of the deals played, searched in the background.
+  ShortestKnown& ShortestKnownCounts() const { return *shortestKnown_; }
 
  private:
   static table::DealContract DefaultDealContract();
@@ -349,6 +353,7 @@ class StageManager : public platform::Behaviour,
   // The player's moves when Solve From Here took the table over (it drops the saved list).
   std::optional<std::string> movesBeforeSolution_;
   std::unique_ptr<WinnabilityWatch> watch_;
+  std::unique_ptr<ShortestKnown> shortestKnown_;
   // The table changed by a move of the player since it was last observed.
   bool playerMoved_ = false;
   // A move or an undo changed the table, which has not been observed since: its verdict is not

@@ -30,8 +30,9 @@ GameRecord StageManager::RecordOfGameInPlay() const {
   return record;
 }
 
-void StageManager::KeepInHistory(GameRecord record, GameRecord::Result result, const std::string& ending) {
-  if (!managerLogic || !managerLogic->countedAsPlayed || keptInHistory_) return;
+std::optional<GameRecord> StageManager::KeepInHistory(GameRecord record, GameRecord::Result result,
+                                                      const std::string& ending) {
+  if (!managerLogic || !managerLogic->countedAsPlayed || keptInHistory_) return std::nullopt;
   keptInHistory_ = true;
   record.result = result;
   record.ending = ending;
@@ -42,6 +43,7 @@ void StageManager::KeepInHistory(GameRecord record, GameRecord::Result result, c
   record.hints = hintsUsed_;
   record.solverPlayed = solutionPlaying_ || result == GameRecord::Result::Solved;
   GameHistory(storage::PlayerPrefAPI::Store()).Append(record);
+  return record;
 }
 
 }  // namespace control

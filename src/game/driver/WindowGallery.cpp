@@ -69,7 +69,7 @@ bool ShowResult(GameApp& app, GameDriver& driver) {
   using Line = control::StageResultLine;
   windows->ShowResult(app.Stage().TableDeal(),
                       {{Line::Kind::Number, 4210, 5180}, {Line::Kind::Time, 754, 402}, {Line::Kind::Number, 96, 83}},
-                      true, {{"New Game ", 2, CloseTop}, {"Replay this deal", 0, CloseTop}});
+                      {83, 402, 79, true}, true, {{"New Game ", 2, CloseTop}, {"Replay this deal", 0, CloseTop}});
   driver.Settle();
   return true;
 }

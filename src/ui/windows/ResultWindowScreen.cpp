@@ -62,6 +62,14 @@ void ResultWindowScreen::ShowContents() {
     ShowLine(1, currentTimeText, bestTimeText);
     ShowLine(2, currentMovesText, bestMovesText);
   }
+  for (std::size_t i = 0; i < noteTexts.size(); ++i) {
+    const std::size_t line = 3 + i;
+    platform::Text* note = noteTexts[i];
+    note->GetNode().SetActive(line < listData.size());
+    if (line >= listData.size()) continue;
+    note->SetString(listData[line].text1);
+    note->SetColor(listData[line].colorText1);
+  }
   if (buttons.empty()) {
     for (const ResultButtonData& data : buttonData) {
       ResultButtonIniter* button = ResultButtonIniter::Make(buttonsRT);
@@ -148,6 +156,9 @@ std::array<RowDef, 3> Rows(ResultWindowScreen& screen) {
           RowDef{"Moves", "Moves", &screen.currentMovesText, &screen.bestMovesText}};
 }
 
+constexpr float kNoteHeight = 56.0f;
+constexpr float kNotesGap = 26.0f;
+constexpr float kNotesHeight = kNotesGap + static_cast<float>(ResultWindowScreen::kNotes) * kNoteHeight;
 constexpr float kBadgeHeight = 74.0f;
 constexpr float kBadgeGap = 30.0f;
 constexpr float kButtonsGap = 44.0f;
@@ -186,6 +197,19 @@ void RecordMark(platform::Node* row, ResultWindowScreen& screen, Vec2 rowSize) {
   screen.recordMarks.push_back(mark);
 }
 
+// Under the figures in both layouts, from this distance from the panel's top down: the lines of the
+// bests and the solver's count.
+void Notes(platform::Node* panel, ResultWindowScreen& screen, Vec2 size, float fromTop) {
+  for (std::size_t i = 0; i < ResultWindowScreen::kNotes; ++i) {
+    const float y = size.y / 2 - fromTop - kNotesGap - (static_cast<float>(i) + 0.5f) * kNoteHeight;
+    platform::Text* note = widgets::Label(panel, "Note" + std::to_string(i + 1), "", {0, y}, {size.x - 120, kNoteHeight},
+                                          {style::kSmallSize, style::InkSoft(), true});
+    window_texts::Follow(note);
+    note->GetNode().SetActive(false);
+    screen.noteTexts.push_back(note);
+  }
+}
+
 // Under the figures in both layouts: the slot the new-record badge pops into (it stays, so the
 // buttons keep their place) and the button row, at these distances from the panel's top.
 void BadgeAndButtons(platform::Node* panel, ResultWindowScreen& screen, Vec2 size, float badgeFromTop,
@@ -211,7 +235,7 @@ void BuildPortrait(platform::Node& window, ResultWindowScreen& screen) {
   constexpr float kFirstRowDrop = 130.0f;
   const float headsFromTop = style::kHeaderHeight + kHeadsDrop;
   const float lastRowBottom = headsFromTop + kFirstRowDrop + 2 * kRowPitch + kRowHeight / 2;
-  const float badgeFromTop = lastRowBottom + kBadgeGap + kBadgeHeight / 2;
+  const float badgeFromTop = lastRowBottom + kNotesHeight + kBadgeGap + kBadgeHeight / 2;
   const float buttonsFromTop = badgeFromTop + kBadgeHeight / 2 + kButtonsGap + style::kButtonHeight / 2;
   const Vec2 size{1200, buttonsFromTop + style::kButtonHeight / 2 + kBottomMargin};
   platform::Node* panel = StarredPanel(window, screen, size, 170.0f);
@@ -239,6 +263,7 @@ void BuildPortrait(platform::Node& window, ResultWindowScreen& screen) {
                                    {style::kBodySize + 4, style::Felt(), true});
     RecordMark(row, screen, {size.x - 120, kRowHeight});
   }
+  Notes(panel, screen, size, lastRowBottom);
   BadgeAndButtons(panel, screen, size, badgeFromTop, buttonsFromTop);
 }
 
@@ -252,7 +277,7 @@ void BuildLandscape(platform::Node& window, ResultWindowScreen& screen) {
   constexpr float kTilesDrop = 130.0f;
   const float dealFromTop = style::kHeaderHeight + kDealDrop;
   const float tilesFromTop = style::kHeaderHeight + kTilesDrop + kTileHeight / 2;
-  const float badgeFromTop = tilesFromTop + kTileHeight / 2 + kBadgeGap + kBadgeHeight / 2;
+  const float badgeFromTop = tilesFromTop + kTileHeight / 2 + kNotesHeight + kBadgeGap + kBadgeHeight / 2;
   const float buttonsFromTop = badgeFromTop + kBadgeHeight / 2 + kButtonsGap + style::kButtonHeight / 2;
   const Vec2 size{3 * kTilePitch + 150, buttonsFromTop + style::kButtonHeight / 2 + kBottomMargin};
   platform::Node* panel = StarredPanel(window, screen, size, 200.0f);
@@ -274,6 +299,7 @@ void BuildLandscape(platform::Node& window, ResultWindowScreen& screen) {
     *rows[i].best = widgets::Label(tile, "Best", "", {0, -155}, {inner, 70}, {style::kBodySize + 4, style::Felt(), true});
     RecordMark(tile, screen, {kTileWidth, kTileHeight});
   }
+  Notes(panel, screen, size, tilesFromTop + kTileHeight / 2);
   BadgeAndButtons(panel, screen, size, badgeFromTop, buttonsFromTop);
 }
 
@@ -286,6 +312,7 @@ void ResultWindowScreen::BuildTemplate(platform::Node& window) {
     // shown, are shown again in the new one.
     screen->buttons.clear();
     screen->recordMarks.clear();
+    screen->noteTexts.clear();
     BuildView(w, *screen);
     if (screen->shown_) screen->ShowContents();
     if (screen->highScoreShown_ && screen->eff_HighScrore) screen->ShowBadge();

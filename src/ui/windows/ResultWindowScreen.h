@@ -36,6 +36,8 @@ class ResultWindowScreen : public platform::Behaviour {
   platform::Node* eff_HighScrore = nullptr;
   // The "NEW!" mark of each row: score, time, moves.
   std::vector<platform::Node*> recordMarks;
+  // Under the figures, the lines after the three rows: the bests on the deal, the solver's count.
+  std::vector<platform::Text*> noteTexts;
   float rowWidth = 0.0f;
 
   std::string titleData;
@@ -57,6 +59,8 @@ class ResultWindowScreen : public platform::Behaviour {
   void Update() override;
 
   static void BuildTemplate(platform::Node& window);
+  // The lines under the figures that a window has room for.
+  static constexpr std::size_t kNotes = 2;
 
  private:
   // The badge, naming the records.

@@ -56,6 +56,7 @@ std::vector<TaggedText> Build() {
       kTrophies, kResetStats, kResetStatsTitle, kResetStatsText,
       kYouWon, kGameOver, kThisGame, kBest, kScore, kTime, kMoves, kNewBestTime, kEveryCardHome, kNewGame, kReplayDeal,
       kRestart, kExitSolutionTitle, kExitSolutionText, kDealNumber, kDailyDeal,
+      kBestOnDeal, kBestOnDaily, kNewBestOnDeal, kNewBestOnDaily, kShortestKnown,
       kOK, kClose, kSavedDataTitle, kSavedDataText, kCantSaveTitle, kCantSaveText, kReviewTitle, kReviewText, kRateUs,
       kLater, kRateDeclined,
       kHowToPlay, kControls, kScoring, kDailyChallenge, kTips, kReviewThisGame,

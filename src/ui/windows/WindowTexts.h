@@ -97,6 +97,13 @@ inline constexpr TaggedText kNewBestScore{"txtNewBestScore", "NEW BEST SCORE!"};
 inline constexpr TaggedText kNewFewestMoves{"txtNewFewestMoves", "NEW FEWEST MOVES!"};
 inline constexpr TaggedText kNewRecords{"txtNewRecords", "NEW RECORDS!"};
 inline constexpr TaggedText kNewMark{"txtNewMark", "NEW!"};
+// Under a finished game's figures: the player's bests on its deal, and the solver's count.
+inline constexpr TaggedText kBestOnDeal{"txtBestOnDeal", "Your best on deal {0}: {1} moves in {2}."};
+inline constexpr TaggedText kBestOnDaily{"txtBestOnDaily", "Your best on the daily challenge of {0}: {1} moves in {2}."};
+inline constexpr TaggedText kNewBestOnDeal{"txtNewBestOnDeal", "New best on deal {0}: {1} moves in {2}!"};
+inline constexpr TaggedText kNewBestOnDaily{"txtNewBestOnDaily",
+                                            "New best on the daily challenge of {0}: {1} moves in {2}!"};
+inline constexpr TaggedText kShortestKnown{"txtShortestKnown", "Shortest known: {0}"};
 inline constexpr TaggedText kEveryCardHome{"txtEveryCardHome", "Every card is home"};
 inline constexpr TaggedText kNewGame{"txtNewGame", "New Game"};
 inline constexpr TaggedText kReplayDeal{"txtReplayDeal", "Replay this deal"};

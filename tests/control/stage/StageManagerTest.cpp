@@ -75,7 +75,8 @@ class RecordingHud : public IStageHUD {
 class RecordingWindows : public IStageWindows {
  public:
   void ShowWin(std::function<void()> closed) override { winClosed = std::move(closed); }
-  void ShowResult(const DealOnTable&, const std::vector<StageResultLine>&, bool, const std::vector<StageButton>& shown) override {
+  void ShowResult(const DealOnTable&, const std::vector<StageResultLine>&, const StageDealBests&, bool,
+                  const std::vector<StageButton>& shown) override {
     buttons = shown;
   }
   void ShowDialog(const std::string&, const std::string&, const std::vector<StageButton>& shown) override {
