@@ -221,6 +221,8 @@ void GameApp::Wire() {
   hud_->SetController(stage_, stage_, stage_);
   // The HUD and the window stack were built before the table and the controller, and go after them.
   popUps_->services.tableSave = saveData_;
+  popUps_->services.tableLook = view_;
+  popUps_->services.stage = stage_;
   popUps_->services.reviewApp = platform::WhileAlive(*reviews_, [reviews = reviews_.get()] { reviews->OnReviewApp(); });
   flow_->stageManager = stage_;
 }

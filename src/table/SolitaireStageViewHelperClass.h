@@ -17,6 +17,7 @@
 #include "table/CardItemsBuilder.h"
 #include "table/ICardItemActions.h"
 #include "table/IGestureTable.h"
+#include "table/ITableLook.h"
 #include "table/IViewBaseCommands.h"
 
 namespace platform {
@@ -44,6 +45,7 @@ class SmoothMovementManager;
 class SolitaireStageViewHelperClass : public platform::Behaviour,
                                       public SolitaireEngine::ITableView,
                                       public ICardItemActions,
+                                      public ITableLook,
                                       private IGestureTable {
  public:
   static constexpr int kOpenedDeckId = -123123123;
@@ -138,7 +140,7 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   // The re-evaluation itself, at once.
   void HighLightColumns();
   // Redraws every card's lock with the dimming option as it is now.
-  void HighLightFreeCards();
+  void HighLightFreeCards() override;
 
   // ---- columns in landscape ----
   // After `wait`, in landscape: a column of nine cards or more closes up its locked lower cards,
@@ -153,15 +155,15 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   int CountFreeTableu(bool emptyColumn) const override;
   // Shows the settings' number of free cells (on the side of the playing hand), moving their
   // cards into the shown ones; refused, with an error logged, while more cells hold cards.
-  void VisibleSlotFreeCell();
+  void VisibleSlotFreeCell() override;
   bool IsFreecellEnough(CardItem* cardItem) const;
   void ShowFreeCellWaring(bool withPrompt, SolitaireEngine::ICardView* card) override;
 
   // ---- appearance ----
-  void UpdateViewSettings();
-  void ChangeCardFace();
+  void UpdateViewSettings() override;
+  void ChangeCardFace() override;
   // The felt shows the chosen table background.
-  void ShowBackground();
+  void ShowBackground() override;
 
   // ---- whole table ----
   void Reset(const std::vector<int>& originCards, std::function<void()> callback);

@@ -7,7 +7,12 @@ namespace platform {
 class INativeDialog;
 }
 
+namespace control {
+class IStageSettings;
+}
+
 namespace table {
+class ITableLook;
 class ITableSaveData;
 }
 
@@ -18,6 +23,11 @@ namespace ui {
 struct WindowServices {
   // The saved move list the win window empties.
   table::ITableSaveData* tableSave = nullptr;
+  // The table behind the windows, which shows a changed setting or picture at once; nullptr: no
+  // table to show it on.
+  table::ITableLook* tableLook = nullptr;
+  // The game controller as the settings reach it; nullptr: no game to tell.
+  control::IStageSettings* stage = nullptr;
   // The orientation handler's vertical flag; empty: the world's orientation decides.
   std::function<bool()> isVertical;
   // Writes the settings record; empty: PlayerPrefAPI::Set.

@@ -88,6 +88,30 @@ TEST_F(PictureChooserTest, TappingAPictureChoosesItAndTheChosenOneStaysChosen) {
   }
 }
 
+// The faces and the felt change on the table behind the chooser at once; a new back waits for
+// the next deal.
+TEST_F(PictureChooserTest, AChoiceShowsOnTheTableBehindAtOnce) {
+  testing::RecordingTable table;
+  manager->services.tableLook = &table;
+  const std::vector<std::string> expected[] = {{"felt"}, {}, {"faces"}};
+  for (std::size_t i = 0; i < std::size(kChoosers); ++i) {
+    const Chooser& c = kChoosers[i];
+    SCOPED_TRACE(c.name);
+    Settings().*c.setting = 0;
+    PictureChooserScreen* screen = Open(c);
+    ASSERT_NE(screen, nullptr);
+    table.calls.clear();
+    Tap(screen->panelControl[1]->GetNode());
+    EXPECT_EQ(table.calls, expected[i]);
+    // The picture already chosen changes nothing.
+    table.calls.clear();
+    Tap(screen->panelControl[1]->GetNode());
+    EXPECT_TRUE(table.calls.empty());
+    manager->Close();
+    host.Advance(0.5);
+  }
+}
+
 TEST_F(PictureChooserTest, AStoredIndexOutsideTheListMarksTheDefaultPicture) {
   const storage::GameSettings defaults;
   for (const Chooser& c : kChoosers) {

@@ -19,36 +19,26 @@ namespace {
 
 using testing::UiFixture;
 
-// Each switch of the window: its row, its field, the setting it shows and where the record keeps it.
+// Each switch of the window: its row, the setting it shows and where the record keeps it.
 struct Switch {
   const char* row;
-  ToggleVis* SettingsScreen::*toggle;
   bool storage::GameSettings::*setting;
   bool storage::RecordPref::*stored;
 };
 
 const Switch kSwitches[] = {
-    {"Sound", &SettingsScreen::soundSwitch, &storage::GameSettings::isSoundSet, &storage::RecordPref::isSoundSet},
-    {"TapToMove", &SettingsScreen::playAutoTapMoveSwitch, &storage::GameSettings::isAutoTapMoveSet,
-     &storage::RecordPref::isAutoTapMoveSet},
-    {"AutoHint", &SettingsScreen::playAutoHintSwitch, &storage::GameSettings::isAutoHintSet,
-     &storage::RecordPref::isAutoHintSet},
-    {"HighLight", &SettingsScreen::highLightFreeCardsSwitch, &storage::GameSettings::isHighLightFreeCards,
-     &storage::RecordPref::isHighLightFreeCards},
-    {"Effects", &SettingsScreen::effectsSwitch, &storage::GameSettings::isEffectSet, &storage::RecordPref::isEffectSet},
-    {"ViewScore", &SettingsScreen::viewScoreTimeSwitch, &storage::GameSettings::isMoveTimeSet,
-     &storage::RecordPref::isMoveTimeSet},
-    {"LeftHand", &SettingsScreen::leftHandSwitch, &storage::GameSettings::isHandSet, &storage::RecordPref::isHandSet},
-    {"AutoComplete", &SettingsScreen::autoCompleteSwitch, &storage::GameSettings::isAutoCompleteSet,
-     &storage::RecordPref::isAutoCompleteSet},
-    {"WinnableMark", &SettingsScreen::winnableMarkSwitch, &storage::GameSettings::isWinnableMarkSet,
-     &storage::RecordPref::isWinnableMarkSet},
-    {"SafeMovesHome", &SettingsScreen::safeMovesHomeSwitch, &storage::GameSettings::isSafeMovesHomeSet,
-     &storage::RecordPref::isSafeMovesHomeSet},
-    {"DailyReminders", &SettingsScreen::dailyRemindersSwitch, &storage::GameSettings::isDailyRemindersSet,
-     &storage::RecordPref::isDailyRemindersSet},
-    {"WarnLosingMove", &SettingsScreen::warnLosingMoveSwitch, &storage::GameSettings::isWarnLosingMoveSet,
-     &storage::RecordPref::isWarnLosingMoveSet},
+    {"Sound", &storage::GameSettings::isSoundSet, &storage::RecordPref::isSoundSet},
+    {"TapToMove", &storage::GameSettings::isAutoTapMoveSet, &storage::RecordPref::isAutoTapMoveSet},
+    {"AutoHint", &storage::GameSettings::isAutoHintSet, &storage::RecordPref::isAutoHintSet},
+    {"HighLight", &storage::GameSettings::isHighLightFreeCards, &storage::RecordPref::isHighLightFreeCards},
+    {"Effects", &storage::GameSettings::isEffectSet, &storage::RecordPref::isEffectSet},
+    {"ViewScore", &storage::GameSettings::isMoveTimeSet, &storage::RecordPref::isMoveTimeSet},
+    {"LeftHand", &storage::GameSettings::isHandSet, &storage::RecordPref::isHandSet},
+    {"AutoComplete", &storage::GameSettings::isAutoCompleteSet, &storage::RecordPref::isAutoCompleteSet},
+    {"WinnableMark", &storage::GameSettings::isWinnableMarkSet, &storage::RecordPref::isWinnableMarkSet},
+    {"SafeMovesHome", &storage::GameSettings::isSafeMovesHomeSet, &storage::RecordPref::isSafeMovesHomeSet},
+    {"DailyReminders", &storage::GameSettings::isDailyRemindersSet, &storage::RecordPref::isDailyRemindersSet},
+    {"WarnLosingMove", &storage::GameSettings::isWarnLosingMoveSet, &storage::RecordPref::isWarnLosingMoveSet},
 };
 
 class SettingsScreenTest : public UiFixture {
@@ -85,7 +75,8 @@ TEST_F(SettingsScreenTest, EachSwitchShowsItsSettingAndATapFlipsIt) {
   ASSERT_NE(screen, nullptr);
   for (const Switch& c : kSwitches) {
     SCOPED_TRACE(c.row);
-    ToggleVis* toggle = screen->*c.toggle;
+    ToggleVis* toggle = screen->SwitchOf(c.row);
+    ASSERT_NE(toggle, nullptr);
     const bool before = Settings().*c.setting;
     EXPECT_EQ(toggle->GetValue(), before);
     EXPECT_EQ(toggle->onObject->ActiveSelf(), before);
@@ -96,10 +87,48 @@ TEST_F(SettingsScreenTest, EachSwitchShowsItsSettingAndATapFlipsIt) {
   }
 }
 
+// A switch whose change shows on the table reaches it through the window services, with nothing
+// else called; the others leave the table alone.
+TEST_F(SettingsScreenTest, ASwitchTellsTheTableBehindWhatChanged) {
+  testing::RecordingTable table;
+  manager->services.tableLook = &table;
+  manager->services.stage = &table;
+  struct Case {
+    const char* row;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"HighLight", {"dimming"}},      {"ViewScore", {"look"}},        {"LeftHand", {"look", "free cells"}},
+      {"AutoComplete", {"auto-complete"}}, {"Sound", {}},              {"Effects", {}},
+      {"WinnableMark", {}},            {"DailyReminders", {}},
+  };
+  SettingsScreen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    table.calls.clear();
+    Tap(screen->SwitchOf(c.row)->GetNode());
+    EXPECT_EQ(table.calls, c.calls);
+  }
+  // Leaving shows the look once more, whatever changed.
+  table.calls.clear();
+  screen->OnBack();
+  EXPECT_EQ(table.calls, (std::vector<std::string>{"look"}));
+}
+
+// Choosing daily reminders here counts as the answer: the won challenge does not ask again.
+TEST_F(SettingsScreenTest, TheRemindersSwitchIsTheAnswerToTheQuestion) {
+  Settings().isRemindersAsked = false;
+  SettingsScreen* screen = Open();
+  Tap(screen->SwitchOf("DailyReminders")->GetNode());
+  EXPECT_TRUE(Settings().isRemindersAsked);
+  EXPECT_TRUE(Stored().isRemindersAsked);
+}
+
 TEST_F(SettingsScreenTest, LeavingStoresEverySwitchChange) {
   SettingsScreen* screen = Open();
   const bool tap = Settings().isAutoTapMoveSet;
-  Tap(screen->playAutoTapMoveSwitch->GetNode());
+  Tap(screen->SwitchOf("TapToMove")->GetNode());
   screen->OnBack();
   host.Advance(0.5);
   EXPECT_EQ(Stored().isAutoTapMoveSet, !tap);
@@ -116,7 +145,8 @@ TEST_F(SettingsScreenTest, EverySwitchIsInTheStoreTheMomentItIsTapped) {
   ASSERT_NE(screen, nullptr);
   for (const Switch& c : kSwitches) {
     SCOPED_TRACE(c.row);
-    ToggleVis* toggle = screen->*c.toggle;
+    ToggleVis* toggle = screen->SwitchOf(c.row);
+    ASSERT_NE(toggle, nullptr);
     const bool before = toggle->GetValue();
     Tap(toggle->GetNode());
     const platform::SqlitePrefStore reopened(folder / "prefs.sqlite", platform::SqlitePrefStore::Access::ReadOnly);

@@ -1,17 +1,34 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "control/StatsSettings.h"
+#include "control/stage/IStageSettings.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
 #include "support/HeadlessFixture.h"
+#include "table/ITableLook.h"
 #include "ui/BackScreen.h"
 #include "ui/PopUpManager.h"
 
 namespace ui::testing {
+
+// The table and the controller as the window stack hands them to the windows: each call noted
+// by name.
+class RecordingTable : public table::ITableLook, public control::IStageSettings {
+ public:
+  void UpdateViewSettings() override { calls.push_back("look"); }
+  void HighLightFreeCards() override { calls.push_back("dimming"); }
+  void VisibleSlotFreeCell() override { calls.push_back("free cells"); }
+  void ChangeCardFace() override { calls.push_back("faces"); }
+  void ShowBackground() override { calls.push_back("felt"); }
+  void ButtonAutoComplete() override { calls.push_back("auto-complete"); }
+  void GeneralRestartGame() override { calls.push_back("restart"); }
+  std::vector<std::string> calls;
+};
 
 // A portrait world on a 1080 x 1920 virtual screen with a memory store, the statistics store and
 // the window stack; every test starts from fresh shared settings.

@@ -18,6 +18,7 @@
 #include "control/solve/LosingMoveWarning.h"
 #include "control/solve/Winnability.h"
 #include "control/stage/IStageHUD.h"
+#include "control/stage/IStageSettings.h"
 #include "engine/Card.h"
 #include "engine/ContractCommand.h"
 #include "solver/Move.h"
@@ -90,7 +91,8 @@ class StageManager : public platform::Behaviour,
                      public IStageFlow,
                      public table::IResumeReplay,
                      public IScoringHost,
-                     public IHUDGameActions {
+                     public IHUDGameActions,
+                     public IStageSettings {
  public:
   static constexpr int easy = 0;
   static constexpr int medium = 1;
@@ -144,7 +146,7 @@ class StageManager : public platform::Behaviour,
   void ClearAllDataCard(bool isAll) override;
   void GeneralNewGame();
   void NumberedNewGame() override;
-  void GeneralRestartGame();
+  void GeneralRestartGame() override;
   void GeneralBackToMenu();
   void GeneralBackToCalendar();
   void GeneralOtherGames();
@@ -152,7 +154,7 @@ class StageManager : public platform::Behaviour,
   void ResetActivity();
   void Resume(int id, int best_place_id, int parent_id) override;
   void ReplayEnded(std::optional<std::size_t> endedEarlyAfter) override;
-  void ButtonAutoComplete();
+  void ButtonAutoComplete() override;
   void OnAuto() override;
   // The table after a win hands over to the result window (the win window's closing callback).
   void OnCardDance();

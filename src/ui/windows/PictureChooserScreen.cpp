@@ -10,7 +10,7 @@
 #include "platform/world/World.h"
 #include "storage/GameSettings.h"
 #include "storage/Sound.h"
-#include "table/SolitaireStageViewHelperClass.h"
+#include "table/ITableLook.h"
 #include "ui/PopUpManager.h"
 #include "ui/WindowLayout.h"
 #include "ui/widgets/UiStyle.h"
@@ -110,12 +110,14 @@ void PictureChooserScreen::GeneralClick(int index) {
   int& setting = storage::ArtChoice::Setting(kind_);
   if (setting == index) return;
   setting = index;
+  PopUpManager* manager = PopUpManager::instance();
+  if (!manager) return;
   // Kept at once: a choice survives the game being killed while the window is open.
-  if (PopUpManager* manager = PopUpManager::instance()) manager->services.SaveSettings();
+  manager->services.SaveSettings();
   // The faces and the felt change on the table behind at once, however the windows are left.
-  table::SolitaireStageViewHelperClass* view = table::SolitaireStageViewHelperClass::instance;
-  if (view && kind_ == storage::ArtKind::CardFace) view->ChangeCardFace();
-  if (view && kind_ == storage::ArtKind::Background) view->ShowBackground();
+  table::ITableLook* table = manager->services.tableLook;
+  if (table && kind_ == storage::ArtKind::CardFace) table->ChangeCardFace();
+  if (table && kind_ == storage::ArtKind::Background) table->ShowBackground();
 }
 
 void PictureChooserScreen::OnBack() {

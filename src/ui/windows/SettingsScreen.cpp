@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "control/GameFlowDispatcher.h"
-#include "control/stage/StageManager.h"
+#include "control/stage/IStageSettings.h"
 #include "platform/Log.h"
 #include "platform/NativeDialog.h"
 #include "platform/ProductSettings.h"
@@ -20,9 +20,8 @@
 #include "storage/GameSettings.h"
 #include "storage/ArtChoice.h"
 #include "storage/PlayerPrefAPI.h"
-#include "services/localization/LocalizationManager.h"
 #include "storage/Sound.h"
-#include "table/SolitaireStageViewHelperClass.h"
+#include "table/ITableLook.h"
 #include "ui/BackKeyAction.h"
 #include "ui/PopUpManager.h"
 #include "ui/WindowLayout.h"
@@ -31,6 +30,7 @@
 #include "ui/widgets/UiSprites.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/SettingsRow.h"
 #include "ui/windows/WindowTexts.h"
 
 namespace ui {
@@ -70,7 +70,15 @@ void CloseTop() {
   if (PopUpManager* manager = PopUpManager::instance()) manager->Close();
 }
 
-table::SolitaireStageViewHelperClass* TableView() { return table::SolitaireStageViewHelperClass::instance; }
+// The table and the controller behind the window, as the window stack was given them.
+table::ITableLook* TableLook() {
+  PopUpManager* manager = PopUpManager::instance();
+  return manager ? manager->services.tableLook : nullptr;
+}
+control::IStageSettings* Stage() {
+  PopUpManager* manager = PopUpManager::instance();
+  return manager ? manager->services.stage : nullptr;
+}
 
 bool IsTablet() {
   PopUpManager* manager = PopUpManager::instance();
@@ -110,16 +118,9 @@ void SettingsScreen::Start() {
 
 void SettingsScreen::Init() {
   const storage::GameSettings& s = Settings();
-  const std::pair<ToggleVis*, bool> switches[] = {
-      {soundSwitch, s.isSoundSet},           {playAutoTapMoveSwitch, s.isAutoTapMoveSet},
-      {playAutoHintSwitch, s.isAutoHintSet}, {highLightFreeCardsSwitch, s.isHighLightFreeCards},
-      {effectsSwitch, s.isEffectSet},        {viewScoreTimeSwitch, s.isMoveTimeSet},
-      {leftHandSwitch, s.isHandSet},         {autoCompleteSwitch, s.isAutoCompleteSet},
-      {winnableMarkSwitch, s.isWinnableMarkSet}, {safeMovesHomeSwitch, s.isSafeMovesHomeSet},
-      {dailyRemindersSwitch, s.isDailyRemindersSet},
-      {warnLosingMoveSwitch, s.isWarnLosingMoveSet}};
-  for (const auto& [toggle, value] : switches) {
-    if (toggle) toggle->Init(value);
+  const auto rows = SettingsRow::All();
+  for (std::size_t i = 0; i < switches_.size() && i < rows.size(); ++i) {
+    if (switches_[i]) switches_[i]->Init(s.*rows[i].setting);
   }
   if (orientationSettingsPanel) {
     const bool tablet = IsTablet();
@@ -167,76 +168,23 @@ void SettingsScreen::ShowCardSlot() {
   }
 }
 
-bool SettingsScreen::TakeSwitch(const ToggleVis* toggle, bool& setting) {
-  setting = toggle->GetValue();
+ToggleVis* SettingsScreen::SwitchOf(std::string_view row) const {
+  const auto rows = SettingsRow::All();
+  for (std::size_t i = 0; i < switches_.size() && i < rows.size(); ++i) {
+    if (rows[i].name == row) return switches_[i];
+  }
+  return nullptr;
+}
+
+void SettingsScreen::OnSwitch(const SettingsRow& row, const ToggleVis& toggle) {
+  storage::GameSettings& s = Settings();
+  s.*row.setting = toggle.GetValue();
   // For the sound switch itself this plays Up exactly when sound was just turned on.
-  TryToPlaySound(setting);
-  return setting;
-}
-
-void SettingsScreen::OnSound() {
-  TakeSwitch(soundSwitch, Settings().isSoundSet);
-  StoreSettings();
-}
-
-void SettingsScreen::OnPlayAutoTapMove() {
-  TakeSwitch(playAutoTapMoveSwitch, Settings().isAutoTapMoveSet);
-  StoreSettings();
-}
-
-void SettingsScreen::OnPlayAutoHint() {
-  TakeSwitch(playAutoHintSwitch, Settings().isAutoHintSet);
-  StoreSettings();
-}
-
-void SettingsScreen::OnHighLightFreeCard() {
-  TakeSwitch(highLightFreeCardsSwitch, Settings().isHighLightFreeCards);
-  if (table::SolitaireStageViewHelperClass* view = TableView()) view->HighLightFreeCards();
-  StoreSettings();
-}
-
-void SettingsScreen::OnEffectSet() {
-  TakeSwitch(effectsSwitch, Settings().isEffectSet);
-  StoreSettings();
-}
-
-void SettingsScreen::OnViewScore() {
-  TakeSwitch(viewScoreTimeSwitch, Settings().isMoveTimeSet);
-  UpdateView();
-}
-
-void SettingsScreen::OnHand() {
-  TakeSwitch(leftHandSwitch, Settings().isHandSet);
-  UpdateView();
-  if (table::SolitaireStageViewHelperClass* view = TableView()) view->VisibleSlotFreeCell();
-}
-
-void SettingsScreen::OnAutoCompleteSet() {
-  TakeSwitch(autoCompleteSwitch, Settings().isAutoCompleteSet);
-  if (control::StageManager* stage = control::StageManager::instance) stage->ButtonAutoComplete();
-  StoreSettings();
-}
-
-void SettingsScreen::OnWinnableMark() {
-  TakeSwitch(winnableMarkSwitch, Settings().isWinnableMarkSet);
-  StoreSettings();
-}
-
-void SettingsScreen::OnSafeMovesHome() {
-  TakeSwitch(safeMovesHomeSwitch, Settings().isSafeMovesHomeSet);
-  StoreSettings();
-}
-
-void SettingsScreen::OnDailyReminders() {
-  // The game carries the switch out (its timers set or all taken away) with its next frame.
-  TakeSwitch(dailyRemindersSwitch, Settings().isDailyRemindersSet);
-  // A player who chose here is not asked again after a won daily challenge.
-  Settings().isRemindersAsked = true;
-  StoreSettings();
-}
-
-void SettingsScreen::OnWarnLosingMove() {
-  TakeSwitch(warnLosingMoveSwitch, Settings().isWarnLosingMoveSet);
+  TryToPlaySound(s.*row.setting);
+  if (row.afterChange) {
+    const PopUpManager* manager = PopUpManager::instance();
+    row.afterChange(s, manager ? manager->services : WindowServices{});
+  }
   StoreSettings();
 }
 
@@ -281,7 +229,7 @@ void SettingsScreen::OnOkChange() {
     // next return to the table would deal a fresh game in its place.
     s.isCriticalChanges = false;
     StoreSettings();
-    if (control::StageManager* stage = control::StageManager::instance) stage->GeneralRestartGame();
+    if (control::IStageSettings* stage = Stage()) stage->GeneralRestartGame();
   } else if (control::GameFlowDispatcher* flow = control::GameFlowDispatcher::instance()) {
     flow->FromSettingsToGame();
   }
@@ -368,8 +316,7 @@ void SettingsScreen::OnBack() {
   if (StopAtDailyChallengeGuard()) return;
   // Only a confirmed free-cell count is ever kept.
   DropUnconfirmedCardSlot();
-  if (table::SolitaireStageViewHelperClass* view = TableView()) view->UpdateViewSettings();
-  StoreSettings();
+  UpdateView();
   CloseTop();
 }
 
@@ -393,7 +340,7 @@ bool SettingsScreen::StopAtDailyChallengeGuard() {
 }
 
 void SettingsScreen::UpdateView() {
-  if (table::SolitaireStageViewHelperClass* view = TableView()) view->UpdateViewSettings();
+  if (table::ITableLook* table = TableLook()) table->UpdateViewSettings();
   StoreSettings();
 }
 
@@ -439,32 +386,32 @@ struct Column {
 
 // A row's caption takes the room from the row's left margin to its controls: a longer
 // translation shrinks, then wraps, inside it rather than running under them.
-void RowLabel(Node* row, const std::string& caption, float controlsLeft) {
+void RowLabel(Node* row, const widgets::TaggedText& caption, float controlsLeft) {
   constexpr float kMargin = 40, kGap = 30, kPad = 16;
   const float left = -row->Size().x / 2 + kMargin;
   const float right = controlsLeft - kGap;
-  platform::Text* label = widgets::Label(row, "Caption", caption, {(left + right) / 2, 0},
+  platform::Text* label = widgets::Label(row, "Caption", caption.text, {(left + right) / 2, 0},
                                          {right - left, row->Size().y - kPad},
                                          {style::kBodySize - 4, style::Ink(), true, platform::HAlign::Left});
   // Two lines read better than a caption much smaller than its neighbours'.
   label->SetFit({.minScale = 0.85f, .maxLines = 2});
-  window_texts::Tag(label);
+  widgets::Localize(label, caption.tag);
 }
 
-ToggleVis* SwitchRow(Column& column, const std::string& name, const std::string& caption,
-                     std::function<void()> handler) {
+ToggleVis* SwitchRow(Column& column, const std::string& name, const widgets::TaggedText& caption,
+                     std::function<void(const ToggleVis&)> handler) {
   Node* row = column.Row(name, kSwitchRow);
   widgets::Rounded(row, "Back", {0, 0}, {column.width, kSwitchRow}, style::Row(), 30)->SetTouchable(false);
   ToggleVis* toggle = ToggleVis::Make(row, "Switch", column.width / 2 - 120, 0);
   const platform::Node& knob = toggle->GetNode();
   RowLabel(row, caption, knob.LocalPosition().x - knob.Size().x / 2);
-  toggle->onValueChanged = [handler = std::move(handler)](bool) { handler(); };
+  toggle->onValueChanged = [handler = std::move(handler), toggle](bool) { handler(*toggle); };
   return toggle;
 }
 
 // A row of three choices; returns the three mark nodes. With coverUnchosen the marks are grey
 // covers over the choices not taken, otherwise gold rings around the one taken.
-std::array<Node*, 3> OptionRow(Column& column, const std::string& name, const std::string& caption,
+std::array<Node*, 3> OptionRow(Column& column, const std::string& name, const widgets::TaggedText& caption,
                                const std::array<const char*, 3>& labels, bool coverUnchosen,
                                const std::function<void(int)>& choose) {
   Node* row = column.Row(name, kOptionRow);
@@ -573,27 +520,17 @@ void SettingsScreen::BuildView(platform::Node& window, SettingsScreen& view) {
   Column second{panel, landscape ? columnWidth / 2 + 25 : 0.0f, columnWidth, top, gap};
 
   SettingsScreen* s = screen;
-  s->soundSwitch = SwitchRow(first, "Sound", "Sound", [s] { s->OnSound(); });
-  s->playAutoTapMoveSwitch = SwitchRow(first, "TapToMove", "Tap to move", [s] { s->OnPlayAutoTapMove(); });
-  s->playAutoHintSwitch = SwitchRow(first, "AutoHint", "Automatic hints", [s] { s->OnPlayAutoHint(); });
-  s->highLightFreeCardsSwitch =
-      SwitchRow(first, "HighLight", "Dim locked cards", [s] { s->OnHighLightFreeCard(); });
-  s->effectsSwitch = SwitchRow(first, "Effects", "Effects", [s] { s->OnEffectSet(); });
-  s->viewScoreTimeSwitch = SwitchRow(first, "ViewScore", "Show moves and time", [s] { s->OnViewScore(); });
-  s->leftHandSwitch = SwitchRow(first, "LeftHand", "Left-handed", [s] { s->OnHand(); });
-  s->autoCompleteSwitch = SwitchRow(first, "AutoComplete", "Automatic completion", [s] { s->OnAutoCompleteSet(); });
-  s->winnableMarkSwitch = SwitchRow(first, "WinnableMark", "Winnability mark", [s] { s->OnWinnableMark(); });
-  s->safeMovesHomeSwitch = SwitchRow(first, "SafeMovesHome", "Safe moves home", [s] { s->OnSafeMovesHome(); });
-  s->warnLosingMoveSwitch =
-      SwitchRow(first, "WarnLosingMove", "Warn before a losing move", [s] { s->OnWarnLosingMove(); });
-
-  s->dailyRemindersSwitch = SwitchRow(first, "DailyReminders", "Daily reminders", [s] { s->OnDailyReminders(); });
+  s->switches_.clear();
+  for (const SettingsRow& row : SettingsRow::All()) {
+    s->switches_.push_back(SwitchRow(first, row.name, row.caption,
+                                     [s, &row](const ToggleVis& toggle) { s->OnSwitch(row, toggle); }));
+  }
 
   Column& rest = landscape ? second : first;
-  s->cardSlotObj = OptionRow(rest, "CardSlot", "Free cells", {"1", "2", "4"}, true, [s](int i) {
+  s->cardSlotObj = OptionRow(rest, "CardSlot", window_texts::kFreeCells, {"1", "2", "4"}, true, [s](int i) {
     s->OnChangeCardSlot(kCardSlotValues[static_cast<std::size_t>(i)]);
   });
-  s->orientationObj = OptionRow(rest, "Orientation", "Orientation", {"Portrait", "Landscape", "Auto"}, false,
+  s->orientationObj = OptionRow(rest, "Orientation", window_texts::kOrientation, {"Portrait", "Landscape", "Auto"}, false,
                                 [s](int i) { s->OnOrientation(kOrientationValues[static_cast<std::size_t>(i)]); });
   s->orientationSettingsPanel = rest.panel->Find("Orientation");
 

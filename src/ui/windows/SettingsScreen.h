@@ -3,6 +3,8 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/world/Behaviour.h"
 
@@ -16,6 +18,8 @@ namespace ui {
 
 class PopUpManager;
 class ToggleVis;
+struct SettingsRow;
+struct WindowServices;
 
 // The options window over a paused game: each control changes the shared settings at once; only
 // the free-cell count waits for the player to confirm that the game in progress ends.
@@ -28,18 +32,6 @@ class SettingsScreen : public platform::Behaviour {
   // Landscape, Auto).
   static constexpr std::array<int, 3> kOrientationValues{1, 2, 0};
 
-  ToggleVis* soundSwitch = nullptr;
-  ToggleVis* playAutoTapMoveSwitch = nullptr;
-  ToggleVis* playAutoHintSwitch = nullptr;
-  ToggleVis* highLightFreeCardsSwitch = nullptr;
-  ToggleVis* effectsSwitch = nullptr;
-  ToggleVis* viewScoreTimeSwitch = nullptr;
-  ToggleVis* leftHandSwitch = nullptr;
-  ToggleVis* autoCompleteSwitch = nullptr;
-  ToggleVis* winnableMarkSwitch = nullptr;
-  ToggleVis* safeMovesHomeSwitch = nullptr;
-  ToggleVis* dailyRemindersSwitch = nullptr;
-  ToggleVis* warnLosingMoveSwitch = nullptr;
   std::array<platform::Node*, 3> orientationObj{};
   std::array<platform::Node*, 3> cardSlotObj{};
   platform::Image* visualPlayBackgroundImage = nullptr;
@@ -56,19 +48,9 @@ class SettingsScreen : public platform::Behaviour {
   void ShowOrientationSet();
   void ShowCardSlot();
   void ShowLanguageSet();
+  // The switch of the row named so (SettingsRow::name); nullptr: no such row, or no view yet.
+  ToggleVis* SwitchOf(std::string_view row) const;
 
-  void OnSound();
-  void OnPlayAutoTapMove();
-  void OnPlayAutoHint();
-  void OnHighLightFreeCard();
-  void OnEffectSet();
-  void OnViewScore();
-  void OnHand();
-  void OnAutoCompleteSet();
-  void OnWinnableMark();
-  void OnSafeMovesHome();
-  void OnDailyReminders();
-  void OnWarnLosingMove();
   void OnOrientation(int value);
   void OnChangeCardSlot(int value);
   void OnOkChange();
@@ -105,8 +87,9 @@ class SettingsScreen : public platform::Behaviour {
   static std::string FeedbackBody(const FeedbackInfo& info);
 
  private:
-  // The switch's state into its setting, with the switch's sound; returns the new value.
-  static bool TakeSwitch(const ToggleVis* toggle, bool& setting);
+  // A switch flipped: its state into its setting, with the switch's sound, then the row's
+  // follow-up and the settings stored.
+  void OnSwitch(const SettingsRow& row, const ToggleVis& toggle);
   // The free-cell count back to the confirmed one, and its mark.
   void DropUnconfirmedCardSlot();
   // Opens a chooser; its closing refreshes the previews.
@@ -121,6 +104,8 @@ class SettingsScreen : public platform::Behaviour {
   static void BuildView(platform::Node& window, SettingsScreen& screen);
   // Shows every option in a view built after the first.
   void ShowAgain();
+  // One switch for each of SettingsRow::All(), in its order.
+  std::vector<ToggleVis*> switches_;
   bool started_ = false;
 };
 
