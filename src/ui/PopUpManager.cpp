@@ -10,6 +10,7 @@
 #include "control/stage/StageEvents.h"
 #include "ui/BackKeyAction.h"
 #include "ui/BackScreen.h"
+#include "ui/FocusRing.h"
 #include "ui/windows/CollectionWindowScreen.h"
 #include "ui/windows/DialogWindowScreen.h"
 #include "ui/windows/InputWindowScreen.h"
@@ -41,6 +42,8 @@ PopUpManager& PopUpManager::Ensure(platform::World& world) {
   manager->holder->SetSize(world.CanvasSize());
   manager->animator = root->AddComponent<PopUpAnimator>();
   manager->backScreen = root->AddComponent<BackScreen>();
+  // After the holder, so its ring draws over every window.
+  root->AddComponent<FocusRing>();
   return *manager;
 }
 

@@ -206,5 +206,59 @@ TEST_F(InputTest, AThrowingKeyListenerDoesntStopTheOthers) {
   EXPECT_TRUE(capture.Contains("key handler failed", LogLevel::Error));
 }
 
+TEST_F(InputTest, AFilterThatTakesAPressKeepsItFromTheListenersButNotItsRelease) {
+  std::vector<std::string> heard;
+  Node* owner = world.Root().CreateChild("owner");
+  // Registered after the listener: filters hear first whatever the order.
+  events.AddKeyListener(*owner, [&](const KeyEvent& e) { heard.push_back(std::string("down ") + KeyName(e.key)); });
+  events.AddKeyReleaseListener(*owner, [&](const KeyEvent& e) { heard.push_back(std::string("up ") + KeyName(e.key)); });
+  events.AddKeyFilter(*owner, [](const KeyEvent& e) { return e.key == Key::Tab; });
+  for (const Key key : {Key::Tab, Key::A}) {
+    events.KeyDown({key});
+    events.KeyUp({key});
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{"up Tab", "down A", "up A"}));
+}
+
+TEST_F(InputTest, AFilterThatThrowsTakesNothing) {
+  LogCapture capture;
+  int heard = 0;
+  Node* owner = world.Root().CreateChild("owner");
+  events.AddKeyFilter(*owner, [](const KeyEvent&) -> bool { throw std::runtime_error("filter failed"); });
+  events.AddKeyListener(*owner, [&](const KeyEvent&) { ++heard; });
+  events.KeyDown({Key::Enter});
+  EXPECT_EQ(heard, 1);
+  EXPECT_TRUE(capture.Contains("filter failed", LogLevel::Error));
+}
+
+TEST_F(InputTest, ActivatingANodePressesReleasesAndClicksAtItsCentreOnItsHandler) {
+  Node* button = Card(world.Root(), "button", {100, -200});
+  Node* label = button->CreateChild("label");
+  label->SetSize(50, 50);
+  // A node under the button, over it on screen, would take a pointer tap; a key's press goes to
+  // the control it names.
+  Card(world.Root(), "cover", {100, -200});
+  const int presses = events.PressCount();
+  EXPECT_TRUE(events.Activate(*label));
+  EXPECT_EQ(log, (std::vector<std::string>{"button:down", "button:up", "button:click"}));
+  const PointerEvent& last = button->GetComponent<Recorder>()->last;
+  EXPECT_EQ(last.canvasPosition, (Vec2{100, -200}));
+  EXPECT_EQ(last.screenPosition, Screen(100, -200));
+  EXPECT_EQ(last.handlerNode, button);
+  EXPECT_EQ(events.PressCount(), presses) << "a key's press is not the pointer's";
+  EXPECT_FALSE(events.Activate(*world.Root().CreateChild("bare")));
+}
+
+TEST_F(InputTest, AnActivatedHandlerMayDestroyItsNode) {
+  Node* button = Card(world.Root(), "button", {0, 0});
+  button->GetComponent<Recorder>()->onEvent = [button](const std::string& what) {
+    if (what == "down") button->Destroy();
+  };
+  world.Advance(0.02);
+  EXPECT_TRUE(events.Activate(*button));
+  world.Advance(0.02);
+  EXPECT_EQ(log, (std::vector<std::string>{"button:down"}));
+}
+
 }  // namespace
 }  // namespace platform

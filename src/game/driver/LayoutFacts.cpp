@@ -10,6 +10,7 @@
 #include "platform/scene/Text.h"
 #include "platform/world/World.h"
 #include "table/CardItem.h"
+#include "ui/FocusRing.h"
 #include "ui/PopUpManager.h"
 
 namespace game {
@@ -42,7 +43,7 @@ void Collect(const platform::Node& node, const platform::Rect& window, Scan& sca
     // lie on each other by design and are checked as the table's.
     const bool coversWindow = r.width >= window.width - kSlack && r.height >= window.height - kSlack;
     const bool card = node.GetComponent<table::CardItem>() != nullptr;
-    if (node.PointerHandler() && node.Touchable() && !coversWindow && !card) scan.controls.push_back(&node);
+    if (ui::FocusRing::IsControl(node, window)) scan.controls.push_back(&node);
     if (node.GetDrawable() && !coversWindow && !card) scan.drawn.push_back(&node);
     const auto* text = dynamic_cast<const platform::Text*>(node.GetDrawable());
     if (text && !text->String().empty()) scan.texts.push_back(&node);

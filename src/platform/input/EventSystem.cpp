@@ -75,6 +75,7 @@ void EventSystem::PointerDown(Vec2 screen) {
   if (!enabled_) return;
   World::BusyScope busy(world_);
   ClearPress();
+  ++pressCount_;
   pressed_ = true;
   pressScreen_ = screen;
   lastCanvas_ = world_.ScreenToCanvas(screen);
@@ -117,6 +118,31 @@ void EventSystem::PointerUp(Vec2 screen) {
 
 void EventSystem::CancelPointer() { ClearPress(); }
 
+bool EventSystem::Activate(Node& node) {
+  if (!enabled_) return false;
+  Node* handlerNode = HandlerNodeFor(&node);
+  if (!handlerNode) return false;
+  World::BusyScope busy(world_);
+  const Lifetime::Watch alive = handlerNode->Watcher();
+  PointerEvent event;
+  event.canvasPosition = node.WorldRect().Center();
+  event.screenPosition = world_.CanvasToScreen(event.canvasPosition);
+  event.pressCanvasPosition = event.canvasPosition;
+  event.pressScreenPosition = event.screenPosition;
+  event.target = &node;
+  event.handlerNode = handlerNode;
+  // Each step may close the window that holds the control.
+  const auto deliver = [&](const char* what, void (IPointerHandler::*step)(const PointerEvent&)) {
+    if (alive.expired() || handlerNode->IsDestroyPending() || !handlerNode->PointerHandler()) return;
+    IPointerHandler* handler = handlerNode->PointerHandler();
+    Guarded(what, handlerNode->Name(), [&] { (handler->*step)(event); });
+  };
+  deliver("OnPointerDown", &IPointerHandler::OnPointerDown);
+  deliver("OnPointerUp", &IPointerHandler::OnPointerUp);
+  deliver("OnPointerClick", &IPointerHandler::OnPointerClick);
+  return true;
+}
+
 void EventSystem::SetEnabled(bool enabled) {
   enabled_ = enabled;
   if (!enabled_) ClearPress();
@@ -124,19 +150,29 @@ void EventSystem::SetEnabled(bool enabled) {
 
 int EventSystem::AddKeyListener(const Lifetime& owner, KeyListener listener) {
   const int id = nextKeyId_++;
-  keyListeners_.push_back({id, owner.Watcher(), std::move(listener), false});
+  keyListeners_.push_back({id, owner.Watcher(), std::move(listener), false, nullptr});
   return id;
 }
 
 int EventSystem::AddKeyReleaseListener(const Lifetime& owner, KeyListener listener) {
   const int id = nextKeyId_++;
-  keyListeners_.push_back({id, owner.Watcher(), std::move(listener), true});
+  keyListeners_.push_back({id, owner.Watcher(), std::move(listener), true, nullptr});
+  return id;
+}
+
+int EventSystem::AddKeyFilter(const Lifetime& owner, KeyFilter filter) {
+  const int id = nextKeyId_++;
+  keyListeners_.push_back({id, owner.Watcher(), nullptr, false, std::move(filter)});
   return id;
 }
 
 void EventSystem::RemoveKeyListener(int id) {
   for (auto& entry : keyListeners_) {
-    if (entry.id == id) entry.listener = nullptr;  // erased after delivery; safe inside a listener
+    if (entry.id == id) {
+      // Erased after delivery; safe inside a listener.
+      entry.listener = nullptr;
+      entry.filter = nullptr;
+    }
   }
 }
 
@@ -147,8 +183,17 @@ void EventSystem::KeyUp(const KeyEvent& event) { DeliverKey(event, true); }
 void EventSystem::DeliverKey(const KeyEvent& event, bool release) {
   if (!enabled_) return;
   World::BusyScope busy(world_);
-  std::erase_if(keyListeners_, [](const KeyEntry& e) { return !e.listener || e.owner.expired(); });
+  std::erase_if(keyListeners_, [](const KeyEntry& e) { return (!e.listener && !e.filter) || e.owner.expired(); });
   const std::size_t count = keyListeners_.size();
+  if (!release) {
+    for (std::size_t i = 0; i < count; ++i) {
+      KeyFilter filter = keyListeners_[i].filter;
+      if (!filter || keyListeners_[i].owner.expired()) continue;
+      bool taken = false;
+      Guarded(std::string("key filter for ") + KeyName(event.key), [&] { taken = filter(event); });
+      if (taken) return;
+    }
+  }
   for (std::size_t i = 0; i < count; ++i) {
     // Copied: the listener may add listeners, which moves the vector.
     if (keyListeners_[i].onRelease != release) continue;

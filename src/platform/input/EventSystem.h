@@ -19,6 +19,8 @@ class World;
 class EventSystem {
  public:
   using KeyListener = std::function<void(const KeyEvent&)>;
+  // Hears a press before the listeners; true takes the key, and no listener hears it.
+  using KeyFilter = std::function<bool(const KeyEvent&)>;
 
   explicit EventSystem(World& world);
 
@@ -29,11 +31,17 @@ class EventSystem {
   void CancelPointer();
   bool IsPressed() const { return pressed_; }
   bool IsDragging() const { return dragging_; }
+  // Presses so far; a change tells a watcher that the pointer was used since it last looked.
+  int PressCount() const { return pressCount_; }
+  // A press, release and click at the centre of the node, delivered to its handler (its own or its
+  // nearest ancestor's) without hit testing: a key's press of a control. False when none has one.
+  bool Activate(Node& node);
 
   // Delivered to every listener in registration order; a listener lives while its owner does.
   // Press listeners hear KeyDown, release listeners KeyUp.
   int AddKeyListener(const Lifetime& owner, KeyListener listener);
   int AddKeyReleaseListener(const Lifetime& owner, KeyListener listener);
+  int AddKeyFilter(const Lifetime& owner, KeyFilter filter);
   void RemoveKeyListener(int id);
   void KeyDown(const KeyEvent& event);
   void KeyUp(const KeyEvent& event);
@@ -58,6 +66,7 @@ class EventSystem {
     Lifetime::Watch owner;
     KeyListener listener;
     bool onRelease = false;
+    KeyFilter filter;
   };
   void DeliverKey(const KeyEvent& event, bool release);
   PointerEvent MakeEvent(Vec2 screen) const;
@@ -78,6 +87,7 @@ class EventSystem {
   Vec2 lastCanvas_;
   std::vector<KeyEntry> keyListeners_;
   int nextKeyId_ = 1;
+  int pressCount_ = 0;
 };
 
 }  // namespace platform

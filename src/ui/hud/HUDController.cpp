@@ -523,6 +523,13 @@ bool HUDController::CoversTable() const {
   return windowOpen || popUpWindow->isOpened() || numberedDealWindow->isOpened();
 }
 
+std::vector<platform::Node*> HUDController::KeyboardLayer() {
+  if (numberedDealWindow && numberedDealWindow->isOpened()) return {&numberedDealWindow->GetNode()};
+  if (popUpWindow && popUpWindow->isOpened()) return {&popUpWindow->GetNode()};
+  if (overlay && !overlayWatch_.expired()) return {&GetNode(), overlay};
+  return {&GetNode()};
+}
+
 bool HUDController::TableHasFocus() const { return !CoversTable() && !WinGame && actionsInteractive_; }
 
 void HUDController::OnKey(const platform::KeyEvent& event) {

@@ -173,6 +173,9 @@ class HUDController : public platform::Behaviour,
   void ShowNotice(const std::string& text) override;
   // A window of the stack, the play menu or the numbered-deal window is open.
   bool CoversTable() const override;
+  // The roots the keyboard's focus walks while no window is open: the open menu (the numbered
+  // deal, else the play menu), else the HUD with its overlay.
+  std::vector<platform::Node*> KeyboardLayer();
   void OnSolvePressed();
 
   // The mark's text and colour for each state.

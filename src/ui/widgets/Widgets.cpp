@@ -10,6 +10,7 @@
 #include "platform/scene/RoundedRect.h"
 #include "platform/scene/Text.h"
 #include "platform/world/World.h"
+#include "ui/FocusRing.h"
 #include "ui/widgets/UiButton.h"
 #include "ui/widgets/UiSprites.h"
 #include "ui/widgets/UiStyle.h"
@@ -123,6 +124,7 @@ UiButton* CloseButton(Node* panel, Vec2 panelSize, std::function<void()> onClick
   const float side = 96.0f;
   Node* node = Rounded(panel, "Close", {panelSize.x / 2 - 80, panelSize.y / 2 - style::kHeaderHeight / 2},
                        {side, side}, platform::Color::White().WithAlpha(0.18f), side / 2);
+  node->SetTag(FocusRing::kLastTag);
   Node* icon = Box(node, "Icon", {0, 0}, {44, 44});
   icon->SetTouchable(false);
   icon->AddComponent<platform::Image>(UiSprites::kIconClose);

@@ -1,0 +1,359 @@
+// Every window and control by keys alone: Tab walks to a control, Enter presses it, Escape leaves,
+// and the focus ring is drawn on the control in focus, inside the window, in every window shape.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "game/driver/LayoutFacts.h"
+#include "game/driver/WindowGallery.h"
+#include "platform/input/Keys.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Text.h"
+#include "storage/GameSettings.h"
+#include "ui/FocusRing.h"
+#include "ui/PopUpManager.h"
+#include "ui/hud/HUDController.h"
+#include "ui/hud/PopUpButton.h"
+#include "ui/hud/PopUpWindow.h"
+
+namespace e2e {
+namespace {
+
+using game::LayoutFacts;
+using game::WindowGallery;
+using platform::Key;
+
+// How a gallery screen is reached from the bare table with keys: the controls pressed in turn,
+// each walked to with Tab and pressed with Enter. No route: the game itself opens the window
+// (the end of a game, a notice at start), and only leaving it is the player's.
+struct Route {
+  std::string entry;
+  std::vector<std::string> presses;
+};
+
+const std::vector<Route>& Routes() {
+  static const std::vector<Route> routes{
+      {"PlayMenu", {"Play"}},
+      {"NumberedDeal", {"Play", "Numbered Deal"}},
+      {"Statistics", {"Play", "Stats"}},
+      {"ResetStatsDialog", {"Play", "Stats", "Reset"}},
+      {"Calendar", {"Calendar"}},
+      {"Collection", {"Calendar", "Collection"}},
+      {"Nickname", {"Calendar", "Nickname"}},
+      {"Manual", {"Manual"}},
+      {"Rules", {"Manual", "Rules"}},
+      {"Controls", {"Manual", "Controls"}},
+      {"Scoring", {"Manual", "Scoring"}},
+      {"DailyHelp", {"Manual", "Daily Challenge"}},
+      {"Tips", {"Manual", "Tips"}},
+      {"Settings", {"Settings"}},
+      {"Language", {"Settings", "Language"}},
+      {"CardBack", {"Settings", "CardBack"}},
+      {"CardFace", {"Settings", "CardFace"}},
+      {"Background", {"Settings", "Background"}},
+  };
+  return routes;
+}
+
+const Route* RouteTo(const std::string& entry) {
+  for (const Route& route : Routes()) {
+    if (route.entry == entry) return &route;
+  }
+  return nullptr;
+}
+
+// Whether a control is the one of this English name: its node's name, or a menu slot's title.
+bool Named(const platform::Node& control, const std::string& name) {
+  if (control.Name() == name) return true;
+  const auto* slot = control.GetComponent<ui::PopUpButton>();
+  return slot && game::GameDriver::Titled(*slot, name);
+}
+
+// A pixel of this colour, give or take what the edges' smoothing mixes in.
+bool Near(backends::Rgba8 pixel, std::uint32_t rgb) {
+  const int want[] = {int(rgb >> 16) & 0xFF, int(rgb >> 8) & 0xFF, int(rgb) & 0xFF};
+  const int got[] = {pixel.r, pixel.g, pixel.b};
+  for (int i = 0; i < 3; ++i) {
+    if (std::abs(want[i] - got[i]) > 24) return false;
+  }
+  return true;
+}
+
+class KeyboardFocusBase : public GameFixture {
+ protected:
+  ui::FocusRing& Ring() const { return *ui::FocusRing::instance(); }
+  platform::Node* Focused() const { return Ring().Focused(); }
+  std::string FocusedName() const { return Focused() ? Focused()->Name() : "<none>"; }
+  std::vector<platform::Node*> Controls() const { return ui::FocusRing::Controls(*world, ui::FocusRing::FacedLayer()); }
+
+  void Press(platform::KeyEvent key) {
+    host->Key(key);
+    driver->Settle();
+  }
+
+  // Tab until the named control has focus, then Enter; false when a whole walk did not reach it.
+  bool TabAndPress(const std::string& name) {
+    const std::size_t count = Controls().size();
+    for (std::size_t i = 0; i <= count; ++i) {
+      if (Ring().Shown() && Focused() && Named(*Focused(), name)) {
+        Press({Key::Enter});
+        return true;
+      }
+      Press({Key::Tab});
+    }
+    return false;
+  }
+
+  // What the player faces: the top window's template, the HUD's open menu, or "" for the table.
+  std::string Facing() const {
+    const std::vector<std::string> open = OpenWindows();
+    if (!open.empty()) return open.back();
+    const ui::HUDController& hud = app->Hud();
+    if (hud.numberedDealWindow->isOpened()) return "NumberedDeal";
+    if (hud.popUpWindow->isOpened()) return "PlayMenu";
+    return "";
+  }
+
+  // The ring as it is placed and as the last picture shows it: on the control in focus (around it,
+  // or pressed inside the window where the control meets its edge) and inside the window; its
+  // dark edge and light band drawn in their colours halfway along each side.
+  void CheckRingOnPicture(const std::string& where) {
+    SCOPED_TRACE(where);
+    ASSERT_TRUE(Ring().Shown());
+    platform::Node* focus = Focused();
+    ASSERT_NE(focus, nullptr);
+    const std::vector<platform::Node*> controls = Controls();
+    EXPECT_NE(std::find(controls.begin(), controls.end(), focus), controls.end()) << "focus on a control of the top layer";
+    const platform::Rect ring = Ring().Ring()->WorldRect();
+    const platform::Rect control = focus->WorldRect();
+    const platform::Rect window = LayoutFacts::Window(*world);
+    EXPECT_TRUE(LayoutFacts::Inside(ring, window)) << "ring off screen around " << LayoutFacts::PathOf(*focus);
+    EXPECT_TRUE(LayoutFacts::Overlap(ring, control)) << "ring away from " << LayoutFacts::PathOf(*focus);
+    const auto clipped = [&window](float value, float low, float high) { return std::clamp(value, low, high); };
+    EXPECT_NEAR(ring.Left(), clipped(control.Left() - ui::FocusRing::kMargin, window.Left(), window.Right()), 1.0f);
+    EXPECT_NEAR(ring.Right(), clipped(control.Right() + ui::FocusRing::kMargin, window.Left(), window.Right()), 1.0f);
+    EXPECT_NEAR(ring.Bottom(), clipped(control.Bottom() - ui::FocusRing::kMargin, window.Bottom(), window.Top()), 1.0f);
+    EXPECT_NEAR(ring.Top(), clipped(control.Top() + ui::FocusRing::kMargin, window.Bottom(), window.Top()), 1.0f);
+
+    host->Render();
+    const float dark = 1.5f;
+    const float light = ui::FocusRing::kLightInset + ui::FocusRing::kLightWidth / 2;
+    for (const float inset : {dark, light}) {
+      const platform::Vec2 c = ring.Center();
+      const platform::Vec2 points[] = {{ring.Left() + inset, c.y}, {ring.Right() - inset, c.y},
+                                       {c.x, ring.Bottom() + inset}, {c.x, ring.Top() - inset}};
+      for (const platform::Vec2 point : points) {
+        const platform::Vec2 screen = world->CanvasToScreen(point);
+        const backends::Rgba8 pixel = host->PixelAt(static_cast<int>(std::floor(screen.x)), static_cast<int>(std::floor(screen.y)));
+        const std::uint32_t expected = inset == dark ? ui::FocusRing::kDarkColor : ui::FocusRing::kLightColor;
+        EXPECT_TRUE(Near(pixel, expected)) << (inset == dark ? "dark edge" : "light band") << " at " << point.x << ","
+                                           << point.y << ": " << int(pixel.r) << "," << int(pixel.g) << "," << int(pixel.b);
+      }
+    }
+  }
+
+  // Escape until the table is bare; after each, a layer of the way in come back to has its focus
+  // where it was: on the control whose press went on from it. opened: what each press of the
+  // route brought up.
+  void LeaveByEscape(const Route* route, const std::vector<std::string>& opened) {
+    for (int i = 0; i < 6 && !Facing().empty(); ++i) {
+      Press({Key::Escape});
+      const auto back = std::find(opened.begin(), opened.end(), Facing());
+      if (route && back != opened.end() && back + 1 != opened.end()) {
+        const std::string& next = route->presses[static_cast<std::size_t>(back - opened.begin()) + 1];
+        EXPECT_TRUE(Focused() && Named(*Focused(), next))
+            << "back in " << Facing() << ", focus on " << FocusedName() << ", not " << next;
+      }
+    }
+    EXPECT_EQ(Facing(), "") << "still open after Escape";
+    EXPECT_TRUE(ui::HUDController::instance()->TableHasFocus());
+    if (route) {
+      EXPECT_TRUE(Ring().Shown());
+      EXPECT_TRUE(Focused() && Named(*Focused(), route->presses.front()))
+          << "focus back on " << route->presses.front() << ", not " << FocusedName();
+    }
+  }
+};
+
+class KeyboardFocusTest : public KeyboardFocusBase, public ::testing::WithParamInterface<WindowGallery::Shape> {
+ protected:
+  void SetUp() override { OpenAs(GetParam().Stage(), false, 617); }
+};
+
+TEST_P(KeyboardFocusTest, EveryWindowIsReachedAndLeftByKeysWithTheRingOnTheFocusedControl) {
+  for (const WindowGallery::Entry& entry : WindowGallery::Entries()) {
+    // The loading screen stands before the game takes input; there is nothing to walk.
+    if (entry.name == "Table" || entry.name == "Loading") continue;
+    SCOPED_TRACE(entry.name);
+    const Route* route = RouteTo(entry.name);
+    std::vector<std::string> opened;
+    if (route) {
+      for (const std::string& name : route->presses) {
+        ASSERT_TRUE(TabAndPress(name)) << "no Tab walk reaches " << name << " (focus on " << FocusedName() << ")";
+        opened.push_back(Facing());
+      }
+    } else {
+      ASSERT_TRUE(entry.open(*app, *driver));
+    }
+    if (!entry.topWindow.empty()) {
+      ASSERT_EQ(Facing(), entry.topWindow);
+    } else {
+      ASSERT_EQ(Facing(), entry.name);
+    }
+    const std::vector<platform::Node*> controls = Controls();
+    if (!controls.empty()) {
+      EXPECT_EQ(Focused(), controls.front()) << "a window opens on its first control";
+      if (!Ring().Shown()) Press({Key::Tab});
+      CheckRingOnPicture(entry.name + " opened");
+      // Round the whole walk, forwards then back, checking where the ring stands on the way.
+      for (std::size_t i = 0; i < controls.size(); ++i) {
+        Press({Key::Tab});
+        EXPECT_EQ(Focused(), controls[(i + 1) % controls.size()]);
+      }
+      for (std::size_t i = 0; i < controls.size(); ++i) {
+        Press({Key::Tab, false, true});
+        EXPECT_EQ(Focused(), controls[controls.size() - 1 - i]);
+        CheckRingOnPicture(entry.name + " at " + LayoutFacts::PathOf(*Focused()));
+      }
+      EXPECT_EQ(Focused(), controls.front());
+    }
+    std::filesystem::create_directories(OutputPath("focus"));
+    EXPECT_TRUE(host->SavePng(OutputPath("focus") / (GetParam().name + "_" + entry.name + ".png")));
+    LeaveByEscape(route, opened);
+    WindowGallery::Dismiss(*app, *driver);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, KeyboardFocusTest, ::testing::ValuesIn(WindowGallery::Shapes()),
+                         [](const auto& info) { return info.param.name; });
+
+class KeyboardFocusRouteTest : public KeyboardFocusBase {
+ protected:
+  void SetUp() override { Open(617); }
+};
+
+// The table's own keys go on working with the ring on the HUD: a place's name takes the keyboard
+// back to the table (the ring steps aside), and Space then taps the selected card rather than
+// pressing the HUD's button.
+TEST_F(KeyboardFocusRouteTest, ThePlacesNamesTakeTheKeysBackToTheTable) {
+  Press({Key::Tab});
+  ASSERT_TRUE(Ring().Shown());
+  ASSERT_TRUE(Named(*Focused(), "Menu"));
+  const std::string before = driver->Report();
+  Press({Key::Num1});
+  EXPECT_TRUE(app->Hud().keyboard.Selected().has_value()) << "the name selected its place";
+  EXPECT_FALSE(Ring().Shown());
+  EXPECT_FALSE(Ring().Ring()->ActiveSelf());
+  Press({Key::Space});
+  EXPECT_EQ(Facing(), "") << "Space pressed no HUD button";
+  EXPECT_FALSE(app->Hud().keyboard.Selected().has_value());
+  EXPECT_NE(driver->Report(), before) << "Space tapped the selected card";
+  Press({Key::Tab});
+  EXPECT_TRUE(Ring().Shown());
+  EXPECT_TRUE(Named(*Focused(), "Menu")) << "the walk takes up where it was";
+}
+
+// The pointer puts the ring aside and keeps the focus; the next Tab shows it again where it was.
+TEST_F(KeyboardFocusRouteTest, APointerPressHidesTheRingUntilTheNextKey) {
+  Press({Key::Tab});
+  Press({Key::Tab});
+  platform::Node* focus = Focused();
+  ASSERT_TRUE(Named(*focus, "Play"));
+  driver->TapNode(driver->HudButton("Calendar"));
+  ASSERT_EQ(Facing(), "CalendarPref");
+  EXPECT_FALSE(Ring().Shown());
+  EXPECT_FALSE(Ring().Ring()->ActiveSelf());
+  Press({Key::Enter});
+  EXPECT_EQ(Facing(), "CalendarPref") << "Enter presses nothing while the ring is not shown";
+  Press({Key::Escape});
+  Press({Key::Tab});
+  EXPECT_EQ(Focused(), focus);
+  EXPECT_TRUE(Ring().Ring()->ActiveSelf());
+}
+
+// In the calendar the arrows go over the days: along a week and to the same day of the next.
+TEST_F(KeyboardFocusRouteTest, TheArrowsMoveOverTheCalendarsDays) {
+  ASSERT_TRUE(TabAndPress("Calendar"));
+  ASSERT_EQ(Facing(), "CalendarPref");
+  std::vector<platform::Node*> days;
+  for (platform::Node* control : Controls()) {
+    if (control->Name().rfind("Cell", 0) == 0) days.push_back(control);
+  }
+  ASSERT_GE(days.size(), 28u);
+  // A day in the middle of the month, with days on each side and below.
+  platform::Node* day = days[days.size() / 2];
+  while (Focused() != day) {
+    Press({Key::Tab});
+    ASSERT_TRUE(Focused()->Name().rfind("Cell", 0) == 0 || Focused()->Name() == "PrevMonth" ||
+                Focused()->Name() == "NextMonth");
+  }
+  const platform::Rect from = day->WorldRect();
+  const struct {
+    Key key;
+    float dx, dy;  // the way the next day lies: x right, y up
+  } steps[] = {{Key::Right, 1, 0}, {Key::Left, -1, 0}, {Key::Down, 0, -1}, {Key::Up, 0, 1}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(platform::KeyName(step.key));
+    Press({step.key});
+    const platform::Rect to = Focused()->WorldRect();
+    ASSERT_NE(Focused(), day);
+    EXPECT_TRUE(Focused()->Name().rfind("Cell", 0) == 0) << Focused()->Name();
+    if (step.dx != 0) {
+      EXPECT_NEAR(to.y, from.y, 1.0f) << "same week";
+      EXPECT_GT((to.x - from.x) * step.dx, 0.0f);
+      EXPECT_LT(std::abs(to.x - from.x), 2 * from.width) << "the next day, not one further";
+    } else {
+      EXPECT_NEAR(to.x, from.x, 1.0f) << "same day of the week";
+      EXPECT_GT((to.y - from.y) * step.dy, 0.0f);
+    }
+    CheckRingOnPicture(Focused()->Name());
+    // Back where it started for the next step.
+    Press({step.dx > 0 ? Key::Left : step.dx < 0 ? Key::Right : step.dy < 0 ? Key::Up : Key::Down});
+    ASSERT_EQ(Focused(), day);
+  }
+}
+
+// A settings switch toggles with Space and again with Enter, kept in the settings as a tap keeps it.
+TEST_F(KeyboardFocusRouteTest, SpaceTogglesASettingsSwitch) {
+  ASSERT_TRUE(TabAndPress("Settings"));
+  ASSERT_EQ(Facing(), "SettingsPref");
+  const auto isSwitchOf = [](const platform::Node* node, const std::string& row) {
+    return node->Name() == "Switch" && node->Parent()->Name() == row;
+  };
+  for (int i = 0; i < 40 && !isSwitchOf(Focused(), "LeftHand"); ++i) Press({Key::Tab});
+  ASSERT_TRUE(isSwitchOf(Focused(), "LeftHand"));
+  storage::GameSettings& settings = storage::GameSettings::instance();
+  const bool was = settings.isHandSet;
+  Press({Key::Space});
+  EXPECT_NE(settings.isHandSet, was);
+  EXPECT_TRUE(isSwitchOf(Focused(), "LeftHand")) << "the focus stays on the switch";
+  Press({Key::Enter});
+  EXPECT_EQ(settings.isHandSet, was);
+}
+
+// The numbered deal opens on its field: digits type the number and Enter deals it; with the focus
+// moved to Close, Enter closes instead of dealing.
+TEST_F(KeyboardFocusRouteTest, TheNumberedDealOpensOnItsFieldAndEnterDeals) {
+  ASSERT_TRUE(TabAndPress("Play"));
+  ASSERT_TRUE(TabAndPress("Numbered Deal"));
+  ASSERT_EQ(Facing(), "NumberedDeal");
+  EXPECT_EQ(FocusedName(), "Field");
+  Press({Key::Tab});
+  EXPECT_EQ(FocusedName(), "Close");
+  Press({Key::Enter});
+  EXPECT_EQ(Facing(), "PlayMenu") << "Close goes back to the play menu";
+  EXPECT_TRUE(Named(*Focused(), "Numbered Deal")) << "on the entry that opened it";
+  Press({Key::Enter});
+  ASSERT_EQ(Facing(), "NumberedDeal");
+  EXPECT_EQ(FocusedName(), "Field") << "opened again, on its first control";
+  for (int i = 0; i < 8; ++i) Press({Key::Backspace});
+  for (const Key digit : {Key::Num1, Key::Num2, Key::Num3, Key::Num4}) Press({digit});
+  Press({Key::Enter});
+  EXPECT_EQ(Facing(), "");
+  EXPECT_NE(driver->Report().find("deal: 1234"), std::string::npos) << driver->Report();
+}
+
+}  // namespace
+}  // namespace e2e
