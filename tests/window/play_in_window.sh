@@ -108,10 +108,19 @@ exit 0
 fi
 
 # ---- the game as the first part left it: the tap, the drag and its undo, and the three keyboard
-# moves, played by freecell-cli ----
-printf 'tap 4\n5 8 1\nundo\n5 8 1\n4 a 1\na 6 1\n' >"$OUT/before.txt"
+# moves, played by freecell-cli. A tap picks any free cell for the 4 of hearts, so the five of
+# diamonds goes to the first cell the tap left empty ----
+printf 'tap 4\n5 8 1\nundo\n5 8 1\n' >"$OUT/before.txt"
 "$CLI" play 617 --script "$OUT/before.txt" --data-dir "$DATA" >"$OUT/before.out" ||
   fail "freecell-cli could not play the first moves"
+case "$(grep '^freecells:' "$OUT/before.out" | cut -d' ' -f2)" in
+  -) CELL=a ;;
+  *) CELL=b ;;
+esac
+printf '4 %s 1\n%s 6 1\n' "$CELL" "$CELL" >"$OUT/before-keys.txt"
+"$CLI" play --resume --script "$OUT/before-keys.txt" --data-dir "$DATA" >"$OUT/before-keys.out" ||
+  fail "freecell-cli could not play the keyboard moves"
+grep -q refused "$OUT/before.out" "$OUT/before-keys.out" && fail "freecell-cli refused a first move: $(grep -h refused "$OUT"/before*.out)"
 start_game
 wait_deal 617 0
 pref_is Move 6 && moves_saved_are 4 || fail "the game resumed at move '$(pref Move)' with $(moves_saved) moves, not 6 and 4"
