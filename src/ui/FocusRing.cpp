@@ -106,7 +106,9 @@ void FocusRing::Update() {
     presses_ = presses;
     shown_ = false;
   }
-  Sync();
+  // A hidden ring follows the layers when a key next asks: a frame of a pointer player walks
+  // no controls.
+  if (shown_) Sync();
   Place();
 }
 

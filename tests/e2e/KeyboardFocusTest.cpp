@@ -12,6 +12,10 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
 #include "storage/GameSettings.h"
+#include "storage/ImageSettings.h"
+#include "table/SolitaireStageViewHelperClass.h"
+#include "control/ManagerLogic.h"
+#include "control/stage/StageManager.h"
 #include "ui/FocusRing.h"
 #include "ui/PopUpManager.h"
 #include "ui/hud/HUDController.h"
@@ -353,6 +357,129 @@ TEST_F(KeyboardFocusRouteTest, TheNumberedDealOpensOnItsFieldAndEnterDeals) {
   Press({Key::Enter});
   EXPECT_EQ(Facing(), "");
   EXPECT_NE(driver->Report().find("deal: 1234"), std::string::npos) << driver->Report();
+}
+
+class KeyboardFocusLookTest : public KeyboardFocusBase, public ::testing::WithParamInterface<bool> {};
+
+// The ring stands out on every table and face set, in both orientations: along its band the
+// picture changes when it shows.
+TEST_P(KeyboardFocusLookTest, TheRingShowsOnEveryTableAndFaceSet) {
+  screenWidth = GetParam() ? kSmallWidth : kSmallHeight;
+  screenHeight = GetParam() ? kSmallHeight : kSmallWidth;
+  Open(617);
+  storage::GameSettings& settings = storage::GameSettings::instance();
+  table::SolitaireStageViewHelperClass& view = app->View();
+  const auto band = [this] {
+    host->Render();
+    // The light band's middle line along the middle half of each side (clear of the round
+    // corners), a pixel a step.
+    const float inset = ui::FocusRing::kLightInset + ui::FocusRing::kLightWidth / 2;
+    const platform::Rect ring = Ring().Ring()->WorldRect();
+    const platform::Rect line{ring.x + inset, ring.y + inset, ring.width - 2 * inset, ring.height - 2 * inset};
+    const float step = 1.0f / world->CanvasScale();
+    std::vector<backends::Rgba8> pixels;
+    const auto at = [&](float x, float y) {
+      const platform::Vec2 p = world->CanvasToScreen({x, y});
+      pixels.push_back(host->PixelAt(int(std::floor(p.x)), int(std::floor(p.y))));
+    };
+    for (float x = line.Left() + line.width / 4; x < line.Right() - line.width / 4; x += step) {
+      at(x, line.Bottom());
+      at(x, line.Top());
+    }
+    for (float y = line.Bottom() + line.height / 4; y < line.Top() - line.height / 4; y += step) {
+      at(line.Left(), y);
+      at(line.Right(), y);
+    }
+    return pixels;
+  };
+  for (int table = 0; table < static_cast<int>(storage::ImageSettings::instance().background.size()); ++table) {
+    for (int faces = 0; faces < static_cast<int>(storage::ImageSettings::instance().cardFaceGroups.size()); ++faces) {
+      SCOPED_TRACE("table " + std::to_string(table) + ", faces " + std::to_string(faces));
+      settings.visualPlayBackgroundSet = table;
+      settings.visualCardFace = faces;
+      view.ShowBackground();
+      view.ChangeCardFace();
+      // The ring's place while it is hidden, then shown: its light band stands out of whatever
+      // lies under it (the dark edges part it from light ground).
+      Press({Key::Tab});
+      Press({Key::Num1});
+      Press({Key::Num1});
+      ASSERT_FALSE(Ring().Shown());
+      const auto before = band();
+      Press({Key::Tab});
+      ASSERT_TRUE(Ring().Shown());
+      const auto after = band();
+      ASSERT_EQ(before.size(), after.size());
+      std::size_t changed = 0;
+      for (std::size_t i = 0; i < before.size(); ++i) {
+        const int step = std::abs(before[i].r - after[i].r) + std::abs(before[i].g - after[i].g) +
+                         std::abs(before[i].b - after[i].b);
+        if (step >= 60) ++changed;
+      }
+      EXPECT_GE(changed, before.size() * 9 / 10) << "the ring's band stands out of what lies under it";
+      CheckRingOnPicture(FocusedName());
+      Press({Key::Tab});
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, KeyboardFocusLookTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
+
+// The menu window from the HUD's Menu button and back to the game, by keys.
+TEST_F(KeyboardFocusRouteTest, TheMenuWindowIsReachedAndLeftByKeys) {
+  ASSERT_TRUE(TabAndPress("Menu"));
+  driver->Wait(1.0);
+  ASSERT_EQ(Facing(), "MenuPref");
+  const std::vector<platform::Node*> controls = Controls();
+  ASSERT_FALSE(controls.empty());
+  EXPECT_EQ(Focused(), controls.front());
+  CheckRingOnPicture("menu");
+  ASSERT_TRUE(TabAndPress("Play"));
+  EXPECT_EQ(Facing(), "");
+  EXPECT_TRUE(Named(*Focused(), "Menu")) << "back on the button that opened it, not " << FocusedName();
+}
+
+// The playback bar of Solve From Here takes the HUD's place in the walk: its buttons pause and
+// speed the solution up, and Exit asks what next in a dialog that opens on its first button.
+TEST_F(KeyboardFocusRouteTest, ThePlaybackBarIsPlayedByKeys) {
+  ASSERT_TRUE(driver->WaitForVerdict());
+  ASSERT_TRUE(TabAndPress("Play"));
+  // Not Press: a solution playing never leaves the table still.
+  const auto key = [this](platform::KeyEvent event) {
+    host->Key(event);
+    host->Advance(0.05);
+  };
+  const auto walkTo = [&](const std::string& name) {
+    for (int i = 0; i < 20 && !(Focused() && Focused()->Name() == name); ++i) {
+      key({Key::Tab});
+    }
+    return Focused() && Focused()->Name() == name;
+  };
+  for (int i = 0; i < 10 && !(Focused() && Named(*Focused(), "Solve From Here")); ++i) Press({Key::Tab});
+  ASSERT_TRUE(Focused() && Named(*Focused(), "Solve From Here"));
+  key({Key::Enter});
+  ASSERT_TRUE(Stage().IsPlayingSolution());
+  ASSERT_TRUE(walkTo("SolutionPause"));
+  CheckRingOnPicture("pause");
+  key({Key::Enter});
+  const int moves = Stage().managerLogic->moves;
+  host->Advance(3.0);
+  EXPECT_EQ(Stage().managerLogic->moves, moves) << "paused";
+  // Along the bar (a row in portrait): Play lies left of Pause.
+  key({Key::Left});
+  ASSERT_EQ(FocusedName(), "SolutionPlay");
+  key({Key::Space});
+  host->Advance(0.5);
+  EXPECT_GT(Stage().managerLogic->moves, moves) << "playing again";
+  ASSERT_TRUE(walkTo("SolutionExit"));
+  key({Key::Enter});
+  driver->Settle();
+  ASSERT_EQ(Facing(), "DialogPref");
+  const std::vector<platform::Node*> controls = Controls();
+  ASSERT_FALSE(controls.empty());
+  EXPECT_EQ(Focused(), controls.front());
+  CheckRingOnPicture("exit dialog");
 }
 
 }  // namespace
