@@ -34,6 +34,17 @@ bool IsHudLayer(const std::vector<platform::Node*>& roots) {
   return hud && !roots.empty() && roots.front() == &hud->GetNode();
 }
 
+// The control of the same name, under a parent of the same name if there is one; or nullptr.
+platform::Node* TwinOf(const platform::Node& control, const std::vector<platform::Node*>& controls) {
+  platform::Node* named = nullptr;
+  for (platform::Node* other : controls) {
+    if (other->Name() != control.Name()) continue;
+    if (other->Parent() && control.Parent() && other->Parent()->Name() == control.Parent()->Name()) return other;
+    if (!named) named = other;
+  }
+  return named;
+}
+
 bool IsFocusKey(platform::Key key) {
   using platform::Key;
   return key == Key::Tab || key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down ||
@@ -93,7 +104,7 @@ void FocusRing::Awake() {
   dark->SetOutline(platform::RoundedRect::Outline{platform::Color::FromHex(kDarkColor), kDarkWidth});
   light_ = ring_->CreateChild("Light");
   light_->SetTouchable(false);
-  auto* light = light_->AddComponent<platform::RoundedRect>(platform::Color::Clear(), 20.0f);
+  auto* light = light_->AddComponent<platform::RoundedRect>(platform::Color::Clear(), 24.0f - kLightInset);
   light->SetOutline(platform::RoundedRect::Outline{platform::Color::FromHex(kLightColor), kLightWidth});
   ring_->SetActive(false);
 }
@@ -126,9 +137,12 @@ std::vector<platform::Node*> FocusRing::Sync() {
   }
   std::vector<platform::Node*> controls = Controls(*GetWorld(), roots);
   Remembered& top = layers_.back();
-  const bool kept = top.moved && top.focus && !top.focusAlive.expired() &&
-                    std::find(controls.begin(), controls.end(), top.focus) != controls.end();
-  if (!kept) SetFocus(controls.empty() ? nullptr : controls.front(), false);
+  const bool alive = top.focus && !top.focusAlive.expired();
+  if (top.moved && alive && std::find(controls.begin(), controls.end(), top.focus) != controls.end()) return controls;
+  // A layer laid out twice (portrait and landscape) shows the other one when the window turns:
+  // the focus goes to the same control there.
+  platform::Node* twin = top.moved && alive ? TwinOf(*top.focus, controls) : nullptr;
+  SetFocus(twin ? twin : controls.empty() ? nullptr : controls.front(), twin != nullptr);
   return controls;
 }
 

@@ -27,10 +27,10 @@ class FocusRing : public platform::Behaviour, public platform::LiveInstance<Focu
  public:
   // How far the ring stands out of the control, and its strokes (dark outside and inside a light
   // band, so it shows on white panels and on dark felt alike).
-  static constexpr float kMargin = 10.0f;
-  static constexpr float kDarkWidth = 14.0f;
-  static constexpr float kLightInset = 4.0f;
-  static constexpr float kLightWidth = 6.0f;
+  static constexpr float kMargin = 12.0f;
+  static constexpr float kDarkWidth = 20.0f;
+  static constexpr float kLightInset = 5.0f;
+  static constexpr float kLightWidth = 10.0f;
   // Blue, unlike the amber outline that marks a chosen option.
   static constexpr std::uint32_t kDarkColor = 0x101418;
   static constexpr std::uint32_t kLightColor = 0x33C4FF;

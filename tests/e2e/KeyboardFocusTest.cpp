@@ -11,6 +11,8 @@
 #include "platform/input/Keys.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
+#include "platform/Device.h"
+#include "services/orientation/DeviceOrientationHandler.h"
 #include "storage/GameSettings.h"
 #include "storage/ImageSettings.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -28,6 +30,7 @@ namespace {
 using game::LayoutFacts;
 using game::WindowGallery;
 using platform::Key;
+using services::orientation::DeviceOrientationHandler;
 
 // How a gallery screen is reached from the bare table with keys: the controls pressed in turn,
 // each walked to with Tab and pressed with Enter. No route: the game itself opens the window
@@ -425,6 +428,57 @@ TEST_P(KeyboardFocusLookTest, TheRingShowsOnEveryTableAndFaceSet) {
 
 INSTANTIATE_TEST_SUITE_P(Orientations, KeyboardFocusLookTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
+
+// A window turned from portrait to landscape and back: the HUD and the calendar are laid out once
+// for each, and the focus goes to the same control in the layout now shown, its ring with it.
+class KeyboardFocusTurnTest : public KeyboardFocusBase {
+ protected:
+  void SetUp() override {
+    screenWidth = kSmallWidth;
+    screenHeight = kSmallHeight;
+    Open(617, [this] {
+      DeviceOrientationHandler::Hooks hooks;
+      hooks.deviceOrientation = [this] {
+        return world->ScreenWidth() > world->ScreenHeight() ? platform::DeviceOrientation::LandscapeLeft
+                                                            : platform::DeviceOrientation::Portrait;
+      };
+      hooks.requestScreen = [this](platform::DeviceOrientation asked) {
+        world->SetOrientation(platform::Device::IsVertical(asked) ? platform::Orientation::Portrait
+                                                                  : platform::Orientation::Landscape);
+      };
+      DeviceOrientationHandler::instance(*world).Setup(true, std::move(hooks));
+    });
+  }
+
+  // A new window shape, then time for the handler's once-a-second check.
+  void Turn(int width, int height) {
+    host->Resize(width, height);
+    host->Advance(1.2);
+    driver->Settle();
+  }
+};
+
+TEST_F(KeyboardFocusTurnTest, TheFocusKeepsItsControlWhenTheWindowTurns) {
+  for (const std::string name : {"Settings", "Collection"}) {
+    SCOPED_TRACE(name);
+    if (name == "Collection") {
+      ASSERT_TRUE(TabAndPress("Calendar"));
+    }
+    while (!(Ring().Shown() && Focused()->Name() == name)) {
+      Press({Key::Tab});
+      ASSERT_LT(Controls().size(), 60u);
+    }
+    platform::Node* before = Focused();
+    Turn(kSmallHeight, kSmallWidth);
+    ASSERT_EQ(world->GetOrientation(), platform::Orientation::Landscape);
+    EXPECT_NE(Focused(), before) << "the landscape layout's own control";
+    EXPECT_EQ(FocusedName(), name);
+    CheckRingOnPicture("landscape");
+    Turn(kSmallWidth, kSmallHeight);
+    EXPECT_EQ(Focused(), before);
+    CheckRingOnPicture("portrait");
+  }
+}
 
 // The menu window from the HUD's Menu button and back to the game, by keys.
 TEST_F(KeyboardFocusRouteTest, TheMenuWindowIsReachedAndLeftByKeys) {
