@@ -1,14 +1,17 @@
-// Rasterizing the art: the card backs and the tables as the shape rasterizer drew them, against
-// the SVG files drawn by SDL_image's loader, at the sizes a 1920 x 1080 window draws them.
+// Rasterizing the art: the card faces, backs and tables as the shape rasterizer drew them, against
+// the SVG files drawn by SDL_image's loader, at the sizes a 1920 x 1080 window draws them (a card
+// 146 x 204) and a 1080 x 1920 one (110 x 154).
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <variant>
 
+#include "backends/render/FontLibrary.h"
 #include "backends/render/SvgRasterizer.h"
 #include "backends/render/VectorRasterizer.h"
 #include "storage/ImageSettings.h"
 #include "storage/art/CardBackArt.h"
+#include "storage/art/CardFaceArt.h"
 #include "storage/art/SvgArt.h"
 #include "storage/art/TableArt.h"
 
@@ -69,6 +72,41 @@ void BM_TableShapes(benchmark::State& state) {
 }
 void BM_TableSvg(benchmark::State& state) { Run(state, Table(static_cast<int>(state.range(0)), state.range(1) != 0), true); }
 
+// A face of a set (0 the ace of spades, 1 the ten of hearts, 2 the king of hearts: its court).
+constexpr struct {
+  int suit;
+  int rank0;
+} kFaces[] = {{3, 0}, {1, 9}, {1, 12}};
+
+void Face(benchmark::State& state, bool svg) {
+  const auto& group = storage::ImageSettings::instance().cardFaceGroups.at(static_cast<std::size_t>(state.range(0)));
+  const auto card = kFaces[state.range(1)];
+  const int width = static_cast<int>(state.range(2));
+  const int height = width * 7 / 5;
+  static backends::FontLibrary fonts;
+  const backends::VectorRasterizer shapes(&fonts);
+  platform::SpriteRegistry parts;
+  storage::art::RegisterFaceSet(parts, group);
+  const platform::VectorSprite drawn = storage::art::ComposeCardFace(parts, group, card.suit, card.rank0);
+  const auto file = storage::art::LoadSvgArt(group.FaceFile(card.suit, card.rank0));
+  if (!file) {
+    state.SkipWithError("no face file");
+    return;
+  }
+  for (auto _ : state) {
+    auto bitmap = svg ? backends::SvgRasterizer::Rasterize(*file->svg, width, height) : shapes.Rasterize(drawn, width, height);
+    benchmark::DoNotOptimize(bitmap.rgba.data());
+  }
+  // What the picture holds while it waits to be drawn: the document's text, or the shapes.
+  state.counters["held_bytes"] = svg ? static_cast<double>(file->svg->content.size())
+                                     : static_cast<double>(drawn.shapes.size() * sizeof(platform::Shape));
+}
+
+void BM_FaceShapes(benchmark::State& state) { Face(state, false); }
+void BM_FaceSvg(benchmark::State& state) { Face(state, true); }
+
+BENCHMARK(BM_FaceShapes)->ArgsProduct({{0, 1, 2}, {0, 1, 2}, {146, 110}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FaceSvg)->ArgsProduct({{0, 1, 2}, {0, 1, 2}, {146, 110}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackShapes)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackSvg)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableShapes)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMillisecond);

@@ -33,6 +33,18 @@ struct CardFaceGroup {
   // The J, Q and K pictures of this set, for the table's court-card objects.
   std::vector<std::string> courtPictures;
 
+  // The whole face of a card (suit code 0 to 3, rank0 0 for the ace to 12 for the king): its
+  // sprite's name, and its SVG file below the assets folder. Both follow from the set's name, so
+  // a new set is one more entry in the image settings.
+  std::string FaceSprite(int suit, int rank0) const { return "Face_" + nameGroup + "_" + FaceStem(suit, rank0); }
+  std::string FaceFile(int suit, int rank0) const { return "art/faces/" + nameGroup + "/" + FaceStem(suit, rank0) + ".svg"; }
+  static std::string FaceStem(int suit, int rank0) {
+    static constexpr const char* kSuits[] = {"Diamonds", "Hearts", "Clubs", "Spades"};
+    static constexpr const char* kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    if (suit < 0 || suit > 3 || rank0 < 0 || rank0 > 12) return "None";
+    return std::string(kSuits[suit]) + "_" + kRanks[rank0];
+  }
+
   // The ink of a suit (0 diamonds, 1 hearts, 2 clubs, 3 spades).
   platform::Color Ink(int suit) const {
     if (suit >= 0 && static_cast<std::size_t>(suit) < suitColors.size()) return suitColors[static_cast<std::size_t>(suit)];

@@ -28,8 +28,7 @@ platform::RoundedRect* AddFrame(platform::Node& node, platform::Color color, flo
 
 }  // namespace
 
-CardItem* CardItemsBuilder::BuildCardNode(platform::Node& parent, platform::Vec2 size,
-                                          const std::vector<storage::CardFaceGroup>& faceSets) {
+CardItem* CardItemsBuilder::BuildCardNode(platform::Node& parent, platform::Vec2 size) {
   platform::Node* node = parent.CreateChild("Card");
   node->SetSize(size);
   auto* card = node->AddComponent<CardItem>();
@@ -37,7 +36,7 @@ CardItem* CardItemsBuilder::BuildCardNode(platform::Node& parent, platform::Vec2
   platform::Node* face = AddLayer(*node, "Face", size);
   card->faceImage = face->AddComponent<platform::Image>();
   card->cardImage = face->AddComponent<CardImage>();
-  card->cardImage->Build(faceSets);
+  card->cardImage->Build();
   // Last child of the face, so the shade lies over the rank and the pictures.
   platform::Node* dim = AddLayer(*face, "Dim", size);
   dim->AddComponent<platform::RoundedRect>(platform::Color::Black(), TableGeometry::kCornerRadius);
@@ -66,7 +65,7 @@ CardItem* CardItemsBuilder::Create() const {
   if (cardTemplate_ == nullptr) throw std::logic_error("Can't create card instance from null");
   if (parent_ == nullptr) throw std::logic_error("Can't set new parent to card");
   CardItem* card =
-      BuildCardNode(*parent_, cardTemplate_->GetNode().Size(), storage::ImageSettings::instance().cardFaceGroups);
+      BuildCardNode(*parent_, cardTemplate_->GetNode().Size());
   card->offsetForAllChilds = cardTemplate_->offsetForAllChilds;
   card->offsetForAllChildsOpened = cardTemplate_->offsetForAllChildsOpened;
   card->speed = cardTemplate_->speed;

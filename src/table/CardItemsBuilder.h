@@ -27,8 +27,7 @@ class CardItemsBuilder {
   CardItem* Create() const;
 
   // A card view's node with its face, back, dimming overlay, highlight and blink frames.
-  static CardItem* BuildCardNode(platform::Node& parent, platform::Vec2 size,
-                                 const std::vector<storage::CardFaceGroup>& faceSets);
+  static CardItem* BuildCardNode(platform::Node& parent, platform::Vec2 size);
 
  private:
   CardItem* cardTemplate_;

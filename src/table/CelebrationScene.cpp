@@ -30,7 +30,7 @@ CardImage* AddFaceCard(platform::Node& parent, const std::string& name) {
   node->SetTouchable(false);
   node->AddComponent<platform::Image>();
   auto* face = node->AddComponent<CardImage>();
-  face->Build(storage::ImageSettings::instance().cardFaceGroups);
+  face->Build();
   for (const auto& child : node->Children()) child->SetTouchable(false);
   return face;
 }

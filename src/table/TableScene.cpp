@@ -91,7 +91,7 @@ SolitaireStageViewHelperClass& TableScene::Build(platform::Node& parent, platfor
   deck->deckOpenedContainer->isDeck = true;
 
   CardItem* cardTemplate =
-      CardItemsBuilder::BuildCardNode(*table, kCardSize, storage::ImageSettings::instance().cardFaceGroups);
+      CardItemsBuilder::BuildCardNode(*table, kCardSize);
   cardTemplate->GetNode().SetName("CardTemplate");
   cardTemplate->GetNode().SetActive(false);
 

@@ -19,14 +19,17 @@ namespace {
 
 class FourColourKeyTest : public GameFixture {
  protected:
-  // The face set the top card of the first column is drawn in.
-  std::string TopCardBlank() const {
+  static const table::CardItem& TopCard() {
     const table::CardItem* card = table::SolitaireStageViewHelperClass::instance->tableuStacks.front();
     while (card->childCard() != nullptr) card = card->childCard();
-    return card->cardImage->blankCard->Sprite();
+    return *card;
   }
-  std::string BlankOf(int set) const {
-    return storage::ImageSettings::instance().cardFaceGroups[static_cast<std::size_t>(set)].blankCard;
+  // The face the top card of the first column is drawn with, and that card's face in a set.
+  std::string TopCardFace() const { return TopCard().cardImage->face->Sprite(); }
+  std::string FaceOf(int set) const {
+    const table::CardItem& card = TopCard();
+    return storage::ImageSettings::instance().cardFaceGroups[static_cast<std::size_t>(set)].FaceSprite(card.Suit(),
+                                                                                                       card.Rank() - 1);
   }
   int StoredFaces() {
     const auto record = storage::PlayerPrefAPI::ParseSetting(store.GetString(storage::PrefKeys::Setting));
@@ -47,12 +50,12 @@ TEST_F(FourColourKeyTest, FPutsTheFourColourFacesOnAndTakesThemOffAgain) {
 
   PressF();
   EXPECT_EQ(storage::GameSettings::instance().visualCardFace, fourColour);
-  EXPECT_EQ(TopCardBlank(), BlankOf(fourColour)) << "the table shows it at once";
+  EXPECT_EQ(TopCardFace(), FaceOf(fourColour)) << "the table shows it at once";
   EXPECT_EQ(StoredFaces(), fourColour);
 
   PressF();
   EXPECT_EQ(storage::GameSettings::instance().visualCardFace, chosen) << "back to the set chosen before";
-  EXPECT_EQ(TopCardBlank(), BlankOf(chosen));
+  EXPECT_EQ(TopCardFace(), FaceOf(chosen));
   EXPECT_EQ(StoredFaces(), chosen);
 
   // Over a window the key is the window's, not the table's.

@@ -191,14 +191,7 @@ TEST_F(DanceTest, CardsLeaveTheFoundationsSuitBySuitAndGatherOnTheirTracks) {
       const int c = 13 * i + j;
       EXPECT_TRUE(Near(dance.cardObj[static_cast<std::size_t>(c)]->WorldPosition().XY(), slot.XY())) << c;
       CardImage* face = dance.cardsImage[static_cast<std::size_t>(c)];
-      EXPECT_EQ(face->iconSuit->Sprite(), faces.suitLarge[static_cast<std::size_t>(i)]) << c;
-      // The rank as the set shows it: a picture of its own, or the index text.
-      if (faces.useImageTextNumber) {
-        const auto& numbers = i < 2 ? faces.numbersRed : faces.numbersBlack;
-        EXPECT_EQ(face->suitName->Sprite(), numbers.at(static_cast<std::size_t>(j))) << c;
-      } else {
-        EXPECT_EQ(face->numberRank->String(), CardImage::RankText(j)) << c;
-      }
+      EXPECT_EQ(face->face->Sprite(), faces.FaceSprite(i, j)) << c;
     }
   }
   EXPECT_FLOAT_EQ(dance.cardObj[0]->LocalScale().x, view->ConvertSizeCard(true));

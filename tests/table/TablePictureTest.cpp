@@ -100,8 +100,8 @@ TEST_F(TableFixture, AChoiceOutsideItsListDrawsTheDefaultPicture) {
 
     EXPECT_EQ(view->bg->Sprite(), images.background[static_cast<std::size_t>(defaults.visualPlayBackgroundSet)]);
     EXPECT_EQ(Top(0)->backImage->Sprite(), images.cardbackHiResolurion[static_cast<std::size_t>(defaults.visualCardBacksSet)]);
-    EXPECT_EQ(Top(0)->cardImage->blankCard->Sprite(),
-              images.cardFaceGroups[static_cast<std::size_t>(defaults.visualCardFace)].blankCard);
+    EXPECT_EQ(Top(0)->cardImage->face->Sprite(), images.cardFaceGroups[static_cast<std::size_t>(defaults.visualCardFace)]
+                                                      .FaceSprite(Top(0)->Suit(), Top(0)->Rank() - 1));
     EXPECT_EQ(settings.visualPlayBackgroundSet, defaults.visualPlayBackgroundSet);
     EXPECT_EQ(settings.visualCardBacksSet, defaults.visualCardBacksSet);
     EXPECT_EQ(settings.visualCardFace, defaults.visualCardFace);
@@ -109,6 +109,62 @@ TEST_F(TableFixture, AChoiceOutsideItsListDrawsTheDefaultPicture) {
     EXPECT_EQ(warnings.size(), 3u);
   }
 }
+
+}  // namespace
+}  // namespace table::testing
+
+namespace table::testing {
+namespace {
+
+// Every face set, back and table on a full-size window, the long side either way: the cards in
+// flight (backs up) and at rest (faces up), kept as pictures to look at. Picture k shows face set
+// k mod sets with back k and table k; each face is painted at its place.
+struct ArtPicture {
+  bool portrait;
+  int k;
+};
+
+class ArtPictureTest : public TableFixture, public ::testing::WithParamInterface<ArtPicture> {};
+
+TEST_P(ArtPictureTest, FaceSetBackAndTableOnAFullWindow) {
+  const auto [portrait, k] = GetParam();
+  const storage::ImageSettings& images = storage::ImageSettings::instance();
+  storage::art::RegisterGameArt(world->Sprites(), images);
+  backends::HeadlessHost host(*world, portrait ? 1080 : 1920, portrait ? 1920 : 1080);
+  world->SetOrientation(portrait ? platform::Orientation::Portrait : platform::Orientation::Landscape);
+  const auto pick = [k](std::size_t count) { return static_cast<int>(static_cast<std::size_t>(k) % count); };
+  storage::GameSettings& settings = storage::GameSettings::instance();
+  settings.visualCardFace = pick(images.cardFaceGroups.size());
+  settings.visualCardBacksSet = pick(images.cardbackHiResolurion.size());
+  settings.visualPlayBackgroundSet = pick(images.background.size());
+  view->UpdateViewSettings();
+  view->ChangeCardFace();
+  const std::string stem = std::string(portrait ? "art_1080x1920_" : "art_1920x1080_") + std::to_string(k) + "_" +
+                           images.cardFaceGroups[static_cast<std::size_t>(settings.visualCardFace)].nameGroup;
+  Deal(617, false);
+  world->Advance(0.35);
+  host.Render();
+  ASSERT_TRUE(host.SavePng(test_support::OutputFolder() / (stem + "_dealing.png")));
+  world->Advance(4.0);
+  host.Render();
+  ASSERT_TRUE(host.SavePng(test_support::OutputFolder() / (stem + ".png")));
+  for (int column = 0; column < 8; ++column) {
+    const platform::Rect face = Top(column)->GetNode().WorldRect();
+    const platform::Vec2 at = world->CanvasToScreen({face.x + 0.06f * face.width, face.Center().y});
+    const backends::Rgba8 pixel = host.PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
+    EXPECT_GT(pixel.r + pixel.g + pixel.b, 3 * 200) << stem << " column " << column;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ArtPictureTest,
+                         ::testing::Values(ArtPicture{false, 0}, ArtPicture{false, 1}, ArtPicture{false, 2},
+                                           ArtPicture{false, 3}, ArtPicture{false, 4}, ArtPicture{true, 0},
+                                           ArtPicture{true, 1}, ArtPicture{true, 2}, ArtPicture{true, 3},
+                                           ArtPicture{true, 4}),
+                         [](const auto& info) {
+                           return std::string(info.param.portrait ? "Portrait" : "Landscape") +
+                                  std::to_string(info.param.k);
+                         });
 
 }  // namespace
 }  // namespace table::testing

@@ -1,5 +1,7 @@
 #include "SvgWriter.h"
 
+#include "GlyphPaths.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -33,6 +35,8 @@ std::string Hex(Color c) {
 
 class Writer {
  public:
+  Writer(GlyphPaths* glyphs, std::string idPrefix) : glyphs_(glyphs), prefix_(std::move(idPrefix)) {}
+
   std::string Document(const platform::VectorSprite& sprite) {
     for (const auto& shape : sprite.shapes) std::visit([this](const auto& s) { Write(s); }, shape);
     std::ostringstream out;
@@ -54,7 +58,7 @@ class Writer {
   // The light of 28 stacked ellipses of 5% each, the n-th 1 - n/28 of the radius across, as it
   // fell off before the tables were SVG: 1 - 0.95^(28 (1 - r) + 1) at radius r.
   std::string Radial(const platform::ShapePaint& p, platform::Vec2 c, platform::Vec2 r) {
-    const std::string id = "r" + std::to_string(++radials_);
+    const std::string id = prefix_ + "r" + std::to_string(++radials_);
     defs_ << "<radialGradient id=\"" << id << "\" gradientUnits=\"userSpaceOnUse\" cx=\"0\" cy=\"0\" r=\"1\" "
           << "gradientTransform=\"translate(" << Num(c.x) << ' ' << Num(c.y) << ") scale(" << Num(r.x) << ' ' << Num(r.y)
           << ")\">";
@@ -77,7 +81,7 @@ class Writer {
         if (c.a < 1.0f) stops += " stop-opacity=\"" + Num(c.a) + "\"";
         stops += "/>";
       }
-      auto [known, added] = gradients_.try_emplace(stops, "g" + std::to_string(gradients_.size() + 1));
+      auto [known, added] = gradients_.try_emplace(stops, prefix_ + "g" + std::to_string(gradients_.size() + 1));
       if (added) {
         defs_ << "<linearGradient id=\"" << known->second << "\" x1=\"0%\" y1=\"0%\" x2=\"0%\" y2=\"100%\">" << stops
               << "</linearGradient>\n";
@@ -139,10 +143,15 @@ class Writer {
     }
   }
 
+  // The loader draws no text: the glyphs' outlines stand for it.
   void Write(const platform::TextShape& s) {
-    throw std::runtime_error("text \"" + s.text + "\" has no SVG form the loader draws");
+    if (!glyphs_) throw std::runtime_error("text \"" + s.text + "\" needs a font's outlines");
+    if (s.text.empty()) return;
+    body_ << "<path d=\"" << glyphs_->Path(s) << '"' << Paint("fill", s.color) << "/>\n";
   }
 
+  GlyphPaths* glyphs_;
+  std::string prefix_;
   std::ostringstream defs_;
   std::ostringstream body_;
   int radials_ = 0;
@@ -151,6 +160,8 @@ class Writer {
 
 }  // namespace
 
-std::string WriteSvg(const platform::VectorSprite& sprite) { return Writer().Document(sprite); }
+std::string WriteSvg(const platform::VectorSprite& sprite, GlyphPaths* glyphs, const std::string& idPrefix) {
+  return Writer(glyphs, idPrefix).Document(sprite);
+}
 
 }  // namespace tools

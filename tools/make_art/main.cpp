@@ -8,10 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "GlyphPaths.h"
 #include "SvgWriter.h"
+#include "backends/render/FontLibrary.h"
 #include "storage/ImageSettings.h"
 #include "platform/scene/SpriteRegistry.h"
 #include "storage/art/CardBackArt.h"
+#include "storage/art/CardFaceArt.h"
 #include "storage/art/CelebrationArt.h"
 #include "storage/art/MedalArt.h"
 #include "storage/art/TableArt.h"
@@ -32,6 +35,20 @@ std::vector<std::pair<std::string, std::string>> Documents() {
   }
   for (std::size_t level = 0; level < images.medal.size(); ++level) {
     add("medals/" + images.medal[level] + ".svg", storage::art::MedalPicture(static_cast<int>(level)));
+  }
+  // Every face of every set, whole; gradient ids carry the face's name so that faces fanned out in
+  // one picture (the previews, the icon) keep their own.
+  tools::GlyphPaths glyphs(backends::FontLibrary::DefaultFolders());
+  for (const auto& group : images.cardFaceGroups) {
+    platform::SpriteRegistry parts;
+    storage::art::RegisterFaceSet(parts, group);
+    for (int suit = 0; suit < 4; ++suit) {
+      for (int rank0 = 0; rank0 < 13; ++rank0) {
+        const std::string path = group.FaceFile(suit, rank0).substr(std::string("art/").size());
+        out.emplace_back(path, tools::WriteSvg(storage::art::ComposeCardFace(parts, group, suit, rank0), &glyphs,
+                                               group.nameGroup + "_" + storage::CardFaceGroup::FaceStem(suit, rank0) + "_"));
+      }
+    }
   }
   platform::SpriteRegistry effects;
   storage::art::CelebrationArt::Register(effects);

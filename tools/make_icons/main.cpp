@@ -1,5 +1,5 @@
-// Draws the application icon at the sizes desktop icon themes use, from the game's own card art,
-// into OUTDIR/hicolor/NxN/apps/<application id>.png.
+// Draws the application icon at the sizes desktop icon themes use, from the first face set's SVG
+// faces (as the settings preview fans them), into OUTDIR/hicolor/NxN/apps/<application id>.png.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -7,13 +7,12 @@
 #include <iostream>
 #include <string>
 
-#include "backends/render/FontLibrary.h"
-#include "backends/render/VectorRasterizer.h"
+#include "backends/render/SvgRasterizer.h"
 #include "platform/ProductSettings.h"
 #include "platform/scene/SpriteRegistry.h"
 #include "storage/ImageSettings.h"
-#include "storage/art/AppIconArt.h"
-#include "storage/art/CardFaceArt.h"
+#include "storage/art/FaceFanArt.h"
+#include "storage/art/GameArt.h"
 
 namespace {
 
@@ -41,17 +40,14 @@ int main(int argc, char** argv) {
     const auto& images = storage::ImageSettings::instance();
     if (images.cardFaceGroups.empty()) throw std::runtime_error("no face set");
     platform::SpriteRegistry sprites;
-    storage::art::RegisterFaceSet(sprites, images.cardFaceGroups.front());
-    const platform::VectorSprite icon = storage::art::AppIcon(sprites, images.cardFaceGroups.front());
-
-    backends::FontLibrary fonts;
-    if (!fonts.Ready()) throw std::runtime_error("no fonts for the card indices");
-    const backends::VectorRasterizer rasterizer(&fonts);
+    storage::art::RegisterGameArt(sprites, images);
+    const auto icon = storage::art::AppIcon(sprites, images.cardFaceGroups.front());
+    if (!icon) throw std::runtime_error("the first face set's faces are missing");
     for (int size : kSizes) {
       const auto folder = out / "hicolor" / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
       std::filesystem::create_directories(folder);
       const auto path = folder / (std::string(platform::product::kApplicationId) + ".png");
-      if (!WritePng(rasterizer.Rasterize(icon, size, size), path)) throw std::runtime_error("can't write " + path.string());
+      if (!WritePng(backends::SvgRasterizer::Rasterize(*icon->svg, size, size), path)) throw std::runtime_error("can't write " + path.string());
     }
   } catch (const std::exception& e) {
     std::cerr << "make-icons: " << e.what() << "\n";

@@ -14,20 +14,17 @@ constexpr float H = kCardHeight;
 
 bool IsRed(int suit) { return suit == 0 || suit == 1; }
 
-// Where the corner marks go; the classic set keeps the traditional index (rank over suit, and
-// again in the opposite corner), the others the big mobile index (rank left, suit right).
-struct FaceLayout {
-  Rect rank;
-  Rect smallSuit;
-  bool mirroredIndex;
-  float rankSize;
-  Rect court;  // where the court picture goes
-};
+// The corner index as the table has always laid it out, in fractions of the face from its
+// centre (y up): the rank in the top-left corner, the small suit in the top-right one, big
+// enough to read in a fanned column.
+constexpr Vec2 kRankCenter{-0.204f, 0.357f};
+constexpr Vec2 kRankSize{0.48f, 0.24f};
+constexpr Vec2 kIconCenter{0.32f, 0.371f};
+constexpr Vec2 kIconSize{0.232f, 0.166f};
+constexpr float kRankTextShare = 0.95f;  // of the rank box's height
 
-FaceLayout LayoutOf(const CardFaceGroup& g) {
-  if (g.nameGroup == "Classic") return {{14, 10, 90, 70}, {24, 82, 44, 44}, true, 66, {W * 0.28f, H * 0.14f, W * 0.52f, H * 0.515f}};
-  if (g.useImageTextNumber) return {{12, 6, 120, 96}, {170, 16, 66, 66}, false, 96, {W * 0.15f, H * 0.29f, W * 0.7f, H * 0.66f}};
-  return {{14, 6, 130, 100}, {172, 14, 64, 64}, false, 100, {W * 0.1f, H * 0.27f, W * 0.8f, H * 0.69f}};
+Rect Box(Vec2 center, Vec2 size) {
+  return {W * (0.5f + center.x - size.x / 2), H * (0.5f - center.y - size.y / 2), W * size.x, H * size.y};
 }
 
 platform::TextShape RankShape(const CardFaceGroup& g, int rank0, Rect box, float size, Color color) {
@@ -113,75 +110,40 @@ void RegisterFaceSet(platform::SpriteRegistry& sprites, const CardFaceGroup& g) 
 VectorSprite ComposeCardFace(const platform::SpriteRegistry& sprites, const CardFaceGroup& g, int suit, int rank0) {
   VectorSprite face;
   face.size = {W, H};
-  if (rank0 < 0 || suit < 0 || suit > 3) return face;
-  const bool red = IsRed(suit);
+  if (rank0 < 0 || rank0 > 12 || suit < 0 || suit > 3) return face;
+  const auto at = static_cast<std::size_t>(suit);
   const Color inkColor = g.Ink(suit);
-  const FaceLayout layout = LayoutOf(g);
 
   if (const auto* blank = VectorOf(sprites, g.blankCard)) AppendMapped(face, *blank, {0, 0, W, H});
-  const VectorSprite* suitPicture =
-      static_cast<std::size_t>(suit) < g.suitLarge.size() ? VectorOf(sprites, g.suitLarge[static_cast<std::size_t>(suit)]) : nullptr;
+  const VectorSprite* suitPicture = at < g.suitLarge.size() ? VectorOf(sprites, g.suitLarge[at]) : nullptr;
 
+  // The large suit, or the court picture in its place, inset by the set's own margins.
+  const Vec2 sides = at < g.offsetSuitLarge.size() ? g.offsetSuitLarge[at] : Vec2{};
+  const Vec2 topBottom = at < g.offsetTopBottomSuitLarge.size() ? g.offsetTopBottomSuitLarge[at] : Vec2{};
+  const Rect area{W * sides.x, H * topBottom.x, std::max(0.0f, W * (1.0f - sides.x - sides.y)),
+                  std::max(0.0f, H * (1.0f - topBottom.x - topBottom.y))};
   const bool court = std::find(g.cardsRankHasIcon.begin(), g.cardsRankHasIcon.end(), rank0) != g.cardsRankHasIcon.end();
   const std::size_t courtIndex = static_cast<std::size_t>(rank0 - 10);
-  if (court && courtIndex < g.courtPictures.size()) {
+  if (court && rank0 >= 10 && courtIndex < g.courtPictures.size()) {
     if (const auto* picture = VectorOf(sprites, g.courtPictures[courtIndex])) {
-      const Color tint = g.useIconColor ? inkColor : Color::White();
-      AppendMapped(face, *picture, Fit(layout.court, picture->size), tint);
+      AppendMapped(face, *picture, Fit(area, picture->size), g.useIconColor ? inkColor : Color::White());
     }
   } else if (suitPicture) {
-    const Vec2 sides = static_cast<std::size_t>(suit) < g.offsetSuitLarge.size() ? g.offsetSuitLarge[static_cast<std::size_t>(suit)] : Vec2{0.2f, 0.2f};
-    const Vec2 topBottom = static_cast<std::size_t>(suit) < g.offsetTopBottomSuitLarge.size()
-                               ? g.offsetTopBottomSuitLarge[static_cast<std::size_t>(suit)]
-                               : Vec2{0.3f, 0.1f};
-    const Rect area{W * sides.x, H * topBottom.x, W * (1.0f - sides.x - sides.y), H * (1.0f - topBottom.x - topBottom.y)};
     AppendMapped(face, *suitPicture, Fit(area, suitPicture->size));
   }
 
-  const auto& numbers = red ? g.numbersRed : g.numbersBlack;
-  const VectorSprite* rankPicture =
-      g.useImageTextNumber && static_cast<std::size_t>(rank0) < numbers.size() ? VectorOf(sprites, numbers[static_cast<std::size_t>(rank0)]) : nullptr;
+  const Rect rankBox = Box(kRankCenter, kRankSize);
+  const auto& numbers = IsRed(suit) ? g.numbersRed : g.numbersBlack;
+  const VectorSprite* rankPicture = g.useImageTextNumber && static_cast<std::size_t>(rank0) < numbers.size()
+                                        ? VectorOf(sprites, numbers[static_cast<std::size_t>(rank0)])
+                                        : nullptr;
   if (rankPicture) {
-    AppendMapped(face, *rankPicture, Fit(layout.rank, rankPicture->size));
+    AppendMapped(face, *rankPicture, Fit(rankBox, rankPicture->size));
   } else {
-    Rect box = layout.rank;
-    // Two digits need the narrower glyphs of a smaller size to stay inside the corner.
-    const float size = rank0 == 9 ? layout.rankSize * 0.86f : layout.rankSize;
-    if (layout.mirroredIndex) {
-      platform::TextShape t = RankShape(g, rank0, box, size, inkColor);
-      t.hAlign = platform::HAlign::Center;
-      t.box = {box.x - 8, box.y, 76, box.height};
-      face.Add(t);
-    } else {
-      face.Add(RankShape(g, rank0, box, size, inkColor));
-    }
+    face.Add(RankShape(g, rank0, rankBox, rankBox.height * kRankTextShare, inkColor));
   }
-  if (suitPicture) AppendMapped(face, *suitPicture, layout.smallSuit);
-  if (layout.mirroredIndex && suitPicture) {
-    // The opposite corner repeats the index, suit above rank.
-    platform::TextShape t = RankShape(g, rank0, {W - 80, H - 76, 76, 68}, rank0 == 9 ? layout.rankSize * 0.86f : layout.rankSize, inkColor);
-    t.hAlign = platform::HAlign::Center;
-    face.Add(t);
-    AppendMapped(face, *suitPicture, {W - 58, H - 118, 40, 40});
-  }
+  if (suitPicture) AppendMapped(face, *suitPicture, Fit(Box(kIconCenter, kIconSize), suitPicture->size));
   return face;
-}
-
-VectorSprite FaceSetPreview(const platform::SpriteRegistry& sprites, const CardFaceGroup& g) {
-  VectorSprite preview;
-  preview.size = {420, 392};
-  const struct {
-    int suit;
-    int rank0;
-    float x;
-    float y;
-  } cards[] = {{3, 0, 10, 30}, {0, 9, 85, 15}, {1, 12, 160, 0}};  // the king on top shows the set's courts
-  for (const auto& c : cards) {
-    // A soft shadow under each card keeps the fan readable on any screen colour.
-    AddRoundedRect(preview, {c.x + 6, c.y + 8, W, H}, 22, Fill(Color::Black().WithAlpha(0.18f)));
-    AppendMapped(preview, ComposeCardFace(sprites, g, c.suit, c.rank0), {c.x, c.y, W, H});
-  }
-  return preview;
 }
 
 }  // namespace storage::art

@@ -16,13 +16,10 @@ inline constexpr float kCardHeight = 350.0f;
 void RegisterFaceSet(platform::SpriteRegistry& sprites, const CardFaceGroup& group);
 
 // The whole face of one card (suit code 0 to 3, rank0 0 for the ace to 12 for the king), built
-// from the set's registered sprites the way the table composes it: blank, corner index, the
-// large suit picture inset by the set's offsets, or the court picture in its place.
+// from the set's registered sprites: blank, corner index (rank and small suit), the large suit
+// picture inset by the set's offsets, or the court picture in its place.
 platform::VectorSprite ComposeCardFace(const platform::SpriteRegistry& sprites, const CardFaceGroup& group, int suit,
                                        int rank0);
-
-// A preview of the set for the settings screen: three cards fanned out.
-platform::VectorSprite FaceSetPreview(const platform::SpriteRegistry& sprites, const CardFaceGroup& group);
 
 // "A", "2" ... "10", "J", "Q", "K".
 std::string RankText(int rank0);

@@ -1,8 +1,8 @@
 #include "storage/art/GameArt.h"
 
 #include "platform/Log.h"
-#include "storage/art/CardFaceArt.h"
 #include "storage/art/CelebrationArt.h"
+#include "storage/art/FaceFanArt.h"
 #include "storage/art/SvgArt.h"
 
 namespace storage::art {
@@ -17,7 +17,12 @@ std::vector<std::string> RegisterGameArt(platform::SpriteRegistry& sprites, cons
       missing.push_back(name);
     }
   };
-  for (const auto& group : images.cardFaceGroups) RegisterFaceSet(sprites, group);
+  // Each face whole, one file a face; a set's preview fans three of them out.
+  for (const auto& group : images.cardFaceGroups) {
+    for (int suit = 0; suit < 4; ++suit) {
+      for (int rank0 = 0; rank0 < 13; ++rank0) put(group.FaceSprite(suit, rank0), LoadSvgArt(group.FaceFile(suit, rank0)));
+    }
+  }
   for (std::size_t k = 0; k < images.cardFacesIcon.size() && k < images.cardFaceGroups.size(); ++k) {
     put(images.cardFacesIcon[k], FaceSetPreview(sprites, images.cardFaceGroups[k]));
   }

@@ -11,7 +11,6 @@
 #include "backends/render/VectorRasterizer.h"
 #include "storage/AssetFiles.h"
 #include "storage/ImageSettings.h"
-#include "storage/art/CardFaceArt.h"
 #include "storage/art/GameArt.h"
 #include "support/FreshProcess.h"
 #include "support/OutputPath.h"
@@ -96,9 +95,8 @@ TEST_F(ContactSheetTest, EveryPictureTheSettingsNameIsDrawn) {
     names.insert(names.end(), list->begin(), list->end());
   }
   for (const auto& g : images.cardFaceGroups) {
-    names.push_back(g.blankCard);
-    for (const auto* list : {&g.suitLarge, &g.numbersBlack, &g.numbersRed, &g.courtPictures}) {
-      names.insert(names.end(), list->begin(), list->end());
+    for (int suit = 0; suit < 4; ++suit) {
+      for (int rank0 = 0; rank0 < 13; ++rank0) names.push_back(g.FaceSprite(suit, rank0));
     }
   }
   for (const auto& name : names) EXPECT_TRUE(sprites_.Contains(name)) << name;
@@ -112,7 +110,7 @@ TEST_F(ContactSheetTest, WritesTheFacesOfEverySetTheBacksAndTheBackgrounds) {
     Sheet sheet(13 * (kW + kGap) + kGap, 4 * (kH + kGap) + kGap);
     for (int suit = 0; suit < 4; ++suit) {
       for (int rank0 = 0; rank0 < 13; ++rank0) {
-        sheet.Blit(Raster(ComposeCardFace(sprites_, g, suit, rank0), kW, kH), kGap + rank0 * (kW + kGap),
+        sheet.Blit(Raster(g.FaceSprite(suit, rank0), kW, kH), kGap + rank0 * (kW + kGap),
                    kGap + suit * (kH + kGap));
       }
     }
@@ -144,7 +142,7 @@ TEST_F(ContactSheetTest, WritesTheFacesOfEverySetTheBacksAndTheBackgrounds) {
 // The card's corners are cut round and smooth: outside the curve is clear, the edge is blended.
 TEST_F(ContactSheetTest, CardsHaveAntiAliasedRoundCorners) {
   const auto& g = ImageSettings::instance().cardFaceGroups.at(2);
-  for (const auto& bitmap : {Raster(ComposeCardFace(sprites_, g, 1, 0), 200, 280),
+  for (const auto& bitmap : {Raster(g.FaceSprite(1, 0), 200, 280),
                              Raster(ImageSettings::instance().cardbackHiResolurion.at(0), 200, 280)}) {
     EXPECT_EQ(At(bitmap, 0, 0).a, 0);
     EXPECT_EQ(At(bitmap, 100, 140).a, 255);
@@ -159,7 +157,7 @@ TEST_F(ContactSheetTest, CardsHaveAntiAliasedRoundCorners) {
 TEST_F(ContactSheetTest, IndicesAreInkedInTheSuitColour) {
   for (const auto& g : ImageSettings::instance().cardFaceGroups) {
     for (int suit = 0; suit < 4; ++suit) {
-      const Bitmap face = Raster(ComposeCardFace(sprites_, g, suit, 12), 200, 280);
+      const Bitmap face = Raster(g.FaceSprite(suit, 12), 200, 280);
       const platform::Color ink = g.Ink(suit);
       const auto near = [](std::uint8_t value, float channel) { return std::abs(value - channel * 255.0f) < 40.0f; };
       int inked = 0;
@@ -175,24 +173,32 @@ TEST_F(ContactSheetTest, IndicesAreInkedInTheSuitColour) {
 }
 
 // The three courts of every set tell themselves apart by their outline, not only by the letter
-// in the corner: drawn small, each pair differs over a good part of the picture.
+// in the corner: drawn small, each pair differs over a good part of the picture (100 x 130,
+// fitted to the large suit's place, inset by the set's margins).
 TEST_F(ContactSheetTest, JacksQueensAndKingsDifferAtAGlance) {
+  constexpr int kW = 50, kH = 70;
   for (const auto& g : ImageSettings::instance().cardFaceGroups) {
-    ASSERT_EQ(g.courtPictures.size(), 3u) << g.nameGroup;
     std::vector<Bitmap> courts;
-    for (const auto& name : g.courtPictures) courts.push_back(Raster(name, 50, 65));
+    for (int rank0 = 10; rank0 < 13; ++rank0) courts.push_back(Raster(g.FaceSprite(3, rank0), kW, kH));
+    const platform::Vec2 sides = g.offsetSuitLarge.at(3);
+    const platform::Vec2 topBottom = g.offsetTopBottomSuitLarge.at(3);
+    const float areaW = (1 - sides.x - sides.y) * kW, areaH = (1 - topBottom.x - topBottom.y) * kH;
+    const float scale = std::min(areaW / 100, areaH / 130);
+    const float x0 = sides.x * kW + (areaW - 100 * scale) / 2, y0 = topBottom.x * kH + (areaH - 130 * scale) / 2;
+    const int left = static_cast<int>(x0), right = static_cast<int>(x0 + 100 * scale);
+    const int top = static_cast<int>(y0), bottom = static_cast<int>(y0 + 130 * scale);
     for (std::size_t a = 0; a < courts.size(); ++a) {
       for (std::size_t b = a + 1; b < courts.size(); ++b) {
         int differing = 0;
-        for (int y = 0; y < 65; ++y) {
-          for (int x = 0; x < 50; ++x) {
+        for (int y = top; y < bottom; ++y) {
+          for (int x = left; x < right; ++x) {
             const Pixel p = At(courts[a], x, y);
             const Pixel q = At(courts[b], x, y);
             const int d = std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) + std::abs(p.a - q.a);
             if (d > 120) ++differing;
           }
         }
-        EXPECT_GT(differing, 50 * 65 / 8) << g.nameGroup << " courts " << a << " and " << b;
+        EXPECT_GT(differing, (right - left) * (bottom - top) / 8) << g.nameGroup << " courts " << a << " and " << b;
       }
     }
   }
@@ -204,7 +210,7 @@ TEST_F(ContactSheetTest, EveryFaceOfASetIsDistinct) {
   std::set<std::vector<std::uint8_t>> seen;
   for (int suit = 0; suit < 4; ++suit) {
     for (int rank0 = 0; rank0 < 13; ++rank0) {
-      EXPECT_TRUE(seen.insert(Raster(ComposeCardFace(sprites_, g, suit, rank0), 50, 70).rgba).second)
+      EXPECT_TRUE(seen.insert(Raster(g.FaceSprite(suit, rank0), 50, 70).rgba).second)
           << "suit " << suit << " rank0 " << rank0;
     }
   }
@@ -224,26 +230,24 @@ double Luminance(double r, double g, double b) {
 }
 double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
-// Each set's index ink against its own card's paper where the indices stand (both corners, as
-// the blank card is drawn): at least 7:1, so the rank reads for players with low vision.
+// Each set's index ink against its own card's paper (the margin beside the large suit, from the
+// top of the card to its foot, as the faces are drawn): at least 7:1, so the rank reads for
+// players with low vision.
 TEST_F(ContactSheetTest, EveryFaceSetsIndexStandsOutOfItsCardBySevenToOne) {
   constexpr double kLeast = 7.0;
-  constexpr int kW = static_cast<int>(kCardWidth), kH = static_cast<int>(kCardHeight);
+  constexpr int kW = 250, kH = 350;
   const auto& images = ImageSettings::instance();
   ASSERT_FALSE(images.cardFaceGroups.empty());
   for (const auto& g : images.cardFaceGroups) {
-    const Bitmap blank = Raster(g.blankCard, kW, kH);
-    // The paper under the top-left and the bottom-right index, within the card's outline.
+    const Bitmap ace = Raster(g.FaceSprite(3, 0), kW, kH);
     double lightest = 0.0, darkest = 1.0;
-    for (const auto& [x0, y0] : {std::pair{20, 20}, std::pair{kW - 80, kH - 80}}) {
-      for (int y = y0; y < y0 + 60; y += 4) {
-        for (int x = x0; x < x0 + 60; x += 4) {
-          const Pixel p = At(blank, x, y);
-          ASSERT_EQ(p.a, 255) << g.nameGroup << ": the card is opaque under its index";
-          const double l = Luminance(p.r / 255.0, p.g / 255.0, p.b / 255.0);
-          lightest = std::max(lightest, l);
-          darkest = std::min(darkest, l);
-        }
+    for (int y = 100; y < kH - 20; y += 4) {
+      for (int x = 10; x < 44; x += 4) {
+        const Pixel p = At(ace, x, y);
+        ASSERT_EQ(p.a, 255) << g.nameGroup << ": the card is opaque beside its pictures";
+        const double l = Luminance(p.r / 255.0, p.g / 255.0, p.b / 255.0);
+        lightest = std::max(lightest, l);
+        darkest = std::min(darkest, l);
       }
     }
     for (int suit = 0; suit < 4; ++suit) {
