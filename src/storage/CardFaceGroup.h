@@ -30,8 +30,10 @@ struct CardFaceGroup {
   std::vector<platform::Color> suitColors;
   bool useIconColor = false;
   std::vector<int> cardsRankHasIcon;  // ranks - 1 that show a picture
-  // The J, Q and K pictures of this set, for the table's court-card objects.
-  std::vector<std::string> courtPictures;
+  std::vector<std::string> courtPictures;  // not read
+  // How the art tool paints the courts: "traditional" (red, blue and gold), "ink" (tones of the
+  // suit's ink) or "bold" (strong flat colours, heavy lines).
+  std::string courtStyle;
 
   // The whole face of a card (suit code 0 to 3, rank0 0 for the ace to 12 for the king): its
   // sprite's name, and its SVG file below the assets folder. Both follow from the set's name, so

@@ -51,6 +51,7 @@ CardFaceGroup ParseGroup(const Json& j) {
   Take(j, "useIconColor", g.useIconColor);
   Take(j, "cardsRankHasIcon", g.cardsRankHasIcon);
   Take(j, "courtPictures", g.courtPictures);
+  Take(j, "courtStyle", g.courtStyle);
   return g;
 }
 

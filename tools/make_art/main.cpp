@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "CourtPortraits.h"
 #include "GlyphPaths.h"
 #include "SvgWriter.h"
 #include "backends/render/FontLibrary.h"
@@ -16,10 +17,33 @@
 #include "storage/art/CardBackArt.h"
 #include "storage/art/CardFaceArt.h"
 #include "storage/art/CelebrationArt.h"
+#include "storage/art/Shapes.h"
 #include "storage/art/MedalArt.h"
 #include "storage/art/TableArt.h"
 
 namespace {
+
+// What lies inside a document's root element.
+std::string Inner(const std::string& document) {
+  const auto open = document.find('>', document.find("<svg"));
+  const auto close = document.rfind("</svg>");
+  return document.substr(open + 1, close - open - 1);
+}
+
+// A court portrait's two small suit marks (the set's own suit picture), upright and turned.
+std::string CourtPips(const platform::SpriteRegistry& parts, const storage::CardFaceGroup& group, int suit, int court,
+                      tools::GlyphPaths* glyphs) {
+  const platform::Sprite* pip = parts.Find(group.suitLarge.at(static_cast<std::size_t>(suit)));
+  if (!pip || !pip->Vector()) throw std::runtime_error("no suit picture for " + group.nameGroup);
+  platform::VectorSprite marks;
+  marks.size = storage::art::kCourtSize;
+  const platform::Rect box = tools::CourtPipBox(court);
+  storage::art::AppendMapped(marks, *pip->Vector(), box);
+  storage::art::AppendTurned(marks, *pip->Vector(),
+                             {marks.size.x - box.x - box.width, marks.size.y - box.y - box.height, box.width, box.height});
+  return Inner(tools::WriteSvg(marks, glyphs,
+                               group.nameGroup + "_" + storage::CardFaceGroup::FaceStem(suit, court + 10) + "_pip_"));
+}
 
 // Path below the art folder -> document.
 std::vector<std::pair<std::string, std::string>> Documents() {
@@ -45,8 +69,19 @@ std::vector<std::pair<std::string, std::string>> Documents() {
     for (int suit = 0; suit < 4; ++suit) {
       for (int rank0 = 0; rank0 < 13; ++rank0) {
         const std::string path = group.FaceFile(suit, rank0).substr(std::string("art/").size());
-        out.emplace_back(path, tools::WriteSvg(storage::art::ComposeCardFace(parts, group, suit, rank0), &glyphs,
-                                               group.nameGroup + "_" + storage::CardFaceGroup::FaceStem(suit, rank0) + "_"));
+        std::string face = tools::WriteSvg(storage::art::ComposeCardFace(parts, group, suit, rank0), &glyphs,
+                                           group.nameGroup + "_" + storage::CardFaceGroup::FaceStem(suit, rank0) + "_");
+        if (storage::art::IsCourt(group, rank0) && rank0 >= 10) {
+          // The court's portrait over the paper, in its box.
+          const platform::Rect box = storage::art::CourtBox();
+          std::ostringstream court;
+          court << "<g transform=\"translate(" << box.x << ' ' << box.y << ") scale("
+                << box.width / storage::art::kCourtSize.x << ")\">\n"
+                << tools::CourtPortrait(group, suit, rank0 - 10) << "\n"
+                << CourtPips(parts, group, suit, rank0 - 10, &glyphs) << "</g>\n";
+          face.insert(face.rfind("</svg>"), court.str());
+        }
+        out.emplace_back(path, std::move(face));
       }
     }
   }

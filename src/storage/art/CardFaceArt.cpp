@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "storage/art/CourtArt.h"
 #include "storage/art/Shapes.h"
 #include "storage/art/SuitArt.h"
 
@@ -72,6 +71,12 @@ Rect Fit(Rect area, Vec2 size) {
 
 }  // namespace
 
+bool IsCourt(const CardFaceGroup& g, int rank0) {
+  return std::find(g.cardsRankHasIcon.begin(), g.cardsRankHasIcon.end(), rank0) != g.cardsRankHasIcon.end();
+}
+
+Rect CourtBox() { return Fit({W * 0.12f, H * 0.285f, W * 0.76f, H * 0.675f}, kCourtSize); }
+
 std::string RankText(int rank0) {
   switch (rank0) {
     case 0: return "A";
@@ -93,18 +98,6 @@ void RegisterFaceSet(platform::SpriteRegistry& sprites, const CardFaceGroup& g) 
   for (int rank0 = 0; rank0 < static_cast<int>(g.numbersRed.size()); ++rank0) {
     sprites.Register(g.numbersRed[static_cast<std::size_t>(rank0)], RankPicture(g, rank0, g.colorRed));
   }
-  for (int court = 0; court < static_cast<int>(g.courtPictures.size()); ++court) {
-    // Each set's own courts: flat emblems in the suit's ink, the classic double-headed figures, or
-    // one full figure.
-    const std::string& name = g.courtPictures[static_cast<std::size_t>(court)];
-    if (g.useIconColor) {
-      sprites.Register(name, CourtEmblem(court));
-    } else if (g.nameGroup == "Classic") {
-      sprites.Register(name, CourtDoubleHeaded(court));
-    } else {
-      sprites.Register(name, CourtPortrait(court));
-    }
-  }
 }
 
 VectorSprite ComposeCardFace(const platform::SpriteRegistry& sprites, const CardFaceGroup& g, int suit, int rank0) {
@@ -117,20 +110,12 @@ VectorSprite ComposeCardFace(const platform::SpriteRegistry& sprites, const Card
   if (const auto* blank = VectorOf(sprites, g.blankCard)) AppendMapped(face, *blank, {0, 0, W, H});
   const VectorSprite* suitPicture = at < g.suitLarge.size() ? VectorOf(sprites, g.suitLarge[at]) : nullptr;
 
-  // The large suit, or the court picture in its place, inset by the set's own margins.
+  // The large suit, inset by the set's own margins (a court's portrait goes in its own box).
   const Vec2 sides = at < g.offsetSuitLarge.size() ? g.offsetSuitLarge[at] : Vec2{};
   const Vec2 topBottom = at < g.offsetTopBottomSuitLarge.size() ? g.offsetTopBottomSuitLarge[at] : Vec2{};
   const Rect area{W * sides.x, H * topBottom.x, std::max(0.0f, W * (1.0f - sides.x - sides.y)),
                   std::max(0.0f, H * (1.0f - topBottom.x - topBottom.y))};
-  const bool court = std::find(g.cardsRankHasIcon.begin(), g.cardsRankHasIcon.end(), rank0) != g.cardsRankHasIcon.end();
-  const std::size_t courtIndex = static_cast<std::size_t>(rank0 - 10);
-  if (court && rank0 >= 10 && courtIndex < g.courtPictures.size()) {
-    if (const auto* picture = VectorOf(sprites, g.courtPictures[courtIndex])) {
-      AppendMapped(face, *picture, Fit(area, picture->size), g.useIconColor ? inkColor : Color::White());
-    }
-  } else if (suitPicture) {
-    AppendMapped(face, *suitPicture, Fit(area, suitPicture->size));
-  }
+  if (!IsCourt(g, rank0) && suitPicture) AppendMapped(face, *suitPicture, Fit(area, suitPicture->size));
 
   const Rect rankBox = Box(kRankCenter, kRankSize);
   const auto& numbers = IsRed(suit) ? g.numbersRed : g.numbersBlack;

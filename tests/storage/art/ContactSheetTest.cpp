@@ -117,6 +117,20 @@ TEST_F(ContactSheetTest, WritesTheFacesOfEverySetTheBacksAndTheBackgrounds) {
     EXPECT_TRUE(sheet.Save(test_support::OutputFolder("storage") / ("faces_" + g.nameGroup + ".png"))) << IMG_GetError();
   }
 
+  // The courts large, as a player zoomed in sees them: the king, queen and jack of hearts and of
+  // spades of every set.
+  constexpr int kLargeW = 500, kLargeH = 700;
+  const int sets = static_cast<int>(images.cardFaceGroups.size());
+  Sheet courts(6 * (kLargeW + kGap) + kGap, sets * (kLargeH + kGap) + kGap);
+  for (int set = 0; set < sets; ++set) {
+    const auto& g = images.cardFaceGroups[static_cast<std::size_t>(set)];
+    for (int k = 0; k < 6; ++k) {
+      courts.Blit(Raster(g.FaceSprite(k < 3 ? 1 : 3, 12 - k % 3), kLargeW, kLargeH), kGap + k * (kLargeW + kGap),
+                  kGap + set * (kLargeH + kGap));
+    }
+  }
+  EXPECT_TRUE(courts.Save(test_support::OutputFolder("storage") / "courts_large.png")) << IMG_GetError();
+
   const int backs = static_cast<int>(images.cardbackHiResolurion.size());
   Sheet backSheet(std::max(backs, 4) * (kW + kGap) + kGap, 2 * (kH + kGap) + 260);
   for (int k = 0; k < backs; ++k) {
