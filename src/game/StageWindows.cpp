@@ -2,19 +2,52 @@
 
 #include "control/DealBests.h"
 #include "platform/TextFormat.h"
+#include "services/localization/TaggedText.h"
 #include "ui/PopUpManager.h"
 #include "ui/widgets/UiStyle.h"
-#include "ui/windows/WindowTexts.h"
-#include "ui/hud/HUDTexts.h"
 #include "ui/StringsConvert.h"
+#include "ui/hud/HUDTexts.h"
+#include "ui/windows/WindowTexts.h"
 
 namespace game {
 namespace {
 
+using services::localization::TaggedText;
+using services::localization::Translate;
+
+const TaggedText& CaptionText(control::StageCaption caption) {
+  namespace texts = ui::window_texts;
+  switch (caption) {
+    case control::StageCaption::NewGame:
+      return texts::kNewGame;
+    case control::StageCaption::ReplayDeal:
+      return texts::kReplayDeal;
+    case control::StageCaption::Restart:
+      return texts::kRestart;
+    case control::StageCaption::RemindMe:
+      return texts::kRemindMe;
+    case control::StageCaption::NoThanks:
+      return texts::kRateDeclined;
+    case control::StageCaption::PlayIt:
+      return texts::kPlayIt;
+    case control::StageCaption::TakeItBack:
+      break;
+  }
+  return texts::kTakeItBack;
+}
+
+ui::Words Tagged(const TaggedText& text) {
+  return [text] { return Translate(text); };
+}
+
 std::vector<ui::ResultButtonData> Buttons(const std::vector<control::StageButton>& buttons) {
   std::vector<ui::ResultButtonData> out;
   out.reserve(buttons.size());
-  for (const auto& button : buttons) out.emplace_back(button.name, button.color, button.callback, button.back);
+  for (const auto& button : buttons) {
+    const TaggedText& caption = CaptionText(button.caption);
+    out.emplace_back(caption.text, button.color, button.callback, button.back);
+    out.back().words = Tagged(caption);
+  }
   return out;
 }
 
@@ -57,12 +90,19 @@ void StageWindows::ShowResult(const control::DealOnTable& deal, const std::vecto
                        platform::Color::White());
   }
   AddBests(deal, bests, texts);
-  popUps_.ShowResult(ui::hud_texts::DealName(deal), texts, isAwarded, Buttons(buttons));
+  popUps_.ShowResult([deal] { return ui::hud_texts::DealName(deal); }, texts, isAwarded, Buttons(buttons));
 }
 
-void StageWindows::ShowDialog(const std::string& head, const std::string& info,
-                              const std::vector<control::StageButton>& buttons) {
-  popUps_.ShowDialog(head, info, Buttons(buttons));
+void StageWindows::ShowDialog(control::StageQuestion question, const std::vector<control::StageButton>& buttons) {
+  namespace texts = ui::window_texts;
+  const bool reminders = question == control::StageQuestion::DailyReminders;
+  popUps_.ShowDialog(Tagged(reminders ? texts::kRemindersQuestionTitle : texts::kExitSolutionTitle),
+                     Tagged(reminders ? texts::kRemindersQuestionText : texts::kExitSolutionText), Buttons(buttons));
+}
+
+void StageWindows::AskAboutLosingMove(const control::LosingMove& move, const std::vector<control::StageButton>& buttons) {
+  popUps_.ShowDialog(Tagged(ui::window_texts::kLosingMoveTitle),
+                     [move] { return ui::hud_texts::MoveWords(move, ui::hud_texts::kMoveSentence); }, Buttons(buttons));
 }
 
 void StageWindows::ShowManual() { popUps_.ShowManual(); }

@@ -17,8 +17,8 @@ class StageWindows : public control::IStageWindows {
   void ShowResult(const control::DealOnTable& deal, const std::vector<control::StageResultLine>& lines,
                   const control::StageDealBests& bests, bool isAwarded,
                   const std::vector<control::StageButton>& buttons) override;
-  void ShowDialog(const std::string& head, const std::string& info,
-                  const std::vector<control::StageButton>& buttons) override;
+  void ShowDialog(control::StageQuestion question, const std::vector<control::StageButton>& buttons) override;
+  void AskAboutLosingMove(const control::LosingMove& move, const std::vector<control::StageButton>& buttons) override;
   void ShowManual() override;
   void ShowStats() override;
   void CloseTopWindow() override;

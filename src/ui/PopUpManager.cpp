@@ -201,6 +201,19 @@ void PopUpManager::ShowDialog(const std::string& head, const std::string& info,
   Show(window, Direction::FromRight, {});
 }
 
+void PopUpManager::ShowDialog(Words head, Words info, const std::vector<ResultButtonData>& buttons) {
+  platform::Node* window = Spawn("DialogPref", false);
+  if (!window) return;
+  TakeBackButton(*window, buttons);
+  if (auto* screen = window->GetComponent<DialogWindowScreen>()) {
+    screen->Init(head ? head() : "", info ? info() : "", buttons);
+    screen->headWords = std::move(head);
+    screen->infoWords = std::move(info);
+    screen->Build();
+  }
+  Show(window, Direction::FromRight, {});
+}
+
 void PopUpManager::ShowResult(const std::string& title, const std::vector<ResultTextLineData>& lines,
                               bool isAwarded, const std::vector<ResultButtonData>& buttons) {
   platform::Node* window = Spawn("ResultPref", false);
@@ -208,6 +221,19 @@ void PopUpManager::ShowResult(const std::string& title, const std::vector<Result
   TakeBackButton(*window, buttons);
   if (auto* screen = window->GetComponent<ResultWindowScreen>()) {
     screen->Init(title, lines, isAwarded, buttons);
+    screen->StartRoutine(screen->Build());
+  }
+  Show(window, Direction::FromLeft, {});
+}
+
+void PopUpManager::ShowResult(Words title, const std::vector<ResultTextLineData>& lines, bool isAwarded,
+                              const std::vector<ResultButtonData>& buttons) {
+  platform::Node* window = Spawn("ResultPref", false);
+  if (!window) return;
+  TakeBackButton(*window, buttons);
+  if (auto* screen = window->GetComponent<ResultWindowScreen>()) {
+    screen->Init(title ? title() : "", lines, isAwarded, buttons);
+    screen->titleWords = std::move(title);
     screen->StartRoutine(screen->Build());
   }
   Show(window, Direction::FromLeft, {});

@@ -66,7 +66,11 @@ class PopUpManager : public platform::Behaviour, public control::IFlowWindows, p
   void ShowCalendar() override;
   void ShowWin(std::function<void()> callback);
   void ShowDialog(const std::string& head, const std::string& info, const std::vector<ResultButtonData>& buttons);
+  // The same with texts chosen by tag, worded again after a change of language.
+  void ShowDialog(Words head, Words info, const std::vector<ResultButtonData>& buttons);
   void ShowResult(const std::string& title, const std::vector<ResultTextLineData>& lines, bool isAwarded,
+                  const std::vector<ResultButtonData>& buttons);
+  void ShowResult(Words title, const std::vector<ResultTextLineData>& lines, bool isAwarded,
                   const std::vector<ResultButtonData>& buttons);
   void ShowInput(const std::string& head, const std::string& input, const std::string& hint,
                  const std::vector<ResultButtonData>& buttons, std::function<void(const std::string&)> inputCallback);

@@ -168,14 +168,14 @@ TEST_F(LanguageTest, TheResultWindowAndADialogSpeakTheLanguageAndKeepTheNumbers)
   EXPECT_EQ(result->dealText->String(), "Spiel 1");
   EXPECT_EQ(result->currentScoreText->String(), score);
   ASSERT_FALSE(result->buttons.empty());
-  EXPECT_EQ(result->buttons[0]->text->String(), "Neues Spiel ");  // the code pads it
+  EXPECT_EQ(result->buttons[0]->text->String(), "Neues Spiel");
   EXPECT_EQ(node->FindDescendant("ScoreRow")->FindChild("Caption")->GetComponent<platform::Text>()->String(), "Punkte");
 
   Choose("FR");
   EXPECT_EQ(result->headingText->String(), "GAGNÉ !");
   EXPECT_EQ(result->dealText->String(), "Donne 1");
   EXPECT_EQ(result->currentScoreText->String(), score);
-  EXPECT_EQ(result->buttons[0]->text->String(), "Nouvelle partie ");
+  EXPECT_EQ(result->buttons[0]->text->String(), "Nouvelle partie");
 
   // The settings' score reset asks first, in the language of the moment.
   ui::PopUpManager::instance()->ShowSettings();
@@ -191,7 +191,7 @@ TEST_F(LanguageTest, TheResultWindowAndADialogSpeakTheLanguageAndKeepTheNumbers)
   Choose("EN");
   EXPECT_EQ(dialog->headText->String(), "RESET CUMULATIVE SCORE");
   EXPECT_EQ(result->headingText->String(), "YOU WON!");
-  EXPECT_EQ(result->buttons[0]->text->String(), "New Game ");
+  EXPECT_EQ(result->buttons[0]->text->String(), "New Game");
 }
 
 // The calendar names its month, its weekdays and the chosen day in the player's language, each

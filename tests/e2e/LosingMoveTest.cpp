@@ -14,6 +14,7 @@
 #include "table/SolitaireStageViewHelperClass.h"
 #include "storage/GameSettings.h"
 #include "ui/hud/HUDController.h"
+#include "ui/hud/HUDTexts.h"
 #include "ui/windows/DialogWindowScreen.h"
 #include "ui/windows/ResultButtonIniter.h"
 
@@ -66,15 +67,16 @@ TEST_F(LosingMoveTest, TheMoveThatLostAWinnableGameIsShownAndNamed) {
   EXPECT_EQ(ReportLine("losing move"), "losing move: 5 c 1 (move 13)");
   const auto& losing = Stage().LosingMoveOfGame();
   ASSERT_TRUE(losing.has_value());
-  EXPECT_EQ(losing->Words().rfind("moving ", 0), 0u) << losing->Words();
-  EXPECT_NE(losing->Words().find("from column 5 to a free cell, move 13"), std::string::npos) << losing->Words();
+  const std::string words = ui::hud_texts::MoveWords(*losing);
+  EXPECT_EQ(words.rfind("moving ", 0), 0u) << words;
+  EXPECT_NE(words.find("from column 5 to a free cell, move 13"), std::string::npos) << words;
 
   platform::Node* mark = Hud().winnableMarks.front();
   ASSERT_TRUE(mark->ActiveInHierarchy());
   host->Tap(host->ScreenCenterOf(*mark));
   driver->Settle();
   EXPECT_TRUE(GhostShown());
-  EXPECT_EQ(Notice(), "The game was lost by " + losing->Words() + ".");
+  EXPECT_EQ(Notice(), "The game was lost by " + words + ".");
   host->Render();
   EXPECT_TRUE(host->SavePng(OutputPath("e2e-losing-move.png")));
   driver->Wait(control::StageManager::kLosingMoveSeconds + 0.2);

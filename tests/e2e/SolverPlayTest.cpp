@@ -204,7 +204,7 @@ TEST_F(SolverPlayTest, SolveFromHereAt3xPlaysToTheEndAndCountsAsALoss) {
   ui::ResultWindowScreen* result = Result();
   ASSERT_NE(result, nullptr);
   ASSERT_EQ(result->buttons.size(), 2u);
-  EXPECT_EQ(result->buttons[0]->text->String(), "New Game ");
+  EXPECT_EQ(result->buttons[0]->text->String(), "New Game");
   EXPECT_EQ(result->buttons[1]->text->String(), "Replay this deal");
   EXPECT_EQ(result->dealText->String(), "Deal 1");
   host->Render();

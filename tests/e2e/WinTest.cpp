@@ -63,7 +63,7 @@ TEST_F(WinTest, SolutionReplayedWinsRecordsAndTheResultButtonDealsTheNextGame) {
   ui::ResultWindowScreen* result = Result();
   ASSERT_NE(result, nullptr);
   ASSERT_EQ(result->buttons.size(), 2u);
-  EXPECT_EQ(result->buttons[0]->text->String(), "New Game ");
+  EXPECT_EQ(result->buttons[0]->text->String(), "New Game");
   EXPECT_EQ(result->currentMovesText->String(), std::to_string(solution.size()));
 
   host->Render();

@@ -66,6 +66,10 @@ const std::vector<Exit>& Exits() {
       {"Background", "Back"},
       {"Dialog", "Button"},
       {"Result", "Button"},
+      {"LosingMoveWarning", "Button", false, true},
+      // The coach's notices go by themselves after a few seconds.
+      {"LostTable", "", true, true},
+      {"CoachNotice", "", true},
       {"Win", "", true},
       {"SavedDataNotice", "Button"},
       {"CantSaveNotice", "Button"},

@@ -14,9 +14,10 @@ struct LosingMove {
   // Its place in the game's list of moves, from 1.
   int number = 0;
 
-  // "moving 7♥ from column 3 to a free cell, move 23".
-  std::string Words() const;
-  // "SRC DST COUNT (move K)", as the play scripts write moves.
+  bool operator==(const LosingMove&) const = default;
+
+  // The HUD words it ("moving 7♥ from column 3 to a free cell, move 23") in the player's language;
+  // this is the machine's form: "SRC DST COUNT (move K)", as the play scripts write moves.
   std::string Report() const;
 };
 

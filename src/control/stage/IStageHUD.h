@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "control/solve/LosingMove.h"
 #include "control/solve/Winnability.h"
 #include "control/stage/DealOnTable.h"
 #include "table/ITableHUD.h"
@@ -13,8 +12,18 @@ namespace control {
 enum class GameMode { Winning, Random, Daily };
 
 // The notices the controller puts over the table: the solver found no win in time, or proved
-// there is none.
-enum class StageMessage { SolverGaveUp, SolverNoWin };
+// there is none; the coach found no move that lost the game (none yet, or none since the deal
+// was lost from the start), and why Back to winnable did not act (the table can still be won,
+// its check has not answered, no earlier position was proved winnable).
+enum class StageMessage {
+  SolverGaveUp,
+  SolverNoWin,
+  NoLosingMove,
+  LostFromTheStart,
+  StillWinnable,
+  CheckPending,
+  NoEarlierWinnable
+};
 
 // The HUD as the game controller drives it: the table's display operations plus the three status
 // numbers and the whole layout.
@@ -36,8 +45,8 @@ class IStageHUD : public table::ITableHUD {
   virtual void ShowSolutionControls(bool visible) = 0;
   // A short notice over the table.
   virtual void ShowMessage(StageMessage message) = 0;
-  // A short notice over the table in the words given (the coach's: the losing move, back to winnable).
-  virtual void ShowNotice(const std::string& text) = 0;
+  // The notice naming the move that lost the game.
+  virtual void ShowLosingMove(const LosingMove& move) = 0;
   // A window or a menu is open over the table.
   virtual bool CoversTable() const = 0;
 };

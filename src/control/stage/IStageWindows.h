@@ -6,15 +6,23 @@
 #include <utility>
 #include <vector>
 
+#include "control/solve/LosingMove.h"
 #include "control/stage/DealOnTable.h"
 
 namespace control {
+
+// What a button of the controller's windows says; the window words it in the player's language.
+enum class StageCaption { NewGame, ReplayDeal, Restart, RemindMe, NoThanks, PlayIt, TakeItBack };
+
+// The controller's questions, each a title and its text: retry the game whose solution was left,
+// be reminded of the daily challenges.
+enum class StageQuestion { RetryGame, DailyReminders };
 
 // One button of a generated window: caption, picture index (0, 1 or 2) and its action. A click
 // never closes the window by itself. The back key presses the button marked back; with none
 // marked it closes the window.
 struct StageButton {
-  std::string name;
+  StageCaption caption = StageCaption::NewGame;
   int color = 0;
   std::function<void()> callback;
   bool back = false;
@@ -50,7 +58,9 @@ class IStageWindows {
   // The result window, titled with the deal it was, the player's bests on it under the figures.
   virtual void ShowResult(const DealOnTable& deal, const std::vector<StageResultLine>& lines, const StageDealBests& bests,
                           bool isAwarded, const std::vector<StageButton>& buttons) = 0;
-  virtual void ShowDialog(const std::string& head, const std::string& info, const std::vector<StageButton>& buttons) = 0;
+  virtual void ShowDialog(StageQuestion question, const std::vector<StageButton>& buttons) = 0;
+  // The warning before a losing move: "This move loses the game", naming the move.
+  virtual void AskAboutLosingMove(const LosingMove& move, const std::vector<StageButton>& buttons) = 0;
   virtual void ShowManual() = 0;
   virtual void ShowStats() = 0;
   virtual void CloseTopWindow() = 0;

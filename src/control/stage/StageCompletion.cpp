@@ -162,9 +162,9 @@ void StageCompletion::ShowResult() {
   std::vector<StageButton> buttons;
   // The back key leaves the result as this button does: the table under it is over, and only the
   // next deal goes on from there.
-  buttons.push_back({"New Game ", 2, platform::WhileAlive(stage_, [this] { OnRunNewGame(); }), true});
+  buttons.push_back({StageCaption::NewGame, 2, platform::WhileAlive(stage_, [this] { OnRunNewGame(); }), true});
   if (stage_.DealInPlay()) {
-    buttons.push_back({"Replay this deal", 0, platform::WhileAlive(stage_, [this] { OnRunReplay(); })});
+    buttons.push_back({StageCaption::ReplayDeal, 0, platform::WhileAlive(stage_, [this] { OnRunReplay(); })});
   }
   windows->ShowResult(stage_.TableDeal(), lines, bests_, logic.isGameWin, buttons);
   if (dailyWon_ && logic.isGameWin) AskForRemindersOnce();
@@ -193,9 +193,9 @@ void StageCompletion::AskForRemindersOnce() {
     if (IStageWindows* w = stage_.Windows()) w->CloseTopWindow();
   };
   // The back key declines; a question closed unanswered by the game's end is asked next time.
-  windows->ShowDialog("DAILY REMINDERS", "Would you like a reminder each day\nwhen a new daily challenge is ready?",
-                      {{"Remind me", 1, platform::WhileAlive(stage_, [answer] { answer(true); })},
-                       {"No, thanks", 2, platform::WhileAlive(stage_, [answer] { answer(false); }), true}});
+  windows->ShowDialog(StageQuestion::DailyReminders,
+                      {{StageCaption::RemindMe, 1, platform::WhileAlive(stage_, [answer] { answer(true); })},
+                       {StageCaption::NoThanks, 2, platform::WhileAlive(stage_, [answer] { answer(false); }), true}});
 }
 
 void StageCompletion::OnRunNewGame() {

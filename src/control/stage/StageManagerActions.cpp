@@ -108,8 +108,7 @@ bool StageManager::HoldsLosingMove(int id, int dest, int parent_id) {
 }
 
 void StageManager::AskAboutLosingMove(int id, int dest, int parent_id) {
-  if (!links_.windows) return;
-  const std::string words = lastMove_ ? lastMove_->Words() : "";
+  if (!links_.windows || !lastMove_) return;
   // The window stack may outlive the controller: its buttons call in only while it is there.
   auto playIt = [this, id, dest, parent_id] {
     links_.windows->CloseTopWindow();
@@ -120,9 +119,9 @@ void StageManager::AskAboutLosingMove(int id, int dest, int parent_id) {
     PlayMove(id, dest, parent_id);
   };
   auto takeBack = [this] { links_.windows->CloseTopWindow(); };
-  links_.windows->ShowDialog("This move loses the game", words.empty() ? "" : "M" + words.substr(1) + ".",
-                             {StageButton{"Play it", 2, platform::WhileAlive(*this, playIt)},
-                              StageButton{"Take it back", 0, platform::WhileAlive(*this, takeBack), true}});
+  links_.windows->AskAboutLosingMove(
+      *lastMove_, {StageButton{StageCaption::PlayIt, 2, platform::WhileAlive(*this, playIt)},
+                   StageButton{StageCaption::TakeItBack, 0, platform::WhileAlive(*this, takeBack), true}});
 }
 
 // ---------------------------------------------------------------- card actions
@@ -250,9 +249,9 @@ void StageManager::PopUpExitSolution() {
     links_.windows->CloseTopWindow();
     GeneralRestartGame();
   };
-  links_.windows->ShowDialog("EXIT FROM SOLUTION", "Would you like to retry this game?",
-                             {StageButton{"New Game", 2, platform::WhileAlive(*this, newGame)},
-                              StageButton{"Restart", 0, platform::WhileAlive(*this, restart)}});
+  links_.windows->ShowDialog(StageQuestion::RetryGame,
+                             {StageButton{StageCaption::NewGame, 2, platform::WhileAlive(*this, newGame)},
+                              StageButton{StageCaption::Restart, 0, platform::WhileAlive(*this, restart)}});
 }
 
 void StageManager::OnUndoPressed() {

@@ -113,9 +113,7 @@ void StageManager::ShowLosingMove() {
   if (solutionPlaying_) return;
   if (!losingMove_) {
     if (hud) {
-      const Winnability state = watch_->State();
-      hud->ShowNotice(state == Winnability::Lost ? "No move lost this game: it could not be won from where the check began."
-                                                  : "No move has lost this game.");
+      hud->ShowMessage(watch_->State() == Winnability::Lost ? StageMessage::LostFromTheStart : StageMessage::NoLosingMove);
     }
     return;
   }
@@ -127,7 +125,7 @@ void StageManager::ShowLosingMove() {
     losingMoveRoutine_ = {};
     HideLosingMove();
   }));
-  if (hud) hud->ShowNotice("The game was lost by " + losingMove_->Words() + ".");
+  if (hud) hud->ShowLosingMove(*losingMove_);
 }
 
 void StageManager::HideLosingMove() {
@@ -146,11 +144,11 @@ void StageManager::BackToWinnable() {
   while (!winnableDepths_.empty() && winnableDepths_.back() > depth) winnableDepths_.pop_back();
   const Winnability state = tableChanged_ ? Winnability::Checking : watch_->State();
   if (state == Winnability::Winnable) {
-    if (hud) hud->ShowNotice("This table can still be won.");
+    if (hud) hud->ShowMessage(StageMessage::StillWinnable);
     return;
   }
   if (state == Winnability::Checking) {
-    if (hud) hud->ShowNotice("The check of this table has not answered yet.");
+    if (hud) hud->ShowMessage(StageMessage::CheckPending);
     return;
   }
   std::optional<std::size_t> target;
@@ -158,7 +156,7 @@ void StageManager::BackToWinnable() {
     if (*it < depth) target = *it;
   }
   if (!target) {
-    if (hud) hud->ShowNotice("No earlier position of this game was proved winnable.");
+    if (hud) hud->ShowMessage(StageMessage::NoEarlierWinnable);
     return;
   }
   // Each step back is an undo, paid as one; only the last glides.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "control/stage/IStageWindows.h"
+#include "control/solve/LosingMove.h"
 #include "control/stage/StageManager.h"
 #include "game/GameApp.h"
 #include "game/GameShell.h"
@@ -14,6 +15,7 @@
 #include "platform/world/World.h"
 #include "services/localization/TaggedText.h"
 #include "shell/LoadingScreen.h"
+#include "storage/GameSettings.h"
 #include "shell/LoadingTips.h"
 #include "ui/PopUpManager.h"
 #include "ui/hud/HUDController.h"
@@ -69,7 +71,8 @@ bool ShowResult(GameApp& app, GameDriver& driver) {
   using Line = control::StageResultLine;
   windows->ShowResult(app.Stage().TableDeal(),
                       {{Line::Kind::Number, 4210, 5180}, {Line::Kind::Time, 754, 402}, {Line::Kind::Number, 96, 83}},
-                      {83, 402, 79, true}, true, {{"New Game ", 2, CloseTop}, {"Replay this deal", 0, CloseTop}});
+                      {83, 402, 79, true}, true,
+                      {{control::StageCaption::NewGame, 2, CloseTop}, {control::StageCaption::ReplayDeal, 0, CloseTop}});
   driver.Settle();
   return true;
 }
@@ -86,8 +89,36 @@ bool ShowWin(GameApp& app, GameDriver& driver) {
 bool ShowDialog(GameApp& app, GameDriver& driver) {
   control::IStageWindows* windows = app.Stage().Windows();
   if (!windows) return false;
-  windows->ShowDialog("EXIT FROM SOLUTION", "Would you like to retry this game?",
-                      {{"New Game", 2, CloseTop}, {"Restart", 0, CloseTop}});
+  windows->ShowDialog(control::StageQuestion::RetryGame,
+                      {{control::StageCaption::NewGame, 2, CloseTop}, {control::StageCaption::Restart, 0, CloseTop}});
+  driver.Settle();
+  return true;
+}
+
+// The longest move the coach names: a run of four from a column to a column, late in a game.
+const control::LosingMove kLongMove{{solver::Place::Column(7), solver::Place::Column(2), 4}, 23, 123};
+
+bool ShowLosingMoveWarning(GameApp& app, GameDriver& driver) {
+  control::IStageWindows* windows = app.Stage().Windows();
+  if (!windows) return false;
+  windows->AskAboutLosingMove(kLongMove, {{control::StageCaption::PlayIt, 2, CloseTop},
+                                          {control::StageCaption::TakeItBack, 0, CloseTop, true}});
+  driver.Settle();
+  return true;
+}
+
+// A table the last move lost, as the HUD shows it: the LOST mark, Rewind in the button panel and
+// the notice naming the move; then the longest of the coach's other notices.
+bool ShowLostTable(GameApp& app, GameDriver& driver) {
+  ui::HUDController& hud = app.Hud();
+  hud.ShowWinnability(control::Winnability::LostByMove, true);
+  hud.ShowLosingMove(kLongMove);
+  driver.Settle();
+  return true;
+}
+
+bool ShowCoachNotice(GameApp& app, GameDriver& driver) {
+  app.Hud().ShowMessage(control::StageMessage::LostFromTheStart);
   driver.Settle();
   return true;
 }
@@ -181,6 +212,9 @@ const std::vector<WindowGallery::Entry>& WindowGallery::Entries() {
       {"Dialog", "DialogPref", ShowDialog},
       {"Win", "WinPref", ShowWin},
       {"Result", "ResultPref", ShowResult},
+      {"LosingMoveWarning", "DialogPref", ShowLosingMoveWarning},
+      {"LostTable", "", ShowLostTable},
+      {"CoachNotice", "", ShowCoachNotice},
       {"SavedDataNotice", "DialogPref", Notice(KeptAsideNotice)},
       {"CantSaveNotice", "DialogPref", Notice(GameStartup::CantSaveNotice)},
       {"RateUs", "DialogPref", ShowRateUs},
@@ -222,6 +256,9 @@ void WindowGallery::Dismiss(GameApp& app, GameDriver& driver) {
     }
   }
   if (hud.popUpWindow && hud.popUpWindow->isOpened()) hud.OnNewPressed();
+  // The coach's screens leave a notice and the mark of a lost table: back to the table's own.
+  for (platform::Node* panel : hud.hintsShow) panel->SetActive(false);
+  hud.ShowWinnability(app.Stage().GetWinnability(), storage::GameSettings::instance().isWinnableMarkSet);
   driver.Settle();
 }
 

@@ -1,6 +1,7 @@
 #include "services/localization/LocalizedText.h"
 
 #include "platform/Random.h"
+#include "platform/TextFormat.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
 #include "services/localization/LocalizationManager.h"
@@ -25,6 +26,27 @@ LocalizedText* LocalizedText::FollowCodeTexts(platform::Text& label, const std::
   base.alwaysLocalizeOnSet = true;
   for (const auto& t : texts) base.additionalTags.push_back({t.tag, t.text, false});
   return label.GetNode().AddComponent<LocalizedText>(std::move(base));
+}
+
+LocalizedText* LocalizedText::Chosen(platform::Text& label) {
+  if (auto* existing = label.GetNode().GetComponent<LocalizedText>()) return existing;
+  LocalizationBase base;
+  // Nothing of what the label shows is read back as a tag.
+  base.txtTag = LocalizationBase::SKIP_TRANSLATION;
+  return label.GetNode().AddComponent<LocalizedText>(std::move(base));
+}
+
+void LocalizedText::ShowWords(std::function<std::string()> words) {
+  words_ = std::move(words);
+  if (text_ == nullptr) text_ = dynamic_cast<platform::Text*>(GetNode().GetDrawable());
+  if (text_ != nullptr && words_) Write(words_());
+}
+
+void LocalizedText::ShowTagged(const TaggedText& text, std::vector<std::string> values) {
+  ShowWords([text, values = std::move(values)] {
+    const std::string shown = Translate(text);
+    return values.empty() ? shown : platform::FormatPlaceholders(shown, values);
+  });
 }
 
 platform::Random& LocalizedText::Rng() const { return random_ ? *random_ : platform::Random::Shared(); }
@@ -78,7 +100,7 @@ void LocalizedText::Update() {
     OnShown();
   } else if (pending_) {
     pending_ = false;
-    if (manager_ && manager_->hasLanguageChanged && !localization.IsBlocked()) {
+    if (manager_ && (words_ || (manager_->hasLanguageChanged && !localization.IsBlocked()))) {
       if (manager_->currentLanaguage) ApplyFont(*manager_->currentLanaguage);
       Localize();
     }
@@ -87,6 +109,11 @@ void LocalizedText::Update() {
 
 void LocalizedText::OnShown() {
   pending_ = false;
+  if (words_) {
+    if (manager_ && manager_->currentLanaguage) ApplyFont(*manager_->currentLanaguage);
+    Write(words_());
+    return;
+  }
   localization.RecordDefaults(text_->String());
   if (manager_ && manager_->currentLanaguage && localization.LocalizationEnabled && !localization.LocalizationIgnored) {
     ApplyFont(*manager_->currentLanaguage);
@@ -105,6 +132,10 @@ void LocalizedText::OnShown() {
 }
 
 void LocalizedText::Localize() {
+  if (words_) {
+    Write(words_());
+    return;
+  }
   if (localization.alwaysLocalizeOnSet) {
     Write(localization.LocalizeCodeText(codeText_, *manager_, Rng()));
     return;
@@ -126,6 +157,8 @@ void LocalizedText::Write(const std::string& text) {
 std::optional<std::string> LocalizedText::Filter(const std::string& text) {
   Bind();
   if (setFromLocalization) return std::nullopt;
+  // The code writes the label itself from now on.
+  words_ = nullptr;
   if (localization.alwaysLocalizeOnSet) codeText_ = text;
   if (manager_ == nullptr || !manager_->IsActive()) return std::nullopt;
   if (localization.alwaysLocalizeOnSet) {

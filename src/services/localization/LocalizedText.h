@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/world/Behaviour.h"
@@ -31,6 +32,14 @@ class LocalizedText : public platform::Behaviour {
   // the placeholders), the label shows that text in the player's language with the same values,
   // and follows later changes of language; anything else (a number, a name) is shown as written.
   static LocalizedText* FollowCodeTexts(platform::Text& label, const std::vector<TaggedText>& texts);
+  // A label whose texts the game code chooses by tag: see ShowWords.
+  static LocalizedText* Chosen(platform::Text& label);
+
+  // Shows what `words` makes of the tagged texts in the player's language, now and again after
+  // each change of language, until the code writes the label itself.
+  void ShowWords(std::function<std::string()> words);
+  // The same for one tagged text, its placeholders filled with `values`.
+  void ShowTagged(const TaggedText& text, std::vector<std::string> values = {});
 
   LocalizationBase localization;
   // Set while localization itself writes the text.
@@ -66,6 +75,8 @@ class LocalizedText : public platform::Behaviour {
   // The last text the game code wrote (an element that translates code texts re-reads it on
   // every language change).
   std::string codeText_;
+  // The words the code chose by tag, remade in each language; empty when the code wrote the text.
+  std::function<std::string()> words_;
   std::string defaultFont_;
   bool defaultBold_ = false;
 };

@@ -8,6 +8,7 @@
 #include "control/stage/StageManager.h"
 #include "engine/Logic.h"
 #include "platform/Log.h"
+#include "platform/TextFormat.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/RoundedRect.h"
 #include "platform/scene/Text.h"
@@ -26,6 +27,7 @@
 #include "ui/hud/HUDTexts.h"
 #include "ui/hud/PopUpWindow.h"
 #include "ui/widgets/InputField.h"
+#include "ui/widgets/Localize.h"
 #include "ui/widgets/UiButton.h"
 
 namespace ui {
@@ -387,11 +389,10 @@ void HUDController::EnableBannerSpace(bool enabled) {
 }
 
 void HUDController::ShowHint(int moveCard, int freeCard) {
-  const std::string text = SolitaireEngine::Logic::CapacityMessage(moveCard, freeCard);
-  for (platform::Text* label : textsHint) label->SetString(text);
-  for (platform::Node* panel : hintsShow) SetActive(panel, true);
-  if (hintRoutine_) StopRoutine(hintRoutine_);
-  hintRoutine_ = StartRoutine(HideLater(hintsShow, kHintSeconds));
+  ShowNotice([moveCard, freeCard] {
+    return platform::FormatPlaceholders(services::localization::Translate(hud_texts::kMoveCapacity),
+                                        {std::to_string(moveCard), std::to_string(freeCard)});
+  });
 }
 
 platform::Routine HUDController::HideLater(std::vector<platform::Node*> nodes, double seconds) {
@@ -401,20 +402,21 @@ platform::Routine HUDController::HideLater(std::vector<platform::Node*> nodes, d
 
 // ---- the solver's marks ----
 
-std::string HUDController::WinnabilityText(control::Winnability mark) {
+widgets::TaggedText HUDController::WinnabilityText(control::Winnability mark) {
   switch (mark) {
     case control::Winnability::Checking:
-      return hud_texts::kChecking.text;
+      return hud_texts::kChecking;
     case control::Winnability::Winnable:
-      return hud_texts::kWinnable.text;
+      return hud_texts::kWinnable;
     case control::Winnability::Lost:
-      return hud_texts::kNoWin.text;
+      return hud_texts::kNoWin;
     case control::Winnability::LostByMove:
-      return hud_texts::kLostUndo.text;
+      return hud_texts::kLostUndo;
     case control::Winnability::Unknown:
-      return "?";
+      break;
   }
-  return "";
+  // The same in every language.
+  return {"", "?"};
 }
 
 platform::Color HUDController::WinnabilityColor(control::Winnability mark) {
@@ -434,15 +436,17 @@ platform::Color HUDController::WinnabilityColor(control::Winnability mark) {
 void HUDController::ShowWinnability(control::Winnability mark, bool shown) {
   winnability = mark;
   winnabilityShown = shown;
-  const std::string text = WinnabilityText(mark);
+  const widgets::TaggedText text = WinnabilityText(mark);
   const bool lost = shown && (mark == control::Winnability::Lost || mark == control::Winnability::LostByMove);
   for (platform::Node* pill : winnableMarks) {
-    pill->SetActive(shown && !text.empty());
+    pill->SetActive(shown);
     // The mark is a button only while it has a losing move to show.
     pill->SetTouchable(lost);
     if (auto* fill = pill->GetComponent<platform::RoundedRect>()) fill->SetColor(WinnabilityColor(mark));
     if (platform::Node* label = pill->FindChild("Text")) {
-      if (auto* t = label->GetComponent<platform::Text>()) t->SetString(text);
+      widgets::ShowWords(label->GetComponent<platform::Text>(), [text] {
+        return *text.tag != '\0' ? services::localization::Translate(text) : std::string(text.text);
+      });
     }
   }
   bool changed = false;
@@ -472,8 +476,7 @@ void HUDController::PulseUndo() {
 }
 
 void HUDController::ShowDeal(const control::DealOnTable& deal) {
-  const std::string text = hud_texts::DealName(deal);
-  for (platform::Text* label : dealLabels) label->SetString(text);
+  for (platform::Text* label : dealLabels) widgets::ShowWords(label, [deal] { return hud_texts::DealName(deal); });
 }
 
 void HUDController::ShowSolutionControls(bool visible) {
@@ -487,32 +490,38 @@ void HUDController::ShowSolutionControls(bool visible) {
 }
 
 void HUDController::ShowMessage(control::StageMessage message) {
-  ShowNotice(message == control::StageMessage::SolverGaveUp ? hud_texts::kSolverGaveUp.text
-                                                            : hud_texts::kSolverNoWin.text);
+  const widgets::TaggedText& text = hud_texts::NoticeText(message);
+  ShowNotice([text] { return services::localization::Translate(text); });
 }
 
-void HUDController::ShowNotice(const std::string& text) {
-  for (platform::Text* label : textsHint) label->SetString(text);
+void HUDController::ShowLosingMove(const control::LosingMove& move) {
+  ShowNotice([move] {
+    return platform::FormatPlaceholders(services::localization::Translate(hud_texts::kLostBy), {hud_texts::MoveWords(move)});
+  });
+}
+
+void HUDController::ShowNotice(std::function<std::string()> words) {
+  for (platform::Text* label : textsHint) widgets::ShowWords(label, words);
   for (platform::Node* panel : hintsShow) SetActive(panel, true);
   if (hintRoutine_) StopRoutine(hintRoutine_);
   hintRoutine_ = StartRoutine(HideLater(hintsShow, kHintSeconds));
 }
 
-std::string HUDController::GameModeText(control::GameMode mode) {
+const widgets::TaggedText& HUDController::GameModeText(control::GameMode mode) {
   switch (mode) {
     case control::GameMode::Daily:
-      return hud_texts::kModeDaily.text;
+      return hud_texts::kModeDaily;
     case control::GameMode::Random:
-      return hud_texts::kModeRandom.text;
+      return hud_texts::kModeRandom;
     case control::GameMode::Winning:
       break;
   }
-  return hud_texts::kModeWinning.text;
+  return hud_texts::kModeWinning;
 }
 
 void HUDController::ShowGameMode(control::GameMode mode) {
   gameMode = mode;
-  for (platform::Text* label : playModes) label->SetString(GameModeText(mode));
+  for (platform::Text* label : playModes) widgets::ShowTagged(label, GameModeText(mode));
 }
 
 // ---- keyboard ----

@@ -170,7 +170,7 @@ class HUDController : public platform::Behaviour,
   void ShowSolutionControls(bool visible) override;
   // A notice over the table for a few seconds.
   void ShowMessage(control::StageMessage message) override;
-  void ShowNotice(const std::string& text) override;
+  void ShowLosingMove(const control::LosingMove& move) override;
   // A window of the stack, the play menu or the numbered-deal window is open.
   bool CoversTable() const override;
   // The roots the keyboard's focus walks while no window is open: the open menu (the numbered
@@ -179,11 +179,11 @@ class HUDController : public platform::Behaviour,
   void OnSolvePressed();
 
   // The mark's text and colour for each state.
-  static std::string WinnabilityText(control::Winnability mark);
+  static widgets::TaggedText WinnabilityText(control::Winnability mark);
   static platform::Color WinnabilityColor(control::Winnability mark);
 
   // The mode label's text: "DAILY", "RANDOM" or "WINNING".
-  static std::string GameModeText(control::GameMode mode);
+  static const widgets::TaggedText& GameModeText(control::GameMode mode);
   // The seven entries of the play menu, in order.
   std::vector<ButtonModel> PlayMenuEntries();
   // The play menu's titles by tag, in the order of its entries.
@@ -212,6 +212,8 @@ class HUDController : public platform::Behaviour,
   bool Portrait() const;
   void ApplyOrientation();
   platform::Routine HideLater(std::vector<platform::Node*> nodes, double seconds);
+  // The notice panel for a few seconds, its words made in the player's language.
+  void ShowNotice(std::function<std::string()> words);
   // Closes the play menu or the numbered-deal window on the back key, or cuts the card dance short;
   // true when it took the key.
   bool OnBackKey();

@@ -89,14 +89,12 @@ void DealAndMark(Layout& l, Node* bar, float w, float h) {
   platform::Text* deal = widgets::Label(bar, "DealNumber", "", {-w / 2 + kPillFromLeft, -h / 2 + 24}, {240, 36},
                                         {30, Color::White().WithAlpha(0.85f), true});
   deal->GetNode().SetTouchable(false);
-  widgets::LocalizeCodeTexts(deal, {hud_texts::kDealNumber, hud_texts::kDailyDeal});
   l.hud.dealLabels.push_back(deal);
   Node* mark = widgets::Rounded(bar, "WinnableMark", {w / 2 - kMarkFromRight, 0}, {250, 62}, Color::FromHex(0x5E6B78), 31);
   // A press on the mark shows the move that lost the game.
   mark->AddComponent<UiButton>([&hud = l.hud] { hud.OnWinnableMarkPressed(); });
   platform::Text* markText = widgets::Label(mark, "Text", "", {0, 1}, {240, 62}, {30, Color::White(), true});
   markText->GetNode().SetTouchable(false);
-  widgets::LocalizeCodeTexts(markText, {hud_texts::kChecking, hud_texts::kWinnable, hud_texts::kNoWin, hud_texts::kLostUndo});
   mark->SetActive(false);
   l.hud.winnableMarks.push_back(mark);
 }
@@ -113,7 +111,7 @@ void TopBar(Layout& l) {
   pill->SetTouchable(false);
   platform::Text* mode =
       widgets::Label(pill, "Text", hud_texts::kModeWinning.text, {0, 1}, {200, 60}, {30, style::Ink(), true});
-  widgets::LocalizeCodeTexts(mode, {hud_texts::kModeWinning, hud_texts::kModeRandom, hud_texts::kModeDaily});
+  widgets::ShowTagged(mode, hud_texts::kModeWinning);
   l.hud.playModes.push_back(mode);
 
   StatusBar statusBar;
@@ -124,17 +122,15 @@ void TopBar(Layout& l) {
     const char* name;
     Node** container;
     platform::Text** text;
-    widgets::TaggedText caption;
   };
-  const Part parts[] = {{"Moves", &statusBar.moveTextContainer, &statusBar.moveText, hud_texts::kMovesValue},
-                        {"Time", &statusBar.timeTextContainer, &statusBar.timeText, hud_texts::kTimeValue},
-                        {"Score", &statusBar.scoreTextContainer, &statusBar.scoreText, hud_texts::kScoreValue}};
+  const Part parts[] = {{"Moves", &statusBar.moveTextContainer, &statusBar.moveText},
+                        {"Time", &statusBar.timeTextContainer, &statusBar.timeText},
+                        {"Score", &statusBar.scoreTextContainer, &statusBar.scoreText}};
   for (int i = 0; i < 3; ++i) {
     const float cell = span / 3;
     Node* container = widgets::Box(bar, parts[i].name, {left + cell * (static_cast<float>(i) + 0.5f), 0}, {cell, h});
     *parts[i].container = container;
     *parts[i].text = widgets::Label(container, "Text", "", {0, 0}, {cell, h}, {44, Color::White(), true});
-    widgets::LocalizeCodeTexts(*parts[i].text, {parts[i].caption});
   }
   statusBar.reset();
   l.hud.statusBars.push_back(statusBar);
@@ -361,7 +357,6 @@ void Overlay(HUDController& hud, platform::World& world) {
 
   platform::Text* hintLabel = nullptr;
   hud.hintsShow.push_back(Notice(overlay, "HintsShow", {1300, 230}, "", &hintLabel));
-  widgets::LocalizeCodeTexts(hintLabel, {hud_texts::kMoveCapacity, hud_texts::kSolverGaveUp, hud_texts::kSolverNoWin});
   hud.textsHint.push_back(hintLabel);
   platform::Text* noMoves = nullptr;
   hud.noHintsDetected.push_back(Notice(overlay, "NoHints", {760, 130}, hud_texts::kNoMoves.text, &noMoves));
@@ -403,8 +398,9 @@ void HUDLayout::ArrangeBottomPanel(Node& panel, bool portrait) {
     }
   }
   // Equal pitch across the panel's length, less a margin at each end; a landscape column keeps
-  // its buttons close together when there are few.
-  const float length = (portrait ? panel.Size().x : panel.Size().y) - 80;
+  // its buttons close together when there are few, and its ends short, so that nine buttons (Auto
+  // or Rewind shown) keep captions that can be read.
+  const float length = portrait ? panel.Size().x - 80 : panel.Size().y - 24;
   const float n = static_cast<float>(buttons.size());
   const float pitch = portrait ? length / n : std::min(220.0f, length / n);
   for (std::size_t i = 0; i < buttons.size(); ++i) {

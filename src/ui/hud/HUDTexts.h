@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "control/solve/LosingMove.h"
 #include "control/stage/DealOnTable.h"
+#include "control/stage/IStageHUD.h"
 #include "engine/Logic.h"
 #include "ui/widgets/Localize.h"
 
@@ -35,7 +37,8 @@ inline constexpr TaggedText kTimeValue{"txtTimeValue", "<color=#F3BE20>Time:</co
 inline constexpr TaggedText kScoreValue{"txtScoreValue", "<color=#F3BE20>Score:</color>  {0} "};
 inline constexpr TaggedText kDealNumber{"txtDealNumber", "Deal {0}"};
 inline constexpr TaggedText kDailyDeal{"txtDailyDeal", "Daily {0}"};
-// The deal's name in the texts above ("Deal 617", "Daily 2024-03-14"); empty with no deal.
+// The deal's name in the texts above ("Deal 617", "Daily 2024-03-14") in the player's language;
+// empty with no deal.
 std::string DealName(const control::DealOnTable& deal);
 // While the table in play has no verdict yet.
 inline constexpr TaggedText kChecking{"txtChecking", "CHECKING…"};
@@ -49,6 +52,32 @@ inline constexpr TaggedText kMoveCapacity{"txtMoveCapacity", SolitaireEngine::Lo
 inline constexpr TaggedText kNoMoves{"txtNoMoves", "No moves available"};
 inline constexpr TaggedText kSolverGaveUp{"txtSolverGaveUp", "The solver found no win from here in time."};
 inline constexpr TaggedText kSolverNoWin{"txtSolverNoWin", "This position cannot be won. Undo some moves first."};
+// The coach's: the losing move shown, or why there is none; Back to winnable, or why it can't act.
+inline constexpr TaggedText kLostBy{"txtLostBy", "The game was lost by {0}."};
+inline constexpr TaggedText kNoLosingMove{"txtNoLosingMove", "No move has lost this game."};
+inline constexpr TaggedText kLostFromTheStart{
+    "txtLostFromTheStart", "No move lost this game: it could not be won from where the check began."};
+inline constexpr TaggedText kStillWinnable{"txtStillWinnable", "This table can still be won."};
+inline constexpr TaggedText kCheckPending{"txtCheckPending", "The check of this table has not answered yet."};
+inline constexpr TaggedText kNoEarlierWinnable{"txtNoEarlierWinnable", "No earlier position of this game was proved winnable."};
+// The text of one of the notices above.
+const TaggedText& NoticeText(control::StageMessage message);
+
+// A move in words, "moving 7♥ from column 3 to a free cell, move 23": {0} the cards, {1} where
+// from, {2} where to, {3} its place in the game's moves. Each place is worded for its side of the
+// move, as languages decline them.
+inline constexpr TaggedText kMoveWords{"txtMoveWords", "moving {0} {1} {2}, move {3}"};
+// The same as a sentence of its own (the warning's question).
+inline constexpr TaggedText kMoveSentence{"txtMoveSentence", "Moving {0} {1} {2}, move {3}."};
+inline constexpr TaggedText kRunOfTwo{"txtRunOfTwo", "{0} with the card on it"};
+inline constexpr TaggedText kRunOfMore{"txtRunOfMore", "{0} with the {1} cards on it"};
+inline constexpr TaggedText kFromColumn{"txtFromColumn", "from column {0}"};
+inline constexpr TaggedText kFromFreeCell{"txtFromFreeCell", "from a free cell"};
+inline constexpr TaggedText kToColumn{"txtToColumn", "to column {0}"};
+inline constexpr TaggedText kToFreeCell{"txtToFreeCell", "to a free cell"};
+inline constexpr TaggedText kToFoundation{"txtToFoundation", "to a foundation"};
+// The move that lost the game in the player's language, by one of the two forms above.
+std::string MoveWords(const control::LosingMove& move, const TaggedText& form = kMoveWords);
 
 // The play menu.
 inline constexpr TaggedText kStats{"txtStats", "Stats"};

@@ -2,48 +2,32 @@
 
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
-#include "platform/TextFormat.h"
 #include "ui/StringsConvert.h"
 #include "ui/hud/HUDTexts.h"
+#include "ui/widgets/Localize.h"
 
 namespace ui {
 namespace {
-void Show(platform::Text* label, const std::string& text) {
-  if (label) label->SetString(text);
-}
 void Activate(platform::Node* node, bool active) {
   if (node) node->SetActive(active);
 }
 }  // namespace
 
-std::string StatusBar::MoveText(int moves) {
-  return platform::FormatPlaceholders(hud_texts::kMovesValue.text, {std::to_string(moves)});
-}
-
-std::string StatusBar::TimeText(int seconds) {
-  // Minutes keep growing past two digits; no hours here, unlike the result texts.
-  return platform::FormatPlaceholders(
-      hud_texts::kTimeValue.text,
-      {StringsConvert::DoubleDigit(seconds / 60) + ":" + StringsConvert::DoubleDigit(seconds % 60)});
-}
-
-std::string StatusBar::ScoreText(int score) {
-  return platform::FormatPlaceholders(hud_texts::kScoreValue.text, {std::to_string(score)});
-}
-
 void StatusBar::move(int value) {
   _move = value;
-  Show(moveText, MoveText(value));
+  widgets::ShowTagged(moveText, hud_texts::kMovesValue, {std::to_string(value)});
 }
 
 void StatusBar::time(int seconds) {
   _time = seconds;
-  Show(timeText, TimeText(seconds));
+  // Minutes keep growing past two digits; no hours here, unlike the result texts.
+  widgets::ShowTagged(timeText, hud_texts::kTimeValue,
+                      {StringsConvert::DoubleDigit(seconds / 60) + ":" + StringsConvert::DoubleDigit(seconds % 60)});
 }
 
 void StatusBar::score(int value) {
   _score = value;
-  Show(scoreText, ScoreText(value));
+  widgets::ShowTagged(scoreText, hud_texts::kScoreValue, {std::to_string(value)});
 }
 
 void StatusBar::reset() {

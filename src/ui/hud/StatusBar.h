@@ -31,10 +31,6 @@ class StatusBar {
   void reset();
   void SetVisibility(bool moves, bool timeShown, bool scoreShown);
 
-  static std::string MoveText(int moves);
-  static std::string TimeText(int seconds);
-  static std::string ScoreText(int score);
-
  private:
   int _move = 0;
   int _time = 0;

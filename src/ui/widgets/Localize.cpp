@@ -30,4 +30,12 @@ LocalizedText* LocalizeCodeTexts(platform::Text* label, const std::vector<Tagged
   return label ? LocalizedText::FollowCodeTexts(*label, texts) : nullptr;
 }
 
+void ShowTagged(platform::Text* label, const TaggedText& text, std::vector<std::string> values) {
+  if (label) LocalizedText::Chosen(*label)->ShowTagged(text, std::move(values));
+}
+
+void ShowWords(platform::Text* label, std::function<std::string()> words) {
+  if (label) LocalizedText::Chosen(*label)->ShowWords(std::move(words));
+}
+
 }  // namespace ui::widgets

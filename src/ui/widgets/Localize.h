@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ void LocalizeTitle(platform::Node* panel, const std::string& tag);
 
 // A label the game code writes with any of `texts`; see LocalizedText::FollowCodeTexts.
 services::localization::LocalizedText* LocalizeCodeTexts(platform::Text* label, const std::vector<TaggedText>& texts);
+
+// A label whose text the code chooses by tag, shown in the player's language and again after a
+// change of language; see LocalizedText::ShowWords.
+void ShowTagged(platform::Text* label, const TaggedText& text, std::vector<std::string> values = {});
+void ShowWords(platform::Text* label, std::function<std::string()> words);
 
 }  // namespace widgets
 }  // namespace ui

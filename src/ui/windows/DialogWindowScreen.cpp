@@ -4,6 +4,9 @@
 #include "platform/scene/Text.h"
 #include "platform/world/World.h"
 #include "ui/WindowLayout.h"
+#include <tuple>
+
+#include "ui/widgets/Localize.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/ResultButtonIniter.h"
@@ -15,14 +18,22 @@ void DialogWindowScreen::Init(const std::string& head, const std::string& info,
                               const std::vector<ResultButtonData>& buttonList) {
   headData = head;
   infoData = info;
+  headWords = nullptr;
+  infoWords = nullptr;
   buttonData = buttonList;
   for (ResultButtonIniter* button : buttons) button->GetNode().Destroy();
   buttons.clear();
 }
 
 void DialogWindowScreen::Build() {
-  if (headText) headText->SetString(headData);
-  if (infoText) infoText->SetString(infoData);
+  for (auto [label, words, data] : {std::tuple{headText, &headWords, &headData}, std::tuple{infoText, &infoWords, &infoData}}) {
+    if (!label) continue;
+    if (*words) {
+      widgets::ShowWords(label, *words);
+    } else {
+      label->SetString(*data);
+    }
+  }
   for (const ResultButtonData& data : buttonData) {
     ResultButtonIniter* button = ResultButtonIniter::Make(buttonsRT);
     button->GetNode().SetLocalScale(1.0f);

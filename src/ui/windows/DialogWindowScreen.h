@@ -26,6 +26,9 @@ class DialogWindowScreen : public platform::Behaviour {
   std::string headData;
   std::string infoData;
   std::vector<ResultButtonData> buttonData;
+  // When set, the head and the text by their tags in the player's language instead of the data.
+  Words headWords;
+  Words infoWords;
   std::vector<ResultButtonIniter*> buttons;
 
   // Stores the contents and drops any buttons made before.

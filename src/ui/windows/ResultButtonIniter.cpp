@@ -5,6 +5,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
+#include "ui/widgets/Localize.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/WindowTexts.h"
@@ -52,8 +53,14 @@ void ResultButtonIniter::SetWidth(float width) {
 
 void ResultButtonIniter::Show(const ResultButtonData& buttonData) {
   data = buttonData;
-  if (text) text->SetString(data.name);
-  if (platform::Text* shadow = Shadow(GetNode())) shadow->SetString(data.name);
+  for (platform::Text* label : {text, Shadow(GetNode())}) {
+    if (!label) continue;
+    if (data.words) {
+      widgets::ShowWords(label, data.words);
+    } else {
+      label->SetString(data.name);
+    }
+  }
   SetWidth(PreferredWidth());
   const int index = std::clamp(data.color, 0, UiSprites::kButtonSkins - 1);
   if (image) {

@@ -34,6 +34,7 @@ void SetText(platform::Text* label, const std::string& text) {
 void ResultWindowScreen::Init(const std::string& title, const std::vector<ResultTextLineData>& lines,
                               bool /*isAwarded*/, const std::vector<ResultButtonData>& buttonList) {
   titleData = title;
+  titleWords = nullptr;
   listData = lines;
   buttonData = buttonList;
   isTitle = !title.empty();
@@ -56,7 +57,11 @@ platform::Routine ResultWindowScreen::Build() {
 
 void ResultWindowScreen::ShowContents() {
   SetText(headingText, isWin ? "YOU WON!" : "GAME OVER");
-  SetText(dealText, titleData);
+  if (titleWords && dealText) {
+    widgets::ShowWords(dealText, titleWords);
+  } else {
+    SetText(dealText, titleData);
+  }
   if (isList) {
     ShowLine(0, currentScoreText, bestScoreText);
     ShowLine(1, currentTimeText, bestTimeText);

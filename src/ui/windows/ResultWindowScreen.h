@@ -41,6 +41,8 @@ class ResultWindowScreen : public platform::Behaviour {
   float rowWidth = 0.0f;
 
   std::string titleData;
+  // When set, the title by its tags in the player's language instead of titleData.
+  Words titleWords;
   std::vector<ResultTextLineData> listData;
   std::vector<ResultButtonData> buttonData;
   bool isVertical = false;

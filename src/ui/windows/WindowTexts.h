@@ -110,6 +110,10 @@ inline constexpr TaggedText kReplayDeal{"txtReplayDeal", "Replay this deal"};
 inline constexpr TaggedText kRestart{"txtRestart", "Restart"};
 inline constexpr TaggedText kExitSolutionTitle{"txtExitSolutionTitle", "EXIT FROM SOLUTION"};
 inline constexpr TaggedText kExitSolutionText{"txtExitSolutionText", "Would you like to retry this game?"};
+// The warning before a losing move; its text names the move.
+inline constexpr TaggedText kLosingMoveTitle{"txtLosingMoveTitle", "This move loses the game"};
+inline constexpr TaggedText kPlayIt{"txtPlayIt", "Play it"};
+inline constexpr TaggedText kTakeItBack{"txtTakeItBack", "Take it back"};
 
 // Notices of the start-up, and the review pop-up.
 inline constexpr TaggedText kOK{"txtOK", "OK"};

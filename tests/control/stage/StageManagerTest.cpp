@@ -66,7 +66,7 @@ class RecordingHud : public IStageHUD {
   void ShowGameMode(GameMode) override {}
   void ShowSolutionControls(bool) override {}
   void ShowMessage(StageMessage) override {}
-  void ShowNotice(const std::string&) override {}
+  void ShowLosingMove(const LosingMove&) override {}
   bool CoversTable() const override { return false; }
   bool completeShown = false;
   std::function<void()> trigger;
@@ -79,19 +79,18 @@ class RecordingWindows : public IStageWindows {
                   const std::vector<StageButton>& shown) override {
     buttons = shown;
   }
-  void ShowDialog(const std::string&, const std::string&, const std::vector<StageButton>& shown) override {
-    buttons = shown;
-  }
+  void ShowDialog(StageQuestion, const std::vector<StageButton>& shown) override { buttons = shown; }
+  void AskAboutLosingMove(const LosingMove&, const std::vector<StageButton>& shown) override { buttons = shown; }
   void ShowManual() override {}
   void ShowStats() override {}
   void CloseTopWindow() override {}
 
   // Presses the button of the last dialog with this caption.
-  void Press(const std::string& name) const {
+  void Press(StageCaption caption) const {
     for (const StageButton& button : buttons) {
-      if (button.name == name) return button.callback();
+      if (button.caption == caption) return button.callback();
     }
-    ADD_FAILURE() << "no button " << name;
+    ADD_FAILURE() << "no button " << static_cast<int>(caption);
   }
   std::vector<StageButton> buttons;
   std::function<void()> winClosed;
@@ -287,13 +286,13 @@ INSTANTIATE_TEST_SUITE_P(
         WayOut{"SolutionExitNewGame", false,
                [](StageManager& s, RecordingWindows& w) {
                  s.OnExitSolution();
-                 w.Press("New Game");
+                 w.Press(StageCaption::NewGame);
                },
                true},
         WayOut{"SolutionExitRestart", false,
                [](StageManager& s, RecordingWindows& w) {
                  s.OnExitSolution();
-                 w.Press("Restart");
+                 w.Press(StageCaption::Restart);
                },
                false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -414,15 +413,15 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         HandedOut{"SolutionExitDialog", false, [](StageManager& s, RecordingWindows&) { s.OnExitSolution(); },
                   [](RecordingHud&, RecordingWindows& w) {
-                    w.Press("Restart");
-                    w.Press("New Game");
+                    w.Press(StageCaption::Restart);
+                    w.Press(StageCaption::NewGame);
                   }},
         HandedOut{"WinWindowClosed", true, [](StageManager&, RecordingWindows&) {},
                   [](RecordingHud&, RecordingWindows& w) { w.winClosed(); }},
         HandedOut{"ResultButtons", true, [](StageManager&, RecordingWindows& w) { w.winClosed(); },
                   [](RecordingHud&, RecordingWindows& w) {
-                    w.Press("Replay this deal");
-                    w.Press("New Game ");
+                    w.Press(StageCaption::ReplayDeal);
+                    w.Press(StageCaption::NewGame);
                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -57,6 +57,32 @@ TEST_F(LocalizedTextTest, ALabelWithAValueWrittenByCodeShowsTheLanguagesTextWith
   EXPECT_EQ(text->String(), "Züge: 13");
 }
 
+// A label whose text the code chooses by tag: worded in the language of now, worded again when
+// the language changes (the values kept), and no longer once the code writes the label itself.
+TEST_F(LocalizedTextTest, ATextChosenByTagIsWordedAgainInEachLanguageUntilTheCodeWritesTheLabel) {
+  StartManager();
+  platform::Node* node = world.Root().CreateChild("chosen");
+  auto* text = node->AddComponent<platform::Text>("");
+  LocalizedText* element = LocalizedText::Chosen(*text);
+  EXPECT_EQ(LocalizedText::Chosen(*text), element) << "one element per label";
+  world.Advance(0.05);
+  element->ShowTagged({"txtMoves", "Moves: {0}"}, {"12"});
+  EXPECT_EQ(text->String(), "Moves: 12");
+  manager->SetLocalizedLanguage(manager->allLocalizedLanaguages[1]);
+  world.Advance(0.05);
+  EXPECT_EQ(text->String(), "Züge: 12");
+  // Words made of several tagged texts are remade whole.
+  element->ShowWords([] { return Translate({"txtNewGame", "New Game"}) + " / " + Translate({"txtOK", "OK"}); });
+  EXPECT_EQ(text->String(), "Neues Spiel / OK");
+  manager->SetLocalizedLanguage(manager->allLocalizedLanaguages[0]);
+  world.Advance(0.05);
+  EXPECT_EQ(text->String(), "New Game / OK");
+  text->SetString("Moves: 3");
+  manager->SetLocalizedLanguage(manager->allLocalizedLanaguages[1]);
+  world.Advance(0.05);
+  EXPECT_EQ(text->String(), "Moves: 3") << "the code's own text is not read back as a tag";
+}
+
 TEST_F(LocalizedTextTest, AnUnknownCodeTextIsShownUntranslatedFromThenOn) {
   StartManager();
   platform::Text* text = nullptr;

@@ -75,7 +75,8 @@ TEST(ShippedTablesTest, EveryControlHasACaptionOfItsOwn) {
       "txtDeal",   "txtSettings", "txtPause",   "txtConfirm",    "txtYes",          "txtNo",
       "txtLater",  "txtCalendar", "txtRules",   "txtStatistics", "txtReplayDeal",   "txtSolveFromHere",
       "txtNumberedDeal", "txtRestartGame", "txtResetStats", "txtResetScore", "txtWriteEmail", "txtRateUs",
-      "txtCollection", "txtNickname", "txtFeedback", "txtPrivacyPolicy", "txtDailyChallenge"};
+      "txtCollection", "txtNickname", "txtFeedback", "txtPrivacyPolicy", "txtDailyChallenge", "txtRedo",
+      "txtRewind", "txtPlayIt", "txtTakeItBack"};
   platform::Resources resources;
   std::string error;
   const auto catalogue = LocalizationSettings::Parse(resources.Text("settings/LocalizationSettings.json"), error);
