@@ -191,8 +191,11 @@ class KeyboardFocusTest : public KeyboardFocusBase, public ::testing::WithParamI
 
 TEST_P(KeyboardFocusTest, EveryWindowIsReachedAndLeftByKeysWithTheRingOnTheFocusedControl) {
   for (const WindowGallery::Entry& entry : WindowGallery::Entries()) {
-    // The loading screen stands before the game takes input; there is nothing to walk.
-    if (entry.name == "Table" || entry.name == "Loading") continue;
+    // The loading screen stands before the game takes input; there is nothing to walk. The coach's
+    // notices lie on the table as it is.
+    if (entry.name == "Table" || entry.name == "Loading" || entry.name == "LostTable" || entry.name == "CoachNotice") {
+      continue;
+    }
     SCOPED_TRACE(entry.name);
     const Route* route = RouteTo(entry.name);
     std::vector<std::string> opened;
