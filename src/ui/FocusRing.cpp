@@ -116,6 +116,7 @@ void FocusRing::Update() {
     // The pointer is in use: the ring steps aside until the keys walk again.
     presses_ = presses;
     shown_ = false;
+    FollowPress(GetWorld()->Events().LastPressed());
   }
   // A hidden ring follows the layers when a key next asks: a frame of a pointer player walks
   // no controls.
@@ -133,7 +134,7 @@ std::vector<platform::Node*> FocusRing::Sync() {
     // Back to a layer under the ones that closed.
     layers_.erase(found + 1, layers_.end());
   } else {
-    layers_.push_back({layer, layer->Watcher(), nullptr, {}});
+    layers_.push_back({roots, layer, layer->Watcher(), nullptr, {}});
   }
   std::vector<platform::Node*> controls = Controls(*GetWorld(), roots);
   Remembered& top = layers_.back();
@@ -151,6 +152,31 @@ void FocusRing::SetFocus(platform::Node* node, bool moved) {
   layers_.back().moved = moved;
   layers_.back().focus = node;
   layers_.back().focusAlive = node ? node->Watcher() : platform::Lifetime::Watch{};
+}
+
+void FocusRing::FollowPress(platform::Node* pressed) {
+  std::erase_if(layers_, [](const Remembered& r) { return r.layerAlive.expired(); });
+  if (!pressed) return;
+  const auto holds = [pressed](const Remembered& r) {
+    return std::any_of(r.roots.begin(), r.roots.end(), [pressed](const platform::Node* root) {
+      return root && (root == pressed || root->IsAncestorOf(*pressed));
+    });
+  };
+  auto found = std::find_if(layers_.begin(), layers_.end(), holds);
+  if (found == layers_.end()) {
+    // The pointer went through layers while the ring was hidden: the one faced now may be it.
+    Sync();
+    found = std::find_if(layers_.begin(), layers_.end(), holds);
+    if (found == layers_.end()) return;
+  }
+  // The press was in this layer, so whatever stood over it had closed; a window the press opened
+  // comes on top at the next look.
+  layers_.erase(found + 1, layers_.end());
+  if (GetWorld()) {
+    const std::vector<platform::Node*> controls = Controls(*GetWorld(), layers_.back().roots);
+    if (std::find(controls.begin(), controls.end(), pressed) != controls.end()) SetFocus(pressed, true);
+  }
+  Sync();
 }
 
 platform::Node* FocusRing::Focused() {

@@ -20,7 +20,7 @@ namespace ui {
 // HUD's open menu, else the HUD. Tab and Shift+Tab walk the controls in the order the window
 // made them, the arrow keys go to the nearest control that way (a row, a grid of days), Enter or
 // Space press the one in focus as a tap would. A ring drawn over everything shows it from the
-// first of these keys until the pointer is used. A window opened puts focus on its first control;
+// first of these keys until the pointer is used; a control pressed with the pointer takes the focus. A window opened puts focus on its first control;
 // the layer under it gets its focus back when it closes. Every window gets this from its list of
 // controls, with nothing of its own to write.
 class FocusRing : public platform::Behaviour, public platform::LiveInstance<FocusRing> {
@@ -69,6 +69,8 @@ class FocusRing : public platform::Behaviour, public platform::LiveInstance<Focu
  private:
   // One layer the player went through, and its control in focus.
   struct Remembered {
+    // The layer's first root names it; the others share its lifetime (the HUD's overlay).
+    std::vector<platform::Node*> roots;
     platform::Node* layer = nullptr;
     platform::Lifetime::Watch layerAlive;
     platform::Node* focus = nullptr;
@@ -82,6 +84,9 @@ class FocusRing : public platform::Behaviour, public platform::LiveInstance<Focu
   // own again. Gives the faced layer's controls.
   std::vector<platform::Node*> Sync();
   void SetFocus(platform::Node* node, bool moved);
+  // A control pressed with the pointer takes the focus of its layer, so the keys go on from it
+  // and a window it opens gives the focus back to it.
+  void FollowPress(platform::Node* pressed);
   void Step(const std::vector<platform::Node*>& controls, int by);
   void Toward(const std::vector<platform::Node*>& controls, platform::Vec2 direction);
   void Place();

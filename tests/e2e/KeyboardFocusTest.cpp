@@ -265,22 +265,29 @@ TEST_F(KeyboardFocusRouteTest, ThePlacesNamesTakeTheKeysBackToTheTable) {
   EXPECT_TRUE(Named(*Focused(), "Menu")) << "the walk takes up where it was";
 }
 
-// The pointer puts the ring aside and keeps the focus; the next Tab shows it again where it was.
-TEST_F(KeyboardFocusRouteTest, APointerPressHidesTheRingUntilTheNextKey) {
+// The pointer puts the ring aside, and the control it pressed takes the focus: the next Tab shows
+// the ring on the first control of the window the press opened, and when that window closes, on
+// the control that opened it.
+TEST_F(KeyboardFocusRouteTest, APointerPressHidesTheRingAndTakesTheFocus) {
   Press({Key::Tab});
   Press({Key::Tab});
-  platform::Node* focus = Focused();
-  ASSERT_TRUE(Named(*focus, "Play"));
+  ASSERT_TRUE(Named(*Focused(), "Play"));
   driver->TapNode(driver->HudButton("Calendar"));
   ASSERT_EQ(Facing(), "CalendarPref");
   EXPECT_FALSE(Ring().Shown());
   EXPECT_FALSE(Ring().Ring()->ActiveSelf());
   Press({Key::Enter});
   EXPECT_EQ(Facing(), "CalendarPref") << "Enter presses nothing while the ring is not shown";
-  Press({Key::Escape});
   Press({Key::Tab});
-  EXPECT_EQ(Focused(), focus);
   EXPECT_TRUE(Ring().Ring()->ActiveSelf());
+  EXPECT_EQ(Focused(), Controls().front());
+  Press({Key::Escape});
+  EXPECT_EQ(Facing(), "");
+  EXPECT_TRUE(Named(*Focused(), "Calendar")) << "on the control the pointer pressed, not " << FocusedName();
+  // A press that opens nothing moves the focus too.
+  driver->TapNode(driver->HudButton("Hint"));
+  Press({Key::Tab});
+  EXPECT_TRUE(Named(*Focused(), "Hint")) << FocusedName();
 }
 
 // In the calendar the arrows go over the days: along a week and to the same day of the next.

@@ -83,6 +83,8 @@ void EventSystem::PointerDown(Vec2 screen) {
   if (pressTarget_) pressTargetWatch_ = pressTarget_->Watcher();
   handlerNode_ = HandlerNodeFor(pressTarget_);
   if (handlerNode_) handlerWatch_ = handlerNode_->Watcher();
+  lastPressed_ = handlerNode_;
+  lastPressedWatch_ = handlerWatch_;
   if (IPointerHandler* handler = LiveHandler()) {
     const PointerEvent event = MakeEvent(screen);
     Guarded("OnPointerDown", handlerNode_->Name(), [&] { handler->OnPointerDown(event); });

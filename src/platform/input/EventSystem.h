@@ -33,6 +33,8 @@ class EventSystem {
   bool IsDragging() const { return dragging_; }
   // Presses so far; a change tells a watcher that the pointer was used since it last looked.
   int PressCount() const { return pressCount_; }
+  // The node whose handler took the last press (kept after the release), while it lives.
+  Node* LastPressed() const { return lastPressedWatch_.expired() ? nullptr : lastPressed_; }
   // A press, release and click at the centre of the node, delivered to its handler (its own or its
   // nearest ancestor's) without hit testing: a key's press of a control. False when none has one.
   bool Activate(Node& node);
@@ -88,6 +90,8 @@ class EventSystem {
   std::vector<KeyEntry> keyListeners_;
   int nextKeyId_ = 1;
   int pressCount_ = 0;
+  Node* lastPressed_ = nullptr;
+  Lifetime::Watch lastPressedWatch_;
 };
 
 }  // namespace platform
