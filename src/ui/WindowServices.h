@@ -15,6 +15,9 @@ namespace table {
 class ITableLook;
 class ITableSaveData;
 }
+namespace control {
+struct GameRecord;
+}
 
 namespace ui {
 
@@ -48,6 +51,10 @@ struct WindowServices {
   std::function<void(const std::string&)> openUrl;
   // The body of the feedback mail (version, device, language); empty: an empty body.
   std::function<std::string()> feedbackBody;
+
+  // Plays a finished game of the history again on the table; empty: the history page offers no
+  // replay.
+  std::function<void(const control::GameRecord&)> replayGame;
 
   // Writes the settings record through saveSettings, or PlayerPrefAPI::Set without it.
   void SaveSettings() const;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "control/GameHistory.h"
 #include "game/driver/LayoutFacts.h"
 #include "game/driver/WindowGallery.h"
 #include "platform/scene/Node.h"
@@ -69,6 +70,7 @@ class TextFitTest : public GameFixture, public ::testing::WithParamInterface<Fit
   void SetUp() override {
     // The world sees what the window shows it: a 16:10 window has bars above and below.
     OpenAs(GetParam().shape.Stage(), GetParam().leftHanded, 617);
+    KeepWideGames();
     auto* manager = LocalizationManager::instance();
     ASSERT_NE(manager, nullptr);
     for (const auto& language : manager->allLocalizedLanaguages) {
@@ -77,6 +79,28 @@ class TextFitTest : public GameFixture, public ::testing::WithParamInterface<Fit
     ASSERT_TRUE(manager->currentLanaguage);
     ASSERT_EQ(manager->currentLanaguage->languageCode, GetParam().code);
     world->Advance(0.1);
+  }
+
+  // Games whose rows and bests take the most room: long deal numbers, a day, every result, a
+  // time past the hour, so the history page has its widest texts to fit.
+  void KeepWideGames() {
+    control::GameHistory history(store);
+    const std::pair<control::GameRecord::Result, const char*> kinds[] = {
+        {control::GameRecord::Result::Won, ""}, {control::GameRecord::Result::Lost, "2027-12-28"},
+        {control::GameRecord::Result::Solved, ""}, {control::GameRecord::Result::Won, "2027-01-04"}};
+    int n = 0;
+    for (const auto& [result, day] : kinds) {
+      control::GameRecord game;
+      game.deal = 1000000 - n;
+      game.daily = day;
+      game.result = result;
+      game.seconds = 3725 + n;
+      game.moves = 1288 + n;
+      game.score = 10488 + n;
+      game.moveList = "";
+      history.Append(game);
+      ++n;
+    }
   }
 
   // A node's rect on the screen, pixels.

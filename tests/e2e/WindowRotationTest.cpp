@@ -49,6 +49,7 @@ const std::vector<Exit>& Exits() {
       {"PlayMenu", "Play"},
       {"NumberedDeal", "Close"},
       {"Statistics", "Back", false, true},
+      {"History", "Back", false, true},
       {"ResetStatsDialog", "Button"},
       {"Calendar", "Close"},
       {"Collection", "Button"},

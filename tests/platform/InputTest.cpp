@@ -23,6 +23,11 @@ class Recorder : public Behaviour, public IPointerHandler {
   void OnBeginDrag(const PointerEvent& e) override { Note("begin", e); }
   void OnDrag(const PointerEvent& e) override { Note("drag", e); }
   void OnEndDrag(const PointerEvent& e) override { Note("end", e); }
+  bool OnScroll(const PointerEvent& e, float notches) override {
+    Note("wheel " + std::to_string(static_cast<int>(notches)), e);
+    return takesWheel;
+  }
+  bool takesWheel = false;
   std::function<void(const std::string&)> onEvent;
   PointerEvent last;
 
@@ -58,6 +63,28 @@ class InputTest : public ::testing::Test {
   std::vector<std::string> log;
   EventSystem& events = world.Events();
 };
+
+TEST_F(InputTest, TheWheelGoesUpTheTreeToTheFirstHandlerThatTakesIt) {
+  Node* list = Card(world.Root(), "list", {0, 0});
+  list->SetSize(600, 600);
+  Card(*list, "row", {0, 0});
+  list->GetComponent<Recorder>()->takesWheel = true;
+  EXPECT_TRUE(events.Wheel(Screen(0, 0), -2));
+  EXPECT_EQ(log, (std::vector<std::string>{"row:wheel -2", "list:wheel -2"}));
+
+  // Nothing takes it: every handler heard it once, and the caller is told.
+  log.clear();
+  list->GetComponent<Recorder>()->takesWheel = false;
+  EXPECT_FALSE(events.Wheel(Screen(0, 0), 1));
+  EXPECT_EQ(log, (std::vector<std::string>{"row:wheel 1", "list:wheel 1"}));
+
+  // Off every node, or while input is off, nobody hears it.
+  log.clear();
+  EXPECT_FALSE(events.Wheel(Screen(-700, 1200), 1));
+  events.SetEnabled(false);
+  EXPECT_FALSE(events.Wheel(Screen(0, 0), 1));
+  EXPECT_TRUE(log.empty());
+}
 
 TEST_F(InputTest, TheTopMostNodeIsHitNotTheOneBehind) {
   Node* below = Card(world.Root(), "below", {0, 0});

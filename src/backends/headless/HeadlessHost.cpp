@@ -68,6 +68,8 @@ void HeadlessHost::Advance(double seconds) {
 }
 
 void HeadlessHost::PointerDown(platform::Vec2 screen) { world_.Events().PointerDown(screen); }
+
+void HeadlessHost::Wheel(platform::Vec2 screen, float notches) { world_.Events().Wheel(screen, notches); }
 void HeadlessHost::PointerMove(platform::Vec2 screen) { world_.Events().PointerMove(screen); }
 void HeadlessHost::PointerUp(platform::Vec2 screen) { world_.Events().PointerUp(screen); }
 

@@ -59,6 +59,8 @@ class HeadlessHost {
   void Tap(platform::Vec2 screen);
   // Down at `from`, `steps` moves along the line to `to`, up there.
   void Drag(platform::Vec2 from, platform::Vec2 to, int steps = 8);
+  // A turn of the mouse wheel with the pointer at a point, in notches (positive: away).
+  void Wheel(platform::Vec2 screen, float notches);
   // A press and its release.
   void Key(platform::KeyEvent event);
   void Key(platform::Key key) { Key(platform::KeyEvent{key}); }

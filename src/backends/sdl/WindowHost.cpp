@@ -238,6 +238,23 @@ void WindowHost::Route(PointerRouter::Result result, platform::World& world) {
   }
 }
 
+void WindowHost::Wheel(const SDL_MouseWheelEvent& wheel, platform::World& world) {
+  if (wheel.which == SDL_TOUCH_MOUSEID) return;
+  const float notches = static_cast<float>(wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y);
+  int x = 0;
+  int y = 0;
+  SDL_GetMouseState(&x, &y);
+  int ww = 0;
+  int wh = 0;
+  SDL_GetWindowSize(window_.get(), &ww, &wh);
+  const platform::Vec2 pixels = PixelSize();
+  const float sx = ww > 0 ? pixels.x / static_cast<float>(ww) : 1.0f;
+  const float sy = wh > 0 ? pixels.y / static_cast<float>(wh) : 1.0f;
+  world.Events().Wheel({static_cast<float>(x) * sx - static_cast<float>(stage_.x),
+                        static_cast<float>(y) * sy - static_cast<float>(stage_.y)},
+                       notches);
+}
+
 void WindowHost::Handle(const SDL_Event& event, platform::World& world) {
   if (wakeEvent_ != 0 && event.type == wakeEvent_) return;  // it has done its job: the loop is awake
   switch (event.type) {
@@ -251,6 +268,9 @@ void WindowHost::Handle(const SDL_Event& event, platform::World& world) {
       return;
     case SDL_KEYUP:
       if (auto key = TranslateKey(event.key)) world.Events().KeyUp(*key);
+      return;
+    case SDL_MOUSEWHEEL:
+      Wheel(event.wheel, world);
       return;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {

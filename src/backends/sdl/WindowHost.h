@@ -75,6 +75,8 @@ class WindowHost {
   bool CreateWindow(const WindowConfig& config, std::string& error);
   bool PollEvent(SDL_Event& event);
   void Handle(const SDL_Event& event, platform::World& world);
+  // A turn of the mouse wheel, at the pointer's place.
+  void Wheel(const SDL_MouseWheelEvent& wheel, platform::World& world);
   void Route(PointerRouter::Result result, platform::World& world);
   void SyncScreenSize(platform::World& world);
   void Pace(const platform::World& world, Uint64 frameStart);

@@ -182,6 +182,10 @@ const std::vector<WindowGallery::Entry>& WindowGallery::Entries() {
       {"PlayMenu", "", [](GameApp&, GameDriver& driver) { return driver.OpenPlayMenu(); }},
       {"NumberedDeal", "", PlayMenu("Numbered Deal")},
       {"Statistics", "StatsPref", PlayMenu("Stats")},
+      {"History", "StatsPref",
+       [](GameApp& app, GameDriver& driver) {
+         return driver.ChoosePlayMenu("Stats") && PressInTop(app, driver, "StatsPref", "History");
+       }},
       {"ResetStatsDialog", "DialogPref",
        [](GameApp& app, GameDriver& driver) {
          return driver.ChoosePlayMenu("Stats") && PressInTop(app, driver, "StatsPref", "Reset");

@@ -118,6 +118,25 @@ void EventSystem::PointerUp(Vec2 screen) {
   ClearPress();
 }
 
+bool EventSystem::Wheel(Vec2 screen, float notches) {
+  if (!enabled_ || notches == 0.0f) return false;
+  World::BusyScope busy(world_);
+  PointerEvent event;
+  event.screenPosition = screen;
+  event.canvasPosition = world_.ScreenToCanvas(screen);
+  event.pressScreenPosition = screen;
+  event.pressCanvasPosition = event.canvasPosition;
+  event.target = HitTestScreen(screen);
+  for (Node* node = HandlerNodeFor(event.target); node; node = HandlerNodeFor(node->Parent())) {
+    event.handlerNode = node;
+    bool taken = false;
+    const Lifetime::Watch alive = node->Watcher();
+    Guarded("OnScroll", node->Name(), [&] { taken = node->PointerHandler()->OnScroll(event, notches); });
+    if (taken || alive.expired()) return taken;
+  }
+  return false;
+}
+
 void EventSystem::CancelPointer() { ClearPress(); }
 
 bool EventSystem::Activate(Node& node) {

@@ -27,6 +27,9 @@ class EventSystem {
   void PointerDown(Vec2 screen);
   void PointerMove(Vec2 screen);
   void PointerUp(Vec2 screen);
+  // A turn of the wheel with the pointer at a screen point: offered to the handler under it, then
+  // to the handlers of its ancestors, until one takes it. True when one did.
+  bool Wheel(Vec2 screen, float notches);
   // Drops the current press without events (window lost focus, pointer left it).
   void CancelPointer();
   bool IsPressed() const { return pressed_; }

@@ -28,6 +28,9 @@ class IPointerHandler {
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}
+  // A turn of the mouse wheel over the node, in notches (positive: away from the player, which
+  // scrolls back towards the top). False passes it to the next handler up the tree.
+  virtual bool OnScroll(const PointerEvent&, float /*notches*/) { return false; }
 };
 
 }  // namespace platform

@@ -15,6 +15,7 @@
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
 #include "storage/PrefKeys.h"
+#include "ui/PopUpAnimator.h"
 #include "ui/PopUpManager.h"
 #include "ui/StringsConvert.h"
 #include "ui/WindowLayout.h"
@@ -22,6 +23,7 @@
 #include "ui/widgets/UiSprites.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/HistoryPage.h"
 #include "ui/windows/WindowTexts.h"
 
 namespace ui {
@@ -189,11 +191,45 @@ void Awards(platform::Node* panel, StatsScreen& screen, float y) {
 
 void StatsScreen::BuildTemplate(platform::Node& window) {
   auto* screen = window.AddComponent<StatsScreen>();
+  window.AddComponent<HistoryPage>();
   // The figures are read again into every view: a turn of the window keeps them.
-  WindowLayout::Attach(window, [screen](platform::Node& w) {
+  screen->layout_ = WindowLayout::Attach(window, [screen](platform::Node& w) {
+    if (screen->page_ == Page::History) {
+      BuildHistory(w, *screen);
+      return;
+    }
     BuildView(w, *screen);
     screen->Init();
   });
+}
+
+void StatsScreen::ShowPage(Page page) {
+  page_ = page;
+  if (layout_) layout_->Rebuild();
+}
+
+void StatsScreen::BuildHistory(platform::Node& window, StatsScreen& screen) {
+  using platform::Vec2;
+  platform::World& world = *window.GetWorld();
+  const bool landscape = world.GetOrientation() == platform::Orientation::Landscape;
+  const Vec2 size = landscape ? Vec2{2160, 1280} : Vec2{1340, 2020};
+  widgets::Backdrop(&window, world);
+  platform::Node* panel = widgets::Panel(&window, world, size, window_texts::kHistoryTitle.text);
+  window_texts::TagTitle(panel);
+  StatsScreen* self = &screen;
+  widgets::CloseButton(panel, size, [self] { self->OnBack(); });
+  HistoryPage* history = window.GetComponent<HistoryPage>();
+  PopUpManager* manager = PopUpManager::instance();
+  history->replay = manager ? manager->services.replayGame : nullptr;
+  const platform::Lifetime::Watch alive = window.Watcher();
+  platform::Node* node = &window;
+  history->hasKeys = [node, alive] {
+    PopUpManager* m = PopUpManager::instance();
+    const PopUpData* front = m && m->animator ? m->animator->Front() : nullptr;
+    return !alive.expired() && front && front->obj == node;
+  };
+  history->Build(*panel, world, size, landscape,
+                 {[self] { self->ShowPage(Page::Figures); }, [self] { self->OnBack(); }});
 }
 
 void StatsScreen::BuildView(platform::Node& window, StatsScreen& view) {
@@ -221,8 +257,11 @@ void StatsScreen::BuildView(platform::Node& window, StatsScreen& view) {
   Awards(panel, *screen, awardsY);
 
   const float buttonsY = -size.y / 2 + 140;
-  window_texts::Tag(widgets::Button(panel, "Reset", "Reset Stats", 0, {-260, buttonsY}, [screen] { screen->OnResetStats(); }));
-  window_texts::Tag(widgets::Button(panel, "Back", "Back", 2, {260, buttonsY}, [screen] { screen->OnBack(); }));
+  const float spread = landscape ? 560.0f : 445.0f;
+  window_texts::Tag(widgets::Button(panel, "Reset", "Reset Stats", 0, {-spread, buttonsY}, [screen] { screen->OnResetStats(); }));
+  window_texts::Tag(widgets::Button(panel, "History", window_texts::kHistory.text, 1, {0, buttonsY},
+                                    [screen] { screen->ShowPage(Page::History); }));
+  window_texts::Tag(widgets::Button(panel, "Back", "Back", 2, {spread, buttonsY}, [screen] { screen->OnBack(); }));
 }
 
 }  // namespace ui

@@ -12,10 +12,15 @@ class Text;
 
 namespace ui {
 
+class WindowLayout;
+
 // The statistics window: the games, wins, win rate, shortest time and fewest moves of every
 // difficulty, the crowns and trophies of the daily challenges, and the reset.
 class StatsScreen : public platform::Behaviour {
  public:
+  // The figures of every difficulty, or the history of the finished games.
+  enum class Page { Figures, History };
+
   static constexpr int COUNT_GAME_TYPE = 3;
   // A month with more crowns than this earns a trophy.
   static constexpr int kCrownsForTrophy = 9;
@@ -32,6 +37,10 @@ class StatsScreen : public platform::Behaviour {
   void OnResetStats();
   void OnBack();
 
+  // Turns the window to a page (built again for it).
+  void ShowPage(Page page);
+  Page CurrentPage() const { return page_; }
+
   // The crowns and trophies of every month from the calendar's start year to today's month.
   void CountCrowns();
 
@@ -40,6 +49,10 @@ class StatsScreen : public platform::Behaviour {
  private:
   // The window's panel for the canvas of now, its figures bound to the screen.
   static void BuildView(platform::Node& window, StatsScreen& screen);
+  static void BuildHistory(platform::Node& window, StatsScreen& screen);
+
+  Page page_ = Page::Figures;
+  WindowLayout* layout_ = nullptr;
 };
 
 }  // namespace ui

@@ -54,6 +54,8 @@ std::vector<TaggedText> Build() {
       kFeedbackTitle, kFeedbackText, kPrivacyTextDesktop, kFeedbackTextDesktop, kWriteEmail, kCantChangeTitle, kCantChangeText,
       kStatisticsTitle, kEasyCaps, kMediumCaps, kHardCaps, kPlayed, kWon, kWinRate, kBestTime, kFewestMoves, kCrowns,
       kTrophies, kResetStats, kResetStatsTitle, kResetStatsText,
+      kHistory, kHistoryTitle, kAll, kLost, kSolved, kDealColumn, kResult, kAttempts, kWins, kBestScore, kRecentWins,
+      kNoGames, kNoWins, kReplay,
       kYouWon, kGameOver, kThisGame, kBest, kScore, kTime, kMoves, kNewBestTime, kEveryCardHome, kNewGame, kReplayDeal,
       kRestart, kExitSolutionTitle, kExitSolutionText, kDealNumber, kDailyDeal,
       kBestOnDeal, kBestOnDaily, kNewBestOnDeal, kNewBestOnDaily, kShortestKnown,

@@ -84,6 +84,23 @@ inline constexpr TaggedText kResetStats{"txtResetStats", "Reset Stats"};
 inline constexpr TaggedText kResetStatsTitle{"txtResetStatsTitle", "RESET STATS"};
 inline constexpr TaggedText kResetStatsText{"txtResetStatsText", "Delete all stats data.\nAre you sure?"};
 
+// The history page of the statistics window.
+inline constexpr TaggedText kHistory{"txtHistory", "History"};
+inline constexpr TaggedText kHistoryTitle{"txtHistoryTitle", "HISTORY"};
+inline constexpr TaggedText kAll{"txtAll", "All"};
+inline constexpr TaggedText kLost{"txtLost", "Lost"};
+inline constexpr TaggedText kSolved{"txtSolved", "Solved"};
+// The deal a row names (the HUD's "Deal" is the verb of its button).
+inline constexpr TaggedText kDealColumn{"txtDealColumn", "Deal"};
+inline constexpr TaggedText kResult{"txtResult", "Result"};
+inline constexpr TaggedText kAttempts{"txtAttempts", "Attempts"};
+inline constexpr TaggedText kWins{"txtWins", "Wins"};
+inline constexpr TaggedText kBestScore{"txtBestScore", "Best score"};
+inline constexpr TaggedText kRecentWins{"txtRecentWins", "Last 50 won games"};
+inline constexpr TaggedText kNoGames{"txtNoGames", "No finished games yet"};
+inline constexpr TaggedText kNoWins{"txtNoWins", "No won games yet"};
+inline constexpr TaggedText kReplay{"txtReplay", "Replay"};
+
 // The result and win windows, and what the controller offers in them.
 inline constexpr TaggedText kYouWon{"txtYouWon", "YOU WON!"};
 inline constexpr TaggedText kGameOver{"txtGameOver", "GAME OVER"};
