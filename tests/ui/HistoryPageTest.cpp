@@ -6,6 +6,7 @@
 #include "UiFixture.h"
 #include "control/GameHistory.h"
 #include "platform/scene/RoundedRect.h"
+#include "ui/FocusRing.h"
 #include "ui/widgets/ScrollList.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/windows/HistoryPage.h"
@@ -58,6 +59,13 @@ class HistoryPageTest : public UiFixture {
     return cells;
   }
   std::string Best(int c) const { return TextOf(Window()->FindDescendant("Bests")->FindChild("Value" + std::to_string(c))); }
+  // Tab, as the player presses it, until the focus ring stands on the node.
+  void FocusOn(platform::Node& node) {
+    for (int i = 0; i < 20 && !(FocusRing::instance()->Shown() && FocusRing::instance()->Focused() == &node); ++i) {
+      host.Key(platform::Key::Tab);
+    }
+    ASSERT_EQ(FocusRing::instance()->Focused(), &node);
+  }
   void Press(const std::string& name) {
     platform::Node* node = Window()->FindDescendant(name);
     ASSERT_NE(node, nullptr) << name;
@@ -158,9 +166,12 @@ TEST_F(HistoryPageTest, ALongHistoryScrollsByWheelDragAndKeys) {
   host.Key(platform::Key::Home);
   EXPECT_EQ(list->Selected(), 0);
   EXPECT_EQ(list->First(), 0);
+  // The arrows are the list's once the keyboard's focus is on it.
+  FocusOn(room);
   host.Key(platform::Key::Down);
   host.Key(platform::Key::Down);
   EXPECT_EQ(list->Selected(), 2);
+  EXPECT_EQ(FocusRing::instance()->Focused(), &room);
   EXPECT_EQ(TextOf(Window()->FindDescendant("Bests")->FindChild("Title")), "Deal 38");
 
   // A window over the page takes the keys.
@@ -207,7 +218,8 @@ TEST_F(HistoryPageTest, ReplayHandsTheSelectedGameOverAndStatisticsComesBack) {
   ASSERT_EQ(replayed.size(), 1u);
   EXPECT_EQ(replayed[0].deal, 617);
   EXPECT_EQ(replayed[0].moveList, "1+2+3");
-  // Enter on the selection replays it too.
+  // Enter on the selection replays it too, with the keyboard's focus on the list.
+  FocusOn(List()->GetNode());
   host.Key(platform::Key::Enter);
   EXPECT_EQ(replayed.size(), 2u);
 

@@ -70,6 +70,21 @@ bool ScrollList::OnKey(const platform::KeyEvent& event) {
   }
 }
 
+bool ScrollList::TakesKey(const platform::Node& node, const platform::KeyEvent& event) {
+  const ScrollList* list = node.GetComponent<ScrollList>();
+  if (!list || list->items_ == 0 || event.ctrl || event.alt) return false;
+  switch (event.key) {
+    case platform::Key::Up:
+      return list->selected_ > 0;
+    case platform::Key::Down:
+      return list->selected_ < list->items_ - 1;
+    case platform::Key::Enter:
+      return list->selected_ >= 0 && list->onActivate != nullptr;
+    default:
+      return false;
+  }
+}
+
 void ScrollList::Awake() {
   if (listening_ || !GetWorld()) return;
   listening_ = true;

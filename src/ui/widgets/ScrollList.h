@@ -44,6 +44,9 @@ class ScrollList : public platform::Behaviour, public platform::IPointerHandler 
   void Select(int item);
   // True when the key moved or activated something.
   bool OnKey(const platform::KeyEvent& event);
+  // Whether a list on this node would take the key now (Up or Down with a row that way, Enter
+  // with a row selected), so the keyboard's focus leaves it to the list.
+  static bool TakesKey(const platform::Node& node, const platform::KeyEvent& event);
 
   void Awake() override;
   void OnBeginDrag(const platform::PointerEvent& event) override;
