@@ -191,11 +191,8 @@ class KeyboardFocusTest : public KeyboardFocusBase, public ::testing::WithParamI
 
 TEST_P(KeyboardFocusTest, EveryWindowIsReachedAndLeftByKeysWithTheRingOnTheFocusedControl) {
   for (const WindowGallery::Entry& entry : WindowGallery::Entries()) {
-    // The loading screen stands before the game takes input; there is nothing to walk. The coach's
-    // notices lie on the table as it is.
-    if (entry.name == "Table" || entry.name == "Loading" || entry.name == "LostTable" || entry.name == "CoachNotice") {
-      continue;
-    }
+    // The loading screen stands before the game takes input; there is nothing to walk.
+    if (entry.name == "Loading") continue;
     SCOPED_TRACE(entry.name);
     const Route* route = RouteTo(entry.name);
     std::vector<std::string> opened;
@@ -207,27 +204,45 @@ TEST_P(KeyboardFocusTest, EveryWindowIsReachedAndLeftByKeysWithTheRingOnTheFocus
     } else {
       ASSERT_TRUE(entry.open(*app, *driver));
     }
+    // A screen with no window and no route of its own is the table as the HUD shows it (a lost
+    // table, a notice of the coach): the walk goes over the HUD's buttons.
+    const bool hud = entry.topWindow.empty() && !route;
     if (!entry.topWindow.empty()) {
       ASSERT_EQ(Facing(), entry.topWindow);
     } else {
-      ASSERT_EQ(Facing(), entry.name);
+      ASSERT_EQ(Facing(), hud ? "" : entry.name);
     }
     const std::vector<platform::Node*> controls = Controls();
+    if (entry.name == "LostTable") {
+      // The mark that shows the losing move is a button now, and Rewind is in the panel.
+      for (const std::string name : {"WinnableMark", "BackToWinnable"}) {
+        EXPECT_TRUE(std::any_of(controls.begin(), controls.end(), [&](const platform::Node* c) { return c->Name() == name; }))
+            << name << " is in the walk";
+      }
+    }
     if (!controls.empty()) {
-      EXPECT_EQ(Focused(), controls.front()) << "a window opens on its first control";
+      // The HUD keeps the focus the last window gave back.
+      if (!hud) {
+        EXPECT_EQ(Focused(), controls.front()) << "a window opens on its first control";
+      }
       if (!Ring().Shown()) Press({Key::Tab});
       CheckRingOnPicture(entry.name + " opened");
-      // Round the whole walk, forwards then back, checking where the ring stands on the way.
-      for (std::size_t i = 0; i < controls.size(); ++i) {
-        Press({Key::Tab});
-        EXPECT_EQ(Focused(), controls[(i + 1) % controls.size()]);
+      // Round the whole walk, forwards then back, checking where the ring stands on the way. The
+      // list is taken again at each step: the HUD's notices leave after a few seconds.
+      for (const bool back : {false, true}) {
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+          const std::vector<platform::Node*> now = Controls();
+          const auto at = std::find(now.begin(), now.end(), Focused());
+          ASSERT_NE(at, now.end());
+          const std::size_t from = static_cast<std::size_t>(at - now.begin());
+          platform::Node* next = now[(from + (back ? now.size() - 1 : 1)) % now.size()];
+          Press({Key::Tab, false, back});
+          const std::vector<platform::Node*> after = Controls();
+          if (std::find(after.begin(), after.end(), next) == after.end()) continue;
+          EXPECT_EQ(Focused(), next) << "from " << LayoutFacts::PathOf(*now[from]);
+          if (back) CheckRingOnPicture(entry.name + " at " + LayoutFacts::PathOf(*Focused()));
+        }
       }
-      for (std::size_t i = 0; i < controls.size(); ++i) {
-        Press({Key::Tab, false, true});
-        EXPECT_EQ(Focused(), controls[controls.size() - 1 - i]);
-        CheckRingOnPicture(entry.name + " at " + LayoutFacts::PathOf(*Focused()));
-      }
-      EXPECT_EQ(Focused(), controls.front());
     }
     std::filesystem::create_directories(OutputPath("focus"));
     EXPECT_TRUE(host->SavePng(OutputPath("focus") / (GetParam().name + "_" + entry.name + ".png")));
