@@ -9,32 +9,18 @@
 #include "platform/scene/RoundedRect.h"
 #include "platform/scene/Text.h"
 #include "platform/world/World.h"
+#include "storage/ImageSettings.h"
+#include "storage/art/SvgArt.h"
 
 namespace {
 
 using platform::Color;
 
-// A card face with what real faces have: rounded body, gradient, outline, pips and text.
+// A card face as the game draws it: the ten of hearts of the first face set, from its SVG file.
 platform::VectorSprite CardFace() {
-  platform::VectorSprite s;
-  s.size = {100, 140};
-  platform::ShapePaint body;
-  body.gradient = platform::VerticalGradient{Color::White(), Color::FromHex(0xe8e8e0)};
-  body.outline = Color::FromHex(0x444444);
-  body.outlineWidth = 1.5f;
-  s.Add(platform::RoundedRectShape{{0, 0, 100, 140}, 8, body});
-  for (int i = 0; i < 6; ++i) {
-    const float y = 30.0f + 16.0f * static_cast<float>(i);
-    s.Add(platform::EllipseShape{{35, y}, {6, 6}, {Color{0.8f, 0.1f, 0.1f, 1}, {}, {}, 0}});
-    s.Add(platform::PolygonShape{{{65, y - 7}, {72, y}, {65, y + 7}, {58, y}}, {Color{0.8f, 0.1f, 0.1f, 1}, {}, {}, 0}});
-  }
-  platform::TextShape rank;
-  rank.box = {4, 4, 30, 24};
-  rank.text = "10";
-  rank.size = 22;
-  rank.hAlign = platform::HAlign::Left;
-  s.Add(rank);
-  return s;
+  const auto& group = storage::ImageSettings::instance().cardFaceGroups.at(0);
+  auto face = storage::art::LoadSvgArt(group.FaceFile(1, 9));
+  return face ? *face : platform::VectorSprite{};
 }
 
 // About 300 nodes: 12 pile outlines and 96 cards, each card a body with a face image and a label.
@@ -89,8 +75,7 @@ BENCHMARK(BM_RenderFrameCold)->Unit(benchmark::kMillisecond);
 
 // One card face rasterized at a phone's card size.
 void BM_RasterizeCard(benchmark::State& state) {
-  backends::FontLibrary fonts;
-  backends::VectorRasterizer rasterizer(&fonts);
+  const backends::VectorRasterizer rasterizer{};
   const auto face = CardFace();
   for (auto _ : state) benchmark::DoNotOptimize(rasterizer.Rasterize(face, 117, 165));
 }

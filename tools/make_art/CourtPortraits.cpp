@@ -1,5 +1,7 @@
 #include "CourtPortraits.h"
 
+#include "SuitArt.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -19,13 +21,6 @@ std::string Hex(Color c) {
   char text[8];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
   return text;
-}
-
-// Toward white (amount > 0) or black (amount < 0).
-Color Shade(Color c, float amount) {
-  if (amount >= 0.0f) return {c.r + (1.0f - c.r) * amount, c.g + (1.0f - c.g) * amount, c.b + (1.0f - c.b) * amount, 1.0f};
-  const float k = 1.0f + amount;
-  return {c.r * k, c.g * k, c.b * k, 1.0f};
 }
 
 Color Hexed(std::uint32_t rgb) { return Color::FromHex(rgb); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/render/ShapeSvg.h"
 #include "platform/scene/Sprite.h"
 
 namespace tools {
@@ -13,16 +14,16 @@ namespace tools {
 // text painter lays one line: the font sized so that its line skip is the text's size, the line
 // centred (or put at the top or bottom) in the box, the baseline at the font's ascent below the
 // line's top. The SVG loader draws no text, so corner indices reach it as paths.
-class GlyphPaths {
+class GlyphPaths : public backends::TextOutlines {
  public:
   // Font files are looked up as NAME.ttf (NAME-Bold.ttf for bold) in these folders.
   explicit GlyphPaths(std::vector<std::string> folders);
-  ~GlyphPaths();
+  ~GlyphPaths() override;
   GlyphPaths(const GlyphPaths&) = delete;
   GlyphPaths& operator=(const GlyphPaths&) = delete;
 
   // Path data in the sprite's units; throws when the font or a glyph is missing.
-  std::string Path(const platform::TextShape& text);
+  std::string Path(const platform::TextShape& text) override;
 
  private:
   struct Face;

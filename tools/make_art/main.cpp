@@ -1,5 +1,5 @@
 // Writes the game's pictures as the SVG files it loads (assets/art), from the drawings in
-// storage/art; with --check, writes nothing and fails when a committed file is not current.
+// this folder; with --check, writes nothing and fails when a committed file is not current.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,27 +8,20 @@
 #include <utility>
 #include <vector>
 
+#include "CardBackArt.h"
+#include "CardFaceArt.h"
+#include "CelebrationDrawings.h"
 #include "CourtPortraits.h"
 #include "GlyphPaths.h"
-#include "SvgWriter.h"
+#include "MedalArt.h"
+#include "TableArt.h"
 #include "backends/render/FontLibrary.h"
+#include "backends/render/ShapeSvg.h"
 #include "storage/ImageSettings.h"
 #include "platform/scene/SpriteRegistry.h"
-#include "storage/art/CardBackArt.h"
-#include "storage/art/CardFaceArt.h"
-#include "storage/art/CelebrationArt.h"
 #include "storage/art/Shapes.h"
-#include "storage/art/MedalArt.h"
-#include "storage/art/TableArt.h"
 
 namespace {
-
-// What lies inside a document's root element.
-std::string Inner(const std::string& document) {
-  const auto open = document.find('>', document.find("<svg"));
-  const auto close = document.rfind("</svg>");
-  return document.substr(open + 1, close - open - 1);
-}
 
 // A court portrait's two small suit marks (the set's own suit picture), upright and turned.
 std::string CourtPips(const platform::SpriteRegistry& parts, const storage::CardFaceGroup& group, int suit, int court,
@@ -36,13 +29,13 @@ std::string CourtPips(const platform::SpriteRegistry& parts, const storage::Card
   const platform::Sprite* pip = parts.Find(group.suitLarge.at(static_cast<std::size_t>(suit)));
   if (!pip || !pip->Vector()) throw std::runtime_error("no suit picture for " + group.nameGroup);
   platform::VectorSprite marks;
-  marks.size = storage::art::kCourtSize;
+  marks.size = tools::kCourtSize;
   const platform::Rect box = tools::CourtPipBox(court);
   storage::art::AppendMapped(marks, *pip->Vector(), box);
   storage::art::AppendTurned(marks, *pip->Vector(),
                              {marks.size.x - box.x - box.width, marks.size.y - box.y - box.height, box.width, box.height});
-  return Inner(tools::WriteSvg(marks, glyphs,
-                               group.nameGroup + "_" + storage::CardFaceGroup::FaceStem(suit, court + 10) + "_pip_"));
+  return backends::ShapeSvg(marks, glyphs, group.nameGroup + "_" + storage::CardFaceGroup::FaceStem(suit, court + 10) + "_pip_")
+      .content;
 }
 
 // Path below the art folder -> document.
@@ -51,32 +44,32 @@ std::vector<std::pair<std::string, std::string>> Documents() {
   std::vector<std::pair<std::string, std::string>> out;
   const auto add = [&out](const std::string& path, const std::optional<platform::VectorSprite>& sprite) {
     if (!sprite) throw std::runtime_error("no drawing for " + path);
-    out.emplace_back(path, tools::WriteSvg(*sprite));
+    out.emplace_back(path, backends::ShapeSvgFile(*sprite));
   };
-  for (const auto& name : images.cardbackHiResolurion) add("backs/" + name + ".svg", storage::art::CardBack(name));
+  for (const auto& name : images.cardbackHiResolurion) add("backs/" + name + ".svg", tools::CardBack(name));
   for (const auto* list : {&images.background, &images.backgroundPortrait}) {
-    for (const auto& name : *list) add("tables/" + name + ".svg", storage::art::TableBackground(name));
+    for (const auto& name : *list) add("tables/" + name + ".svg", tools::TableBackground(name));
   }
   for (std::size_t level = 0; level < images.medal.size(); ++level) {
-    add("medals/" + images.medal[level] + ".svg", storage::art::MedalPicture(static_cast<int>(level)));
+    add("medals/" + images.medal[level] + ".svg", tools::MedalPicture(static_cast<int>(level)));
   }
   // Every face of every set, whole; gradient ids carry the face's name so that faces fanned out in
   // one picture (the previews, the icon) keep their own.
   tools::GlyphPaths glyphs(backends::FontLibrary::DefaultFolders());
   for (const auto& group : images.cardFaceGroups) {
     platform::SpriteRegistry parts;
-    storage::art::RegisterFaceSet(parts, group);
+    tools::RegisterFaceSet(parts, group);
     for (int suit = 0; suit < 4; ++suit) {
       for (int rank0 = 0; rank0 < 13; ++rank0) {
         const std::string path = group.FaceFile(suit, rank0).substr(std::string("art/").size());
-        std::string face = tools::WriteSvg(storage::art::ComposeCardFace(parts, group, suit, rank0), &glyphs,
+        std::string face = backends::ShapeSvgFile(tools::ComposeCardFace(parts, group, suit, rank0), &glyphs,
                                            group.nameGroup + "_" + storage::CardFaceGroup::FaceStem(suit, rank0) + "_");
-        if (storage::art::IsCourt(group, rank0) && rank0 >= 10) {
+        if (tools::IsCourt(group, rank0) && rank0 >= 10) {
           // The court's portrait over the paper, in its box.
-          const platform::Rect box = storage::art::CourtBox();
+          const platform::Rect box = tools::CourtBox();
           std::ostringstream court;
           court << "<g transform=\"translate(" << box.x << ' ' << box.y << ") scale("
-                << box.width / storage::art::kCourtSize.x << ")\">\n"
+                << box.width / tools::kCourtSize.x << ")\">\n"
                 << tools::CourtPortrait(group, suit, rank0 - 10) << "\n"
                 << CourtPips(parts, group, suit, rank0 - 10, &glyphs) << "</g>\n";
           face.insert(face.rfind("</svg>"), court.str());
@@ -86,7 +79,7 @@ std::vector<std::pair<std::string, std::string>> Documents() {
     }
   }
   platform::SpriteRegistry effects;
-  storage::art::CelebrationArt::Register(effects);
+  tools::RegisterCelebrationArt(effects);
   for (const auto& name : effects.Names()) add("fx/" + name + ".svg", *effects.Get(name).Vector());
   return out;
 }

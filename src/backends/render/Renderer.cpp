@@ -64,7 +64,6 @@ std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
 Renderer::Renderer(SDL_Renderer* target, std::vector<std::string> fontFolders, Keeping keeping)
     : target_(target),
       fonts_(std::move(fontFolders)),
-      rasterizer_(&fonts_),
       rects_(target),
       sprites_(target, rasterizer_),
       texts_(target, fonts_),

@@ -1,10 +1,10 @@
 #include "backends/render/RoundedRectPainter.h"
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 
-#include "backends/render/Coverage.h"
-#include "backends/render/PixelCanvas.h"
+#include "backends/render/SvgRasterizer.h"
 #include "backends/render/TextureUtil.h"
 
 namespace backends {
@@ -12,25 +12,24 @@ namespace backends {
 const RoundedRectPainter::Corners* RoundedRectPainter::CornersOf(int size, int radius, int inset) {
   const std::string key = std::to_string(size) + ':' + std::to_string(radius) + ':' + std::to_string(inset);
   if (auto* found = corners_.Find(key)) return found;
-  // A box much larger than the corner, so only its top-left corner reaches the square.
-  const float big = static_cast<float>(4 * size + 4);
-  const PixelBox outer{0.0f, 0.0f, big, big};
-  const auto in = static_cast<float>(inset);
-  const PixelBox inner{in, in, big - in, big - in};
-  const auto r = static_cast<float>(radius);
-  PixelCanvas canvas(size, size);
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const float px = x + 0.5f;
-      const float py = y + 0.5f;
-      float c = RoundedBoxCoverage(px, py, outer, r);
-      if (inset > 0) c -= RoundedBoxCoverage(px, py, inner, std::max(0.0f, r - in));
-      canvas.Blend(x, y, platform::Color::White(), std::clamp(c, 0.0f, 1.0f));
-    }
-  }
+  // The top-left corner of a box much larger than the square, so only that corner reaches it:
+  // white where the box covers, less the inner box of an outline (even-odd).
+  const int big = 4 * size + 4;
+  const auto box = [](std::ostringstream& d, float from, float to, float r) {
+    r = std::clamp(r, 0.0f, (to - from) / 2);
+    d << 'M' << from + r << ' ' << from << 'H' << to - r << 'A' << r << ' ' << r << " 0 0 1 " << to << ' ' << from + r
+      << 'V' << to - r << 'A' << r << ' ' << r << " 0 0 1 " << to - r << ' ' << to << 'H' << from + r << 'A' << r << ' '
+      << r << " 0 0 1 " << from << ' ' << to - r << 'V' << from + r << 'A' << r << ' ' << r << " 0 0 1 " << from + r
+      << ' ' << from << 'Z';
+  };
+  std::ostringstream d;
+  box(d, 0.0f, static_cast<float>(big), static_cast<float>(radius));
+  if (inset > 0) box(d, static_cast<float>(inset), static_cast<float>(big - inset), static_cast<float>(std::max(0, radius - inset)));
+  const platform::SvgDocument corner{{0.0f, 0.0f, static_cast<float>(size), static_cast<float>(size)},
+                                     "<path fill=\"#ffffff\" fill-rule=\"evenodd\" d=\"" + d.str() + "\"/>"};
   // Each corner made once in its own turn: a mirrored copy costs the software renderer a
   // flipped blit every time it is drawn.
-  const platform::Bitmap topLeft = canvas.ToBitmap();
+  const platform::Bitmap topLeft = SvgRasterizer::Rasterize(corner, size, size);
   const auto mirrored = [&](bool right, bool bottom) {
     platform::Bitmap out = topLeft;
     for (int y = 0; y < size; ++y) {

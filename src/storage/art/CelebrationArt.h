@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "platform/scene/SpriteRegistry.h"
 
 namespace storage::art {
 
@@ -12,8 +11,6 @@ struct CelebrationArt {
   static constexpr std::array<const char*, 4> kSaluteSuits{"fx.salute.diamond", "fx.salute.heart", "fx.salute.club",
                                                            "fx.salute.spade"};
   static constexpr const char* kSparkle = "fx.sparkle";
-
-  static void Register(platform::SpriteRegistry& sprites);
 };
 
 }  // namespace storage::art

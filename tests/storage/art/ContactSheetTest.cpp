@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <set>
 
-#include "backends/render/FontLibrary.h"
 #include "backends/render/VectorRasterizer.h"
 #include "storage/AssetFiles.h"
 #include "storage/ImageSettings.h"
@@ -83,8 +82,7 @@ class ContactSheetTest : public ::testing::Test {
 
   platform::SpriteRegistry sprites_;
   std::vector<std::string> missing_;
-  backends::FontLibrary fonts_;
-  backends::VectorRasterizer rasterizer_{&fonts_};
+  const backends::VectorRasterizer rasterizer_{};
 };
 
 TEST_F(ContactSheetTest, EveryPictureTheSettingsNameIsDrawn) {
@@ -103,7 +101,6 @@ TEST_F(ContactSheetTest, EveryPictureTheSettingsNameIsDrawn) {
 }
 
 TEST_F(ContactSheetTest, WritesTheFacesOfEverySetTheBacksAndTheBackgrounds) {
-  ASSERT_TRUE(fonts_.Ready()) << "no fonts: the card indices would be missing";
   const auto& images = ImageSettings::instance();
   constexpr int kW = 200, kH = 280, kGap = 16;
   for (const auto& g : images.cardFaceGroups) {

@@ -1,16 +1,15 @@
-#include "SvgWriter.h"
-
-#include "GlyphPaths.h"
+#include "backends/render/ShapeSvg.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <sstream>
-#include <stdexcept>
 #include <variant>
 
-namespace tools {
+#include "platform/Log.h"
+
+namespace backends {
 namespace {
 
 using platform::Color;
@@ -35,16 +34,15 @@ std::string Hex(Color c) {
 
 class Writer {
  public:
-  Writer(GlyphPaths* glyphs, std::string idPrefix) : glyphs_(glyphs), prefix_(std::move(idPrefix)) {}
+  Writer(TextOutlines* text, std::string idPrefix) : text_(text), prefix_(std::move(idPrefix)) {}
 
-  std::string Document(const platform::VectorSprite& sprite) {
+  // What goes inside the root element.
+  std::string Content(const platform::VectorSprite& sprite) {
     for (const auto& shape : sprite.shapes) std::visit([this](const auto& s) { Write(s); }, shape);
     std::ostringstream out;
-    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " << Num(sprite.size.x) << ' ' << Num(sprite.size.y)
-        << "\">\n";
     // nanosvg resolves a gradient when it reads the shape using it, so they come first.
     if (!defs_.str().empty()) out << "<defs>\n" << defs_.str() << "</defs>\n";
-    out << body_.str() << "</svg>\n";
+    out << body_.str();
     return out.str();
   }
 
@@ -145,12 +143,15 @@ class Writer {
 
   // The loader draws no text: the glyphs' outlines stand for it.
   void Write(const platform::TextShape& s) {
-    if (!glyphs_) throw std::runtime_error("text \"" + s.text + "\" needs a font's outlines");
     if (s.text.empty()) return;
-    body_ << "<path d=\"" << glyphs_->Path(s) << '"' << Paint("fill", s.color) << "/>\n";
+    if (!text_) {
+      platform::Log::Error("[ShapeSvg] ", "text \"" + s.text + "\" left out: no glyph outlines");
+      return;
+    }
+    body_ << "<path d=\"" << text_->Path(s) << '"' << Paint("fill", s.color) << "/>\n";
   }
 
-  GlyphPaths* glyphs_;
+  TextOutlines* text_;
   std::string prefix_;
   std::ostringstream defs_;
   std::ostringstream body_;
@@ -160,8 +161,16 @@ class Writer {
 
 }  // namespace
 
-std::string WriteSvg(const platform::VectorSprite& sprite, GlyphPaths* glyphs, const std::string& idPrefix) {
-  return Writer(glyphs, idPrefix).Document(sprite);
+platform::SvgDocument ShapeSvg(const platform::VectorSprite& sprite, TextOutlines* text, const std::string& idPrefix) {
+  return {{0.0f, 0.0f, sprite.size.x, sprite.size.y}, Writer(text, idPrefix).Content(sprite)};
 }
 
-}  // namespace tools
+std::string ShapeSvgFile(const platform::VectorSprite& sprite, TextOutlines* text, const std::string& idPrefix) {
+  std::ostringstream out;
+  out << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " << Num(sprite.size.x) << ' ' << Num(sprite.size.y)
+      << "\">\n"
+      << Writer(text, idPrefix).Content(sprite) << "</svg>\n";
+  return out.str();
+}
+
+}  // namespace backends

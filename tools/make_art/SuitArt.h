@@ -2,7 +2,7 @@
 
 #include "platform/scene/Sprite.h"
 
-namespace storage::art {
+namespace tools {
 
 // A suit mark (0 diamonds, 1 hearts, 2 clubs, 3 spades) filling a 100 x 100 box, painted with a
 // soft top-to-bottom shading of `color`.
@@ -11,4 +11,4 @@ platform::VectorSprite SuitPicture(int suit, platform::Color color);
 // `color` a little lighter (amount 0..1 toward white) or darker (negative, toward black).
 platform::Color Shade(platform::Color color, float amount);
 
-}  // namespace storage::art
+}  // namespace tools

@@ -1,11 +1,13 @@
-#include "storage/art/CardFaceArt.h"
+#include "CardFaceArt.h"
 
 #include <algorithm>
 
 #include "storage/art/Shapes.h"
-#include "storage/art/SuitArt.h"
+#include "SuitArt.h"
 
-namespace storage::art {
+namespace tools {
+
+using namespace storage::art;  // the shape helpers
 namespace {
 
 constexpr float W = kCardWidth;
@@ -26,7 +28,7 @@ Rect Box(Vec2 center, Vec2 size) {
   return {W * (0.5f + center.x - size.x / 2), H * (0.5f - center.y - size.y / 2), W * size.x, H * size.y};
 }
 
-platform::TextShape RankShape(const CardFaceGroup& g, int rank0, Rect box, float size, Color color) {
+platform::TextShape RankShape(const storage::CardFaceGroup& g, int rank0, Rect box, float size, Color color) {
   platform::TextShape t;
   t.box = box;
   t.text = RankText(rank0);
@@ -48,7 +50,7 @@ VectorSprite BlankCard() {
 }
 
 // A rank drawn as a picture: the glyph over a soft offset shadow.
-VectorSprite RankPicture(const CardFaceGroup& g, int rank0, Color color) {
+VectorSprite RankPicture(const storage::CardFaceGroup& g, int rank0, Color color) {
   VectorSprite s;
   s.size = {120, 96};
   s.Add(RankShape(g, rank0, {4, 3, 116, 93}, 96, color.WithAlpha(0.18f)));
@@ -71,7 +73,7 @@ Rect Fit(Rect area, Vec2 size) {
 
 }  // namespace
 
-bool IsCourt(const CardFaceGroup& g, int rank0) {
+bool IsCourt(const storage::CardFaceGroup& g, int rank0) {
   return std::find(g.cardsRankHasIcon.begin(), g.cardsRankHasIcon.end(), rank0) != g.cardsRankHasIcon.end();
 }
 
@@ -87,7 +89,7 @@ std::string RankText(int rank0) {
   }
 }
 
-void RegisterFaceSet(platform::SpriteRegistry& sprites, const CardFaceGroup& g) {
+void RegisterFaceSet(platform::SpriteRegistry& sprites, const storage::CardFaceGroup& g) {
   if (!g.blankCard.empty()) sprites.Register(g.blankCard, BlankCard());
   for (int suit = 0; suit < static_cast<int>(g.suitLarge.size()); ++suit) {
     sprites.Register(g.suitLarge[static_cast<std::size_t>(suit)], SuitPicture(suit, g.Ink(suit)));
@@ -100,7 +102,7 @@ void RegisterFaceSet(platform::SpriteRegistry& sprites, const CardFaceGroup& g) 
   }
 }
 
-VectorSprite ComposeCardFace(const platform::SpriteRegistry& sprites, const CardFaceGroup& g, int suit, int rank0) {
+VectorSprite ComposeCardFace(const platform::SpriteRegistry& sprites, const storage::CardFaceGroup& g, int suit, int rank0) {
   VectorSprite face;
   face.size = {W, H};
   if (rank0 < 0 || rank0 > 12 || suit < 0 || suit > 3) return face;
@@ -131,4 +133,4 @@ VectorSprite ComposeCardFace(const platform::SpriteRegistry& sprites, const Card
   return face;
 }
 
-}  // namespace storage::art
+}  // namespace tools

@@ -1,11 +1,13 @@
-#include "storage/art/SuitArt.h"
+#include "SuitArt.h"
 
 #include <cmath>
 #include <numbers>
 
 #include "storage/art/Shapes.h"
 
-namespace storage::art {
+namespace tools {
+
+using namespace storage::art;  // the shape helpers
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -100,4 +102,4 @@ VectorSprite SuitPicture(int suit, Color color) {
   return s;
 }
 
-}  // namespace storage::art
+}  // namespace tools

@@ -1,9 +1,13 @@
+#include "CelebrationDrawings.h"
+
 #include "storage/art/CelebrationArt.h"
 
 #include "storage/art/Shapes.h"
-#include "storage/art/SuitArt.h"
+#include "SuitArt.h"
 
-namespace storage::art {
+namespace tools {
+
+using namespace storage::art;  // the shape helpers
 namespace {
 
 // Bright on the felt and on dark cards alike: red suits warm, black suits a pale gold.
@@ -19,11 +23,11 @@ VectorSprite Sparkle() {
 
 }  // namespace
 
-void CelebrationArt::Register(platform::SpriteRegistry& sprites) {
+void RegisterCelebrationArt(platform::SpriteRegistry& sprites) {
   for (int suit = 0; suit < 4; ++suit) {
-    sprites.Register(kSaluteSuits[static_cast<std::size_t>(suit)], SuitPicture(suit, SaluteColor(suit)));
+    sprites.Register(CelebrationArt::kSaluteSuits[static_cast<std::size_t>(suit)], SuitPicture(suit, SaluteColor(suit)));
   }
-  sprites.Register(kSparkle, Sparkle());
+  sprites.Register(CelebrationArt::kSparkle, Sparkle());
 }
 
-}  // namespace storage::art
+}  // namespace tools

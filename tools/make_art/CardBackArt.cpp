@@ -1,12 +1,14 @@
-#include "storage/art/CardBackArt.h"
+#include "CardBackArt.h"
 
 #include <cmath>
 
-#include "storage/art/CardFaceArt.h"
+#include "CardFaceArt.h"
 #include "storage/art/Shapes.h"
-#include "storage/art/SuitArt.h"
+#include "SuitArt.h"
 
-namespace storage::art {
+namespace tools {
+
+using namespace storage::art;  // the shape helpers
 namespace {
 
 constexpr float W = kCardWidth;
@@ -133,4 +135,4 @@ std::optional<VectorSprite> CardBack(const std::string& name) {
   return std::nullopt;
 }
 
-}  // namespace storage::art
+}  // namespace tools

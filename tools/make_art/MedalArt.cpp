@@ -1,9 +1,11 @@
-#include "storage/art/MedalArt.h"
+#include "MedalArt.h"
 
 #include "storage/art/Shapes.h"
-#include "storage/art/SuitArt.h"
+#include "SuitArt.h"
 
-namespace storage::art {
+namespace tools {
+
+using namespace storage::art;  // the shape helpers
 
 VectorSprite MedalPicture(int level) {
   VectorSprite s;
@@ -36,4 +38,4 @@ VectorSprite MedalPicture(int level) {
   return s;
 }
 
-}  // namespace storage::art
+}  // namespace tools

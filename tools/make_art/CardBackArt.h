@@ -5,9 +5,9 @@
 
 #include "platform/scene/Sprite.h"
 
-namespace storage::art {
+namespace tools {
 
 // The card back of that name (250 x 350), or nothing for a name without a drawing.
 std::optional<platform::VectorSprite> CardBack(const std::string& name);
 
-}  // namespace storage::art
+}  // namespace tools

@@ -1,4 +1,4 @@
-#include "storage/art/TableArt.h"
+#include "TableArt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,9 @@
 
 #include "storage/art/Shapes.h"
 
-namespace storage::art {
+namespace tools {
+
+using namespace storage::art;  // the shape helpers
 namespace {
 
 // Each table has its own theme: a colour, and a motif that tells it apart even in a small preview.
@@ -146,4 +148,4 @@ std::optional<VectorSprite> TableBackground(const std::string& name) {
   return std::nullopt;
 }
 
-}  // namespace storage::art
+}  // namespace tools
