@@ -140,11 +140,20 @@ std::vector<platform::Node*> FocusRing::Sync() {
   std::vector<platform::Node*> controls = Controls(*GetWorld(), roots);
   Remembered& top = layers_.back();
   const bool alive = top.focus && !top.focusAlive.expired();
-  if (top.moved && alive && std::find(controls.begin(), controls.end(), top.focus) != controls.end()) return controls;
+  const auto at = alive ? std::find(controls.begin(), controls.end(), top.focus) : controls.end();
+  if (top.moved && at != controls.end()) {
+    top.index = static_cast<std::size_t>(at - controls.begin());
+    return controls;
+  }
+  if (!top.moved || controls.empty()) {
+    SetFocus(controls.empty() ? nullptr : controls.front(), false);
+    return controls;
+  }
   // A layer laid out twice (portrait and landscape) shows the other one when the window turns:
-  // the focus goes to the same control there.
-  platform::Node* twin = top.moved && alive ? TwinOf(*top.focus, controls) : nullptr;
-  SetFocus(twin ? twin : controls.empty() ? nullptr : controls.front(), twin != nullptr);
+  // the focus goes to the same control there. A control that went (a notice that left) hands it
+  // to the one that takes its place.
+  platform::Node* twin = alive ? TwinOf(*top.focus, controls) : nullptr;
+  SetFocus(twin ? twin : controls[std::min(top.index, controls.size() - 1)], true);
   return controls;
 }
 

@@ -78,6 +78,8 @@ class FocusRing : public platform::Behaviour, public platform::LiveInstance<Focu
     // The keys moved the focus here; until then it follows the first control, as a window may
     // make its controls over a few frames.
     bool moved = false;
+    // The focus's place in the walk when last seen there.
+    std::size_t index = 0;
   };
 
   // Follows the faced layer: a new one starts on its first control, one come back to gets its

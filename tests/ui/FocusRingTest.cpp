@@ -95,7 +95,7 @@ TEST_F(FocusRingTest, AWindowWithoutControlsLeavesTheKeysToTheListeners) {
 }
 
 // A window may make its controls over a few frames: until the keys move the focus it stays on the
-// first one; a focused control that goes sends it back to the first.
+// first one; a focused control that goes hands the focus to the one that takes its place.
 TEST_F(FocusRingTest, TheFocusFollowsTheFirstControlUntilTheKeysMoveIt) {
   Node* window = Window("W");
   host.Advance(0.05);
@@ -109,12 +109,17 @@ TEST_F(FocusRingTest, TheFocusFollowsTheFirstControlUntilTheKeysMoveIt) {
   Press({Key::Tab});
   EXPECT_EQ(Ring().Focused(), late);
   Button(window, "Earlier", {0, 0})->SetAsFirstSibling();
+  Button(window, "After", {0, -500});
   host.Advance(0.05);
   EXPECT_EQ(Ring().Focused(), late) << "moved by the keys, it stays";
   late->Destroy();
   host.Advance(0.05);
   ASSERT_NE(Ring().Focused(), nullptr);
-  EXPECT_EQ(Ring().Focused()->Name(), "Earlier");
+  EXPECT_EQ(Ring().Focused()->Name(), "After");
+  window->FindChild("After")->SetActive(false);
+  host.Advance(0.05);
+  ASSERT_NE(Ring().Focused(), nullptr);
+  EXPECT_EQ(Ring().Focused()->Name(), "First") << "the last one's place goes to the new last";
 }
 
 // The ring of a control reaching past the window's edge is pressed inside it, still on the control.
