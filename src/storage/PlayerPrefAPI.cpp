@@ -1,5 +1,7 @@
 #include "storage/PlayerPrefAPI.h"
 
+#include "storage/MotionSpeed.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "storage/ExperimentValues.h"
 #include "storage/GameSettings.h"
 #include "storage/ImageSettings.h"
+#include "storage/MotionSpeed.h"
 #include "storage/PrefKeys.h"
 #include "storage/SettingFields.h"
 
@@ -114,6 +117,11 @@ void CheckArtChoices(GameSettings& s) {
     platform::Log::Warning(kTag, "stored \"cardSlot\" " + std::to_string(s.cardSlot) + " is out of range; the default " +
                                      std::to_string(defaults.cardSlot) + " is used");
     s.cardSlot = defaults.cardSlot;
+  }
+  if (MotionSpeedOf(s.motionSpeed) != static_cast<MotionSpeed>(s.motionSpeed)) {
+    platform::Log::Warning(kTag, "stored \"motionSpeed\" " + std::to_string(s.motionSpeed) +
+                                     " is unknown; the default " + std::to_string(defaults.motionSpeed) + " is used");
+    s.motionSpeed = defaults.motionSpeed;
   }
 }
 

@@ -59,7 +59,9 @@
   /* The player has been asked once, after a first won daily challenge. */         \
   OPTION(bool, isRemindersAsked, isRemindersAsked, false)                          \
   /* A move that would lose a table proved winnable is held for the player's word. */ \
-  OPTION(bool, isWarnLosingMoveSet, isWarnLosingMoveSet, false)
+  OPTION(bool, isWarnLosingMoveSet, isWarnLosingMoveSet, false)                    \
+  /* Card motion and the celebration: 0 off, 1 fast, 2 normal, 3 slow (MotionSpeed). */ \
+  OPTION(int, motionSpeed, motionSpeed, 2)
 
 // For the kinds of row a use of the list passes over.
 #define FC_SETTING_SKIP(...)

@@ -4,6 +4,7 @@
 
 #include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
+#include "storage/MotionSpeed.h"
 #include "table/CardImage.h"
 #include "table/ISaluteAnimator.h"
 
@@ -94,7 +95,9 @@ void CardItem::openCardAnim(bool isOpen) {
 
 void CardItem::Update() {
   if (!turn) return;
-  time -= static_cast<float>(GetTime().deltaTime) * speed;
+  // The player's motion speed sets the turn's length; with motion off the card turns at once.
+  const float scale = storage::ChosenMotionTimeScale();
+  time = scale > 0.0f ? time - static_cast<float>(GetTime().deltaTime) * speed / scale : -2.0f;
   if (time > 0.0f) {
     SetTurnScale(time);
     return;

@@ -5,6 +5,7 @@
 
 #include "platform/scene/Node.h"
 #include "platform/world/TweenManager.h"
+#include "storage/MotionSpeed.h"
 #include "table/CardItem.h"
 #include "table/PileDimming.h"
 #include "table/TableGeometry.h"
@@ -25,7 +26,14 @@ void SpaceCard(platform::TweenManager& tweens, CardItem& card, float spacing, bo
   if (root == nullptr || root->isFoundation || root->isFreeCell) return;
   platform::Node& node = card.GetNode();
   tweens.KillAll(node);
-  tweens.Move(node, {0.0f, -spacing, node.LocalPosition().z}, near ? kNearSeconds : kFullSeconds);
+  const platform::Vec3 to{0.0f, -spacing, node.LocalPosition().z};
+  // The player's motion speed sets the glide's length; with motion off the card is placed.
+  const double scale = storage::ChosenMotionTimeScale();
+  if (scale <= 0.0) {
+    node.SetLocalPosition(to);
+    return;
+  }
+  tweens.Move(node, to, (near ? kNearSeconds : kFullSeconds) * scale);
 }
 
 }  // namespace

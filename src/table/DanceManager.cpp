@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "platform/scene/Node.h"
 #include "platform/world/World.h"
+#include "storage/MotionSpeed.h"
 #include "table/CardImage.h"
 #include "table/IUserActivity.h"
 
@@ -85,7 +86,9 @@ void DanceManager::Run(std::function<void()> onEnd) {
 void DanceManager::FixedUpdate() {
   if (!isAnimate) return;
   if (userActivity) userActivity->TrackedAction(0.0f);
-  const float dt = static_cast<float>(GetTime().fixedDeltaTime);
+  // The figure runs faster or slower with the player's motion speed (off, it is not danced).
+  const float scale = storage::ChosenMotionTimeScale();
+  const float dt = static_cast<float>(GetTime().fixedDeltaTime) / (scale > 0.0f ? scale : 1.0f);
   workAnimationTime += dt;
   if (isWakingDeck) {
     WaikingFrame(dt);

@@ -5,6 +5,7 @@
 
 #include "platform/scene/Node.h"
 #include "platform/world/SmoothDamp.h"
+#include "storage/MotionSpeed.h"
 #include "table/CardItem.h"
 
 namespace table {
@@ -33,6 +34,8 @@ void SmoothMovementManager::SetMovingSpeed(Speed speed) {
     case Speed::Solution2x: smoothTimeMove = speedSolution2x; break;
     case Speed::Solution3x: smoothTimeMove = speedSolution3x; break;
   }
+  // The player's motion speed stretches or shortens every kind alike; Off makes it 0.
+  smoothTimeMove *= storage::ChosenMotionTimeScale();
 }
 
 void SmoothMovementManager::Move(int id, CardItem* selectedCard, platform::Node* destinationCard,
@@ -84,6 +87,10 @@ void SmoothMovementManager::DropOrphans() {
 
 void SmoothMovementManager::StepMotions(float dt) {
   DropOrphans();
+  if (smoothTimeMove <= 0.0f) {
+    PlaceAll();
+    return;
+  }
   for (std::size_t i = cardsOnMoving.size(); i-- > 0;) {
     if (i >= cardsOnMoving.size()) continue;  // an action finished others meanwhile
     MovingObj& motion = cardsOnMoving[i];
@@ -96,6 +103,19 @@ void SmoothMovementManager::StepMotions(float dt) {
       card.SetWorldPosition(goal);
       Finish(i);
     }
+  }
+}
+
+void SmoothMovementManager::PlaceAll() {
+  // In the order the motions began, as their cards would land at any speed; a motion an action
+  // starts meanwhile waits for the next step.
+  std::vector<int> ids;
+  for (const MovingObj& motion : cardsOnMoving) ids.push_back(motion.id);
+  for (const int id : ids) {
+    const auto it = std::find_if(cardsOnMoving.begin(), cardsOnMoving.end(), [id](const MovingObj& m) { return m.id == id; });
+    if (it == cardsOnMoving.end() || it->targetAlive.expired() || it->destinationAlive.expired()) continue;
+    it->target->GetNode().SetWorldPosition(LocalPointToWorld(*it->destination, it->offset));
+    Finish(static_cast<std::size_t>(it - cardsOnMoving.begin()));
   }
 }
 

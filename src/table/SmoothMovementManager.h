@@ -68,6 +68,8 @@ class SmoothMovementManager : public platform::Behaviour {
  private:
   void StepFollow(float dt);
   void StepMotions(float dt);
+  // Motion off: every card already under way lands at once.
+  void PlaceAll();
   void DropOrphans();
   void Finish(std::size_t index);
 };

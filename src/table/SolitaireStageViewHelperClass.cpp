@@ -14,6 +14,7 @@
 #include "platform/world/World.h"
 #include "storage/ArtChoice.h"
 #include "storage/GameSettings.h"
+#include "storage/MotionSpeed.h"
 #include "storage/ImageSettings.h"
 #include "storage/PlayerPrefAPI.h"
 #include "storage/Sound.h"
@@ -55,6 +56,10 @@ constexpr double kDealSettleDelay = 0.1;
 constexpr double kDealRescaleDelay = 3.0;
 // The column dimming follows the table at this delay once its first, longer one has passed.
 constexpr float kHighLightRepeatDelay = 0.05f;
+// With motion off, how long a hint's card shows on the place it may go.
+constexpr double kHintHoldSeconds = 0.6;
+// The player's motion speed against today's timing (0: off).
+double MotionScale() { return storage::ChosenMotionTimeScale(); }
 // A card parked off the table while the next deal gathers the cards, far past any screen.
 constexpr float kParkedCardX = 10000.0f;
 
@@ -302,10 +307,29 @@ void SolitaireStageViewHelperClass::ShowMoveHint(CardItem* cardFrom, CardItem* c
   const platform::Vec3 before = cardFrom->GetNode().LocalPosition();
   platform::Vec2 home{};
   if (parentCard) home = IsPortrait() ? GetOffset(parentCard) : platform::Vec2{before.x, before.y};
-  movementManager->Move(cardFrom->Id(), cardFrom, &cardTo->GetNode(), GetOffset(cardTo), [this, cardFrom, home] {
+  const auto goBack = [this, cardFrom, home] {
     cardFrom->GetNode().SetLocalPosition(home.x, home.y);
     selectedEffectStack(cardFrom, false);
     cardFrom->setAllowClick(true);
+  };
+  movementManager->Move(cardFrom->Id(), cardFrom, &cardTo->GetNode(), GetOffset(cardTo), [this, cardFrom, goBack] {
+    if (MotionScale() > 0.0 || GetWorld() == nullptr) {
+      goBack();
+      return;
+    }
+    // With motion off the card shows on its place a moment instead of gliding there; a card
+    // that another move took meanwhile stays where that move put it.
+    const platform::Lifetime::Watch alive = cardFrom->GetNode().Watcher();
+    CardItem* const parent = cardFrom->parentCard();
+    StartRoutine(AfterSeconds(kHintHoldSeconds, [this, cardFrom, alive, parent, goBack] {
+      if (alive.expired()) return;
+      if (cardFrom->parentCard() == parent && !cardFrom->isMoving) {
+        goBack();
+      } else {
+        selectedEffectStack(cardFrom, false);
+        cardFrom->setAllowClick(true);
+      }
+    }));
   });
 }
 
@@ -502,14 +526,15 @@ void SolitaireStageViewHelperClass::ActiveAutoMoveCard() {
 
 platform::Routine SolitaireStageViewHelperClass::AutoMoveLoop() {
   activeAutoMove = false;
-  co_await platform::WaitForSeconds(kAutoMoveStartDelay);
+  // The pauses follow the player's motion speed; with motion off one card goes home a frame.
+  co_await platform::WaitForSeconds(kAutoMoveStartDelay * MotionScale());
   activeAutoMove = true;
   FillAutoMoveList();
   while (activeAutoMove) {
     // By index: the rules take cards off the list as they go home, and a new deal empties it.
     std::size_t i = 0;
     while (activeAutoMove && i < cardItemAutoMove.size()) {
-      co_await platform::WaitForSeconds(kAutoMoveTapDelay);
+      co_await platform::WaitForSeconds(kAutoMoveTapDelay * MotionScale());
       if (!activeAutoMove || i >= cardItemAutoMove.size()) break;
       CardItem* card = cardItemAutoMove[i];
       clickCard = false;
@@ -518,7 +543,7 @@ platform::Routine SolitaireStageViewHelperClass::AutoMoveLoop() {
       // A card the tap sent home may have left the list; the next one has taken its place.
       if (i < cardItemAutoMove.size() && cardItemAutoMove[i] == card) ++i;
     }
-    co_await platform::WaitForSeconds(kAutoMoveRoundDelay);
+    co_await platform::WaitForSeconds(kAutoMoveRoundDelay * MotionScale());
   }
 }
 
@@ -804,14 +829,15 @@ platform::Routine SolitaireStageViewHelperClass::DealCards(std::function<void()>
       top->autoMove = false;
       DealOneCard(card, top, cell == "1");
       if (!firstDeal) storage::Sound::instance().DealCard();
-      if (waitDealCard) co_await platform::WaitForSeconds(kDealCardInterval);
+      // With motion off the cards are laid all at once, in the same order.
+      if (waitDealCard && MotionScale() > 0.0) co_await platform::WaitForSeconds(kDealCardInterval * MotionScale());
     }
   }
   firstDeal = false;
   waitDealCard = true;
   if (hud) hud->HideTriggers();
   if (action) action();
-  co_await platform::WaitForSeconds(kDealSettleDelay);
+  co_await platform::WaitForSeconds(kDealSettleDelay * MotionScale());
   // The deal is over when its cards have landed: a resumed move placed on a card still
   // gliding would be put back at the deal's spot by that glide's arrival.
   while (movementManager->isMoving()) co_await platform::NextFrame();

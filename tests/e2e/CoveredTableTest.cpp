@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "support/SettingsPages.h"
 
 #include "control/ManagerLogic.h"
 #include "control/stage/StageManager.h"
@@ -33,7 +34,9 @@ class CoveredTableTest : public GameFixture {
   }
   // Taps the shown node of this name in a window of the stack, or in the HUD's own window.
   bool TapIn(const platform::Node* window, const std::string& name) {
-    return window && driver->TapNode(GameDriver::ShownDescendant(*window, name));
+    if (window == nullptr) return false;
+    if (platform::Node* chip = test_support::SettingsPageChipFor(window->FindDescendant(name))) driver->TapNode(chip);
+    return driver->TapNode(GameDriver::ShownDescendant(*window, name));
   }
   platform::Node* Window(const std::string& templateName) const { return Find(templateName); }
   platform::Node* NumberedDealWindow() const { return &app->Hud().numberedDealWindow->GetNode(); }

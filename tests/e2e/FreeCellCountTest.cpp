@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "support/SettingsPages.h"
 
 #include "control/ManagerLogic.h"
 #include "control/solve/TablePosition.h"
@@ -28,7 +29,11 @@ class FreeCellCountTest : public GameFixture {
   void OpenSettings() { ASSERT_TRUE(driver->TapNode(driver->HudButton("Settings"))); }
   void TapSettings(const std::string& row, const std::string& control) {
     ASSERT_NE(Settings(), nullptr);
-    ASSERT_TRUE(driver->TapNode(Settings()->FindDescendant(row)->FindDescendant(control))) << row << " " << control;
+    platform::Node* node = Settings()->FindDescendant(row)->FindDescendant(control);
+    if (platform::Node* chip = test_support::SettingsPageChipFor(node)) {
+      ASSERT_TRUE(driver->TapNode(chip));
+    }
+    ASSERT_TRUE(driver->TapNode(node)) << row << " " << control;
   }
   // The count the option of this index offers: 1, 2, 4.
   void ChooseCount(int option) { TapSettings("CardSlot", "Option" + std::to_string(option)); }

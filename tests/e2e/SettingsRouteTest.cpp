@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "support/SettingsPages.h"
 
 #include <algorithm>
 
@@ -33,6 +34,7 @@ class SettingsRouteTest : public GameFixture {
  protected:
   void TapNode(const platform::Node* node) {
     ASSERT_NE(node, nullptr);
+    if (const platform::Node* chip = test_support::SettingsPageChipFor(node)) TapNode(chip);
     host->Tap(host->ScreenCenterOf(*node));
     host->Advance(0.6);
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "support/SettingsPages.h"
 
 #include "control/LevelManager.h"
 #include "control/ManagerLogic.h"
@@ -76,6 +77,10 @@ class WindowExitsTest : public GameFixture {
   // Taps the shown node at the end of the path of names, from the window in front.
   void TapIn(const std::vector<std::string>& path) {
     platform::Node* node = Front();
+    ASSERT_NE(node, nullptr);
+    if (platform::Node* chip = test_support::SettingsPageChipFor(node->FindDescendant(path.front()))) {
+      ASSERT_TRUE(driver->TapNode(chip));
+    }
     for (const std::string& name : path) {
       ASSERT_NE(node, nullptr);
       node = game::GameDriver::ShownDescendant(*node, name);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "support/SettingsPages.h"
 #include "game/GameShell.h"
 #include "game/driver/LayoutFacts.h"
 #include "game/ReviewServices.h"
@@ -174,6 +175,10 @@ class WindowRotationTest : public GameFixture {
     const auto& windows = app->PopUps().holder->Children();
     platform::Node* node = windows.empty() ? nullptr : windows.back().get();
     std::istringstream steps(exit.control);
+    const std::string first = exit.control.substr(0, exit.control.find('/'));
+    if (platform::Node* chip = node ? test_support::SettingsPageChipFor(node->FindDescendant(first)) : nullptr) {
+      driver->TapNode(chip);
+    }
     for (std::string step; node && std::getline(steps, step, '/');) node = game::GameDriver::ShownDescendant(*node, step);
     return node;
   }
@@ -284,6 +289,9 @@ TEST_F(WindowRotationTest, AFreeCellChangeWaitingForItsAnswerKeepsItsWayBackThro
   const int before = storage::GameSettings::instance().cardSlot;
   platform::Node* slots = settings->FindDescendant("CardSlot");
   ASSERT_NE(slots, nullptr);
+  if (platform::Node* chip = test_support::SettingsPageChipFor(slots)) {
+    ASSERT_TRUE(driver->TapNode(chip));
+  }
   ASSERT_TRUE(driver->TapNode(game::GameDriver::ShownDescendant(*slots, "Option0")));
   ASSERT_TRUE(IsOpen("DialogPref"));
   Turn(1920, 1080);

@@ -24,7 +24,7 @@ constexpr const char* kDefaultsRecord =
     R"("moves":"","topScore":"","gamesPlayed":"","gamesWon":"","winRate":"","shortestTime":"",)"
     R"("currentWinningStreak":"","currentLosingStreak":"","maxWinningStreak":"",)"
     R"("isWinnableMarkSet":true,"isSafeMovesHomeSet":false,"isDailyRemindersSet":false,"isRemindersAsked":false,)"
-    R"("isWarnLosingMoveSet":false}})";
+    R"("isWarnLosingMoveSet":false,"motionSpeed":2}})";
 
 using PlayerPrefAPITest = StorageFixture;
 
@@ -165,12 +165,12 @@ TEST_F(PlayerPrefAPITest, AnUnreadableRecordLeavesTheModelAndTheStoreAlone) {
   EXPECT_TRUE(log.Contains("Setting.corrupt", platform::LogLevel::Error));
 }
 
-TEST_F(PlayerPrefAPITest, ArtChoicesOutOfRangeFallBackToTheDefaults) {
+TEST_F(PlayerPrefAPITest, ChoicesOutOfRangeFallBackToTheDefaults) {
   for (const int bad : {999, -1, std::numeric_limits<int>::max()}) {
     SCOPED_TRACE(bad);
     std::string record = kDefaultsRecord;
     for (const char* field : {"\"visualCardFacesSet\":2", "\"visualCardBacksSet\":0", "\"visualPlayBackgroundSet\":0",
-                              "\"cardSlot\":4"}) {
+                              "\"cardSlot\":4", "\"motionSpeed\":2"}) {
       const std::string name = std::string(field).substr(0, std::string(field).find(':') + 1);
       record.replace(record.find(field), std::string(field).size(), name + std::to_string(bad));
     }
@@ -182,7 +182,9 @@ TEST_F(PlayerPrefAPITest, ArtChoicesOutOfRangeFallBackToTheDefaults) {
     EXPECT_EQ(s.visualCardBacksSet, 0);
     EXPECT_EQ(s.visualPlayBackgroundSet, 0);
     EXPECT_EQ(s.cardSlot, 4);
+    EXPECT_EQ(s.motionSpeed, 2);
     EXPECT_TRUE(log.Contains("visualCardFacesSet", platform::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("motionSpeed", platform::LogLevel::Warning));
   }
 }
 

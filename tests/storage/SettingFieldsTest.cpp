@@ -109,6 +109,7 @@ TEST_F(SettingFieldsTest, TodaysRecordLoadsAndIsWrittenBackUnchanged) {
   EXPECT_EQ(s.scoreComulativeVegasThree, 104);
   EXPECT_EQ(s.cardSlot, 3);
   EXPECT_EQ(s.danceCurrentCounter, 5);
+  EXPECT_EQ(s.motionSpeed, 3);
 
   PlayerPrefAPI::Set();
   EXPECT_EQ(store.GetString(PrefKeys::Setting), stored);
@@ -130,6 +131,7 @@ TEST_F(SettingFieldsTest, ARecordFromBeforeTheSolverOptionsGainsThemAtTheEnd) {
   expected.replace(expected.find("\"isDailyRemindersSet\":true"), 26, "\"isDailyRemindersSet\":false");
   expected.replace(expected.find("\"isRemindersAsked\":true"), 23, "\"isRemindersAsked\":false");
   expected.replace(expected.find("\"isWarnLosingMoveSet\":true"), 26, "\"isWarnLosingMoveSet\":false");
+  expected.replace(expected.find("\"motionSpeed\":3"), 15, "\"motionSpeed\":2");
   EXPECT_EQ(store.GetString(PrefKeys::Setting), expected);
 }
 
@@ -145,7 +147,7 @@ TEST_F(SettingFieldsTest, ARecordFromBeforeTheRemindersSwitchLeavesThemOffAndUna
   PlayerPrefAPI::Set();
   std::string expected = stored;
   expected.replace(expected.size() - 2, 2,
-                   R"(,"isDailyRemindersSet":false,"isRemindersAsked":false,"isWarnLosingMoveSet":false}})");
+                   R"(,"isDailyRemindersSet":false,"isRemindersAsked":false,"isWarnLosingMoveSet":false,"motionSpeed":2}})");
   EXPECT_EQ(store.GetString(PrefKeys::Setting), expected);
 }
 

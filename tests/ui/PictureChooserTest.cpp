@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "support/SettingsPages.h"
 #include "platform/scene/Image.h"
 #include "storage/ImageSettings.h"
 #include "storage/PlayerPrefAPI.h"
@@ -146,7 +147,9 @@ TEST_F(PictureChooserTest, ClosingAChooserRefreshesTheSettingsPreviews) {
   auto* settings = Find(SettingsScreen::kTemplate)->GetComponent<SettingsScreen>();
   const std::vector<std::string>& backs = storage::ImageSettings::instance().cardbackHiResolurion;
   EXPECT_EQ(settings->visualCardBackImage->Sprite(), backs[0]);
-  Tap(*Find(SettingsScreen::kTemplate)->FindDescendant("CardBack"));
+  platform::Node* preview = Find(SettingsScreen::kTemplate)->FindDescendant("CardBack");
+  if (platform::Node* chip = test_support::SettingsPageChipFor(preview)) Tap(*chip);
+  Tap(*preview);
   host.Advance(0.5);
   auto* chooser = Find(CardBackScreen::kTemplate)->GetComponent<PictureChooserScreen>();
   Tap(chooser->panelControl[3]->GetNode());

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "support/SettingsPages.h"
 #include "platform/NativeDialog.h"
 #include "platform/SqlitePrefStore.h"
 #include "support/TempFolder.h"
 #include "storage/PlayerPrefAPI.h"
+#include "storage/MotionSpeed.h"
 #include "storage/PrefKeys.h"
 #include "ui/widgets/ToggleVis.h"
 #include "ui/windows/DialogWindowScreen.h"
@@ -54,10 +56,19 @@ class SettingsScreenTest : public UiFixture {
     const auto record = storage::PlayerPrefAPI::ParseSetting(store.GetString(storage::PrefKeys::Setting));
     return record ? record->settings : storage::RecordPref{};
   }
-  std::vector<bool> Shown(const std::array<platform::Node*, 3>& marks) {
+  template <std::size_t N>
+  std::vector<bool> Shown(const std::array<platform::Node*, N>& marks) {
     std::vector<bool> shown;
     for (platform::Node* mark : marks) shown.push_back(mark->ActiveSelf());
     return shown;
+  }
+  // A control of a row as the player reaches it: its page turned to first.
+  void TapControl(SettingsScreen& screen, const std::string& row, const std::string& control) {
+    platform::Node* node = screen.GetNode().FindDescendant(row)->FindDescendant(control);
+    ASSERT_NE(node, nullptr);
+    if (platform::Node* chip = test_support::SettingsPageChipFor(node)) Tap(*chip);
+    Tap(*node);
+    host.Advance(0.5);
   }
   // The dialog's buttons in order: the confirming one first, Cancel second.
   void TapButton(int index) {
@@ -173,6 +184,66 @@ TEST_F(SettingsScreenTest, CardSlotMarksHideExactlyTheCurrentChoice) {
   }
 }
 
+TEST_F(SettingsScreenTest, EachMotionSpeedIsMarkedAndStoredTheMomentItIsChosen) {
+  struct Case {
+    int option;  // left to right
+    storage::MotionSpeed speed;
+  };
+  const Case cases[] = {{0, storage::MotionSpeed::Off},
+                        {3, storage::MotionSpeed::Slow},
+                        {1, storage::MotionSpeed::Fast},
+                        {2, storage::MotionSpeed::Normal}};
+  SettingsScreen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(Shown(screen->motionSpeedObj), (std::vector<bool>{false, false, true, false})) << "Normal at first";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    TapControl(*screen, "MotionSpeed", "Option" + std::to_string(c.option));
+    EXPECT_EQ(storage::ChosenMotionSpeed(), c.speed);
+    EXPECT_EQ(Stored().motionSpeed, static_cast<int>(c.speed));
+    std::vector<bool> marked(4, false);
+    marked[static_cast<std::size_t>(c.option)] = true;
+    EXPECT_EQ(Shown(screen->motionSpeedObj), marked);
+  }
+}
+
+// Upright the rows take two pages: the play options on the first, the look and the rest on the
+// second; a chip shows its page alone, and a turned window keeps the page it showed.
+TEST_F(SettingsScreenTest, TheChipsTurnThePagesAndATurnedWindowKeepsItsPage) {
+  SettingsScreen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->PageCount(), 2u);
+  const platform::Node* panel = screen->GetNode().FindDescendant("Panel");
+  const auto shown = [panel](const char* row) { return panel->FindDescendant(row)->ActiveInHierarchy(); };
+  EXPECT_EQ(screen->PageOf("Sound"), 0u);
+  EXPECT_EQ(screen->PageOf("MotionSpeed"), 0u);
+  EXPECT_EQ(screen->PageOf("CardSlot"), 1u);
+  EXPECT_EQ(screen->PageOf("LeaveButtons"), 1u);
+  EXPECT_TRUE(shown("Sound"));
+  EXPECT_FALSE(shown("Pictures"));
+
+  Tap(*panel->FindDescendant("Pager")->FindChild("Chip2"));
+  host.Advance(0.2);
+  EXPECT_EQ(screen->CurrentPage(), 1u);
+  EXPECT_FALSE(shown("Sound"));
+  EXPECT_TRUE(shown("Pictures"));
+  EXPECT_TRUE(panel->FindDescendant("Pager")->FindChild("Mark1")->ActiveSelf());
+  EXPECT_FALSE(panel->FindDescendant("Pager")->FindChild("Mark0")->ActiveSelf());
+
+  // Landscape: two columns, still two pages here, and the second one stays in front.
+  host.Resize(kHeight, kWidth);
+  host.Advance(0.6);
+  panel = screen->GetNode().FindDescendant("Panel");
+  EXPECT_EQ(screen->CurrentPage(), 1u);
+  EXPECT_TRUE(shown("Pictures"));
+  EXPECT_FALSE(shown("Sound"));
+  // Every row sits on a page, whatever the shape.
+  for (const char* row : {"Sound", "DailyReminders", "MotionSpeed", "CardSlot", "Orientation", "Pictures",
+                          "ScoreButtons", "HelpButtons", "LeaveButtons"}) {
+    EXPECT_LT(screen->PageOf(row), screen->PageCount()) << row;
+  }
+}
+
 TEST_F(SettingsScreenTest, OrientationChoiceIsMarkedAndStored) {
   manager->services.isTablet = [] { return true; };
   SettingsScreen* screen = Open();
@@ -201,8 +272,7 @@ TEST_F(SettingsScreenTest, WithoutATabletTheOrientationOptionsStayHidden) {
 TEST_F(SettingsScreenTest, CancellingAFreeCellChangeRestoresTheCountAndItsMark) {
   Settings().cardSlot = 4;
   SettingsScreen* screen = Open();
-  Tap(*screen->GetNode().FindDescendant("CardSlot")->FindDescendant("Option0"));
-  host.Advance(0.5);
+  TapControl(*screen, "CardSlot", "Option0");
   EXPECT_EQ(Settings().cardSlot, 1);
   EXPECT_EQ(TextOf(Find("DialogPref")->FindDescendant("Title")), "CHANGE SETTING");
   TapButton(1);
@@ -219,8 +289,7 @@ TEST_F(SettingsScreenTest, LeavingADailyChallengeWithAnotherDrawStopsAtTheGuard)
   Settings().calendarIsOneCardSet = true;
   Settings().isOneCardSet = false;
   SettingsScreen* screen = Open();
-  Tap(*screen->GetNode().FindDescendant("LeaveButtons")->FindDescendant("Back"));
-  host.Advance(0.5);
+  TapControl(*screen, "LeaveButtons", "Back");
   EXPECT_EQ(manager->OpenWindows(), (std::vector<std::string>{SettingsScreen::kTemplate, "DialogPref"}));
   EXPECT_EQ(TextOf(Find("DialogPref")->FindDescendant("Title")), "CAN NOT BE CHANGED!");
   ASSERT_EQ(Find("DialogPref")->FindDescendant("Buttons")->ChildCount(), 1u);
@@ -228,8 +297,7 @@ TEST_F(SettingsScreenTest, LeavingADailyChallengeWithAnotherDrawStopsAtTheGuard)
   EXPECT_TRUE(Settings().isOneCardSet);
   EXPECT_TRUE(Stored().isOneCardSet);
   EXPECT_EQ(manager->OpenWindows(), (std::vector<std::string>{SettingsScreen::kTemplate}));
-  Tap(*screen->GetNode().FindDescendant("LeaveButtons")->FindDescendant("Back"));
-  host.Advance(0.5);
+  TapControl(*screen, "LeaveButtons", "Back");
   EXPECT_TRUE(manager->OpenWindows().empty());
 }
 

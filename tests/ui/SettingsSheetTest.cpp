@@ -68,7 +68,19 @@ TEST_F(SettingsSheetTest, SettingsAndChoosersFitBothLayouts) {
     host.Advance(0.1);
     manager->ShowSettings();
     host.Advance(0.6);
-    ExpectFits(SettingsScreen::kTemplate, std::string("ui_settings_") + l.name + ".png");
+    // Every page of the settings, each with its own picture.
+    auto* settings = Find(SettingsScreen::kTemplate)->GetComponent<SettingsScreen>();
+    for (std::size_t page = 0; page < settings->PageCount(); ++page) {
+      settings->ShowPage(page);
+      host.Advance(0.1);
+      ExpectFits(SettingsScreen::kTemplate,
+                 std::string("ui_settings_") + l.name + (page == 0 ? "" : "_page" + std::to_string(page + 1)) + ".png");
+      for (const auto& row : Find(SettingsScreen::kTemplate)->FindDescendant("Page" + std::to_string(page + 1))->Children()) {
+        EXPECT_TRUE(Inside(row->WorldRect(), Find(SettingsScreen::kTemplate)->FindDescendant("Panel")->WorldRect()))
+            << l.name << " page " << page + 1 << " " << row->Name();
+      }
+    }
+    settings->ShowPage(0);
     for (const Chooser& c : choosers) {
       c.open();
       host.Advance(0.6);

@@ -15,6 +15,7 @@
 #include "platform/PrefStore.h"
 #include "platform/scene/Lifetime.h"
 #include "storage/GameSettings.h"
+#include "storage/MotionSpeed.h"
 #include "storage/PlayerPrefAPI.h"
 #include "storage/Sound.h"
 #include "table/DailyChallengeSave.h"
@@ -128,7 +129,9 @@ void StageCompletion::OnSolutionCompleted() {
 
 void StageCompletion::OnCardDance() {
   const storage::GameSettings& settings = stage_.Settings();
-  if (settings.isEffectSet && stage_.cardDanceHook()) {
+  // With motion off the result comes without the dance.
+  const bool motion = storage::ChosenMotionSpeed() != storage::MotionSpeed::Off;
+  if (settings.isEffectSet && motion && stage_.cardDanceHook()) {
     if (settings.isSoundSet) storage::Sound::instance().Claps();
     stage_.cardDanceHook()(platform::WhileAlive(stage_, [this] { OnGameCompletedAction(); }));
     return;

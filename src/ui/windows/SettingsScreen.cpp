@@ -18,6 +18,7 @@
 #include "platform/world/World.h"
 #include "services/localization/LocalizationManager.h"
 #include "storage/GameSettings.h"
+#include "storage/MotionSpeed.h"
 #include "storage/ArtChoice.h"
 #include "storage/PlayerPrefAPI.h"
 #include "storage/Sound.h"
@@ -25,6 +26,7 @@
 #include "ui/BackKeyAction.h"
 #include "ui/PopUpManager.h"
 #include "ui/WindowLayout.h"
+#include "ui/hud/HUDTexts.h"
 #include "ui/widgets/ToggleVis.h"
 #include "ui/widgets/UiButton.h"
 #include "ui/widgets/UiSprites.h"
@@ -128,6 +130,7 @@ void SettingsScreen::Init() {
     if (tablet) ShowOrientationSet();
   }
   ShowCardSlot();
+  ShowMotionSpeed();
   prevCardSlot = s.cardSlot;
   ShowLanguageSet();
 }
@@ -195,6 +198,20 @@ void SettingsScreen::OnOrientation(int value) {
   TryToPlaySound(true);
   ShowOrientationSet();
   StoreSettings();
+}
+
+void SettingsScreen::OnMotionSpeed(storage::MotionSpeed speed) {
+  Settings().motionSpeed = static_cast<int>(speed);
+  TryToPlayUp();
+  ShowMotionSpeed();
+  StoreSettings();
+}
+
+void SettingsScreen::ShowMotionSpeed() {
+  const storage::MotionSpeed chosen = storage::ChosenMotionSpeed();
+  for (std::size_t i = 0; i < motionSpeedObj.size(); ++i) {
+    if (motionSpeedObj[i]) motionSpeedObj[i]->SetActive(kMotionSpeedValues[i] == chosen);
+  }
 }
 
 void SettingsScreen::OnChangeCardSlot(int value) {
@@ -368,77 +385,127 @@ using platform::Vec2;
 constexpr float kSwitchRow = 90, kOptionRow = 128, kPictureRow = 330, kButtonRow = 150, kRowGap = 10;
 // Upright, every row stands in one column: they close up a little to stay inside the panel.
 constexpr float kUprightRowGap = 5;
+// The page chips under the rows, when the rows take more than one page.
+constexpr float kPagerRow = 110;
+// A row whose choices stand under its caption.
+constexpr float kTallOptionRow = 190;
 
-// One column of rows, filled from its top down.
-struct Column {
-  Node* panel;
-  float x;
-  float width;
-  float y;  // top of the next row
-  float gap = kRowGap;
-
-  Node* Row(const std::string& name, float height) {
-    Node* row = widgets::Box(panel, name, {x, y - height / 2}, {width, height});
-    y -= height + gap;
-    return row;
-  }
+// One row of the window: its node's name, its height and what fills it once it has its place.
+struct RowPlan {
+  std::string name;
+  float height;
+  std::function<void(Node& row)> fill;
+  // Opens a page when the rows take more than one: what the game plays by on the first, the
+  // table's look and the rest after.
+  bool opensPage = false;
+  // In two columns, when paged: starts the next column (the buttons beside the look's rows).
+  bool opensColumn = false;
 };
+
+// Where a row goes: the rows fill a column from its top down, then the next column, then the
+// next page's columns; a row never straddles two.
+struct RowPlace {
+  std::size_t page;
+  std::size_t column;
+  float centreY;
+};
+
+std::vector<RowPlace> PlaceRows(const std::vector<RowPlan>& rows, std::size_t columns, float top, float bottom,
+                                float gap, bool paged) {
+  std::vector<RowPlace> places;
+  std::size_t page = 0, column = 0;
+  float y = top;
+  for (const RowPlan& row : rows) {
+    if (paged && row.opensPage && (column > 0 || y < top)) {
+      y = top;
+      column = 0;
+      ++page;
+    } else if (paged && row.opensColumn && columns > 1 && column + 1 < columns && y < top) {
+      y = top;
+      ++column;
+    } else if (y - row.height < bottom && y < top) {
+      y = top;
+      if (++column == columns) {
+        column = 0;
+        ++page;
+      }
+    }
+    places.push_back({page, column, y - row.height / 2});
+    y -= row.height + gap;
+  }
+  return places;
+}
 
 // A row's caption takes the room from the row's left margin to its controls: a longer
 // translation shrinks, then wraps, inside it rather than running under them.
-void RowLabel(Node* row, const widgets::TaggedText& caption, float controlsLeft) {
-  constexpr float kMargin = 40, kGap = 30, kPad = 16;
-  const float left = -row->Size().x / 2 + kMargin;
+constexpr float kLabelMargin = 40;
+void RowLabel(Node* row, const widgets::TaggedText& caption, float controlsLeft, float y = 0, float height = 0) {
+  constexpr float kGap = 30, kPad = 16;
+  const float left = -row->Size().x / 2 + kLabelMargin;
   const float right = controlsLeft - kGap;
-  platform::Text* label = widgets::Label(row, "Caption", caption.text, {(left + right) / 2, 0},
-                                         {right - left, row->Size().y - kPad},
+  platform::Text* label = widgets::Label(row, "Caption", caption.text, {(left + right) / 2, y},
+                                         {right - left, height > 0 ? height : row->Size().y - kPad},
                                          {style::kBodySize - 4, style::Ink(), true, platform::HAlign::Left});
   // Two lines read better than a caption much smaller than its neighbours'.
   label->SetFit({.minScale = 0.85f, .maxLines = 2});
   widgets::Localize(label, caption.tag);
 }
 
-ToggleVis* SwitchRow(Column& column, const std::string& name, const widgets::TaggedText& caption,
-                     std::function<void(const ToggleVis&)> handler) {
-  Node* row = column.Row(name, kSwitchRow);
-  widgets::Rounded(row, "Back", {0, 0}, {column.width, kSwitchRow}, style::Row(), 30)->SetTouchable(false);
-  ToggleVis* toggle = ToggleVis::Make(row, "Switch", column.width / 2 - 120, 0);
+ToggleVis* SwitchRow(Node& row, const widgets::TaggedText& caption, std::function<void(const ToggleVis&)> handler) {
+  const float width = row.Size().x;
+  widgets::Rounded(&row, "Back", {0, 0}, {width, kSwitchRow}, style::Row(), 30)->SetTouchable(false);
+  ToggleVis* toggle = ToggleVis::Make(&row, "Switch", width / 2 - 120, 0);
   const platform::Node& knob = toggle->GetNode();
-  RowLabel(row, caption, knob.LocalPosition().x - knob.Size().x / 2);
+  RowLabel(&row, caption, knob.LocalPosition().x - knob.Size().x / 2);
   toggle->onValueChanged = [handler = std::move(handler), toggle](bool) { handler(*toggle); };
   return toggle;
 }
 
-// A row of three choices; returns the three mark nodes. With coverUnchosen the marks are grey
-// covers over the choices not taken, otherwise gold rings around the one taken.
-std::array<Node*, 3> OptionRow(Column& column, const std::string& name, const widgets::TaggedText& caption,
-                               const std::array<const char*, 3>& labels, bool coverUnchosen,
+// A row of choices; returns their mark nodes. With coverUnchosen the marks are grey covers over
+// the choices not taken, otherwise gold rings around the one taken.
+template <std::size_t N>
+std::array<Node*, N> OptionRow(Node& row, const widgets::TaggedText& caption,
+                               const std::array<widgets::TaggedText, N>& labels, bool coverUnchosen,
                                const std::function<void(int)>& choose) {
-  Node* row = column.Row(name, kOptionRow);
-  widgets::Rounded(row, "Back", {0, 0}, {column.width, kOptionRow}, style::Row(), 30)->SetTouchable(false);
-  std::array<Node*, 3> marks{};
-  const float chip = std::min(240.0f, column.width * 0.2f);
+  const Vec2 size = row.Size();
+  const float width = size.x;
+  widgets::Rounded(&row, "Back", {0, 0}, size, style::Row(), 30)->SetTouchable(false);
+  std::array<Node*, N> marks{};
+  // More than three choices stand on a line of their own under the caption, which then has the
+  // row's whole width for a long translation.
+  const bool captionAbove = N > 3;
+  const float chip = captionAbove ? std::min(240.0f, (width - 2 * kLabelMargin - static_cast<float>(N - 1) * 20) / N)
+                                  : std::min(240.0f, width * 0.2f);
   constexpr float kRingGrow = 16;  // the gold ring's width past its chip
-  const auto chipX = [&column, chip](int i) {
-    return column.width / 2 - 40 - chip / 2 - static_cast<float>(2 - i) * (chip + 20);
+  const auto chipX = [width, chip, captionAbove](std::size_t i) {
+    const float step = chip + 20;
+    if (captionAbove) return (static_cast<float>(i) - static_cast<float>(N - 1) / 2) * step;
+    return width / 2 - 40 - chip / 2 - static_cast<float>(N - 1 - i) * step;
   };
-  RowLabel(row, caption, chipX(0) - (chip + kRingGrow) / 2);
-  for (int i = 0; i < 3; ++i) {
+  const float chipY = captionAbove ? -size.y / 2 + 60 : 0.0f;
+  if (captionAbove) {
+    RowLabel(&row, caption, width / 2, size.y / 2 - 45, 60);
+  } else {
+    RowLabel(&row, caption, chipX(0) - (chip + kRingGrow) / 2);
+  }
+  for (std::size_t i = 0; i < N; ++i) {
     const float cx = chipX(i);
     Node* ring = nullptr;
-    if (!coverUnchosen) ring = widgets::Rounded(row, std::string("Mark") + std::to_string(i), {cx, 0},
-                                                {chip + kRingGrow, 100}, style::Gold(), 30);
-    Node* button = widgets::Rounded(row, std::string("Option") + std::to_string(i), {cx, 0}, {chip, 84},
-                                    style::Felt(), 24);
-    window_texts::Tag(widgets::Label(button, "Caption", labels[static_cast<std::size_t>(i)], {0, 0}, {chip, 84},
-                                     {style::kSmallSize, platform::Color::White(), true}));
-    button->AddComponent<UiButton>([choose, i] { choose(i); })->sound.buttonSoundType = storage::ButtonSoundType::None;
+    if (!coverUnchosen) ring = widgets::Rounded(&row, "Mark" + std::to_string(i), {cx, chipY}, {chip + kRingGrow, 100},
+                                                style::Gold(), 30);
+    Node* button = widgets::Rounded(&row, "Option" + std::to_string(i), {cx, chipY}, {chip, 84}, style::Felt(), 24);
+    platform::Text* text = widgets::Label(button, "Caption", labels[i].text, {0, 0}, {chip, 84},
+                                          {style::kSmallSize, platform::Color::White(), true});
+    // A number has no tag: it reads the same in every language.
+    if (*labels[i].tag != '\0') widgets::Localize(text, labels[i].tag);
+    const int choice = static_cast<int>(i);
+    button->AddComponent<UiButton>([choose, choice] { choose(choice); })->sound.buttonSoundType =
+        storage::ButtonSoundType::None;
     if (coverUnchosen) {
       ring = widgets::Rounded(button, "Mark", {0, 0}, {chip, 84}, style::Row().WithAlpha(0.6f), 24);
-      ring->SetTouchable(false);
     }
     if (ring) ring->SetTouchable(false);
-    marks[static_cast<std::size_t>(i)] = ring;
+    marks[i] = ring;
   }
   return marks;
 }
@@ -471,13 +538,28 @@ platform::Text* LanguageChip(Node* panel, Vec2 panelSize, std::function<void()> 
   return code;
 }
 
-void ButtonPair(Column& column, const std::string& name, const std::string& left, int leftColor,
-                std::function<void()> onLeft, const std::string& right, int rightColor,
-                std::function<void()> onRight) {
-  Node* row = column.Row(name, kButtonRow);
-  const float dx = std::min(250.0f, column.width / 4 + 10);
-  window_texts::Tag(widgets::Button(row, left, left, leftColor, {-dx, 0}, std::move(onLeft)));
-  if (!right.empty()) window_texts::Tag(widgets::Button(row, right, right, rightColor, {dx, 0}, std::move(onRight)));
+void ButtonPair(Node& row, const std::string& left, int leftColor, std::function<void()> onLeft,
+                const std::string& right, int rightColor, std::function<void()> onRight) {
+  const float dx = std::min(250.0f, row.Size().x / 4 + 10);
+  window_texts::Tag(widgets::Button(&row, left, left, leftColor, {-dx, 0}, std::move(onLeft)));
+  if (!right.empty()) window_texts::Tag(widgets::Button(&row, right, right, rightColor, {dx, 0}, std::move(onRight)));
+}
+
+// The page chips, numbered from 1, centred at the panel's foot; returns the gold ring of each.
+std::vector<Node*> Pager(Node* panel, Vec2 panelSize, std::size_t pages, const std::function<void(std::size_t)>& turn) {
+  constexpr Vec2 kChip{120, 84};
+  Node* pager = widgets::Box(panel, "Pager", {0, -panelSize.y / 2 + 30 + kPagerRow / 2}, {panelSize.x - 100, kPagerRow});
+  std::vector<Node*> rings;
+  for (std::size_t i = 0; i < pages; ++i) {
+    const float x = (static_cast<float>(i) - static_cast<float>(pages - 1) / 2) * (kChip.x + 40);
+    Node* ring = widgets::Rounded(pager, "Mark" + std::to_string(i), {x, 0}, {kChip.x + 16, kChip.y + 16}, style::Gold(), 30);
+    ring->SetTouchable(false);
+    Node* chip = widgets::Rounded(pager, "Chip" + std::to_string(i + 1), {x, 0}, kChip, style::Felt(), 24);
+    widgets::Label(chip, "Caption", std::to_string(i + 1), {0, 0}, kChip, {style::kSmallSize, platform::Color::White(), true});
+    chip->AddComponent<UiButton>([turn, i] { turn(i); })->sound.buttonSoundType = storage::ButtonSoundType::None;
+    rings.push_back(ring);
+  }
+  return rings;
 }
 
 }  // namespace
@@ -500,8 +582,27 @@ void SettingsScreen::ShowAgain() {
   InitVisualStyle();
 }
 
+std::size_t SettingsScreen::PageOf(std::string_view row) const {
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    if (pages_[i]->FindChild(std::string(row))) return i;
+  }
+  return pages_.size();
+}
+
+void SettingsScreen::ShowPage(std::size_t page) {
+  if (page >= pages_.size()) return;
+  if (page != page_) TryToPlayUp();
+  page_ = page;
+  ActivatePage();
+}
+
+void SettingsScreen::ActivatePage() {
+  for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i]->SetActive(i == page_);
+  for (std::size_t i = 0; i < pageMarks_.size(); ++i) pageMarks_[i]->SetActive(i == page_);
+}
+
 void SettingsScreen::BuildView(platform::Node& window, SettingsScreen& view) {
-  SettingsScreen* screen = &view;
+  SettingsScreen* s = &view;
   platform::World& world = *window.GetWorld();
   const Vec2 canvas = window.Size();
   const bool landscape = canvas.x > canvas.y;
@@ -510,43 +611,83 @@ void SettingsScreen::BuildView(platform::Node& window, SettingsScreen& view) {
   widgets::Backdrop(&window, world);
   Node* panel = widgets::Panel(&window, world, size, "SETTINGS");
   window_texts::TagTitle(panel);
-  widgets::CloseButton(panel, size, [screen] { screen->OnBack(); });
-  screen->languageCodeText = LanguageChip(panel, size, [screen] { screen->OnLanguage(); });
+  widgets::CloseButton(panel, size, [s] { s->OnBack(); });
+  s->languageCodeText = LanguageChip(panel, size, [s] { s->OnLanguage(); });
+
+  std::vector<RowPlan> rows;
+  s->switches_.assign(SettingsRow::All().size(), nullptr);
+  for (std::size_t i = 0; i < SettingsRow::All().size(); ++i) {
+    const SettingsRow& row = SettingsRow::All()[i];
+    rows.push_back({row.name, kSwitchRow, [s, i, &row](Node& node) {
+                      s->switches_[i] = SwitchRow(node, row.caption, [s, &row](const ToggleVis& toggle) { s->OnSwitch(row, toggle); });
+                    }});
+  }
+  rows.push_back({"MotionSpeed", kTallOptionRow, [s](Node& node) {
+                    using namespace window_texts;
+                    s->motionSpeedObj = OptionRow<4>(node, kMotionSpeed, {kMotionOff, kMotionFast, kMotionNormal, kMotionSlow},
+                                                     false, [s](int i) { s->OnMotionSpeed(kMotionSpeedValues[static_cast<std::size_t>(i)]); });
+                  }});
+  rows.push_back({"CardSlot", kOptionRow,
+                  [s](Node& node) {
+                    s->cardSlotObj = OptionRow<3>(node, window_texts::kFreeCells, {{{"", "1"}, {"", "2"}, {"", "4"}}}, true,
+                                                  [s](int i) { s->OnChangeCardSlot(kCardSlotValues[static_cast<std::size_t>(i)]); });
+                  },
+                  true});
+  rows.push_back({"Orientation", kOptionRow, [s](Node& node) {
+                    using namespace window_texts;
+                    s->orientationObj = OptionRow<3>(node, kOrientation, {kPortrait, kLandscape, hud_texts::kAuto}, false,
+                                                     [s](int i) { s->OnOrientation(kOrientationValues[static_cast<std::size_t>(i)]); });
+                    s->orientationSettingsPanel = &node;
+                  }});
+  rows.push_back({"Pictures", kPictureRow, [s](Node& node) {
+                    const float cell = (node.Size().x - 40) / 3;
+                    s->visualPlayBackgroundImage =
+                        Preview(&node, "Background", "Table", -(cell + 20), cell, [s] { s->OnVisualPlayBackground(); });
+                    s->visualCardBackImage = Preview(&node, "CardBack", "Card back", 0, cell, [s] { s->OnVisualCardBacksSet(); });
+                    s->visualCardFaceImage =
+                        Preview(&node, "CardFace", "Card faces", cell + 20, cell, [s] { s->OnVisualCardFacesSet(); });
+                  }});
+  rows.push_back({"ScoreButtons", kButtonRow,
+                  [s](Node& node) {
+                    ButtonPair(node, "Reset Score", 0, [s] { s->OnScoringReset(); }, "Statistics", 1, [s] { s->ShowStats(); });
+                  },
+                  false, true});
+  rows.push_back({"HelpButtons", kButtonRow, [s](Node& node) {
+                    ButtonPair(node, "Rules", 1, [s] { s->OnHowToPlay(); }, "Privacy Policy", 1, [s] { s->OnPrivacyPolicy(); });
+                  }});
+  rows.push_back({"LeaveButtons", kButtonRow, [s](Node& node) {
+                    ButtonPair(node, "Feedback", 1, [s] { s->OnContactUs(); }, "Back", 2, [s] { s->OnBack(); });
+                  }});
 
   const float top = size.y / 2 - style::kHeaderHeight - 30;
+  const float bottom = -size.y / 2 + 30;
+  const std::size_t columns = landscape ? 2 : 1;
   const float columnWidth = landscape ? (size.x - 150) / 2 : size.x - 100;
   const float gap = landscape ? kRowGap : kUprightRowGap;
-  Column first{panel, landscape ? -(columnWidth / 2 + 25) : 0.0f, columnWidth, top, gap};
-  Column second{panel, landscape ? columnWidth / 2 + 25 : 0.0f, columnWidth, top, gap};
-
-  SettingsScreen* s = screen;
-  s->switches_.clear();
-  for (const SettingsRow& row : SettingsRow::All()) {
-    s->switches_.push_back(SwitchRow(first, row.name, row.caption,
-                                     [s, &row](const ToggleVis& toggle) { s->OnSwitch(row, toggle); }));
+  std::vector<RowPlace> places = PlaceRows(rows, columns, top, bottom, gap, false);
+  std::size_t pageCount = places.empty() ? 1 : places.back().page + 1;
+  // More than one page: the chips to turn them take the panel's foot.
+  if (pageCount > 1) {
+    places = PlaceRows(rows, columns, top, bottom + kPagerRow + 10, gap, true);
+    pageCount = places.back().page + 1;
   }
 
-  Column& rest = landscape ? second : first;
-  s->cardSlotObj = OptionRow(rest, "CardSlot", window_texts::kFreeCells, {"1", "2", "4"}, true, [s](int i) {
-    s->OnChangeCardSlot(kCardSlotValues[static_cast<std::size_t>(i)]);
-  });
-  s->orientationObj = OptionRow(rest, "Orientation", window_texts::kOrientation, {"Portrait", "Landscape", "Auto"}, false,
-                                [s](int i) { s->OnOrientation(kOrientationValues[static_cast<std::size_t>(i)]); });
-  s->orientationSettingsPanel = rest.panel->Find("Orientation");
-
-  Node* pictures = rest.Row("Pictures", kPictureRow);
-  const float cell = (rest.width - 40) / 3;
-  s->visualPlayBackgroundImage =
-      Preview(pictures, "Background", "Table", -(cell + 20), cell, [s] { s->OnVisualPlayBackground(); });
-  s->visualCardBackImage = Preview(pictures, "CardBack", "Card back", 0, cell, [s] { s->OnVisualCardBacksSet(); });
-  s->visualCardFaceImage =
-      Preview(pictures, "CardFace", "Card faces", cell + 20, cell, [s] { s->OnVisualCardFacesSet(); });
-
-  ButtonPair(rest, "ScoreButtons", "Reset Score", 0, [s] { s->OnScoringReset(); }, "Statistics", 1,
-             [s] { s->ShowStats(); });
-  ButtonPair(rest, "HelpButtons", "Rules", 1, [s] { s->OnHowToPlay(); }, "Privacy Policy", 1,
-             [s] { s->OnPrivacyPolicy(); });
-  ButtonPair(rest, "LeaveButtons", "Feedback", 1, [s] { s->OnContactUs(); }, "Back", 2, [s] { s->OnBack(); });
+  s->pages_.clear();
+  for (std::size_t p = 0; p < pageCount; ++p) {
+    s->pages_.push_back(widgets::Box(panel, "Page" + std::to_string(p + 1), {0, 0}, size));
+    s->pages_.back()->SetTouchable(false);
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const RowPlace& at = places[i];
+    const float x = columns == 1 ? 0.0f : (at.column == 0 ? -(columnWidth / 2 + 25) : columnWidth / 2 + 25);
+    Node* row = widgets::Box(s->pages_[at.page], rows[i].name, {x, at.centreY}, {columnWidth, rows[i].height});
+    rows[i].fill(*row);
+  }
+  s->pageMarks_.clear();
+  if (pageCount > 1) s->pageMarks_ = Pager(panel, size, pageCount, [s](std::size_t page) { s->ShowPage(page); });
+  // A turned window keeps the page it showed, as far as it still has it.
+  s->page_ = std::min(s->page_, pageCount - 1);
+  s->ActivatePage();
 }
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/world/Behaviour.h"
+#include "storage/MotionSpeed.h"
 
 namespace platform {
 class Image;
@@ -31,9 +32,14 @@ class SettingsScreen : public platform::Behaviour {
   // The values the orientation options pass on, in the order of their marks (Portrait,
   // Landscape, Auto).
   static constexpr std::array<int, 3> kOrientationValues{1, 2, 0};
+  // The motion speeds in the order of their marks.
+  static constexpr std::array<storage::MotionSpeed, 4> kMotionSpeedValues{
+      storage::MotionSpeed::Off, storage::MotionSpeed::Fast, storage::MotionSpeed::Normal, storage::MotionSpeed::Slow};
 
   std::array<platform::Node*, 3> orientationObj{};
   std::array<platform::Node*, 3> cardSlotObj{};
+  // The gold ring of each motion speed, only the chosen one's shown.
+  std::array<platform::Node*, 4> motionSpeedObj{};
   platform::Image* visualPlayBackgroundImage = nullptr;
   platform::Image* visualCardBackImage = nullptr;
   platform::Image* visualCardFaceImage = nullptr;
@@ -47,12 +53,22 @@ class SettingsScreen : public platform::Behaviour {
   void InitVisualStyle();
   void ShowOrientationSet();
   void ShowCardSlot();
+  void ShowMotionSpeed();
   void ShowLanguageSet();
   // The switch of the row named so (SettingsRow::name); nullptr: no such row, or no view yet.
   ToggleVis* SwitchOf(std::string_view row) const;
 
+  // The rows take as many pages as the window's shape needs, one shown at a time.
+  std::size_t PageCount() const { return pages_.size(); }
+  std::size_t CurrentPage() const { return page_; }
+  // The page that holds the row named so; PageCount() when none does.
+  std::size_t PageOf(std::string_view row) const;
+  // What a page chip does.
+  void ShowPage(std::size_t page);
+
   void OnOrientation(int value);
   void OnChangeCardSlot(int value);
+  void OnMotionSpeed(storage::MotionSpeed speed);
   void OnOkChange();
   void OnCancelChange();
   void OnScoringReset();
@@ -104,8 +120,14 @@ class SettingsScreen : public platform::Behaviour {
   static void BuildView(platform::Node& window, SettingsScreen& screen);
   // Shows every option in a view built after the first.
   void ShowAgain();
+  // Shows the current page and marks its chip.
+  void ActivatePage();
   // One switch for each of SettingsRow::All(), in its order.
   std::vector<ToggleVis*> switches_;
+  std::vector<platform::Node*> pages_;
+  // The gold ring of each page chip; empty while one page holds every row.
+  std::vector<platform::Node*> pageMarks_;
+  std::size_t page_ = 0;
   bool started_ = false;
 };
 

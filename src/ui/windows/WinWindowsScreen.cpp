@@ -8,6 +8,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
 #include "platform/world/World.h"
+#include "storage/MotionSpeed.h"
 #include "table/ITableSaveData.h"
 #include "table/TableGeometry.h"
 #include "ui/PopUpManager.h"
@@ -22,6 +23,9 @@ namespace ui {
 namespace {
 
 constexpr float kLargeStar = 170.0f;
+// Each star grows in this long at Normal motion speed, the next one this much later.
+constexpr double kStarSeconds = 0.6;
+constexpr double kStarStagger = 0.08;
 constexpr float kClearOfStacks = 24.0f;
 
 }  // namespace
@@ -51,7 +55,10 @@ void WinWindowsScreen::Update() {
 }
 
 platform::Routine WinWindowsScreen::CloseLater() {
-  co_await platform::WaitForSeconds(kShowSeconds);
+  // Faster or slower with the player's motion speed; with motion off the window holds as long as
+  // at Normal, as it is there to be read.
+  const double scale = storage::ChosenMotionTimeScale();
+  co_await platform::WaitForSeconds(kShowSeconds * (scale > 0.0 ? scale : 1.0));
   isAnimating = false;
   if (PopUpManager* manager = PopUpManager::instance()) manager->Close();
 }
@@ -60,10 +67,15 @@ void WinWindowsScreen::PlayEffect() {
   if (!winEffect) return;
   platform::World& world = *GetWorld();
   winEffect->SetActive(true);
+  // With motion off the stars stand at once.
+  const double scale = storage::ChosenMotionTimeScale();
+  if (scale <= 0.0) return;
   for (const auto& child : winEffect->Children()) {
     const platform::Vec2 target = child->LocalScale();
     child->SetLocalScale(0.05f);
-    world.Tweens().Scale(*child, target, 0.6, platform::Ease::OutBack).SetDelay(0.08 * child->GetSiblingIndex());
+    world.Tweens()
+        .Scale(*child, target, kStarSeconds * scale, platform::Ease::OutBack)
+        .SetDelay(kStarStagger * scale * child->GetSiblingIndex());
   }
 }
 

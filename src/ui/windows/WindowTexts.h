@@ -33,6 +33,11 @@ inline constexpr TaggedText kRemindersQuestionText{
     "txtRemindersQuestionText", "Would you like a reminder each day\nwhen a new daily challenge is ready?"};
 inline constexpr TaggedText kRemindMe{"txtRemindMe", "Remind me"};
 inline constexpr TaggedText kWarnLosingMove{"txtWarnLosingMove", "Warn before a losing move"};
+inline constexpr TaggedText kMotionSpeed{"txtMotionSpeed", "Motion speed"};
+inline constexpr TaggedText kMotionOff{"txtMotionOff", "Off"};
+inline constexpr TaggedText kMotionFast{"txtMotionFast", "Fast"};
+inline constexpr TaggedText kMotionNormal{"txtMotionNormal", "Normal"};
+inline constexpr TaggedText kMotionSlow{"txtMotionSlow", "Slow"};
 inline constexpr TaggedText kFreeCells{"txtFreeCells", "Free cells"};
 inline constexpr TaggedText kOrientation{"txtOrientation", "Orientation"};
 inline constexpr TaggedText kPortrait{"txtPortrait", "Portrait"};
