@@ -57,9 +57,10 @@ const std::vector<Route>& Routes() {
       {"Tips", {"Manual", "Tips"}},
       {"Settings", {"Settings"}},
       {"Language", {"Settings", "Language"}},
-      {"CardBack", {"Settings", "CardBack"}},
-      {"CardFace", {"Settings", "CardFace"}},
-      {"Background", {"Settings", "Background"}},
+      // The pictures are on the settings' second page: its chip turns to it.
+      {"CardBack", {"Settings", "Chip2", "CardBack"}},
+      {"CardFace", {"Settings", "Chip2", "CardFace"}},
+      {"Background", {"Settings", "Chip2", "Background"}},
   };
   return routes;
 }
@@ -167,7 +168,9 @@ class KeyboardFocusBase : public GameFixture {
   void LeaveByEscape(const Route* route, const std::vector<std::string>& opened) {
     for (int i = 0; i < 6 && !Facing().empty(); ++i) {
       Press({Key::Escape});
-      const auto back = std::find(opened.begin(), opened.end(), Facing());
+      // The last press that left this layer in front (a page turned stays in the same window).
+      const auto last = std::find(opened.rbegin(), opened.rend(), Facing());
+      const auto back = last == opened.rend() ? opened.end() : std::prev(last.base());
       if (route && back != opened.end() && back + 1 != opened.end()) {
         const std::string& next = route->presses[static_cast<std::size_t>(back - opened.begin()) + 1];
         EXPECT_TRUE(Focused() && Named(*Focused(), next))
