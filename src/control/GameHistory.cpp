@@ -18,11 +18,8 @@ std::vector<GameRecord> GameHistory::Load() {
     std::optional<GameRecord> record;
     // A newer game's rows are its own: left in the store, unread.
     if (row.version > GameRecord::kVersion) continue;
-    if (row.version != GameRecord::kVersion) {
-      error = "version " + std::to_string(row.version) + " is no version of the record";
-    } else {
-      record = GameRecord::FromJson(row.record, error);
-    }
+    // An older version's rows read as they were written.
+    record = GameRecord::FromJson(row.record, error, row.version);
     if (record) {
       games.push_back(std::move(*record));
       continue;

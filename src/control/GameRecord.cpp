@@ -52,11 +52,52 @@ std::string GameRecord::ToJson() const {
       {"score", score},   {"result", kResults[static_cast<std::size_t>(result)]},
       {"ending", ending}, {"hints", hints},   {"solverPlayed", solverPlayed},
       {"moveList", moveList},
+      {"losingMove", losingMove ? nlohmann::json{{"move", losingMove->move.ToString()},
+                                                 {"card", losingMove->card},
+                                                 {"number", losingMove->number}}
+                                : nlohmann::json(nullptr)},
   };
   return json.dump();
 }
 
-std::optional<GameRecord> GameRecord::FromJson(const std::string& text, std::string& error) {
+namespace {
+
+// The losing move of a version 2 record: null, or the move as the play scripts write it, the
+// card moved and its place in the game's moves.
+bool TakeLosingMove(const nlohmann::json& json, std::optional<LosingMove>& losing, std::string& error) {
+  const auto it = json.find("losingMove");
+  if (it == json.end()) {
+    error = "no losingMove";
+    return false;
+  }
+  if (it->is_null()) return true;
+  LosingMove move;
+  std::string text;
+  if (!it->is_object()) {
+    error = "losingMove is not a move";
+    return false;
+  }
+  if (!Take(*it, "move", text, error) || !Take(*it, "card", move.card, error) || !Take(*it, "number", move.number, error)) {
+    error = "losingMove: " + error;
+    return false;
+  }
+  const auto parsed = solver::Move::Parse(text);
+  if (parsed) move.move = *parsed;
+  if (!parsed || !move.IsSound()) {
+    error = "losingMove is not a move of the game";
+    return false;
+  }
+  losing = move;
+  return true;
+}
+
+}  // namespace
+
+std::optional<GameRecord> GameRecord::FromJson(const std::string& text, std::string& error, int version) {
+  if (version < kOldestVersion || version > kVersion) {
+    error = "version " + std::to_string(version) + " is no version of the record";
+    return std::nullopt;
+  }
   const auto json = nlohmann::json::parse(text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
     error = "not a JSON object";
@@ -69,7 +110,8 @@ std::optional<GameRecord> GameRecord::FromJson(const std::string& text, std::str
       !Take(json, "seconds", record.seconds, error) || !Take(json, "moves", record.moves, error) ||
       !Take(json, "score", record.score, error) || !Take(json, "result", result, error) ||
       !Take(json, "ending", record.ending, error) || !Take(json, "hints", record.hints, error) ||
-      !Take(json, "solverPlayed", record.solverPlayed, error) || !Take(json, "moveList", record.moveList, error)) {
+      !Take(json, "solverPlayed", record.solverPlayed, error) || !Take(json, "moveList", record.moveList, error) ||
+      (version >= 2 && !TakeLosingMove(json, record.losingMove, error))) {
     return std::nullopt;
   }
   std::size_t kind = 0;

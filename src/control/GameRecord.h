@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "control/solve/LosingMove.h"
+
 namespace control {
 
 // One finished game as the history keeps it.
@@ -28,14 +30,18 @@ struct GameRecord {
   bool solverPlayed = false;
   // The table's saved move list, in its own form.
   std::string moveList;
+  // The move that turned the table from proved winnable to proved lost, when the game was lost so.
+  std::optional<LosingMove> losingMove;
 
   bool operator==(const GameRecord&) const = default;
 
-  // The stored form, version kVersion: one JSON object.
-  static constexpr int kVersion = 1;
+  // The stored form, version kVersion: one JSON object. Version 1 had no losing move.
+  static constexpr int kVersion = 2;
+  static constexpr int kOldestVersion = 1;
   std::string ToJson() const;
-  // Reads a record of version kVersion; nullopt with the reason for one that isn't whole and sound.
-  static std::optional<GameRecord> FromJson(const std::string& text, std::string& error);
+  // Reads a record of a version from kOldestVersion to kVersion; nullopt with the reason for one
+  // that isn't whole and sound.
+  static std::optional<GameRecord> FromJson(const std::string& text, std::string& error, int version = kVersion);
 };
 
 }  // namespace control

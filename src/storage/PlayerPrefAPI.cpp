@@ -223,6 +223,7 @@ void PlayerPrefAPI::SaveFreshGame(std::optional<int> deal) {
     SaveTimer(0);
     SaveScorePenalty(0);
     SaveRedo("");
+    SaveCoach("");
     // Not counted as played until its first action.
     SaveGameCounted(false);
   });
@@ -242,6 +243,8 @@ int PlayerPrefAPI::LoadScorePenalty() {
 }
 void PlayerPrefAPI::SaveRedo(const std::string& text) { Store().SetString(PrefKeys::RedoMoves, text); }
 std::string PlayerPrefAPI::LoadRedo() { return Store().GetString(PrefKeys::RedoMoves, ""); }
+void PlayerPrefAPI::SaveCoach(const std::string& text) { Store().SetString(PrefKeys::CoachMemory, text); }
+std::string PlayerPrefAPI::LoadCoach() { return Store().GetString(PrefKeys::CoachMemory, ""); }
 void PlayerPrefAPI::SaveGameCounted(bool counted) { Store().SetInt(PrefKeys::GameCounted, counted ? 1 : 0); }
 bool PlayerPrefAPI::IsGameCounted() { return Store().GetInt(PrefKeys::GameCounted, 0) == 1; }
 
@@ -254,6 +257,7 @@ void PlayerPrefAPI::ClaimCounters(const std::string& game) {
       SaveScorePenalty(0);
       SaveGameCounted(false);
       SaveRedo("");
+      SaveCoach("");
     }
     Store().SetString(PrefKeys::CountersGame, game);
   });

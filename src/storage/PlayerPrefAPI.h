@@ -72,6 +72,8 @@ class PlayerPrefAPI {
   // The redo list of the game in progress, as RedoList writes it; empty when there is none.
   static void SaveRedo(const std::string& text);
   static std::string LoadRedo();
+  static void SaveCoach(const std::string& text);
+  static std::string LoadCoach();
   static void SaveGameCounted(bool counted);
   static bool IsGameCounted();
   // The move counter, clock, score penalty and counted mark are one set of keys for the classic

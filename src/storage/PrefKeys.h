@@ -29,6 +29,9 @@ inline constexpr const char* CountersGame = "CountersGame";
 // The moves undone in the game in progress that redo can play again, with the game and the move
 // list they follow (RedoList's text). Absent in older stores, which so resume with nothing to redo.
 inline constexpr const char* RedoMoves = "RedoMoves";
+// What the coach knows of the game in progress: the move that lost it and the positions proved
+// winnable (CoachMemory's text). Absent in older stores, which so resume knowing neither.
+inline constexpr const char* CoachMemory = "CoachMemory";
 inline constexpr const char* Name = "Name";
 inline constexpr const char* StartCallendarDate = "StartCallendarDate";
 inline constexpr const char* StatsGame = "StatsGame";

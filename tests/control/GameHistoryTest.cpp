@@ -26,6 +26,15 @@ GameRecord Sample() {
   return record;
 }
 
+// A lost game by the move that lost it: a run of two from column 5 to a free cell, move 13.
+GameRecord LostByMove() {
+  GameRecord record = Sample();
+  record.result = GameRecord::Result::Lost;
+  record.ending = "restart";
+  record.losingMove = LosingMove{*solver::Move::Parse("5 8 2"), 23, 13};
+  return record;
+}
+
 TEST(GameRecord, ReadsBackWhatItWrites) {
   for (const auto result : {GameRecord::Result::Won, GameRecord::Result::Lost, GameRecord::Result::Solved}) {
     GameRecord record = Sample();
@@ -35,6 +44,28 @@ TEST(GameRecord, ReadsBackWhatItWrites) {
     ASSERT_TRUE(read.has_value()) << error;
     EXPECT_EQ(*read, record);
   }
+  std::string error;
+  const auto lost = GameRecord::FromJson(LostByMove().ToJson(), error);
+  ASSERT_TRUE(lost.has_value()) << error;
+  EXPECT_EQ(*lost, LostByMove());
+}
+
+// A record of the first version, as the game wrote it before the losing move was kept, reads with
+// none; the second version must say whether there was one.
+TEST(GameRecord, AFirstVersionRecordReadsWithoutALosingMove) {
+  const std::string first =
+      R"({"daily":"","deal":617,"ending":"restart","freeCells":4,"hints":0,"moveList":"24+-200+28*","moves":3,)"
+      R"("playedAt":1799000000,"result":"lost","score":5,"seconds":12,"solverPlayed":false})";
+  std::string error;
+  const auto read = GameRecord::FromJson(first, error, 1);
+  ASSERT_TRUE(read.has_value()) << error;
+  EXPECT_EQ(read->deal, 617);
+  EXPECT_EQ(read->moves, 3);
+  EXPECT_FALSE(read->losingMove.has_value());
+  EXPECT_FALSE(GameRecord::FromJson(first, error).has_value());
+  EXPECT_EQ(error, "no losingMove");
+  EXPECT_FALSE(GameRecord::FromJson(first, error, 0).has_value());
+  EXPECT_FALSE(GameRecord::FromJson(first, error, GameRecord::kVersion + 1).has_value());
 }
 
 // Each field the reader checks, damaged in turn: the row is refused with the reason.
@@ -61,6 +92,12 @@ TEST(GameRecord, RefusesADamagedRecordNamingWhy) {
       {with("\"moves\":98", "\"moves\":-1"), "a count out of range"},
       {with("\"freeCells\":3", "\"freeCells\":9"), "a count out of range"},
       {with("\"ending\":\"solver\"", "\"ending\":\"" + std::string(40, 'x') + "\""), "longer than any game writes"},
+      {with("\"losingMove\":null", "\"losingMove\":\"5 8 2\""), "losingMove is not a move"},
+      {with("\"losingMove\":null", "\"losingMove\":{\"move\":\"5 8 2\",\"card\":23}"), "losingMove: no number"},
+      {with("\"losingMove\":null", "\"losingMove\":{\"move\":\"5 5 2\",\"card\":23,\"number\":13}"),
+       "losingMove is not a move of the game"},
+      {with("\"losingMove\":null", "\"losingMove\":{\"move\":\"5 8 2\",\"card\":53,\"number\":13}"),
+       "losingMove is not a move of the game"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -89,6 +126,7 @@ TEST(GameHistory, KeepsGamesOldestFirstAndSetsDamagedRowsAside) {
   EXPECT_EQ(games[1], last);
   ASSERT_EQ(store.SetAsideRows().size(), 2u);
   EXPECT_EQ(store.SetAsideRows()[0].first.record, "{not json");
+  EXPECT_EQ(store.SetAsideRows()[1].second, "version 0 is no version of the record");
   EXPECT_EQ(store.SetAsideRows()[0].second, "not a JSON object");
   EXPECT_EQ(store.History().size(), 3u);
   // Set aside once: a second load finds nothing more to move.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "control/GameHistory.h"
 #include "control/ManagerLogic.h"
 #include "control/stage/StageManager.h"
 #include "game/driver/GameDriver.h"
@@ -13,6 +14,7 @@
 #include "platform/scene/Text.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "storage/GameSettings.h"
+#include "storage/PlayerPrefAPI.h"
 #include "ui/hud/HUDController.h"
 #include "ui/hud/HUDTexts.h"
 #include "ui/windows/DialogWindowScreen.h"
@@ -56,6 +58,11 @@ class LosingMoveTest : public GameFixture {
     driver->Settle();
   }
   int Moves() const { return Stage().managerLogic->moves; }
+  // The cards as the report lists them.
+  std::string Cards() const {
+    const std::string report = driver->Report();
+    return report.substr(0, report.find("moves:"));
+  }
 };
 
 // The losing move is remembered, reported, named in words and shown for two seconds on a press
@@ -117,6 +124,51 @@ TEST_F(LosingMoveTest, BackToWinnableUndoesToTheLastWinnableTableAndPaysEachUndo
   // The undone moves wait for redo.
   driver->Redo();
   EXPECT_EQ(Stage().executor.executedCommands.size(), std::size(kOpening) + 1);
+}
+
+// Played on past the loss, Back to winnable undoes every move since the last winnable table in one
+// press, each paid as an undo. Quit and resumed, the game still knows the move that lost it and
+// the way back; and a game lost so keeps the losing move in its history.
+TEST_F(LosingMoveTest, TheLosingMoveAndTheWayBackOutliveQuittingAndResuming) {
+  Open(kDeal);
+  for (const char* text : kOpening) PlayText(text);
+  ASSERT_EQ(WaitForVerdict(), Winnability::Winnable);
+  const std::string winnable = Cards();
+  PlayText(kLosingMove);
+  ASSERT_EQ(WaitForVerdict(), Winnability::LostByMove);
+  // The queen of clubs to a free cell, the six of spades onto the seven of hearts: lost still.
+  PlayText("6 d 1");
+  PlayText("1 6 1");
+  ASSERT_EQ(WaitForVerdict(), Winnability::Lost);
+  EXPECT_EQ(ReportLine("losing move"), "losing move: 5 c 1 (move 13)");
+  driver->Quit();
+  Close();
+
+  Open();
+  ASSERT_EQ(Moves(), 15);
+  ASSERT_EQ(WaitForVerdict(), Winnability::Lost);
+  EXPECT_EQ(ReportLine("losing move"), "losing move: 5 c 1 (move 13)");
+  Key(platform::Key::L);
+  EXPECT_TRUE(GhostShown());
+  EXPECT_EQ(Notice(), "The game was lost by moving 4\u2665 from column 5 to a free cell, move 13.");
+
+  const int score = Stage().managerLogic->score;
+  Key(platform::Key::L, true);
+  EXPECT_EQ(Cards(), winnable) << "back to before the losing move";
+  EXPECT_EQ(Moves(), 18) << "three undos, each counted";
+  EXPECT_LT(Stage().managerLogic->score, score) << "each undo paid";
+  EXPECT_EQ(WaitForVerdict(), Winnability::Winnable);
+  EXPECT_EQ(ReportLine("losing move"), "losing move: none");
+
+  // Lost again and left by a restart: the history names the move.
+  PlayText(kLosingMove);
+  ASSERT_EQ(WaitForVerdict(), Winnability::LostByMove);
+  driver->Restart();
+  const auto games = control::GameHistory(storage::PlayerPrefAPI::Store()).Load();
+  ASSERT_FALSE(games.empty());
+  ASSERT_TRUE(games.back().losingMove.has_value());
+  EXPECT_EQ(games.back().losingMove->Report(), "5 c 1 (move 13)");
+  EXPECT_EQ(ui::hud_texts::MoveWords(*games.back().losingMove), "moving 4\u2665 from column 5 to a free cell, move 13");
 }
 
 // A deal lost from its start has no losing move and no winnable table to go back to: both say so.

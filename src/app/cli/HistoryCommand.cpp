@@ -22,6 +22,7 @@ std::string Line(const control::GameRecord& game) {
   line += " moves: " + std::to_string(game.moves) + " time: " + std::to_string(game.seconds) +
           " score: " + std::to_string(game.score) + " hints: " + std::to_string(game.hints) +
           " cells: " + std::to_string(game.freeCells) + " solver: " + (game.solverPlayed ? "yes" : "no");
+  if (game.losingMove) line += " losing move: " + game.losingMove->Report();
   return line;
 }
 

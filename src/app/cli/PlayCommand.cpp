@@ -158,7 +158,11 @@ bool RunLine(game::GameDriver& driver, const game::ScriptLine& line, std::string
     case Kind::Rewind: driver.Rewind(); return true;
     case Kind::Hint: driver.Hint(); return true;
     case Kind::Restart: driver.Restart(); return true;
-    case Kind::Wait: driver.Wait(line.seconds); return true;
+    case Kind::Wait:
+      // Seconds at the table are time enough for the check of the table in progress to answer.
+      driver.LetCheckAnswer();
+      driver.Wait(line.seconds);
+      return true;
     case Kind::Tap: return driver.Tap(line.place, &error, line.tapCount);
     case Kind::Move: return driver.Drag(line.move, &error);
     case Kind::Solve: return driver.SolveFromHere(&error);

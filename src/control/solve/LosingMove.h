@@ -15,6 +15,8 @@ struct LosingMove {
   int number = 0;
 
   bool operator==(const LosingMove&) const = default;
+  // A move a player could have made: between two places, from a pile, of a card that is one.
+  bool IsSound() const;
 
   // The HUD words it ("moving 7♥ from column 3 to a free cell, move 23") in the player's language;
   // this is the machine's form: "SRC DST COUNT (move K)", as the play scripts write moves.

@@ -197,6 +197,7 @@ void StageManager::ForgetVerdicts() {
   lastMove_.reset();
   losingMove_.reset();
   winnableDepths_.clear();
+  SaveCoach();
 }
 
 // ---------------------------------------------------------------- new game
@@ -359,7 +360,9 @@ bool StageManager::CanContinueGame() const {
 void StageManager::ResetActivity() {
   executor.Reset();
   redo_.Clear();
-  ForgetVerdicts();
+  // The verdicts go with the next deal's set-up, once the game's end has been kept with its
+  // losing move.
+  HideLosingMove();
   if (commandUpdater) commandUpdater->Reset();
   StopSolution();
   if (viewer) viewer->UnblinkAll();
@@ -410,6 +413,7 @@ void StageManager::ReplayEnded(std::optional<std::size_t> endedEarlyAfter) {
     ClearRedo();
   } else {
     ResumeRedo();
+    ResumeCoach();
   }
   if (endedEarlyAfter) {
     // The counters are those of the moves on the table: each replayed record was one move. With

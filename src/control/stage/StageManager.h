@@ -332,6 +332,9 @@ class StageManager : public platform::Behaviour,
   void AskAboutLosingMove(int id, int dest, int parent_id);
   // A new deal or a restart: no verdict of the old table says anything of the new one.
   void ForgetVerdicts();
+  // The losing move and the winnable positions kept with the saved game, and taken back on resume.
+  void SaveCoach();
+  void ResumeCoach();
   void StartSolution();
   void StopSolution();
   void OnSolutionPlayed();
@@ -376,10 +379,12 @@ class StageManager : public platform::Behaviour,
   // The card and place ShowLosingMove has on the table, and the routine that takes it away.
   std::optional<std::pair<int, solver::Place>> shownLosingMove_;
   platform::RoutineId losingMoveRoutine_{};
-  // The undo depths (moves in the history) of the positions the check proved winnable, lowest
-  // first; a depth above the history's is dropped as the undo passes it.
+  // The positions the check proved winnable by their number of saved moves, lowest first; one
+  // past the table's is dropped as the undo passes it.
   std::vector<std::size_t> winnableDepths_;
   std::size_t observedDepth_ = 0;
+  // The coach's memory as last stored.
+  std::string savedCoach_;
 };
 
 }  // namespace control

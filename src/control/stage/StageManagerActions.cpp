@@ -280,9 +280,10 @@ void StageManager::OnUndoPressed() {
     SaveRedo();
   });
   // The positions proved winnable above the history no longer lie behind the table.
-  while (!winnableDepths_.empty() && winnableDepths_.back() > executor.executedCommands.size()) {
+  while (!winnableDepths_.empty() && winnableDepths_.back() > links_.table->RecordedMoves().size()) {
     winnableDepths_.pop_back();
   }
+  SaveCoach();
   // An offer or a completion waiting for the table as it was before the undo must not run.
   CancelPending();
   if (!solitaire->IsCommunityHasAllOpenCard() && hud) hud->VisibleButtonComplete(false);

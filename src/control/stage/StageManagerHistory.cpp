@@ -42,6 +42,7 @@ std::optional<GameRecord> StageManager::KeepInHistory(GameRecord record, GameRec
   record.score = managerLogic->score;
   record.hints = hintsUsed_;
   record.solverPlayed = solutionPlaying_ || result == GameRecord::Result::Solved;
+  record.losingMove = losingMove_;
   GameHistory(storage::PlayerPrefAPI::Store()).Append(record);
   return record;
 }

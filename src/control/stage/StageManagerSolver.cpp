@@ -6,6 +6,7 @@
 #include "control/commands/CommandBuilder.h"
 #include "control/commands/CommandListUpdater.h"
 #include "control/commands/ContractCommandConverter.h"
+#include "control/solve/CoachMemory.h"
 #include "control/solve/TablePosition.h"
 #include "control/solve/WinnabilityWatch.h"
 #include "control/stage/IStageHUD.h"
@@ -49,7 +50,7 @@ void StageManager::ObserveTable() {
   }
   if (const auto now = TablePosition::Read(*links_.piles)) {
     watch_->Observe(*now, playerMoved_);
-    observedDepth_ = executor.executedCommands.size();
+    observedDepth_ = links_.table->RecordedMoves().size();
     playerMoved_ = false;
     tableChanged_ = false;
   }
@@ -65,8 +66,8 @@ Winnability StageManager::GetWinnability() const { return watch_->State(); }
 
 void StageManager::FollowVerdict() {
   if (tableChanged_) return;
-  const std::size_t recorded = links_.table->RecordedMoves().size();
-  if (losingMove_ && recorded < static_cast<std::size_t>(losingMove_->number)) losingMove_.reset();
+  const CoachMemory before{losingMove_, winnableDepths_};
+  if (losingMove_ && observedDepth_ < static_cast<std::size_t>(losingMove_->number)) losingMove_.reset();
   switch (watch_->State()) {
     case Winnability::Winnable:
       losingMove_.reset();
@@ -78,6 +79,22 @@ void StageManager::FollowVerdict() {
     default:
       break;
   }
+  if (before != CoachMemory{losingMove_, winnableDepths_}) SaveCoach();
+}
+
+void StageManager::SaveCoach() {
+  const std::string text = CoachMemory{losingMove_, winnableDepths_}.ToText(CountersGame(), links_.table->RecordedMoves());
+  if (text == savedCoach_) return;
+  savedCoach_ = text;
+  storage::PlayerPrefAPI::SaveCoach(text);
+}
+
+void StageManager::ResumeCoach() {
+  const CoachMemory memory =
+      CoachMemory::FromText(storage::PlayerPrefAPI::LoadCoach(), CountersGame(), links_.table->RecordedMoves());
+  losingMove_ = memory.losingMove;
+  winnableDepths_ = memory.winnable;
+  savedCoach_ = memory.ToText(CountersGame(), links_.table->RecordedMoves());
 }
 
 void StageManager::RememberMove(int id, int dest) {
@@ -140,14 +157,16 @@ void StageManager::HideLosingMove() {
 
 void StageManager::BackToWinnable() {
   if (solutionPlaying_ || !solitaire) return;
-  const std::size_t depth = executor.executedCommands.size();
+  const std::size_t depth = links_.table->RecordedMoves().size();
   while (!winnableDepths_.empty() && winnableDepths_.back() > depth) winnableDepths_.pop_back();
   const Winnability state = tableChanged_ ? Winnability::Checking : watch_->State();
   if (state == Winnability::Winnable) {
     if (hud) hud->ShowMessage(StageMessage::StillWinnable);
     return;
   }
-  if (state == Winnability::Checking) {
+  // A table played on from one a move lost is lost too: no need to wait for its check.
+  const bool pastLosingMove = losingMove_ && depth >= static_cast<std::size_t>(losingMove_->number);
+  if (state == Winnability::Checking && !pastLosingMove) {
     if (hud) hud->ShowMessage(StageMessage::CheckPending);
     return;
   }
@@ -159,11 +178,12 @@ void StageManager::BackToWinnable() {
     if (hud) hud->ShowMessage(StageMessage::NoEarlierWinnable);
     return;
   }
-  // Each step back is an undo, paid as one; only the last glides.
-  while (executor.executedCommands.size() > *target) {
-    const std::size_t before = executor.executedCommands.size();
+  // Each step back is an undo, paid as one; only the last glides. The positions are counted in
+  // saved moves, which a resumed game has too.
+  while (links_.table->RecordedMoves().size() > *target) {
+    const std::size_t before = links_.table->RecordedMoves().size();
     OnUndoPressed();
-    if (executor.executedCommands.size() >= before) break;
+    if (links_.table->RecordedMoves().size() >= before) break;
   }
 }
 

@@ -292,6 +292,8 @@ bool GameDriver::WaitForVerdict(double limitSeconds) {
   return false;
 }
 
+void GameDriver::LetCheckAnswer() { app_.Stage().Watch().Checker().WaitIdle(std::chrono::seconds(60)); }
+
 bool GameDriver::SolveFromHere(std::string* error) {
   control::StageManager& stage = app_.Stage();
   if (!WaitForVerdict()) {

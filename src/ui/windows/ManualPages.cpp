@@ -32,6 +32,7 @@ const std::vector<ManualPage>& ManualPages::All() {
        "- Ctrl+Y or Ctrl+Shift+Z: redo\n"
        "- L or a press on the LOST mark: show the move that lost the game\n"
        "- Ctrl+L or Rewind: back to the last winnable position\n"
+       "- Settings, Warn before a losing move: the game asks before a move that would lose a winnable game\n"
        "- F2 or Ctrl+N: new game of the current difficulty\n"
        "- Ctrl+R: restart this game\n"
        "- M: card waterfall\n"

@@ -77,6 +77,46 @@ TEST(PlayCommand, RedoAndRewindPlayAsTheHudDoes) {
   EXPECT_EQ(ReportLine(played.out, "losing move:"), "losing move: none");
 }
 
+// Deal 1's opening of a win, then the move that loses it (column 5's four of hearts to a free cell).
+const std::string kWinnableOpening = "8 a 1\n8 7 1\n5 7 1\n8 5 1\n5 2 2\n4 2 1\n3 8 1\n6 b 1\n6 c 1\n6 h 1\nc h 1\n6 h 1\n";
+
+std::string Cards(const std::string& report) { return report.substr(0, report.find("moves:")); }
+
+// Each run a process of its own on one data folder: what was undone is redone after a resume, the
+// move that lost the game is still known and rewind goes back to before it (paying its undos), and
+// a game lost so and restarted keeps the move in the history.
+TEST(PlayCommand, RedoTheLosingMoveAndRewindOutliveQuittingAndResuming) {
+  const auto folder = test_support::FreshTestFolder("cli-coach");
+  const std::vector<std::string> data{"--data-dir", folder.string()};
+  const std::string winnable = Cards(PlayScript("1", kWinnableOpening).out);
+  // The checks answer within the waits; past the loss the queen of clubs goes to a free cell and
+  // the six of spades onto the seven of hearts, which is undone before quitting.
+  const CliResult first = PlayScript("1", kWinnableOpening + "wait 1\n5 c 1\nwait 1\n6 d 1\n1 6 1\nundo\nquit\n", data);
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(ReportLine(first.out, "losing move:"), "losing move: 5 c 1 (move 13)");
+  EXPECT_EQ(ReportLine(first.out, "6:"), "6: 7H");
+
+  const CliResult redone = PlayScript("--resume", "redo\nquit\n", data);
+  ASSERT_EQ(redone.status, 0) << redone.err;
+  EXPECT_EQ(ReportLine(redone.out, "6:"), "6: 7H 6S");
+  EXPECT_EQ(ReportLine(redone.out, "moves:"), "moves: 17");
+  EXPECT_EQ(ReportLine(redone.out, "losing move:"), "losing move: 5 c 1 (move 13)");
+
+  const CliResult rewound = PlayScript("--resume", "rewind\nwait 1\nquit\n", data);
+  ASSERT_EQ(rewound.status, 0) << rewound.err;
+  EXPECT_EQ(Cards(rewound.out), winnable);
+  EXPECT_EQ(ReportLine(rewound.out, "moves:"), "moves: 20") << "three undos, each counted";
+  EXPECT_LT(std::stoi(ReportLine(rewound.out, "score:").substr(7)), std::stoi(ReportLine(redone.out, "score:").substr(7)));
+  EXPECT_EQ(ReportLine(rewound.out, "winnable:"), "winnable: yes");
+  EXPECT_EQ(ReportLine(rewound.out, "losing move:"), "losing move: none");
+
+  const CliResult restarted = PlayScript("--resume", "5 c 1\nwait 1\nrestart\nquit\n", data);
+  ASSERT_EQ(restarted.status, 0) << restarted.err;
+  const CliResult history = RunCli({"history", "--data-dir", folder.string()});
+  ASSERT_EQ(history.status, 0) << history.err;
+  EXPECT_NE(history.out.find(" losing move: 5 c 1 (move 13)\n"), std::string::npos) << history.out;
+}
+
 TEST(PlayCommand, WithoutMovesReportsTheDeal) {
   const CliResult played = PlayScript("1", "# nothing but a comment\n\n");
   EXPECT_EQ(played.status, 0);

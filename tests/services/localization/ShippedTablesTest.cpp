@@ -115,7 +115,7 @@ TEST(ShippedTablesTest, TheControlsPageNamesEveryKeyOfTheGame) {
     ASSERT_TRUE(page);
     ASSERT_TRUE(space.contains(language.languageCode));
     for (const std::string& key : {std::string("1-8"), std::string("A-D"), std::string("Q, W, E, R"), std::string("H"),
-                                   std::string("+Z"), std::string("F2"), std::string("\n- M"),
+                                   std::string("+Z"), std::string("F2"), std::string("\n- M"), std::string("\n- L "), std::string("+L "),
                                    space.at(language.languageCode)}) {
       EXPECT_NE(page->find(key), std::string::npos) << "no " << key << " in\n" << *page;
     }
