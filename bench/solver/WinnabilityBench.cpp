@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "control/solve/LosingMoveWarning.h"
+#include "platform/HeapRelease.h"
 #include "solver/AutoPlay.h"
 #include "solver/MoveGenerator.h"
 #include "solver/Solver.h"
@@ -51,7 +52,11 @@ double Percentile(std::vector<double> values, double share) {
 
 enum class Source { RandomGame, Solution };
 
-void CheckMidGame(benchmark::State& state, Source source, int randomMoves = 0) {
+// Rested: before each check the solver has let its memory go, as the game's does when the table
+// is left alone, so the check pays for building its tables again.
+enum class Memory { Kept, Rested };
+
+void CheckMidGame(benchmark::State& state, Source source, int randomMoves = 0, Memory memory = Memory::Kept) {
   const int deals = DealCount();
   solver::Solver prepare;
   std::vector<solver::Position> positions;
@@ -66,6 +71,10 @@ void CheckMidGame(benchmark::State& state, Source source, int randomMoves = 0) {
     std::vector<double> ms;
     long winnable = 0, lost = 0, unknown = 0;
     for (const auto& p : positions) {
+      if (memory == Memory::Rested) {
+        solver.ReleaseMemory();
+        platform::ReleaseFreeHeap();
+      }
       const auto start = std::chrono::steady_clock::now();
       const auto result = solver.Solve(p, options);
       ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -91,8 +100,12 @@ void BM_WinnabilityCheckRandomGames(benchmark::State& state) {
   CheckMidGame(state, Source::RandomGame, static_cast<int>(state.range(0)));
 }
 void BM_WinnabilityCheckWinningGames(benchmark::State& state) { CheckMidGame(state, Source::Solution); }
+void BM_WinnabilityCheckAfterRest(benchmark::State& state) {
+  CheckMidGame(state, Source::RandomGame, static_cast<int>(state.range(0)), Memory::Rested);
+}
 BENCHMARK(BM_WinnabilityCheckRandomGames)->Arg(5)->Arg(10)->Arg(20)->Arg(30)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_WinnabilityCheckWinningGames)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_WinnabilityCheckAfterRest)->Arg(20)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The warning before a losing move: on tables of random games that the in-game check proves
 // winnable, every legal move is tried, and the time from the move to the warning's decision is

@@ -26,6 +26,11 @@ std::string_view OutcomeName(Outcome outcome) {
 Solver::Solver() : search_(std::make_unique<Search>()), quickSearch_(std::make_unique<QuickSearch>()) {}
 Solver::~Solver() = default;
 
+void Solver::ReleaseMemory() {
+  search_ = std::make_unique<Search>();
+  quickSearch_ = std::make_unique<QuickSearch>();
+}
+
 namespace {
 
 // Searches that get stuck on different deals: most deals that drown one fall quickly to another.

@@ -44,6 +44,9 @@ class Solver {
 
   SolveResult Solve(const Position& start, const SolverOptions& options = {});
   SolveResult SolveDeal(int dealNumber, const SolverOptions& options = {});
+  // Lets go of the tables the searches kept (tens of megabytes after a hard position); the next
+  // search builds them again.
+  void ReleaseMemory();
 
  private:
   Search::Result RunPortfolio(const Position& start, int freeCells, std::size_t maxStates, bool restarts,

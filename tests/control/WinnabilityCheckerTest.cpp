@@ -93,5 +93,40 @@ TEST(WinnabilityChecker, AWorkLimitReachedIsUnknownNotLost) {
   EXPECT_EQ(answer->outcome, solver::Outcome::GaveUp);
 }
 
+bool ReleasedWithin(WinnabilityChecker& checker, std::size_t count, std::chrono::seconds limit) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (checker.MemoryReleases() < count) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
+}
+
+// A checker left alone gives its search's memory back, and a check after that searches afresh
+// with the right answer.
+TEST(WinnabilityChecker, AQuietCheckerLetsGoOfItsMemoryAndStillAnswersAfter) {
+  WinnabilityChecker checker(WinnabilityChecker::kInGameStates, WinnabilityChecker::Worker::Running, 0ms);
+  checker.Check(solver::Position::FromDealNumber(1), 4);
+  ASSERT_TRUE(AnswerOf(checker).has_value());
+  ASSERT_TRUE(ReleasedWithin(checker, 1, 60s));
+  const auto start = solver::Position::FromDealNumber(3);
+  const auto ticket = checker.Check(start, 4);
+  const auto answer = AnswerOf(checker);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->ticket, ticket);
+  EXPECT_TRUE(solver::Replay::Verify(start, 4, answer->line));
+  EXPECT_TRUE(ReleasedWithin(checker, 2, 60s));
+}
+
+// Moves come quicker than the keeping time: the tables stay for the next check.
+TEST(WinnabilityChecker, ChecksInQuickSuccessionKeepTheMemory) {
+  WinnabilityChecker checker(WinnabilityChecker::kInGameStates, WinnabilityChecker::Worker::Running, 1h);
+  for (int deal : {1, 2, 3}) {
+    checker.Check(solver::Position::FromDealNumber(deal), 4);
+    ASSERT_TRUE(AnswerOf(checker).has_value());
+  }
+  EXPECT_EQ(checker.MemoryReleases(), 0u);
+}
+
 }  // namespace
 }  // namespace control

@@ -7,9 +7,11 @@
 
 #include "app/game/Application.h"
 #include "app/game/Options.h"
+#include "platform/HeapRelease.h"
 
 int main(int argc, char** argv) {
   SDL_SetMainReady();
+  platform::MapLargeBlocksApart();
   const auto parsed = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::cerr << "freecell: " << parsed.error << " (try --help)\n";

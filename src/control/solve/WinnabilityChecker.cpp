@@ -1,11 +1,12 @@
 #include "control/solve/WinnabilityChecker.h"
 
+#include "platform/HeapRelease.h"
 #include "solver/Solver.h"
 
 namespace control {
 
-WinnabilityChecker::WinnabilityChecker(std::size_t maxStates, Worker worker)
-    : maxStates_(maxStates), started_(worker == Worker::Running), worker_([this] { Run(); }) {}
+WinnabilityChecker::WinnabilityChecker(std::size_t maxStates, Worker worker, std::chrono::milliseconds keepMemory)
+    : maxStates_(maxStates), keepMemory_(keepMemory), started_(worker == Worker::Running), worker_([this] { Run(); }) {}
 
 void WinnabilityChecker::Start() {
   {
@@ -58,6 +59,11 @@ std::optional<WinnabilityChecker::Answer> WinnabilityChecker::Take() {
   return out;
 }
 
+std::size_t WinnabilityChecker::MemoryReleases() {
+  std::lock_guard lock(mutex_);
+  return releases_;
+}
+
 bool WinnabilityChecker::WaitIdle(std::chrono::milliseconds limit) {
   std::unique_lock lock(mutex_);
   return idle_.wait_for(lock, limit, [this] { return !busy_ && !pending_; });
@@ -66,9 +72,22 @@ bool WinnabilityChecker::WaitIdle(std::chrono::milliseconds limit) {
 void WinnabilityChecker::Run() {
   // The solver keeps its memory from check to check; it lives and dies on this thread.
   solver::Solver solver;
+  bool holding = false;  // the solver keeps the tables of a search since
+  const auto due = [this] { return quit_ || (started_ && pending_.has_value()); };
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return quit_ || (started_ && pending_.has_value()); });
+    if (holding && !wake_.wait_for(lock, keepMemory_, due)) {
+      // A quiet table: the memory goes back to the system until the next move.
+      lock.unlock();
+      solver.ReleaseMemory();
+      platform::ReleaseFreeHeap();
+      lock.lock();
+      holding = false;
+      ++releases_;
+      idle_.notify_all();
+      continue;
+    }
+    wake_.wait(lock, due);
     if (quit_) return;
     const Request request = std::move(*pending_);
     pending_.reset();
@@ -84,6 +103,7 @@ void WinnabilityChecker::Run() {
 
     lock.lock();
     busy_ = false;
+    holding = true;
     // A newer check or a cancel since then makes this answer stale.
     if (request.ticket == lastTicket_) answer_ = Answer{request.ticket, result.outcome, std::move(result.moves)};
     if (!pending_) idle_.notify_all();

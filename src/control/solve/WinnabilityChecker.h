@@ -24,6 +24,9 @@ class WinnabilityChecker {
  public:
   // The in-game work limit in stored positions.
   static constexpr std::size_t kInGameStates = solver::kInGameCheckStates;
+  // A search's tables are kept this long for the next check (moves come quicker than this in
+  // play and in a solution played out), then given back to the system.
+  static constexpr std::chrono::milliseconds kKeepMemory{1500};
 
   struct Answer {
     std::uint64_t ticket = 0;
@@ -35,7 +38,8 @@ class WinnabilityChecker {
   // Held, the worker takes no check until Start: a test can then act while a check still waits.
   enum class Worker { Running, Held };
 
-  explicit WinnabilityChecker(std::size_t maxStates = kInGameStates, Worker worker = Worker::Running);
+  explicit WinnabilityChecker(std::size_t maxStates = kInGameStates, Worker worker = Worker::Running,
+                              std::chrono::milliseconds keepMemory = kKeepMemory);
   ~WinnabilityChecker();
   WinnabilityChecker(const WinnabilityChecker&) = delete;
   WinnabilityChecker& operator=(const WinnabilityChecker&) = delete;
@@ -50,6 +54,8 @@ class WinnabilityChecker {
   std::optional<Answer> Take();
   // Blocks until nothing waits or runs, at most limit; false when the limit passed.
   bool WaitIdle(std::chrono::milliseconds limit);
+  // How many times the worker has let go of a search's memory at rest.
+  std::size_t MemoryReleases();
 
  private:
   struct Request {
@@ -61,6 +67,7 @@ class WinnabilityChecker {
   void Run();
 
   const std::size_t maxStates_;
+  const std::chrono::milliseconds keepMemory_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
@@ -68,6 +75,7 @@ class WinnabilityChecker {
   std::optional<Answer> answer_;
   std::uint64_t lastTicket_ = 0;
   bool busy_ = false;
+  std::size_t releases_ = 0;
   bool quit_ = false;
   bool started_ = true;
   std::atomic<bool> stop_{false};
