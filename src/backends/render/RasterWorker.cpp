@@ -5,6 +5,13 @@
 
 namespace backends {
 
+bool IsOpaque(const platform::Bitmap& pixels) {
+  for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) {
+    if (pixels.rgba[i] != 255) return false;
+  }
+  return !pixels.rgba.empty();
+}
+
 RasterWorker::RasterWorker(const VectorRasterizer& rasterizer, Deliver deliver)
     : rasterizer_(rasterizer), deliver_(std::move(deliver)), thread_([this] { Run(); }) {}
 
@@ -20,7 +27,9 @@ RasterWorker::~RasterWorker() {
 void RasterWorker::Request(Job job) {
   {
     std::lock_guard lock(mutex_);
-    auto same = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.sprite == job.sprite; });
+    auto same = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) {
+      return job.replaceable ? j.replaceable && j.sprite == job.sprite : j.key == job.key;
+    });
     if (same != jobs_.end()) {
       *same = std::move(job);
     } else {
@@ -40,7 +49,15 @@ void RasterWorker::Run() {
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
-    deliver_(std::move(job.key), rasterizer_.Rasterize(job.shapes, job.width, job.height));
+    Result result{std::move(job.key), {}, false};
+    if (job.part) {
+      result.pixels = rasterizer_.RasterizePart(job.shapes, job.width, job.height, job.part->x, job.part->y,
+                                                job.part->width, job.part->height);
+    } else {
+      result.pixels = rasterizer_.Rasterize(job.shapes, job.width, job.height);
+    }
+    result.opaque = IsOpaque(result.pixels);
+    deliver_(std::move(result));
   }
 }
 

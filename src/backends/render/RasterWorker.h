@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -13,22 +14,35 @@
 
 namespace backends {
 
-// Rasterizes vector sprites on a thread of its own, so a new size never holds up a frame. The
-// result goes back through `deliver`, called on the worker (the owner hands it on to the main
-// thread). A newer request for the same sprite replaces one of it still waiting: during a zoom
-// only the latest size is worth making.
+// Rasterizes vector sprites on a thread of its own, so a new sprite or size never holds up a
+// frame. The result goes back through `deliver`, called on the worker (the owner hands it on to
+// the main thread). A replaceable request replaces one of the same sprite still waiting: during
+// a zoom only the latest size is worth making. Others (what a held frame waits for: the cards of
+// one picture may each need a pixel more or less) are all made, in turn.
 class RasterWorker {
  public:
-  struct Job {
-    std::string sprite;  // one waiting job per sprite
-    std::string key;     // what the result is known by
-    platform::VectorSprite shapes;
+  struct Part {
+    int x = 0;
+    int y = 0;
     int width = 0;
     int height = 0;
   };
-  using Deliver = std::function<void(std::string key, platform::Bitmap pixels)>;
+  struct Job {
+    std::string sprite;
+    std::string key;  // what the result is known by
+    platform::VectorSprite shapes;
+    int width = 0;
+    int height = 0;
+    std::optional<Part> part;  // only this part of the width x height picture
+    bool replaceable = false;  // one waiting replaceable job per sprite
+  };
+  struct Result {
+    std::string key;
+    platform::Bitmap pixels;
+    bool opaque = false;  // every pixel fully covered
+  };
+  using Deliver = std::function<void(Result result)>;
 
-  // Jobs must hold no text: the rasterizer's fonts belong to the main thread.
   RasterWorker(const VectorRasterizer& rasterizer, Deliver deliver);
   ~RasterWorker();
   RasterWorker(const RasterWorker&) = delete;
@@ -47,5 +61,8 @@ class RasterWorker {
   bool stopping_ = false;
   std::thread thread_;
 };
+
+// Whether every pixel is fully covered.
+bool IsOpaque(const platform::Bitmap& pixels);
 
 }  // namespace backends

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "backends/render/TextureUtil.h"
+#include "platform/HeapRelease.h"
 #include "platform/scene/DrawSignature.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/RoundedRect.h"
@@ -115,6 +116,7 @@ void Renderer::Rest(double now) {
   rects_.DropUnusedBefore(lastDrawn_);
   sprites_.DropUnusedBefore(lastDrawn_);
   texts_.DropUnusedBefore(lastDrawn_);
+  platform::ReleaseFreeHeap();
 }
 
 SDL_Texture* Renderer::KeptFrame(int width, int height) {
@@ -130,7 +132,7 @@ SDL_Texture* Renderer::KeptFrame(int width, int height) {
   return kept_.get();
 }
 
-void Renderer::Draw(const platform::World& world) {
+bool Renderer::Draw(const platform::World& world) {
   if (!collected_) Collect(world);
   collected_ = false;
   int w = 0;
@@ -144,14 +146,17 @@ void Renderer::Draw(const platform::World& world) {
   }
   stats_ = {};
   drawnTexts_.clear();
-  lastDrawn_ = world.GetTime().realtimeSinceStartup;
+  const double now = world.GetTime().realtimeSinceStartup;
+  lastDrawn_ = now;
   rested_ = false;
-  rects_.BeginFrame(lastDrawn_);
-  sprites_.BeginFrame(lastDrawn_);
-  texts_.BeginFrame(lastDrawn_);
+  rects_.BeginFrame(now);
+  sprites_.BeginFrame(now);
+  texts_.BeginFrame(now);
   const SDL_Rect screen{0, 0, world.ScreenWidth(), world.ScreenHeight()};
-  SDL_Texture* kept = KeptFrame(screen.w, screen.h);
-  if (kept) SDL_SetRenderTarget(target_, kept);
+  // Sprites new to the frame are made on the worker while the screen keeps the last frame,
+  // for a while; past it they are made here, so a slow worker never hides a change for long.
+  if (!holding_) holdSince_ = now;
+  sprites_.AllowWaiting(now - holdSince_ < kHoldSeconds);
 
   placed_.clear();
   placed_.reserve(items_.size());
@@ -163,6 +168,17 @@ void Renderer::Draw(const platform::World& world) {
     frame.push_back({item.drawable, placed.signature, placed.pixels});
     placed_.push_back(std::move(placed));
   }
+  holding_ = sprites_.WaitingThisFrame() > 0;
+  if (holding_) {
+    // Nothing painted: the target still shows the last frame, and the next one starts afresh.
+    drawnComplete_ = false;
+    rects_.EndFrame();
+    sprites_.EndFrame();
+    texts_.EndFrame();
+    return false;
+  }
+  SDL_Texture* kept = KeptFrame(screen.w, screen.h);
+  if (kept) SDL_SetRenderTarget(target_, kept);
   std::vector<SDL_Rect> rects;
   bool whole = !damage_.Known();
   if (whole) {
@@ -201,6 +217,7 @@ void Renderer::Draw(const platform::World& world) {
   rects_.EndFrame();
   sprites_.EndFrame();
   texts_.EndFrame();
+  return true;
 }
 
 void Renderer::LayOutTexts(const platform::World& world) {

@@ -53,8 +53,8 @@ class Renderer {
   void SetClearColor(platform::Color color) { clearColor_ = color; }
   // See SpriteTextures::SetRasterBudget; the window uses a budget, offscreen renders none.
   void SetRasterBudget(int perFrame) { sprites_.SetRasterBudget(perFrame); }
-  // New sizes of sprites already made are rasterized on a worker, handed back through this
-  // dispatcher (see SpriteTextures); nullptr stops the worker.
+  // Sprites are rasterized on a worker, handed back through this dispatcher (see
+  // SpriteTextures); nullptr stops the worker.
   void RasterizeOffThread(platform::Dispatcher* dispatcher) { sprites_.UseWorker(dispatcher); }
 
   // Tells whether the frame would paint anything other than the last frame drawn: a changed
@@ -62,8 +62,12 @@ class Renderer {
   // A scene whose revision is where it was costs nothing; otherwise the frame's paint list is
   // collected, and a following Draw paints it.
   bool NeedsDraw(const platform::World& world);
-  // Clears and paints one frame (without presenting it).
-  void Draw(const platform::World& world);
+  // Clears and paints one frame (without presenting it). False when the frame is held back
+  // instead: with the worker on, a frame waits (up to kHoldSeconds, less than a window test's
+  // wait for a still picture) for sprites it needs that are made at no size yet, and the target
+  // keeps the last frame meanwhile.
+  bool Draw(const platform::World& world);
+  static constexpr double kHoldSeconds = 0.5;
   // Drops every cached texture (e.g. when the target's pixel size changes).
   void ClearCaches();
   // A frame not drawn, at this time (seconds, the world's real time): once at rest a while, the
@@ -135,7 +139,9 @@ class Renderer {
   std::uint64_t drawnRevision_ = ~std::uint64_t{0};  // the scene revision the target shows
   bool drawnComplete_ = false;
   double lastDrawn_ = 0.0;  // when the last frame was drawn
-  bool rested_ = false;     // the caches were trimmed since  // the last frame drawn had every sprite at its own size
+  bool rested_ = false;     // the caches were trimmed since the last frame drawn
+  bool holding_ = false;    // the last frame was held back for sprites on the worker
+  double holdSince_ = 0.0;  // when the frames began to be held
   int outputWidth_ = 0;
   int outputHeight_ = 0;
   FrameStats stats_;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -21,11 +22,12 @@ namespace backends {
 // Textures of sprites: a vector sprite is rasterized at each pixel size it is drawn at (cached
 // by name, revision and size); a bitmap sprite becomes one texture, scaled when drawn.
 //
-// With a worker, a vector sprite already made at some size is made at a new one off the frame
-// (unless it holds text, whose fonts belong to the main thread):
-// until it comes back (through the main thread's dispatcher), the nearest size made stands in,
-// stretched. An animation through many sizes so shows the sprite at once and only ever asks the
-// worker for the latest.
+// With a worker, vector sprites are made off the frame and come back through the main thread's
+// dispatcher. A sprite already made at some size is asked for at a new one, the nearest size
+// made standing in, stretched, until it comes: an animation through many sizes so shows the
+// sprite at once and only ever asks the worker for the latest. A sprite made at no size yet (or
+// a part of a picture) is asked for and, while waiting is allowed, reported as waiting: the
+// frame that needs it is held back rather than rasterized on the spot.
 class SpriteTextures {
  public:
   SpriteTextures(SDL_Renderer* renderer, const VectorRasterizer& rasterizer)
@@ -41,6 +43,7 @@ class SpriteTextures {
   struct Made {
     SDL_Texture* texture = nullptr;  // nullptr: nothing to draw
     bool opaque = false;             // every pixel fully covered
+    bool waiting = false;            // being made by the worker; nothing to draw yet
   };
   // The texture to draw the sprite with into a width x height pixel box; with a part, a vector
   // sprite's texture holds only that part of the box (a bitmap's always holds all of it).
@@ -53,6 +56,10 @@ class SpriteTextures {
   int RasterizedThisFrame() const { return rasterizedThisFrame_; }
   // Sprites drawn stretched this frame for want of budget: the next frame must paint again.
   int StandInsThisFrame() const { return standInsThisFrame_; }
+  // Whether a sprite made at no size yet may wait for the worker (else it is made on the spot).
+  void AllowWaiting(bool allowed) { waitingAllowed_ = allowed; }
+  // Sprites this frame needs that the worker is still making.
+  int WaitingThisFrame() const { return waitingThisFrame_; }
 
   // The frame's time in seconds, which ages the cache; takes in what the worker has made.
   void BeginFrame(double now);
@@ -73,8 +80,12 @@ class SpriteTextures {
     int height = 0;
     std::string key;
   };
-  using Inbox = std::vector<std::pair<std::string, platform::Bitmap>>;
-  Made Keep(const std::string& key, const platform::Bitmap& pixels);
+  using Inbox = std::vector<RasterWorker::Result>;
+  Made Keep(const std::string& key, const platform::Bitmap& pixels, bool opaque);
+  // Asks the worker for the key, once while it is on its way: a stand-in's exact size replaces
+  // the sprite's size asked before; what a held frame waits for is made whatever comes after.
+  void Ask(const std::string& id, const std::string& key, const platform::VectorSprite& vector, int width, int height,
+           const SDL_Rect* part, bool replaceable);
   static Made Of(const Kept& kept) { return {kept.texture.get(), kept.opaque}; }
   // The nearest size of the sprite made and still kept, or nullptr.
   const Kept* Nearest(const std::string& id, int width, int height);
@@ -85,7 +96,8 @@ class SpriteTextures {
   std::unique_ptr<RasterWorker> worker_;
   // Results on their way: filled by work the dispatcher runs on the main thread.
   std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
-  std::unordered_map<std::string, std::string> asked_;  // sprite id -> key asked of the worker
+  std::unordered_map<std::string, std::string> asked_;  // sprite id -> exact size asked for a stand-in
+  std::unordered_set<std::string> awaited_;             // keys a held frame asked for
   std::unordered_map<std::string, std::vector<Size>> sizes_;  // sprite id -> sizes made
   // Five seconds unused, or 20 MB: a 1920 x 1080 felt, a deck at two sizes and the buttons.
   FrameCache<Kept> textures_{5.0, 20u << 20};
@@ -93,6 +105,8 @@ class SpriteTextures {
   int budget_ = 0;
   int rasterizedThisFrame_ = 0;
   int standInsThisFrame_ = 0;
+  bool waitingAllowed_ = false;
+  int waitingThisFrame_ = 0;
 };
 
 }  // namespace backends

@@ -367,18 +367,20 @@ void WindowHost::Sleep(const platform::World& world, Uint64 frameStart) {
   }
 }
 
-void WindowHost::Present(const platform::World& world) {
+bool WindowHost::Present(const platform::World& world) {
   // What the window showed was lost: a partial frame would build on nothing.
   if (repaint_) renderer_->Invalidate();
   repaint_ = false;
   const SDL_Rect viewport{stage_.x, stage_.y, stage_.width, stage_.height};
   SDL_RenderSetViewport(sdlRenderer_.get(), &viewport);
-  renderer_->Draw(world);
+  // A frame held back for sprites still being made: the window keeps showing the last one.
+  if (!renderer_->Draw(world)) return false;
   SystemLeakScope systemLibraries;  // the GL driver's swap
   SDL_RenderPresent(sdlRenderer_.get());
   ++presents_;
   lastPresent_ = SDL_GetPerformanceCounter();
   if (afterPresent_) afterPresent_();
+  return true;
 }
 
 bool WindowHost::PollEvent(SDL_Event& event) {
@@ -426,12 +428,13 @@ void WindowHost::Run(platform::World& world) {
     SyncScreenSize(world);
     // A frame that changes nothing on screen is not painted or presented again.
     const bool present = renderer_->NeedsDraw(world) || repaint_;
+    bool presented = false;
     if (present) {
-      Present(world);
+      presented = Present(world);
     } else {
       renderer_->Rest(world.GetTime().realtimeSinceStartup);
     }
-    Measure(unixStart, cpuAtStart, present);
+    Measure(unixStart, cpuAtStart, presented);
     if (present) {
       Pace(world, frameStart);
     } else {

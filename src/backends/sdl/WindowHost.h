@@ -86,7 +86,8 @@ class WindowHost {
   // from another thread doesn't end the wait (the frame it waits for comes soon anyway).
   bool WaitForEvent(double seconds, bool wakes);
   void Measure(double unixStart, double cpuAtStart, bool presented);
-  void Present(const platform::World& world);
+  // Draws and presents a frame; false when the renderer held it back.
+  bool Present(const platform::World& world);
 
   WindowPtr window_;
   RendererPtr sdlRenderer_;

@@ -53,13 +53,34 @@ TEST_F(VectorSpriteTest, EachSizeIsRasterizedAtItsOwnPixelsAndStaysSharp) {
   EXPECT_EQ(host.GetRenderer().LastFrame().spritesRasterized, 0);
 }
 
-// With the worker on (as in the window), a new size of a sprite already made stands in stretched
-// from the nearest size while the worker makes it; the frame rasterizes nothing itself, and the
-// exact size, handed back through the dispatcher, then shows as sharp as one made in the frame.
-TEST_F(VectorSpriteTest, OffTheFrameANewSizeStandsInUntilTheWorkerHasMadeIt) {
-  host.GetRenderer().RasterizeOffThread(&world.GetDispatcher());
+// Waits (at most 2 s) for the worker to hand something back, then runs a frame, which takes it.
+bool TakeFromWorker(platform::World& world) {
+  for (int i = 0; i < 400 && world.GetDispatcher().Pending() == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (world.GetDispatcher().Pending() == 0) return false;
+  world.RunFrame(1.0 / 60);
+  return true;
+}
+
+// With the worker on (as in the window), a sprite drawn for the first time is made off the
+// frame: the frame that needs it is held back, the target keeping the last frame drawn, until
+// the worker hands the sprite back through the dispatcher. A new size of a sprite already made
+// then stands in stretched from the nearest size while the worker makes it; the frame
+// rasterizes nothing itself, and the exact size shows as sharp as one made in the frame.
+TEST_F(VectorSpriteTest, OffTheFrameSpritesAreMadeByTheWorker) {
+  node->SetActive(false);
   host.Render();
-  EXPECT_EQ(host.GetRenderer().LastFrame().spritesRasterized, 1) << "a sprite's first size is made at once";
+  host.GetRenderer().RasterizeOffThread(&world.GetDispatcher());
+  node->SetActive(true);
+  EXPECT_FALSE(host.GetRenderer().Draw(world)) << "the frame waits for the sprite's first size";
+  EXPECT_TRUE(IsBlack(host.PixelAt(515, 960))) << "the last frame stays";
+  ASSERT_TRUE(TakeFromWorker(world)) << "the worker handed nothing back within 2 s";
+  ASSERT_TRUE(host.GetRenderer().NeedsDraw(world));
+  EXPECT_TRUE(host.GetRenderer().Draw(world));
+  host.Render();
+  EXPECT_EQ(host.GetRenderer().LastFrame().spritesRasterized, 0);
+  EXPECT_EQ(host.PixelAt(515, 960).r, 255);
 
   node->SetLocalScale(10.0f);
   host.Render();
@@ -67,11 +88,7 @@ TEST_F(VectorSpriteTest, OffTheFrameANewSizeStandsInUntilTheWorkerHasMadeIt) {
   EXPECT_GT(BlurredAcross(960, 240, 840), 1) << "the 60 px texture stands in, stretched";
   EXPECT_TRUE(host.GetRenderer().NeedsDraw(world)) << "a stand-in is repainted";
 
-  for (int i = 0; i < 400 && world.GetDispatcher().Pending() == 0; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  ASSERT_GT(world.GetDispatcher().Pending(), 0u) << "the worker handed nothing back within 2 s";
-  world.RunFrame(1.0 / 60);
+  ASSERT_TRUE(TakeFromWorker(world)) << "the worker handed nothing back within 2 s";
   ASSERT_TRUE(host.GetRenderer().NeedsDraw(world));
   host.Render();
   EXPECT_EQ(host.GetRenderer().LastFrame().spritesRasterized, 0);
@@ -79,6 +96,47 @@ TEST_F(VectorSpriteTest, OffTheFrameANewSizeStandsInUntilTheWorkerHasMadeIt) {
   EXPECT_TRUE(IsBlack(host.PixelAt(541, 960)));
   EXPECT_LE(BlurredAcross(960, 240, 840), 1);
   EXPECT_FALSE(host.GetRenderer().NeedsDraw(world)) << "the exact size is final";
+  host.GetRenderer().RasterizeOffThread(nullptr);
+}
+
+// The cards of one picture may each need a pixel more or less: a held frame gets every size it
+// waits for, not only the last one asked.
+TEST_F(VectorSpriteTest, AHeldFrameGetsEverySizeOfASpriteItNeeds) {
+  auto& bigger = AddNode("Bigger", {0, 400}, {160, 160});
+  bigger.AddComponent<platform::Image>("half");
+  node->SetActive(false);
+  bigger.SetActive(false);
+  host.Render();
+  host.GetRenderer().RasterizeOffThread(&world.GetDispatcher());
+  node->SetActive(true);
+  bigger.SetActive(true);
+  EXPECT_FALSE(host.GetRenderer().Draw(world));
+  for (int i = 0; i < 400 && world.GetDispatcher().Pending() < 2; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(world.GetDispatcher().Pending(), 2u) << "both sizes made within 2 s";
+  world.RunFrame(1.0 / 60);
+  EXPECT_TRUE(host.GetRenderer().Draw(world));
+  EXPECT_EQ(host.GetRenderer().LastFrame().spritesRasterized, 0);
+  host.GetRenderer().RasterizeOffThread(nullptr);
+}
+
+// A worker slower than the hold never hides a change for longer: past it the frame makes the
+// sprite itself.
+TEST_F(VectorSpriteTest, AFrameIsHeldNoLongerThanTheHold) {
+  node->SetActive(false);
+  host.Render();
+  host.GetRenderer().RasterizeOffThread(&world.GetDispatcher());
+  node->SetActive(true);
+  EXPECT_FALSE(host.GetRenderer().Draw(world));
+  // Time passes with nothing taken from the worker (its result, if any, waits in the dispatcher).
+  world.GetTime().realtimeSinceStartup += Renderer::kHoldSeconds / 2;
+  EXPECT_FALSE(host.GetRenderer().Draw(world)) << "still within the hold";
+  world.GetTime().realtimeSinceStartup += Renderer::kHoldSeconds;
+  EXPECT_TRUE(host.GetRenderer().Draw(world));
+  EXPECT_EQ(host.GetRenderer().LastFrame().spritesRasterized, 1);
+  host.Render();
+  EXPECT_EQ(host.PixelAt(515, 960).r, 255);
   host.GetRenderer().RasterizeOffThread(nullptr);
 }
 
