@@ -10,6 +10,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/RoundedRect.h"
 #include "platform/scene/Text.h"
 #include "platform/world/World.h"
 #include "storage/ArtChoice.h"
@@ -38,6 +39,7 @@
 #include "table/SimpleEffectAbstract.h"
 #include "table/SmoothMovementManager.h"
 #include "table/TableGeometry.h"
+#include "table/TableScene.h"
 
 namespace table {
 namespace {
@@ -570,7 +572,15 @@ void SolitaireStageViewHelperClass::UpdateViewSettings() {
 }
 
 void SolitaireStageViewHelperClass::ShowBackground() {
-  if (bg) bg->SetSprite(storage::ArtChoice::ChosenPicture(storage::ArtKind::Background));
+  const std::string table = storage::ArtChoice::ChosenPicture(storage::ArtKind::Background);
+  if (bg) bg->SetSprite(table);
+  // The high-contrast table outlines the pile bases in white, the others faintly.
+  const platform::RoundedRect::Outline outline = TableScene::SlotOutline(table);
+  for (const std::vector<CardItem*>* piles : {&foundationStacks, &tableuStacks, &freeCellStacks}) {
+    for (CardItem* slot : *piles) {
+      if (auto* base = slot->GetNode().GetComponent<platform::RoundedRect>()) base->SetOutline(outline);
+    }
+  }
 }
 
 void SolitaireStageViewHelperClass::ChangeCardFace() {

@@ -31,7 +31,7 @@ CardItem* AddSlot(platform::Node& parent, const std::string& name, bool drawn) {
   node->SetSize(kCardSize);
   if (drawn) {
     auto* base = node->AddComponent<platform::RoundedRect>(platform::Color{1, 1, 1, 0.10f}, TableGeometry::kCornerRadius);
-    base->SetOutline(platform::RoundedRect::Outline{platform::Color{1, 1, 1, 0.45f}, 3.0f});
+    base->SetOutline(TableScene::SlotOutline(""));
   }
   auto* slot = node->AddComponent<CardItem>();
   slot->SetRoot(true);
@@ -48,6 +48,11 @@ CardItem* AddSlot(platform::Node& parent, const std::string& name, bool drawn) {
 }
 
 }  // namespace
+
+platform::RoundedRect::Outline TableScene::SlotOutline(const std::string& table) {
+  if (table.rfind(kHighContrastTable, 0) == 0) return {platform::Color::White(), 5.0f};
+  return {platform::Color{1, 1, 1, 0.45f}, 3.0f};
+}
 
 platform::Image& TableScene::BuildFelt(platform::Node& parent) {
   platform::Node* felt = parent.CreateChild("Felt");

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "platform/scene/RoundedRect.h"
+
 namespace platform {
 class Image;
 class Node;
@@ -20,6 +24,12 @@ class TableScene {
   static platform::Image& BuildFelt(platform::Node& parent);
   // The table over `felt`; without one, its own felt is built first.
   static SolitaireStageViewHelperClass& Build(platform::Node& parent, platform::Image* felt = nullptr);
+
+  // The high-contrast table (plain dark felt), on which the pile bases are outlined in white.
+  static constexpr const char* kHighContrastTable = "Table_HighContrast";
+  // A pile base's outline on this table picture (either orientation's): white and heavier on
+  // the high-contrast table, faint on the others.
+  static platform::RoundedRect::Outline SlotOutline(const std::string& table);
 };
 
 }  // namespace table

@@ -12,7 +12,7 @@ using namespace storage::art;  // the shape helpers
 namespace {
 
 // Each table has its own theme: a colour, and a motif that tells it apart even in a small preview.
-enum class Texture { BorderedFelt, Waves, Lattice, Stars, Grain };
+enum class Texture { BorderedFelt, Waves, Lattice, Stars, Grain, Plain };
 
 struct TableStyle {
   const char* name;
@@ -27,6 +27,9 @@ const TableStyle kTables[] = {
     {"Table_Burgundy", Color::FromHex(0x9a2f45), Color::FromHex(0x3d0d1a), Texture::Lattice},
     {"Table_Midnight", Color::FromHex(0x3a4160), Color::FromHex(0x12141f), Texture::Stars},
     {"Table_Walnut", Color::FromHex(0x8a5a34), Color::FromHex(0x3b2410), Texture::Grain},
+    // For players who need the strongest contrast: one flat dark felt with no light and no motif,
+    // so the cards and the slots' white outlines stand out alike everywhere on the table.
+    {"Table_HighContrast", Color::FromHex(0x0b1a12), Color::FromHex(0x0b1a12), Texture::Plain},
 };
 
 Color Mix(Color a, Color b, float t) {
@@ -135,6 +138,10 @@ std::optional<VectorSprite> TableBackground(const std::string& name) {
     if (base != style.name) continue;
     VectorSprite s;
     s.size = portrait ? Vec2{900, 1600} : Vec2{1600, 900};
+    if (style.texture == Texture::Plain) {
+      AddRoundedRect(s, {0, 0, s.size.x, s.size.y}, 0, Fill(style.centre));
+      return s;
+    }
     AddRoundedRect(s, {0, 0, s.size.x, s.size.y}, 0, Gradient(Mix(style.edge, style.centre, 0.55f), style.edge));
     switch (style.texture) {
       case Texture::BorderedFelt: BorderedFelt(s, style); break;
@@ -142,6 +149,7 @@ std::optional<VectorSprite> TableBackground(const std::string& name) {
       case Texture::Lattice: Lattice(s, style); break;
       case Texture::Stars: Stars(s, style); break;
       case Texture::Grain: Grain(s, style); break;
+      case Texture::Plain: break;
     }
     return s;
   }
