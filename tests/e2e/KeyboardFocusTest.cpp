@@ -13,6 +13,7 @@
 #include "platform/scene/Text.h"
 #include "platform/Device.h"
 #include "services/orientation/DeviceOrientationHandler.h"
+#include "storage/ArtChoice.h"
 #include "storage/GameSettings.h"
 #include "storage/ImageSettings.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -366,6 +367,30 @@ TEST_F(KeyboardFocusRouteTest, SpaceTogglesASettingsSwitch) {
   EXPECT_TRUE(isSwitchOf(Focused(), "LeftHand")) << "the focus stays on the switch";
   Press({Key::Enter});
   EXPECT_EQ(settings.isHandSet, was);
+}
+
+// The settings' pickers open their choosers, and a picture chosen by the keys is kept as a tap
+// keeps it; each Escape goes back one window, the focus back on what opened it.
+TEST_F(KeyboardFocusRouteTest, APictureIsChosenByKeys) {
+  ASSERT_TRUE(TabAndPress("Settings"));
+  // The pictures are on the settings' second page.
+  ASSERT_TRUE(TabAndPress("Chip2"));
+  ASSERT_TRUE(TabAndPress("CardBack"));
+  ASSERT_EQ(Facing(), "CardBackPref");
+  const int& back = storage::ArtChoice::Setting(storage::ArtKind::CardBack);
+  const int before = back;
+  ASSERT_EQ(Focused(), Controls().front());
+  // The first picture, then the one right of it, or back to the first from the second.
+  Press({before == 0 ? Key::Right : Key::Left});
+  Press({Key::Enter});
+  EXPECT_NE(back, before);
+  EXPECT_EQ(Facing(), "CardBackPref") << "the chooser stays open";
+  Press({Key::Escape});
+  EXPECT_EQ(Facing(), "SettingsPref");
+  EXPECT_EQ(FocusedName(), "CardBack");
+  Press({Key::Escape});
+  EXPECT_EQ(Facing(), "");
+  EXPECT_EQ(FocusedName(), "Settings");
 }
 
 // The numbered deal opens on its field: digits type the number and Enter deals it; with the focus
