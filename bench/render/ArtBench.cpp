@@ -1,4 +1,4 @@
-// Rasterizing the art from its SVG files with SDL_image's loader: card faces at the sizes a
+// Loading the art, and rasterizing it from its SVG files with SDL_image's loader: card faces at the sizes a
 // 1920 x 1080 window draws them (a card 146 x 204) and a 1080 x 1920 one (110 x 154), backs at
 // 160 x 224, tables at the window's size.
 #include <benchmark/benchmark.h>
@@ -7,6 +7,7 @@
 
 #include "backends/render/SvgRasterizer.h"
 #include "storage/ImageSettings.h"
+#include "storage/art/GameArt.h"
 #include "storage/art/SvgArt.h"
 
 namespace {
@@ -50,6 +51,17 @@ void BM_TableSvg(benchmark::State& state) {
   Run(state, "art/tables/" + name + ".svg", portrait ? 1080 : 1920, portrait ? 1920 : 1080);
 }
 
+// Reading every picture the image settings name (the 156 faces among them) into a registry, as
+// the game does while its loading screen shows.
+void BM_RegisterGameArt(benchmark::State& state) {
+  const auto& images = storage::ImageSettings::instance();
+  for (auto _ : state) {
+    platform::SpriteRegistry sprites;
+    benchmark::DoNotOptimize(storage::art::RegisterGameArt(sprites, images));
+  }
+}
+
+BENCHMARK(BM_RegisterGameArt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FaceSvg)->ArgsProduct({{0, 1, 2}, {0, 1, 2}, {146, 110}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackSvg)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableSvg)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMillisecond);
