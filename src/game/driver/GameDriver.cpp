@@ -14,7 +14,6 @@
 #include "game/GameApp.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Text.h"
-#include "services/localization/LocalizedText.h"
 #include "platform/world/World.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
@@ -349,17 +348,8 @@ platform::Node* GameDriver::HudButton(const std::string& name) const {
 }
 
 bool GameDriver::Titled(const ui::PopUpButton& entry, const std::string& title) {
-  if (entry.Title() == title) return true;
-  // In another language the slot shows its tag's text; its English is the tag's default.
-  const platform::Node* label = entry.titleLabel ? &entry.titleLabel->GetNode() : nullptr;
-  const auto* localized = label ? label->GetComponent<services::localization::LocalizedText>() : nullptr;
-  if (localized == nullptr) return false;
-  const auto& base = localized->localization;
-  // The English the code gave for the slot's present tag, else the default recorded for it.
-  for (const auto& tag : base.additionalTags) {
-    if (tag.tag == base.txtTag) return tag.defaultText == title;
-  }
-  return base.GetDefaultText(base.txtTag, {}) == title;
+  // In another language the slot shows its tag's text; the tag's English names it too.
+  return entry.Title() == title || entry.TaggedTitle().text == title;
 }
 
 bool GameDriver::ChoosePlayMenu(const std::string& title) {

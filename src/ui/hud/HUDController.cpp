@@ -124,22 +124,17 @@ void HUDController::OnNewPressed() {
   playClicked = !playClicked;
 }
 
-std::vector<widgets::TaggedText> HUDController::PlayMenuTexts() {
-  using namespace hud_texts;
-  return {kStats, kEasy, kMedium, kHard, kDailyChallenge, kNumberedDeal, kRestartGame, kSolveFromHere};
-}
-
 std::vector<ButtonModel> HUDController::PlayMenuEntries() {
   using namespace hud_texts;
   return {
-      ButtonModel().setTitle(kStats.text).setAction([this] { OpenStats(); }),
-      ButtonModel().setTitle(kEasy.text).setAction([this] { ChooseDifficulty(0); }),
-      ButtonModel().setTitle(kMedium.text).setAction([this] { ChooseDifficulty(1); }),
-      ButtonModel().setTitle(kHard.text).setAction([this] { ChooseDifficulty(2); }),
-      ButtonModel().setTitle(kDailyChallenge.text).setAction([this] { OnCalendarPressed(); }),
-      ButtonModel().setTitle(kNumberedDeal.text).setAction([this] { OpenNumberedDeal(); }),
-      ButtonModel().setTitle(kRestartGame.text).setAction([this] { RestartGame(); }),
-      ButtonModel().setTitle(kSolveFromHere.text).setAction([this] { OnSolvePressed(); }),
+      ButtonModel().setTitle(kStats).setAction([this] { OpenStats(); }),
+      ButtonModel().setTitle(kEasy).setAction([this] { ChooseDifficulty(0); }),
+      ButtonModel().setTitle(kMedium).setAction([this] { ChooseDifficulty(1); }),
+      ButtonModel().setTitle(kHard).setAction([this] { ChooseDifficulty(2); }),
+      ButtonModel().setTitle(kDailyChallenge).setAction([this] { OnCalendarPressed(); }),
+      ButtonModel().setTitle(kNumberedDeal).setAction([this] { OpenNumberedDeal(); }),
+      ButtonModel().setTitle(kRestartGame).setAction([this] { RestartGame(); }),
+      ButtonModel().setTitle(kSolveFromHere).setAction([this] { OnSolvePressed(); }),
   };
 }
 
@@ -183,8 +178,8 @@ void HUDController::RestartGame() {
 void HUDController::OpenNumberedDeal() {
   ClosePlayState();
   popUpWindow->hide();
-  numberedDealWindow->show({ButtonModel().setTitle(hud_texts::kClose.text).setAction([this] { CloseNumberedDeal(); }),
-                            ButtonModel().setTitle(hud_texts::kDeal.text).setAction([this] { DealNumbered(); })});
+  numberedDealWindow->show({ButtonModel().setTitle(hud_texts::kClose).setAction([this] { CloseNumberedDeal(); }),
+                            ButtonModel().setTitle(hud_texts::kDeal).setAction([this] { DealNumbered(); })});
   // The field starts at the deal on the table, so Deal at once replays it.
   const int seed = storage::PlayerPrefAPI::GetGameSeed();
   const std::string text = seed >= 0 ? std::to_string(seed) : "";

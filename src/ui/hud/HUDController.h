@@ -186,8 +186,6 @@ class HUDController : public platform::Behaviour,
   static const widgets::TaggedText& GameModeText(control::GameMode mode);
   // The seven entries of the play menu, in order.
   std::vector<ButtonModel> PlayMenuEntries();
-  // The play menu's titles by tag, in the order of its entries.
-  static std::vector<widgets::TaggedText> PlayMenuTexts();
   // The game mode of the analytics events.
   std::string AnalyticsGameMode() const;
 

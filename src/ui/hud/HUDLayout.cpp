@@ -288,7 +288,6 @@ PopUpWindow* PlayMenu(Node* overlay, platform::World& world) {
   for (int i = 0; i < 8; ++i) {
     Node* slot = widgets::Rounded(window, "Slot" + std::to_string(i), {0, 0}, {560, 100}, style::Row(), 28);
     platform::Text* title = widgets::Label(slot, "Title", "", {0, 2}, {540, 100}, {46, style::Ink(), true});
-    widgets::LocalizeCodeTexts(title, HUDController::PlayMenuTexts());
     auto* button = slot->AddComponent<PopUpButton>(title);
     button->colorSelected = style::Ink();
     menu->popUpButtons.push_back(button);

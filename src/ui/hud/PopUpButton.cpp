@@ -6,10 +6,11 @@
 
 namespace ui {
 
-void PopUpButton::Set(const std::string& title, std::function<void()> slotAction) {
+void PopUpButton::Set(const widgets::TaggedText& title, std::function<void()> slotAction) {
   action = std::move(slotAction);
+  taggedTitle_ = title;
   if (!titleLabel) return;
-  titleLabel->SetString(TitleText.empty() ? title : TitleText);
+  widgets::ShowTagged(titleLabel, title);
   titleLabel->SetColor(action ? colorSelected : style::Greyed());
 }
 

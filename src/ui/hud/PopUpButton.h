@@ -6,6 +6,7 @@
 #include "platform/input/PointerEvent.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Geometry.h"
+#include "ui/widgets/Localize.h"
 
 namespace platform {
 class Text;
@@ -20,20 +21,25 @@ class PopUpButton : public platform::Component, public platform::IPointerHandler
   explicit PopUpButton(platform::Text* title) : titleLabel(title) {}
 
   platform::Color colorSelected = platform::Color::White();
-  // A fixed title of the slot; when set it wins over the model's.
-  std::string TitleText;
   std::function<void()> action;
   // Runs on a tap of an inactive slot.
   std::function<void()> onInactive;
   platform::Text* titleLabel;
 
-  void Set(const std::string& title, std::function<void()> slotAction);
+  // The title by its tag, in the player's language.
+  void Set(const widgets::TaggedText& title, std::function<void()> slotAction);
   bool Active() const { return static_cast<bool>(action); }
+  // The title as shown, in the player's language.
   const std::string& Title() const;
+  // The title's text by tag (its English beside the tag).
+  const widgets::TaggedText& TaggedTitle() const { return taggedTitle_; }
 
   void OnPointerDown(const platform::PointerEvent&) override;
   void OnPointerUp(const platform::PointerEvent&) override;
   void OnPointerClick(const platform::PointerEvent&) override;
+
+ private:
+  widgets::TaggedText taggedTitle_{"", ""};
 };
 
 }  // namespace ui
