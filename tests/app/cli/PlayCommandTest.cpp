@@ -110,7 +110,7 @@ TEST(PlayCommand, RedoTheLosingMoveAndRewindOutliveQuittingAndResuming) {
   EXPECT_EQ(ReportLine(rewound.out, "winnable:"), "winnable: yes");
   EXPECT_EQ(ReportLine(rewound.out, "losing move:"), "losing move: none");
 
-  const CliResult restarted = PlayScript("--resume", "5 c 1\nwait 1\nrestart\nquit\n", data);
+  const CliResult restarted = PlayScript("--resume", "wait 1\n5 c 1\nwait 1\nrestart\nquit\n", data);
   ASSERT_EQ(restarted.status, 0) << restarted.err;
   const CliResult history = RunCli({"history", "--data-dir", folder.string()});
   ASSERT_EQ(history.status, 0) << history.err;
