@@ -244,6 +244,44 @@ TEST_F(SettingsScreenTest, TheChipsTurnThePagesAndATurnedWindowKeepsItsPage) {
   }
 }
 
+// Page Down and Page Up, the wheel and a sideways swipe over the window turn the pages too, never
+// past the first or the last; with a question over the window the keys are the question's.
+TEST_F(SettingsScreenTest, KeysTheWheelAndASwipeTurnThePages) {
+  SettingsScreen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->PageCount(), 2u);
+  // Over the gap between the last switch and the page chips: the panel, no control.
+  const platform::Vec2 panelSpot{static_cast<float>(kWidth) / 2, static_cast<float>(kHeight) * 0.75f};
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::size_t page;
+  };
+  const Step steps[] = {
+      {"Page Up on the first page", [this] { host.Key(platform::Key::PageUp); }, 0},
+      {"Page Down", [this] { host.Key(platform::Key::PageDown); }, 1},
+      {"Page Down on the last page", [this] { host.Key(platform::Key::PageDown); }, 1},
+      {"Page Up", [this] { host.Key(platform::Key::PageUp); }, 0},
+      {"the wheel towards the player", [&] { host.Wheel(panelSpot, -1); }, 1},
+      {"the wheel away", [&] { host.Wheel(panelSpot, 1); }, 0},
+      {"a swipe to the left", [&] { host.Drag(panelSpot, {panelSpot.x - 500, panelSpot.y}); }, 1},
+      {"a swipe to the right", [&] { host.Drag({panelSpot.x - 500, panelSpot.y}, panelSpot); }, 0},
+      {"a drag mostly upwards", [&] { host.Drag(panelSpot, {panelSpot.x - 250, panelSpot.y - 600}); }, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    host.Advance(0.2);
+    EXPECT_EQ(screen->CurrentPage(), step.page);
+  }
+  screen->OnScoringReset();
+  host.Advance(0.5);
+  ASSERT_TRUE(manager->IsOpen("DialogPref"));
+  host.Key(platform::Key::PageDown);
+  host.Advance(0.2);
+  EXPECT_EQ(screen->CurrentPage(), 0u) << "the question over the window has the keys";
+}
+
 TEST_F(SettingsScreenTest, OrientationChoiceIsMarkedAndStored) {
   manager->services.isTablet = [] { return true; };
   SettingsScreen* screen = Open();

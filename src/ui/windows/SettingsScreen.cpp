@@ -1,6 +1,7 @@
 #include "ui/windows/SettingsScreen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <functional>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "control/GameFlowDispatcher.h"
 #include "control/stage/IStageSettings.h"
 #include "platform/Log.h"
+#include "platform/input/EventSystem.h"
 #include "platform/NativeDialog.h"
 #include "platform/ProductSettings.h"
 #include "platform/UrlOpener.h"
@@ -24,6 +26,7 @@
 #include "storage/Sound.h"
 #include "table/ITableLook.h"
 #include "ui/BackKeyAction.h"
+#include "ui/PopUpData.h"
 #include "ui/PopUpManager.h"
 #include "ui/WindowLayout.h"
 #include "ui/hud/HUDTexts.h"
@@ -116,6 +119,38 @@ void SettingsScreen::Start() {
   // The window stack has already given the back key its registration for this window.
   Init();
   InitVisualStyle();
+  if (!listening_ && GetWorld()) {
+    listening_ = true;
+    GetWorld()->Events().AddKeyListener(*this, [this](const platform::KeyEvent& e) { OnKey(e); });
+  }
+}
+
+bool SettingsScreen::OnKey(const platform::KeyEvent& event) {
+  if (event.key != platform::Key::PageDown && event.key != platform::Key::PageUp) return false;
+  // Only while this window is the one in front (a chooser or a question over it has the keys).
+  PopUpManager* manager = PopUpManager::instance();
+  const PopUpData* front = manager && manager->animator ? manager->animator->Front() : nullptr;
+  if (!front || front->obj != &GetNode()) return false;
+  return TurnPage(event.key == platform::Key::PageDown ? 1 : -1);
+}
+
+bool SettingsScreen::OnScroll(const platform::PointerEvent&, float notches) {
+  return TurnPage(notches < 0 ? 1 : -1);
+}
+
+void SettingsScreen::OnEndDrag(const platform::PointerEvent& event) {
+  // A swipe mostly sideways, of a good part of a row's width.
+  constexpr float kSwipe = 200;
+  const platform::Vec2 moved = event.canvasPosition - event.pressCanvasPosition;
+  if (std::abs(moved.x) < kSwipe || std::abs(moved.x) < 2 * std::abs(moved.y)) return;
+  TurnPage(moved.x < 0 ? 1 : -1);
+}
+
+bool SettingsScreen::TurnPage(int step) {
+  const auto next = static_cast<std::ptrdiff_t>(page_) + step;
+  if (next < 0 || next >= static_cast<std::ptrdiff_t>(pages_.size())) return false;
+  ShowPage(static_cast<std::size_t>(next));
+  return true;
 }
 
 void SettingsScreen::Init() {

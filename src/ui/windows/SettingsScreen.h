@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input/Keys.h"
+#include "platform/input/PointerEvent.h"
 #include "platform/world/Behaviour.h"
 #include "storage/MotionSpeed.h"
 
@@ -24,7 +26,7 @@ struct WindowServices;
 
 // The options window over a paused game: each control changes the shared settings at once; only
 // the free-cell count waits for the player to confirm that the game in progress ends.
-class SettingsScreen : public platform::Behaviour {
+class SettingsScreen : public platform::Behaviour, public platform::IPointerHandler {
  public:
   static constexpr const char* kTemplate = "SettingsPref";
   // The counts the free-cell options pass on, in the order of their marks.
@@ -65,6 +67,12 @@ class SettingsScreen : public platform::Behaviour {
   std::size_t PageOf(std::string_view row) const;
   // What a page chip does.
   void ShowPage(std::size_t page);
+  // Page Down and Page Up turn the pages while the window is in front; true when one turned.
+  bool OnKey(const platform::KeyEvent& event);
+  // The wheel turns the pages too (towards the player: the next one), and so does a sideways
+  // swipe over the window (to the left: the next one).
+  bool OnScroll(const platform::PointerEvent& event, float notches) override;
+  void OnEndDrag(const platform::PointerEvent& event) override;
 
   void OnOrientation(int value);
   void OnChangeCardSlot(int value);
@@ -122,6 +130,8 @@ class SettingsScreen : public platform::Behaviour {
   void ShowAgain();
   // Shows the current page and marks its chip.
   void ActivatePage();
+  // The page `step` pages on, if there is one; true when the page turned.
+  bool TurnPage(int step);
   // One switch for each of SettingsRow::All(), in its order.
   std::vector<ToggleVis*> switches_;
   std::vector<platform::Node*> pages_;
@@ -129,6 +139,7 @@ class SettingsScreen : public platform::Behaviour {
   std::vector<platform::Node*> pageMarks_;
   std::size_t page_ = 0;
   bool started_ = false;
+  bool listening_ = false;
 };
 
 }  // namespace ui
