@@ -1,5 +1,6 @@
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,12 @@ class MotionSpeedTest : public GameFixture {
       log.Note("move " + std::to_string(moves[i].id) + ">" + std::to_string(moves[i].bestPlaceId));
     }
     moves_ = moves.size();
+    // The cards that reached home (a solution's moves are not kept with the saved game).
+    for (const table::CardItem* slot : View().foundationStacks) {
+      for (const table::CardItem* card = slot->childCard(); card; card = card->childCard()) {
+        if (home_.insert(card->Id()).second) log.Note("home " + std::to_string(card->Id()));
+      }
+    }
     const std::vector<std::string> windows = OpenWindows();
     const std::string front = windows.empty() ? "" : windows.back();
     if (front != front_ && !front.empty()) log.Note(front);
@@ -96,6 +103,7 @@ class MotionSpeedTest : public GameFixture {
   void StartLog() {
     log = EventLog{};
     moves_ = app->SaveData().dataCardResumes.size();
+    home_.clear();
     front_.clear();
     dancing_ = false;
   }
@@ -104,6 +112,7 @@ class MotionSpeedTest : public GameFixture {
 
  private:
   std::size_t moves_ = 0;
+  std::set<int> home_;
   std::string front_;
   bool dancing_ = false;
 };
@@ -212,6 +221,40 @@ TEST_F(MotionSpeedTest, EverySpeedKeepsTheOrderOfTheGameAndScalesItsTimes) {
   EXPECT_NEAR(danceWakeSeconds["slow"], danceWakeSeconds["normal"] * 2, 0.1);
   // With motion off the hint's card holds its place a moment rather than not showing at all.
   EXPECT_GT(hintSeconds["off"], 0.3);
+}
+
+// The play menu's Solve From Here at every speed: the same cards go home in the same order, each
+// speed taking its time, and the result window comes.
+TEST_F(MotionSpeedTest, PlaybackPlaysTheSameWinAtEverySpeed) {
+  std::map<std::string, std::vector<std::string>> logs;
+  std::map<std::string, double> seconds;
+  std::map<std::string, int> moves;
+  for (const Speed& s : kSpeeds) {
+    SCOPED_TRACE(s.name);
+    store.DeleteAll();
+    platform::Random::Shared().Seed(20240611);
+    Open(kDeal);
+    ChooseInSettings(s);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(driver->WaitForVerdict());
+    StartLog();
+    Stage().SolveFromHere();
+    ASSERT_TRUE(Stage().IsPlayingSolution());
+    seconds[s.name] = Frames([this] { return !Stage().IsPlayingSolution(); }, 600.0);
+    ASSERT_GE(seconds[s.name], 0.0) << "the solution did not play out";
+    ASSERT_GE(Frames([this] { return IsOpen("ResultPref"); }, 10.0), 0.0) << "no result window";
+    EXPECT_EQ(CardsHome(), 52);
+    moves[s.name] = Stage().managerLogic->moves;
+    logs[s.name] = log.events;
+    Close();
+  }
+  for (const char* name : {"fast", "slow", "off"}) {
+    EXPECT_EQ(logs[name], logs["normal"]) << name;
+    EXPECT_EQ(moves[name], moves["normal"]) << name;
+  }
+  EXPECT_LT(seconds["off"], seconds["fast"]);
+  EXPECT_LT(seconds["fast"], seconds["normal"]);
+  EXPECT_LT(seconds["normal"], seconds["slow"]);
 }
 
 }  // namespace
