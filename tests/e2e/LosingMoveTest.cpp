@@ -98,12 +98,15 @@ TEST_F(LosingMoveTest, TheMoveThatLostAWinnableGameIsShownAndNamed) {
   EXPECT_EQ(ReportLine("losing move"), "losing move: none");
 }
 
-// Back to winnable undoes, as undos paid one by one, to the last table the check proved winnable;
-// on a winnable table it does nothing.
+// Back to winnable undoes, as undos paid one by one, to the last table the check proved winnable,
+// over every move played on past the loss; on a winnable table it does nothing.
 TEST_F(LosingMoveTest, BackToWinnableUndoesToTheLastWinnableTableAndPaysEachUndo) {
   Open(kDeal);
   PlayToTheLoss();
-  ASSERT_EQ(Moves(), 13);
+  PlayText("6 d 1");
+  PlayText("1 6 1");
+  ASSERT_EQ(WaitForVerdict(), Winnability::Lost);
+  ASSERT_EQ(Moves(), 15);
   const int score = Stage().managerLogic->score;
 
   platform::Node* rewind = Hud().portraitLayout->FindDescendant("BackToWinnable");
@@ -112,8 +115,8 @@ TEST_F(LosingMoveTest, BackToWinnableUndoesToTheLastWinnableTableAndPaysEachUndo
   host->Tap(host->ScreenCenterOf(*rewind));
   driver->Settle();
   EXPECT_EQ(Stage().executor.executedCommands.size(), std::size(kOpening));
-  EXPECT_EQ(Moves(), 14) << "the undo is counted";
-  EXPECT_LE(Stage().managerLogic->score, score) << "the undos take back what the moves paid";
+  EXPECT_EQ(Moves(), 18) << "each of the three undos is counted";
+  EXPECT_LT(Stage().managerLogic->score, score) << "the undos take back what the moves paid";
   EXPECT_EQ(WaitForVerdict(), Winnability::Winnable);
   EXPECT_FALSE(rewind->ActiveInHierarchy());
 
@@ -121,9 +124,10 @@ TEST_F(LosingMoveTest, BackToWinnableUndoesToTheLastWinnableTableAndPaysEachUndo
   Key(platform::Key::L, true);
   EXPECT_EQ(Stage().executor.executedCommands.size(), std::size(kOpening));
   EXPECT_EQ(Notice(), "This table can still be won.");
-  // The undone moves wait for redo.
+  // The undone moves wait for redo, the losing move first.
   driver->Redo();
   EXPECT_EQ(Stage().executor.executedCommands.size(), std::size(kOpening) + 1);
+  EXPECT_EQ(WaitForVerdict(), Winnability::LostByMove);
 }
 
 // Played on past the loss, Back to winnable undoes every move since the last winnable table in one

@@ -160,8 +160,8 @@ bool RunLine(game::GameDriver& driver, const game::ScriptLine& line, std::string
     case Kind::Restart: driver.Restart(); return true;
     case Kind::Wait:
       // Seconds at the table are time enough for the check of the table in progress to answer.
-      driver.LetCheckAnswer();
       driver.Wait(line.seconds);
+      driver.LetCheckAnswer();
       return true;
     case Kind::Tap: return driver.Tap(line.place, &error, line.tapCount);
     case Kind::Move: return driver.Drag(line.move, &error);

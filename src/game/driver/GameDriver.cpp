@@ -291,7 +291,10 @@ bool GameDriver::WaitForVerdict(double limitSeconds) {
   return false;
 }
 
-void GameDriver::LetCheckAnswer() { app_.Stage().Watch().Checker().WaitIdle(std::chrono::seconds(60)); }
+void GameDriver::LetCheckAnswer() {
+  app_.Stage().Watch().Checker().WaitIdle(std::chrono::seconds(60));
+  app_.World().RunFrame(0.0);
+}
 
 bool GameDriver::SolveFromHere(std::string* error) {
   control::StageManager& stage = app_.Stage();

@@ -67,8 +67,8 @@ class GameDriver {
   // stands has answered; false when none came within limitSeconds of real time, or none is
   // coming (no table to check).
   bool WaitForVerdict(double limitSeconds = 60.0);
-  // Gives the check running on the worker real time to finish, without running a frame: the
-  // next frame takes its answer.
+  // Gives the check running on the worker real time to finish, and takes its answer in a frame
+  // that lets no time pass.
   void LetCheckAnswer();
   // The play menu's Solve From Here at 3x, run until the solution has played out; false, with
   // the reason, when the game has no win to play from here.
