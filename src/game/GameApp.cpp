@@ -41,6 +41,7 @@
 #include "ui/PopUpManager.h"
 #include "ui/ResultButtonData.h"
 #include "ui/hud/HUDController.h"
+#include "ui/speech/SpokenFeedback.h"
 
 namespace game {
 namespace {
@@ -153,6 +154,9 @@ void GameApp::BuildScene() {
   AttachOrientation();
   popUps_ = &ui::PopUpManager::Ensure(world_);
   Own(popUps_->GetNode());
+  spoken_ = root.CreateChild("SpokenFeedback")->AddComponent<ui::SpokenFeedback>(options_.speech,
+                                                                                 storage::GameSettings::instance());
+  Own(spoken_->GetNode());
 }
 
 void GameApp::AttachOrientation() {
@@ -197,6 +201,7 @@ void GameApp::Wire() {
   links.windows = stageWindows_.get();
   links.listRunner = listRunner_;
   links.activity = activity;
+  links.narration = spoken_;
   // The review services go first when the game is torn down, before the nodes that call them.
   links.reviewGate = platform::WhileAlive(*reviews_, [reviews = reviews_.get()] { return reviews->CheckGate(); });
   // Through the application object when it runs, as its review request is its own.
@@ -219,6 +224,10 @@ void GameApp::Wire() {
   saveData_->replay = stage_;
   saveData_->persistentDataPath = options_.dataFolder;
   hud_->SetController(stage_, stage_, stage_);
+  hud_->spoken = spoken_;
+  popUps_->services.windowShown = platform::WhileAlive(*spoken_, [spoken = spoken_](platform::Node& window) {
+    spoken->WindowOpened(window, window.Name());
+  });
   // The HUD and the window stack were built before the table and the controller, and go after them.
   popUps_->services.tableSave = saveData_;
   popUps_->services.tableLook = view_;

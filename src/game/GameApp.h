@@ -10,6 +10,7 @@
 
 namespace platform {
 class IPrefStore;
+class ISpeech;
 class Node;
 class World;
 }  // namespace platform
@@ -21,6 +22,7 @@ class TableSaveData;
 namespace ui {
 class HUDController;
 class PopUpManager;
+class SpokenFeedback;
 }  // namespace ui
 
 namespace control {
@@ -57,6 +59,8 @@ class GameApp {
     // A player sees this start: it counts as a launch for the rate-us pop-up, which may show.
     // False for a program that plays the game (the command-line player).
     bool seenByPlayer = true;
+    // The desktop's speech for the settings' spoken feedback; nullptr: nothing is said.
+    platform::ISpeech* speech = nullptr;
   };
 
   // The steps that need no scene: the stored progress and settings, then the art.
@@ -81,6 +85,7 @@ class GameApp {
   control::CommandListUpdater& ListRunner() const { return *listRunner_; }
   table::TableSaveData& SaveData() const { return *saveData_; }
   ReviewServices& Reviews() const { return *reviews_; }
+  ui::SpokenFeedback& Spoken() const { return *spoken_; }
   // A window that tells the player something, with one button that closes it.
   void ShowNotice(const std::string& head, const std::string& text);
 
@@ -102,6 +107,7 @@ class GameApp {
   ui::HUDController* hud_ = nullptr;
   ui::PopUpManager* popUps_ = nullptr;
   control::StageManager* stage_ = nullptr;
+  ui::SpokenFeedback* spoken_ = nullptr;
   std::vector<std::pair<platform::Node*, platform::Lifetime::Watch>> built_;
   std::unique_ptr<table::StageView> viewer_;
   std::unique_ptr<TableSession> session_;

@@ -225,6 +225,7 @@ void GameShell::ActivateStage() {
   appOptions.dataFolder = options_.dataFolder;
   appOptions.analytics = options_.analytics;
   appOptions.storesLoaded = true;
+  appOptions.speech = options_.speech;
   game_ = std::make_unique<GameApp>(world_, appOptions);
   WireSettingsWindow(game_->PopUps().services);
   platform::Log::Info(kTag, "main scene entered");

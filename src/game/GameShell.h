@@ -16,6 +16,7 @@
 namespace platform {
 class INativeDialog;
 class IPrefStore;
+class ISpeech;
 class Node;
 class SceneManager;
 class World;
@@ -66,6 +67,8 @@ class GameShell {
     // The device's own orientation (the window's shape in the desktop game); empty: the shape of
     // the world's screen, as in the headless world.
     std::function<platform::DeviceOrientation()> deviceOrientation;
+    // The desktop's speech for the settings' spoken feedback; nullptr: nothing is said.
+    platform::ISpeech* speech = nullptr;
   };
 
   static constexpr const char* kSplashScene = "Splash";

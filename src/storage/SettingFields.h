@@ -61,7 +61,9 @@
   /* A move that would lose a table proved winnable is held for the player's word. */ \
   OPTION(bool, isWarnLosingMoveSet, isWarnLosingMoveSet, false)                    \
   /* Card motion and the celebration: 0 off, 1 fast, 2 normal, 3 slow (MotionSpeed). */ \
-  OPTION(int, motionSpeed, motionSpeed, 2)
+  OPTION(int, motionSpeed, motionSpeed, 2)                                         \
+  /* Places, moves, verdicts, windows and the result are spoken (a screen reader's players). */ \
+  OPTION(bool, isSpokenFeedbackSet, isSpokenFeedbackSet, false)
 
 // For the kinds of row a use of the list passes over.
 #define FC_SETTING_SKIP(...)

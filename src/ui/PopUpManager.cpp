@@ -97,6 +97,7 @@ void PopUpManager::KeepOnTop() {
 void PopUpManager::Show(platform::Node* window, Direction direction, std::function<void()> callback) {
   ActivityMark::Notify();
   animator->Show(window, direction, std::move(callback));
+  if (window && services.windowShown) services.windowShown(*window);
 }
 
 void PopUpManager::Close() {

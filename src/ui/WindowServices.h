@@ -5,7 +5,8 @@
 
 namespace platform {
 class INativeDialog;
-}
+class Node;
+}  // namespace platform
 
 namespace control {
 class IStageSettings;
@@ -51,6 +52,8 @@ struct WindowServices {
   std::function<void(const std::string&)> openUrl;
   // The body of the feedback mail (version, device, language); empty: an empty body.
   std::function<std::string()> feedbackBody;
+  // Told of each window the stack shows (spoken feedback says it); empty: nobody is.
+  std::function<void(platform::Node& window)> windowShown;
 
   // Plays a finished game of the history again on the table; empty: the history page offers no
   // replay.

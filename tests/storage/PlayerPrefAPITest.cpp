@@ -24,7 +24,7 @@ constexpr const char* kDefaultsRecord =
     R"("moves":"","topScore":"","gamesPlayed":"","gamesWon":"","winRate":"","shortestTime":"",)"
     R"("currentWinningStreak":"","currentLosingStreak":"","maxWinningStreak":"",)"
     R"("isWinnableMarkSet":true,"isSafeMovesHomeSet":false,"isDailyRemindersSet":false,"isRemindersAsked":false,)"
-    R"("isWarnLosingMoveSet":false,"motionSpeed":2}})";
+    R"("isWarnLosingMoveSet":false,"motionSpeed":2,"isSpokenFeedbackSet":false}})";
 
 using PlayerPrefAPITest = StorageFixture;
 

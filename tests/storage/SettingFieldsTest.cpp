@@ -96,7 +96,7 @@ TEST_F(SettingFieldsTest, TodaysRecordLoadsAndIsWrittenBackUnchanged) {
     EXPECT_FALSE(off);
   }
   for (bool on : {s.isComulativeVegasSet, s.isOneCardSet, s.isHandSet, s.isCalendarGame, s.isSafeMovesHomeSet,
-                  s.isWarnLosingMoveSet}) {
+                  s.isWarnLosingMoveSet, s.isSpokenFeedbackSet}) {
     EXPECT_TRUE(on);
   }
   EXPECT_EQ(s.visualPlayBackgroundSet, 1);
@@ -132,6 +132,7 @@ TEST_F(SettingFieldsTest, ARecordFromBeforeTheSolverOptionsGainsThemAtTheEnd) {
   expected.replace(expected.find("\"isRemindersAsked\":true"), 23, "\"isRemindersAsked\":false");
   expected.replace(expected.find("\"isWarnLosingMoveSet\":true"), 26, "\"isWarnLosingMoveSet\":false");
   expected.replace(expected.find("\"motionSpeed\":3"), 15, "\"motionSpeed\":2");
+  expected.replace(expected.find("\"isSpokenFeedbackSet\":true"), 26, "\"isSpokenFeedbackSet\":false");
   EXPECT_EQ(store.GetString(PrefKeys::Setting), expected);
 }
 
@@ -147,7 +148,8 @@ TEST_F(SettingFieldsTest, ARecordFromBeforeTheRemindersSwitchLeavesThemOffAndUna
   PlayerPrefAPI::Set();
   std::string expected = stored;
   expected.replace(expected.size() - 2, 2,
-                   R"(,"isDailyRemindersSet":false,"isRemindersAsked":false,"isWarnLosingMoveSet":false,"motionSpeed":2}})");
+                   R"(,"isDailyRemindersSet":false,"isRemindersAsked":false,"isWarnLosingMoveSet":false,"motionSpeed":2,)"
+                   R"("isSpokenFeedbackSet":false}})");
   EXPECT_EQ(store.GetString(PrefKeys::Setting), expected);
 }
 

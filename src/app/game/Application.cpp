@@ -17,6 +17,8 @@
 #include "backends/sdl/SystemLeakScope.h"
 #include "backends/sdl/WindowHost.h"
 #include "backends/sdl/SdlNativeDialog.h"
+#include "backends/speech/ScreenReaderStatus.h"
+#include "backends/speech/SpeechDispatcher.h"
 #include "control/stage/StageManager.h"
 #include "game/GameApp.h"
 #include "game/GameNotifications.h"
@@ -39,6 +41,7 @@
 #include "shell/VekoGameManager.h"
 #include "shell/WatchedNativeDialog.h"
 #include "storage/GameSettings.h"
+#include "storage/PlayerPrefAPI.h"
 #include "storage/Sound.h"
 #include "storage/SoundSettings.h"
 #include "storage/audio/ClipLibrary.h"
@@ -125,6 +128,14 @@ int Play(const Options& options, game::GameStartup& startup, backends::WindowHos
   const std::filesystem::path dataFolder = startup.DataFolder();
   platform::Log::Info(kTag, "window: " + host.Describe());
   startup.LoadProgress();
+  // A player whose screen reader runs hears the game from the start.
+  storage::GameSettings& settings = storage::GameSettings::instance();
+  if (!settings.isSpokenFeedbackSet && backends::ScreenReaderStatus::Enabled()) {
+    settings.isSpokenFeedbackSet = true;
+    storage::PlayerPrefAPI::Set();
+  }
+  // Outlives the world; connects to the desktop's speech service only once there is something to say.
+  backends::SpeechDispatcher speech;
   // Outlives the world, whose driver calls it every frame.
   std::unique_ptr<services::notifications::NotificationsManager> notifications;
 
@@ -146,6 +157,7 @@ int Play(const Options& options, game::GameStartup& startup, backends::WindowHos
     shellOptions.dialog = &dialog;
     shellOptions.timeServers = StandardModules::TimeServers::Product();
     shellOptions.analytics = &analytics.Log();
+    shellOptions.speech = &speech;
     // The desktop's device orientation is the window's shape (the world's screen may be barred).
     shellOptions.deviceOrientation = [&host] {
       int w = 0;

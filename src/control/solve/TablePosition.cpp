@@ -113,4 +113,27 @@ std::optional<SolitaireEngine::ContractCommand> TablePosition::Play(const solver
   return SolitaireEngine::ContractCommand(SolitaireEngine::State::Move, card, target);
 }
 
+std::optional<solver::Move> TablePosition::MoveOf(int id, int dest) const {
+  std::vector<solver::Place> places;
+  for (int c = 0; c < solver::Position::kColumns; ++c) places.push_back(solver::Place::Column(c));
+  for (int i = 0; i < freeCells_; ++i) places.push_back(solver::Place::Cell(i));
+  places.push_back(solver::Place::Home());
+  for (const solver::Place from : places) {
+    if (from.kind == solver::PlaceKind::Foundation) continue;
+    for (const solver::Place to : places) {
+      if (to == from) continue;
+      for (int count = 1; count <= solver::kRanks; ++count) {
+        const solver::Move move{from, to, static_cast<std::uint8_t>(count)};
+        if (!position_.IsLegal(move, freeCells_)) continue;
+        TablePosition after = *this;
+        const auto step = after.Play(move);
+        if (!step || step->idFrom != id) continue;
+        // A card goes to one foundation only.
+        if (step->idTo == dest || to.kind == solver::PlaceKind::Foundation) return move;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace control

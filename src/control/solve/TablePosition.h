@@ -26,7 +26,9 @@ class TablePosition {
   // place it goes onto), after which this position stands as the table will. Nothing, and no
   // change, when the move does not fit.
   std::optional<SolitaireEngine::ContractCommand> Play(const solver::Move& move);
-
+  // The legal move that takes card id (with what lies on it) onto dest, a card or an empty
+  // place; a foundation may be named by its slot or its top card. Nothing when none does.
+  std::optional<solver::Move> MoveOf(int id, int dest) const;
 
  private:
   solver::Position position_;

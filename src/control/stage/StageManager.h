@@ -18,6 +18,7 @@
 #include "control/solve/LosingMoveWarning.h"
 #include "control/solve/Winnability.h"
 #include "control/stage/IStageHUD.h"
+#include "control/stage/IStageNarration.h"
 #include "control/stage/IStageSettings.h"
 #include "engine/Card.h"
 #include "engine/ContractCommand.h"
@@ -76,6 +77,8 @@ struct StageLinks {
   table::IUserActivity* activity = nullptr;
   // Plays the card dance, then calls its argument.
   std::function<void(std::function<void()>)> cardDance;
+  // The player's spoken feedback, told of named places, moves and verdicts; may stay empty.
+  IStageNarration* narration = nullptr;
   // After every completed game: whether the review gate opens, and the review request it allows.
   std::function<bool()> reviewGate;
   std::function<void()> showRatePopup;
@@ -336,6 +339,9 @@ class StageManager : public platform::Behaviour,
   void SaveCoach();
   void ResumeCoach();
   void StartSolution();
+  // The solution's steps as moves of the table, with the card each moves, for the narration;
+  // none without one.
+  std::vector<std::pair<solver::Move, int>> SpokenSteps(const std::vector<SolitaireEngine::ContractCommand>& steps) const;
   void StopSolution();
   void OnSolutionPlayed();
 

@@ -79,6 +79,10 @@ void StageManager::PlayMove(int id, int dest, int parent_id) {
   RememberMove(id, dest);
   executor.Execute(commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, dest, parent_id, true, false), true);
   managerLogic->AddMoves();
+  if (links_.narration && lastMove_) {
+    links_.narration->MoveMade(lastMove_->move, lastMove_->card,
+                               links_.piles->IsAutoMoveActive() ? MoveMaker::AutoComplete : MoveMaker::Player);
+  }
   // A new move makes another game of what was undone.
   redo_.Clear();
   // The counters first: the daily game's list is written with them; in one write with the list,
@@ -320,6 +324,7 @@ void StageManager::OnRedoPressed() {
       SaveRedo();
     });
   }
+  if (links_.narration && lastMove_) links_.narration->MoveMade(lastMove_->move, lastMove_->card, MoveMaker::Player);
   playerMoved_ = true;
   tableChanged_ = true;
   safeHomePending_ = settings_.isSafeMovesHomeSet;
@@ -346,6 +351,13 @@ void StageManager::OnHintsPressed() {
     list.push_back(std::make_unique<MoveHintCommand>(*viewer, hint.idFrom, hint.idTo));
   }
   if (list.empty() || !commandUpdater) return;
+  if (links_.narration) {
+    const SolitaireEngine::ContractCommand shown = line.empty() ? GetHints().front() : line.front();
+    const auto now = TablePosition::Read(*links_.piles);
+    if (const auto move = now ? now->MoveOf(shown.idFrom, shown.idTo) : std::nullopt) {
+      links_.narration->MoveMade(*move, shown.idFrom, MoveMaker::Hint);
+    }
+  }
   SetSpeed(table::Speed::Hint);
   // The HUD's trigger and the list runner may outlive the controller.
   if (hud) {

@@ -1,5 +1,6 @@
 // The solver at the table for StageManager: the winnability mark, safe cards home, solution
 // playback and keyboard play.
+#include <memory>
 #include <string>
 
 #include "control/ManagerLogic.h"
@@ -102,28 +103,7 @@ void StageManager::RememberMove(int id, int dest) {
   const auto now = TablePosition::Read(*links_.piles);
   if (!now) return;
   const int number = static_cast<int>(links_.table->RecordedMoves().size()) + 1;
-  std::vector<solver::Place> places;
-  for (int c = 0; c < solver::Position::kColumns; ++c) places.push_back(solver::Place::Column(c));
-  for (int i = 0; i < now->FreeCells(); ++i) places.push_back(solver::Place::Cell(i));
-  places.push_back(solver::Place::Home());
-  for (const solver::Place from : places) {
-    if (from.kind == solver::PlaceKind::Foundation) continue;
-    for (const solver::Place to : places) {
-      if (to == from) continue;
-      for (int count = 1; count <= solver::kRanks; ++count) {
-        const solver::Move move{from, to, static_cast<std::uint8_t>(count)};
-        if (!now->Position().IsLegal(move, now->FreeCells())) continue;
-        TablePosition after = *now;
-        const auto step = after.Play(move);
-        if (!step || step->idFrom != id) continue;
-        // A foundation is named by its top card or its slot; a card goes to one place only.
-        if (step->idTo == dest || to.kind == solver::PlaceKind::Foundation) {
-          lastMove_ = LosingMove{move, id, number};
-          return;
-        }
-      }
-    }
-  }
+  if (const auto move = now->MoveOf(id, dest)) lastMove_ = LosingMove{*move, id, number};
 }
 
 void StageManager::ShowLosingMove() {
@@ -194,6 +174,7 @@ void StageManager::ShowWinnability() {
   if (shownMark_ == mark) return;
   const bool flipped = mark.first == Winnability::LostByMove;
   shownMark_ = mark;
+  if (links_.narration && mark.second) links_.narration->VerdictShown(mark.first);
   if (!hud) return;
   hud->ShowWinnability(mark.first, mark.second);
   if (flipped && mark.second) hud->PulseUndo();
@@ -222,6 +203,7 @@ bool StageManager::PlaySafeMoveHome() {
   executor.JoinLast();
   tableChanged_ = true;
   managerLogic->AddMoves();
+  if (links_.narration) links_.narration->MoveMade(*safe, step->idFrom, MoveMaker::AutoComplete);
   SaveCounters();
   links_.table->AddDataCard(step->idFrom, step->idTo, parent);
   return true;
@@ -264,7 +246,27 @@ void StageManager::StartSolution() {
   }
   // Each step is played as the player's move would be: it pays its points and counts on the HUD.
   commandUpdater->ExecuteList(converter.ConvertAutoCompleteContractCommandToICommand(steps),
-                              platform::WhileAlive(*this, [this] { managerLogic->AddMoves(); }), {});
+                              platform::WhileAlive(*this, [this, spoken = SpokenSteps(steps), next = std::make_shared<std::size_t>(0)] {
+                                managerLogic->AddMoves();
+                                if (links_.narration && *next < spoken.size()) {
+                                  links_.narration->MoveMade(spoken[*next].first, spoken[*next].second, MoveMaker::Playback);
+                                }
+                                ++*next;
+                              }),
+                              {});
+}
+
+std::vector<std::pair<solver::Move, int>> StageManager::SpokenSteps(
+    const std::vector<SolitaireEngine::ContractCommand>& steps) const {
+  std::vector<std::pair<solver::Move, int>> spoken;
+  auto table = links_.narration ? TablePosition::Read(*links_.piles) : std::nullopt;
+  for (const auto& step : steps) {
+    const auto move = table ? table->MoveOf(step.idFrom, step.idTo) : std::nullopt;
+    if (!move) break;
+    table->Play(*move);
+    spoken.emplace_back(*move, step.idFrom);
+  }
+  return spoken;
 }
 
 void StageManager::StopSolution() {
@@ -318,6 +320,7 @@ bool StageManager::MovePlace(solver::Place from, solver::Place to) {
     return static_cast<int>(executor.executedCommands.size()) > before;
   }
   PlayRefusal();
+  if (links_.narration) links_.narration->MoveRefused();
   return false;
 }
 
@@ -326,14 +329,11 @@ bool StageManager::MarkPlace(std::optional<solver::Place> place) {
   markedCard_ = 0;
   if (!place) return true;
   const SolitaireEngine::ICardView* card = TopCardOf(*place);
+  const auto now = TablePosition::Read(*links_.piles);
+  const int run = !card ? 0 : place->kind == solver::PlaceKind::Column && now ? now->Position().RunLength(place->index) : 1;
+  if (links_.narration && now) links_.narration->PlaceNamed(*place, now->Position(), run);
   if (!card) return false;
-  if (place->kind == solver::PlaceKind::Column) {
-    if (const auto now = TablePosition::Read(*links_.piles)) {
-      for (int run = now->Position().RunLength(place->index); run > 1 && card->parentCard(); --run) {
-        card = card->parentCard();
-      }
-    }
-  }
+  for (int lit = run; lit > 1 && card->parentCard(); --lit) card = card->parentCard();
   markedCard_ = card->Id();
   links_.table->MarkRun(markedCard_, true);
   return true;

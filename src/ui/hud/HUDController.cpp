@@ -26,6 +26,7 @@
 #include "ui/hud/HUDLayout.h"
 #include "ui/hud/HUDTexts.h"
 #include "ui/hud/PopUpWindow.h"
+#include "ui/speech/SpokenFeedback.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/Localize.h"
 #include "ui/widgets/UiButton.h"
@@ -497,6 +498,8 @@ void HUDController::ShowLosingMove(const control::LosingMove& move) {
 
 void HUDController::ShowNotice(std::function<std::string()> words) {
   for (platform::Text* label : textsHint) widgets::ShowWords(label, words);
+  // In the player's language, as the label shows it.
+  if (spoken) spoken->Tell(words());
   for (platform::Node* panel : hintsShow) SetActive(panel, true);
   if (hintRoutine_) StopRoutine(hintRoutine_);
   hintRoutine_ = StartRoutine(HideLater(hintsShow, kHintSeconds));
@@ -563,6 +566,9 @@ void HUDController::OnKey(const platform::KeyEvent& event) {
     RestartGame();
   } else if (!event.ctrl && !event.alt && event.key == Key::F) {
     ToggleFourColourFaces();
+  } else if (!event.ctrl && !event.alt && event.key == Key::I && spoken && !statusBars.empty()) {
+    const StatusBar& bar = statusBars.front();
+    spoken->Counters(bar.move(), bar.time(), bar.score());
   }
 }
 

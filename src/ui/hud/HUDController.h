@@ -41,6 +41,7 @@ namespace ui {
 class HideBottomPanelAnim;
 class InputField;
 class PopUpWindow;
+class SpokenFeedback;
 class UiButton;
 
 // The layer of bars and buttons over the table. Presses become calls of the game controller;
@@ -119,6 +120,8 @@ class HUDController : public platform::Behaviour,
   control::GameMode gameMode = control::GameMode::Winning;
   bool winnabilityShown = true;
   KeyboardPlay keyboard;
+  // Says the notices, and the counters on the I key; nullptr: the game's assembly gave none.
+  SpokenFeedback* spoken = nullptr;
   InputField* seedInput = nullptr;
   std::unique_ptr<control::CustomSeedField> customSeedField;
 
@@ -189,7 +192,8 @@ class HUDController : public platform::Behaviour,
   // The game mode of the analytics events.
   std::string AnalyticsGameMode() const;
 
-  // A keyboard shortcut (Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z, H, F2 / Ctrl+N, Ctrl+R) or keyboard play (KeyboardPlay).
+  // A keyboard shortcut (Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z, H, F2 / Ctrl+N, Ctrl+R, I the counters
+  // aloud) or keyboard play (KeyboardPlay).
   void OnKey(const platform::KeyEvent& event);
   // Whether the shortcuts and the back key belong to the table now.
   bool TableHasFocus() const;

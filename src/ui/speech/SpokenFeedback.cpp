@@ -1,0 +1,101 @@
+#include "ui/speech/SpokenFeedback.h"
+
+#include <cctype>
+
+#include "platform/ISpeech.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/RichText.h"
+#include "platform/scene/Text.h"
+#include "services/localization/LocalizationManager.h"
+#include "storage/GameSettings.h"
+#include "ui/speech/SpeechTexts.h"
+
+namespace ui {
+namespace {
+
+// The windows that tell something: all their words are said, not only the title.
+bool TellsSomething(const std::string& templateName) {
+  return templateName == "DialogPref" || templateName == "WinPref" || templateName == "ResultPref" ||
+         templateName == "InputPref";
+}
+
+// Depth first in drawing order: the title is met before the body and the buttons.
+void CollectWords(const platform::Node& node, std::string& words) {
+  if (!node.ActiveSelf()) return;
+  if (const auto* text = node.GetComponent<platform::Text>()) {
+    std::string plain = platform::StripRichText(text->String());
+    for (char& c : plain) {
+      if (c == '\n') c = ' ';
+    }
+    if (plain.find_first_not_of(' ') != std::string::npos) words += (words.empty() ? "" : ". ") + plain;
+  }
+  for (const auto& child : node.Children()) CollectWords(*child, words);
+}
+
+}  // namespace
+
+SpokenFeedback::SpokenFeedback(platform::ISpeech* speech, storage::GameSettings& settings)
+    : speech_(speech), settings_(settings) {}
+
+void SpokenFeedback::PlaceNamed(solver::Place place, const solver::Position& table, int movable) {
+  Say(speech_texts::PlaceHolds(place, table, movable));
+}
+
+void SpokenFeedback::MoveMade(const solver::Move& move, int card, control::MoveMaker maker) {
+  Say(speech_texts::MoveText(move, card, maker));
+}
+
+void SpokenFeedback::MoveRefused() { Say(speech_texts::Refused()); }
+
+void SpokenFeedback::VerdictShown(control::Winnability verdict) {
+  if (verdict == control::Winnability::Checking || verdict == lastVerdict_) return;
+  lastVerdict_ = verdict;
+  Say(speech_texts::Verdict(verdict));
+}
+
+void SpokenFeedback::WindowOpened(platform::Node& window, const std::string& templateName) {
+  openedWindow_ = &window;
+  openedWatch_ = window.Watcher();
+  openedWhole_ = TellsSomething(templateName);
+}
+
+void SpokenFeedback::Counters(int moves, int seconds, int score) { Say(speech_texts::Counters(moves, seconds, score)); }
+
+void SpokenFeedback::Tell(const std::string& text) { Say(platform::StripRichText(text)); }
+
+void SpokenFeedback::Update() {
+  if (!openedWindow_) return;
+  platform::Node* window = openedWatch_.expired() ? nullptr : openedWindow_;
+  openedWindow_ = nullptr;
+  if (window) Say(WindowWords(*window, openedWhole_));
+}
+
+std::string SpokenFeedback::SpeechLanguage() {
+  auto* manager = services::localization::LocalizationManager::instance();
+  const std::string code = manager && manager->currentLanaguage ? manager->currentLanaguage->languageCode : "EN";
+  // The string table of "PT" is Brazil's Portuguese.
+  if (code == "PT") return "pt-BR";
+  std::string lower;
+  for (const char c : code) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+std::string SpokenFeedback::WindowWords(const platform::Node& window, bool whole) {
+  if (!whole) {
+    if (const platform::Node* title = window.FindDescendant("Title")) {
+      std::string words;
+      CollectWords(*title, words);
+      if (!words.empty()) return words;
+    }
+  }
+  std::string words;
+  CollectWords(window, words);
+  return words;
+}
+
+void SpokenFeedback::Say(const std::string& text) {
+  if (!speech_ || !settings_.isSpokenFeedbackSet || text.empty()) return;
+  speech_->Say(text, SpeechLanguage());
+}
+
+}  // namespace ui
