@@ -85,6 +85,7 @@ platform::Node* PopUpManager::Open(const std::string& templateName, bool backKey
   if (window) {
     animator->Show(window, direction, std::move(callback));
     animator->window.back().backKey = backKey && backScreen;
+    if (services.windowShown) services.windowShown(*window);
   }
   return window;
 }

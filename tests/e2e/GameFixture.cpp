@@ -61,7 +61,9 @@ void GameFixture::Open(int deal, const std::function<void()>& beforeFirstFrame) 
   world = std::make_unique<platform::World>();
   host = std::make_unique<backends::HeadlessHost>(*world, screenWidth, screenHeight);
   OnWorldMade();
-  app = std::make_unique<game::GameApp>(*world, game::GameApp::Options{dataFolder, &sender});
+  game::GameApp::Options options{dataFolder, &sender};
+  options.speech = speech;
+  app = std::make_unique<game::GameApp>(*world, options);
   if (deal >= 0) game::GameDriver::PrepareDeal(deal);
   if (beforeFirstFrame) beforeFirstFrame();
   driver = std::make_unique<game::GameDriver>(*app, *host);

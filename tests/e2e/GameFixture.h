@@ -13,6 +13,7 @@
 #include "control/solve/Winnability.h"
 #include "game/GameApp.h"
 #include "game/driver/GameDriver.h"
+#include "platform/ISpeech.h"
 #include "platform/MemoryPrefStore.h"
 #include "platform/Random.h"
 #include "platform/scene/Geometry.h"
@@ -96,6 +97,8 @@ class GameFixture : public ::testing::Test {
   platform::MemoryPrefStore store;
   platform::Random random{20240611};
   RecordingSender sender;
+  // The speech the next Open gives the game; nullptr: none.
+  platform::ISpeech* speech = nullptr;
   std::filesystem::path dataFolder;
   std::unique_ptr<platform::World> world;
   std::unique_ptr<backends::HeadlessHost> host;

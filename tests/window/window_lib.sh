@@ -54,8 +54,11 @@ export DISPLAY=":$(head -1 "$OUT/display")"
 # No sound card in CI: SDL's dummy device still pulls the game's samples through its mixer.
 export SDL_AUDIODRIVER=dummy
 unset WAYLAND_DISPLAY
-# Reminders of this throwaway data folder must reach neither the desktop nor the user's timers.
+# Reminders of this throwaway data folder must reach neither the desktop nor the user's timers,
+# and the game finds no screen reader there.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$OUT/no-session-bus"
+# Spoken feedback, if switched on, finds no speech service rather than the machine's.
+export SPEECHD_ADDRESS="unix_socket:$OUT/no-speech-service"
 export XDG_CONFIG_HOME="$OUT/config"
 # A link the game opens goes to a stand-in that notes it, never to the machine's browser.
 mkdir -p "$OUT/bin"

@@ -1,6 +1,7 @@
 #include "ui/speech/SpokenFeedback.h"
 
 #include <cctype>
+#include <string_view>
 
 #include "platform/ISpeech.h"
 #include "platform/scene/Node.h"
@@ -19,15 +20,26 @@ bool TellsSomething(const std::string& templateName) {
          templateName == "InputPref";
 }
 
-// Depth first in drawing order: the title is met before the body and the buttons.
+bool EndsWith(const std::string& text, std::string_view end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Depth first in drawing order: the title is met before the body and the buttons. A caption's
+// shadow repeats it and is left out; texts are joined as sentences.
 void CollectWords(const platform::Node& node, std::string& words) {
-  if (!node.ActiveSelf()) return;
+  if (!node.ActiveSelf() || EndsWith(node.Name(), "Shadow")) return;
   if (const auto* text = node.GetComponent<platform::Text>()) {
     std::string plain = platform::StripRichText(text->String());
     for (char& c : plain) {
       if (c == '\n') c = ' ';
     }
-    if (plain.find_first_not_of(' ') != std::string::npos) words += (words.empty() ? "" : ". ") + plain;
+    const auto first = plain.find_first_not_of(' ');
+    if (first != std::string::npos) {
+      plain = plain.substr(first, plain.find_last_not_of(' ') - first + 1);
+      const bool sentenceEnded = words.empty() || std::string_view(".!?:;").find(words.back()) != std::string::npos ||
+                                 EndsWith(words, "\u0964");
+      words += (words.empty() ? "" : sentenceEnded ? " " : ". ") + plain;
+    }
   }
   for (const auto& child : node.Children()) CollectWords(*child, words);
 }

@@ -71,6 +71,8 @@ const std::array kRows{
                 &GameSettings::isWarnLosingMoveSet, nullptr},
     SettingsRow{"DailyReminders", texts::kDailyReminders,
                 &GameSettings::isDailyRemindersSet, &KeepRemindersAnswer},
+    SettingsRow{"SpokenFeedback", texts::kSpokenFeedback,
+                &GameSettings::isSpokenFeedbackSet, nullptr},
 };
 
 } // namespace

@@ -417,7 +417,7 @@ namespace {
 using platform::Node;
 using platform::Vec2;
 
-constexpr float kSwitchRow = 90, kOptionRow = 128, kPictureRow = 330, kButtonRow = 150, kRowGap = 10;
+constexpr float kSwitchRow = 84, kOptionRow = 128, kPictureRow = 330, kButtonRow = 150, kRowGap = 10;
 // Upright, every row stands in one column: they close up a little to stay inside the panel.
 constexpr float kUprightRowGap = 5;
 // The page chips under the rows, when the rows take more than one page.

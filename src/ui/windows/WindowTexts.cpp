@@ -49,7 +49,7 @@ std::vector<TaggedText> Build() {
       kAutoCompletion, kWinnabilityMark, kSafeMovesHome, kDailyReminders, kRemindersQuestionTitle,
       kRemindersQuestionText, kRemindMe, kFreeCells, kOrientation, kPortrait, kLandscape, kAuto,
       kAutoCompletion, kWinnabilityMark, kSafeMovesHome, kWarnLosingMove, kMotionSpeed, kMotionOff, kMotionFast,
-      kMotionNormal, kMotionSlow, kFreeCells, kOrientation, kPortrait, kLandscape, kAuto,
+      kMotionNormal, kMotionSlow, kSpokenFeedback, kFreeCells, kOrientation, kPortrait, kLandscape, kAuto,
       kTable, kCardBack, kCardFaces, kResetScore, kStatistics, kRules, kPrivacyPolicy, kFeedback, kBack,
       kChangeSettingTitle, kChangeSettingText, kConfirm, kCancel, kResetScoreTitle, kResetScoreText, kPrivacyText,
       kFeedbackTitle, kFeedbackText, kPrivacyTextDesktop, kFeedbackTextDesktop, kWriteEmail, kCantChangeTitle, kCantChangeText,

@@ -38,6 +38,7 @@ inline constexpr TaggedText kMotionOff{"txtMotionOff", "Off"};
 inline constexpr TaggedText kMotionFast{"txtMotionFast", "Fast"};
 inline constexpr TaggedText kMotionNormal{"txtMotionNormal", "Normal"};
 inline constexpr TaggedText kMotionSlow{"txtMotionSlow", "Slow"};
+inline constexpr TaggedText kSpokenFeedback{"txtSpokenFeedback", "Spoken feedback"};
 inline constexpr TaggedText kFreeCells{"txtFreeCells", "Free cells"};
 inline constexpr TaggedText kOrientation{"txtOrientation", "Orientation"};
 inline constexpr TaggedText kPortrait{"txtPortrait", "Portrait"};
