@@ -10,6 +10,8 @@
 #include "storage/GameSettings.h"
 #include "storage/PrefKeys.h"
 #include "support/RecordingSpeech.h"
+#include "ui/FocusRing.h"
+#include "ui/PopUpManager.h"
 #include "ui/hud/HUDController.h"
 
 namespace e2e {
@@ -161,6 +163,28 @@ TEST_F(SpokenFeedbackTest, SwitchedOffNothingIsSaid) {
   driver->Keys({Key::Num8, Key::A, Key::I});
   EXPECT_EQ(Stage().managerLogic->moves, 1);
   EXPECT_TRUE(recorded.said.empty()) << recorded.Last();
+}
+
+// The control the keys' focus is on is said as the focus comes to it, a switch with its state,
+// and said again when Space flips it.
+TEST_F(SpokenFeedbackTest, TheFocusedControlIsSaidWithItsState) {
+  OpenSpoken("EN");
+  WaitForVerdict();
+  app->PopUps().ShowSettings();
+  driver->Settle();
+  EXPECT_EQ(recorded.Last(), "SETTINGS");
+  const auto focusIsOn = [](const std::string& row) {
+    const platform::Node* focus = ui::FocusRing::instance() ? ui::FocusRing::instance()->Focused() : nullptr;
+    return focus && focus->Parent() && focus->Parent()->Name() == row;
+  };
+  for (int i = 0; i < 40 && !focusIsOn("Sound"); ++i) driver->Keys({Key::Tab});
+  ASSERT_TRUE(focusIsOn("Sound"));
+  EXPECT_EQ(recorded.Last(), "Sound: on");
+  driver->Keys({Key::Space});
+  EXPECT_FALSE(storage::GameSettings::instance().isSoundSet);
+  EXPECT_EQ(recorded.Last(), "Sound: off");
+  driver->Keys({Key::Tab});
+  EXPECT_EQ(recorded.Last(), "Tap to move: on");
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ std::vector<TaggedText> All() {
   std::vector<TaggedText> all{kCard,     kColumn,    kFreeCell,   kFoundations, kToFoundation, kPlaceHolds,
                               kPlaceRun, kOn,        kEmpty,      kOneCanMove,  kCanMove,      kMove,
                               kMoveRun,  kHintMove,  kAutoMove,   kSolutionMove, kRefused,     kWinnable,
-                              kNoWin,    kLostByMove, kUnknown,   kCounters,    kMinutes};
+                              kNoWin,    kLostByMove, kUnknown,   kCounters,    kMinutes,      kControlState,
+                              kSwitchOn, kSwitchOff};
   all.insert(all.end(), kRanks.begin(), kRanks.end());
   all.insert(all.end(), kSuits.begin(), kSuits.end());
   return all;
@@ -115,6 +116,11 @@ std::string Verdict(control::Winnability verdict) {
 std::string Counters(int moves, int seconds, int score) {
   const std::string time = Format(kMinutes, {std::to_string(seconds / 60), std::to_string(seconds % 60)});
   return Format(kCounters, {std::to_string(moves), time, std::to_string(score)});
+}
+
+std::string Control(const std::string& caption, std::optional<bool> switchedOn) {
+  if (!switchedOn) return caption;
+  return Format(kControlState, {caption, Translate(*switchedOn ? kSwitchOn : kSwitchOff)});
 }
 
 }  // namespace ui::speech_texts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,11 @@ inline constexpr TaggedText kNoWin{"txtSayNoWin", "No win is possible from here"
 inline constexpr TaggedText kLostByMove{"txtSayLostByMove", "The last move lost the game; undo it to win"};
 inline constexpr TaggedText kUnknown{"txtSayUnknown", "The check could not tell whether this game can be won"};
 
+// The control the keyboard's focus is on, and a switch's state.
+inline constexpr TaggedText kControlState{"txtSayControlState", "{0}: {1}"};
+inline constexpr TaggedText kSwitchOn{"txtSaySwitchOn", "on"};
+inline constexpr TaggedText kSwitchOff{"txtSaySwitchOff", "off"};
+
 // The counters, on request.
 inline constexpr TaggedText kCounters{"txtSayCounters", "Moves: {0}. Time: {1}. Score: {2}."};
 inline constexpr TaggedText kMinutes{"txtSayMinutes", "{0} minutes {1} seconds"};
@@ -71,5 +77,7 @@ std::string Refused();
 // Empty while the check runs.
 std::string Verdict(control::Winnability verdict);
 std::string Counters(int moves, int seconds, int score);
+// A control by its caption, with a switch's state when it has one.
+std::string Control(const std::string& caption, std::optional<bool> switchedOn);
 
 }  // namespace ui::speech_texts

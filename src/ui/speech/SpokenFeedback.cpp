@@ -9,6 +9,8 @@
 #include "platform/scene/Text.h"
 #include "services/localization/LocalizationManager.h"
 #include "storage/GameSettings.h"
+#include "ui/FocusRing.h"
+#include "ui/widgets/ToggleVis.h"
 #include "ui/speech/SpeechTexts.h"
 
 namespace ui {
@@ -76,10 +78,35 @@ void SpokenFeedback::Counters(int moves, int seconds, int score) { Say(speech_te
 void SpokenFeedback::Tell(const std::string& text) { Say(platform::StripRichText(text)); }
 
 void SpokenFeedback::Update() {
-  if (!openedWindow_) return;
-  platform::Node* window = openedWatch_.expired() ? nullptr : openedWindow_;
-  openedWindow_ = nullptr;
-  if (window) Say(WindowWords(*window, openedWhole_));
+  std::string words;
+  if (openedWindow_) {
+    if (!openedWatch_.expired()) words = WindowWords(*openedWindow_, openedWhole_);
+    openedWindow_ = nullptr;
+  }
+  // A window opened by the keys is said with the control it puts the focus on, in one message.
+  const std::string focus = FocusedWords();
+  if (focus != focusWords_) {
+    focusWords_ = focus;
+    if (!focus.empty()) words += (words.empty() ? "" : ". ") + focus;
+  }
+  if (!words.empty()) Say(words);
+}
+
+std::string SpokenFeedback::FocusedWords() {
+  FocusRing* ring = FocusRing::instance();
+  if (!ring || !ring->Shown()) return {};
+  const platform::Node* focus = ring->Focused();
+  return focus ? ControlWords(*focus) : std::string();
+}
+
+std::string SpokenFeedback::ControlWords(const platform::Node& control) {
+  std::string words;
+  CollectWords(control, words);
+  const platform::Node* row = control.Parent();
+  if (words.empty() && row) CollectWords(*row, words);
+  const auto* toggle = control.GetComponent<ToggleVis>();
+  if (!toggle && row) toggle = row->GetComponent<ToggleVis>();
+  return speech_texts::Control(words, toggle ? std::optional<bool>(toggle->GetValue()) : std::nullopt);
 }
 
 std::string SpokenFeedback::SpeechLanguage() {

@@ -46,9 +46,13 @@ class SpokenFeedback : public platform::Behaviour, public control::IStageNarrati
   static std::string SpeechLanguage();
   // A window's words as said: its texts in drawing order, markup left out; the title alone unless whole.
   static std::string WindowWords(const platform::Node& window, bool whole);
+  // A control's words: its caption (its own texts, else its row's) and a switch's state.
+  static std::string ControlWords(const platform::Node& control);
 
  private:
   void Say(const std::string& text);
+  // What the keyboard's focus is on while the ring shows it; empty otherwise.
+  static std::string FocusedWords();
 
   platform::ISpeech* speech_;
   storage::GameSettings& settings_;
@@ -57,6 +61,8 @@ class SpokenFeedback : public platform::Behaviour, public control::IStageNarrati
   platform::Node* openedWindow_ = nullptr;
   platform::Lifetime::Watch openedWatch_;
   bool openedWhole_ = false;
+  // Said when the focus comes to a control, and again when what it says changes (a switch flipped).
+  std::string focusWords_;
 };
 
 }  // namespace ui
