@@ -36,6 +36,7 @@ const std::vector<ManualPage>& ManualPages::All() {
        "- F2 or Ctrl+N: new game of the current difficulty\n"
        "- Ctrl+R: restart this game\n"
        "- M: card waterfall\n"
+       "- I: say the moves, time and score aloud (spoken feedback)\n"
        "- Escape: back, close a window"},
       {"ScoringPref", "SCORING",
        "- A card that reaches a foundation for the first time: +10\n"
