@@ -110,7 +110,10 @@ bool SpeechDispatcher::Connect() {
   // The library keeps a few bytes of its address lookup for the process's life.
   const SystemLeakScope libraryMemory;
   if (socketPath_.empty()) {
-    opened = spd_open2("freecell", "game", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
+    // Only the desktop's own service is started on demand: a service named in SPEECHD_ADDRESS
+    // is someone's on purpose (a test's, a remote one), and a stand-in of ours must not take it.
+    const bool named = std::getenv("SPEECHD_ADDRESS") != nullptr;
+    opened = spd_open2("freecell", "game", nullptr, SPD_MODE_SINGLE, nullptr, named ? 0 : 1, &error);
   } else {
     // A service of the caller's own: never start or reach another.
     SPDConnectionAddress address{};

@@ -18,8 +18,8 @@ namespace backends {
 // Without a service it logs one line and says nothing more.
 class SpeechDispatcher : public platform::ISpeech {
  public:
-  // socketPath: the service's socket; empty: the desktop's own (SPEECHD_ADDRESS, else the
-  // user's socket), started on demand as screen readers start it.
+  // socketPath: the service's socket; empty: the desktop's own, the user's socket started on
+  // demand as screen readers start it, or the one SPEECHD_ADDRESS names, never started.
   explicit SpeechDispatcher(std::string socketPath = {});
   ~SpeechDispatcher() override;
   SpeechDispatcher(const SpeechDispatcher&) = delete;

@@ -90,6 +90,18 @@ class PrivateSpeechService {
   // The languages it was asked to speak in, as it passed them to the output module.
   std::vector<std::string> Languages() const { return LogValues("language=", ""); }
 
+  // Waits up to five seconds until the service has passed this language to its output module,
+  // which it does a moment after it took the text.
+  bool WaitLanguage(const std::string& language) const {
+    for (int i = 0; i < 100; ++i) {
+      for (const auto& l : Languages()) {
+        if (l == language) return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
   // Waits up to five seconds until the service has taken `count` texts.
   std::vector<std::string> WaitHeard(std::size_t count) const {
     for (int i = 0; i < 100 && Heard().size() < count; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));

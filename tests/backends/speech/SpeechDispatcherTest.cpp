@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,6 @@
 namespace backends {
 namespace {
 
-using ::testing::Contains;
 using ::testing::ElementsAre;
 
 class SpeechDispatcherTest : public ::testing::Test {
@@ -28,12 +29,12 @@ TEST_F(SpeechDispatcherTest, TheServiceSpeaksTheMessageInItsLanguage) {
   ASSERT_TRUE(speech.WaitIdle(10.0));
   EXPECT_EQ(speech.Delivered(), 1);
   EXPECT_THAT(service.WaitHeard(1), ElementsAre("Spalte 3: Herz Sieben auf Pik Acht"));
-  EXPECT_THAT(service.Languages(), Contains("de"));
+  EXPECT_TRUE(service.WaitLanguage("de"));
 
   speech.Say("Column 3", "en");
   ASSERT_TRUE(speech.WaitIdle(10.0));
   EXPECT_THAT(service.WaitHeard(2), ElementsAre("Spalte 3: Herz Sieben auf Pik Acht", "Column 3"));
-  EXPECT_THAT(service.Languages(), Contains("en"));
+  EXPECT_TRUE(service.WaitLanguage("en"));
 }
 
 TEST_F(SpeechDispatcherTest, TheNewestMessageIsTheLastOneSpoken) {
@@ -71,6 +72,28 @@ TEST(SpeechDispatcherWithoutServiceTest, LogsOneLineAndStaysSilent) {
   }
   platform::Log::RemoveListener(listener);
   EXPECT_EQ(warnings, 1);
+}
+
+// A service named in the environment is the one used, and none is started in its place.
+TEST(SpeechDispatcherWithoutServiceTest, AServiceNamedInTheEnvironmentIsNeverStarted) {
+  platform::testing::TempFolder folder;
+  const char* before = std::getenv("SPEECHD_ADDRESS");
+  const std::string kept = before ? before : "";
+  const std::string socket = (folder / "named.sock").string();
+  setenv("SPEECHD_ADDRESS", ("unix_socket:" + socket).c_str(), 1);
+  platform::LogCapture log;
+  {
+    SpeechDispatcher speech;
+    speech.Say("Column 1", "en");
+    ASSERT_TRUE(speech.WaitIdle(10.0));
+    EXPECT_TRUE(speech.Unavailable());
+  }
+  if (before) setenv("SPEECHD_ADDRESS", kept.c_str(), 1);
+  else unsetenv("SPEECHD_ADDRESS");
+  EXPECT_FALSE(std::filesystem::exists(socket)) << "a service was started on the named socket";
+  bool named = false;
+  for (const auto& line : log.Lines()) named = named || line.message.find("Autospawn disabled") != std::string::npos;
+  EXPECT_TRUE(named) << "the library was let start a service";
 }
 
 }  // namespace
