@@ -134,6 +134,25 @@ TEST(GameHistory, KeepsGamesOldestFirstAndSetsDamagedRowsAside) {
   EXPECT_EQ(store.SetAsideRows().size(), 2u);
 }
 
+// A store the previous version wrote keeps its games: their rows read as the first version, and
+// the games kept after them carry their losing move.
+TEST(GameHistory, RowsOfThePreviousVersionStayBesideTheNewOnes) {
+  platform::MemoryPrefStore store;
+  const std::string firstVersion =
+      R"({"daily":"","deal":5,"ending":"new","freeCells":4,"hints":1,"moveList":"","moves":0,)"
+      R"("playedAt":1799000000,"result":"lost","score":0,"seconds":3,"solverPlayed":false})";
+  store.AppendHistory(1, firstVersion, GameHistory::kKeep);
+  GameHistory history(store);
+  history.Append(LostByMove());
+  const auto games = history.Load();
+  ASSERT_EQ(games.size(), 2u);
+  EXPECT_EQ(games[0].deal, 5);
+  EXPECT_FALSE(games[0].losingMove.has_value());
+  EXPECT_EQ(games[1], LostByMove());
+  EXPECT_TRUE(store.SetAsideRows().empty());
+  EXPECT_EQ(store.History().front().version, 1) << "the old row is left as it was written";
+}
+
 TEST(GameHistory, KeepsTheLastTenThousandGames) {
   platform::MemoryPrefStore store;
   GameHistory history(store);

@@ -88,6 +88,25 @@ TEST(HistoryCommand, AStoreFromBeforeTheHistoryOpensWithNoGames) {
   EXPECT_EQ(HistoryLines(folder).size(), 1u);
 }
 
+// A store with the previous version's games (their rows of the first form, no losing move) opens
+// with them, and the games after them go in the new form beside them.
+TEST(HistoryCommand, AStoreOfThePreviousVersionKeepsItsGames) {
+  const fs::path folder = test_support::FreshTestFolder("cli-history-v1");
+  PlayScript("617", "7 a 1\nrestart\nquit\n", {"--data-dir", folder.string()});
+  RunSql(folder,
+         "DELETE FROM game_history;"
+         "INSERT INTO game_history (version, record) VALUES (1, '{\"daily\":\"\",\"deal\":5,\"ending\":\"new\","
+         "\"freeCells\":4,\"hints\":0,\"moveList\":\"\",\"moves\":2,\"playedAt\":1799000000,\"result\":\"lost\","
+         "\"score\":10,\"seconds\":7,\"solverPlayed\":false}');");
+  const CliResult played = PlayScript("617", "7 a 1\nrestart\nquit\n", {"--data-dir", folder.string()});
+  EXPECT_EQ(played.status, 0) << played.err;
+  const std::vector<std::string> expected = {
+      "deal 5 lost (new) moves: 2 time: 7 score: 10 hints: 0 cells: 4 solver: no",
+      "deal 617 lost (restart) moves: 1 time: 1 score: 5 hints: 0 cells: 4 solver: no",
+  };
+  EXPECT_EQ(HistoryLines(folder), expected);
+}
+
 TEST(HistoryCommand, DamagedRowsAreLeftOutNeverACrash) {
   const fs::path folder = test_support::FreshTestFolder("cli-history-damaged");
   PlayScript("617", "7 a 1\nrestart\nquit\n", {"--data-dir", folder.string()});
