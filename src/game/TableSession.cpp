@@ -84,6 +84,13 @@ void TableSession::AddDataCard(int id, int bestPlaceId, int parentId) { save_.Ad
 std::vector<table::DataCardResume> TableSession::RecordedMoves() const { return save_.dataCardResumes; }
 void TableSession::ClearAllDataCard(bool resetDailyChallengeGame) { save_.ClearAllDataCard(resetDailyChallengeGame); }
 void TableSession::LoadResumeTable() { save_.LoadResumeTable(); }
+
+void TableSession::ForgetRecordedMoves() { save_.dataCardResumes.clear(); }
+
+void TableSession::OpenDealt() {
+  view_.prevClickCardBegin = false;
+  view_.VisibleSlotFreeCell();
+}
 void TableSession::RemoveDataCard() { save_.RemoveDataCard(); }
 
 }  // namespace game

@@ -38,6 +38,8 @@ class TableSession : public control::IStageTable {
   std::vector<table::DataCardResume> RecordedMoves() const override;
   void ClearAllDataCard(bool resetDailyChallengeGame) override;
   void LoadResumeTable() override;
+  void OpenDealt() override;
+  void ForgetRecordedMoves() override;
   // Drops the last recorded move (the undo of a player move).
   void RemoveDataCard();
 

@@ -29,6 +29,9 @@ class MemoryPrefStore : public IPrefStore {
   void AppendHistory(int version, const std::string& record, std::size_t keep) override;
   std::vector<HistoryRow> History() const override { return history_; }
   void SetAsideHistory(std::int64_t id, const std::string& why) override;
+  using Value = std::variant<int, float, std::string>;
+  // Every value, by key: what a test compares to tell that nothing was written.
+  const std::map<std::string, Value>& Values() const { return values_; }
   // The rows set aside, with why.
   const std::vector<std::pair<HistoryRow, std::string>>& SetAsideRows() const { return setAside_; }
 
@@ -41,7 +44,7 @@ class MemoryPrefStore : public IPrefStore {
     return defaultValue;
   }
 
-  std::map<std::string, std::variant<int, float, std::string>> values_;
+  std::map<std::string, Value> values_;
   std::vector<HistoryRow> history_;
   std::vector<std::pair<HistoryRow, std::string>> setAside_;
   std::int64_t nextId_ = 1;

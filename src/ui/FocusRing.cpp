@@ -238,8 +238,11 @@ bool FocusRing::OnKey(const platform::KeyEvent& event) {
   }
   if (controls.empty() || layers_.empty()) return false;
   platform::Node* focus = layers_.back().focus;
-  // A control with keys of its own (a list's rows) has them first.
-  if (shown_ && focus && ScrollList::TakesKey(*focus, event)) return false;
+  // A control with keys of its own (a list's rows, a replay's steps) has them first.
+  if ((hud && HUDController::instance() && HUDController::instance()->TakesKey(event)) ||
+      (shown_ && focus && ScrollList::TakesKey(*focus, event))) {
+    return false;
+  }
   if (event.key == Key::Enter || event.key == Key::Space) {
     // A text field in focus takes its own Enter (and Space, when it types one).
     if (!shown_ || !focus || focus->GetComponent<InputField>()) return false;

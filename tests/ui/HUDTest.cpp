@@ -58,6 +58,7 @@ class FakeController : public table::IHUDActions, public table::ICardActions, pu
   void PauseSolution() override { calls.push_back("Pause"); }
   void ResumeSolution(table::Speed speed) override { calls.push_back("Resume" + std::to_string(static_cast<int>(speed))); }
   void SolveFromHere() override { calls.push_back("Solve"); }
+  void StepReplay(int direction) override { calls.push_back("Step " + std::to_string(direction)); }
   bool MovePlace(solver::Place from, solver::Place to) override {
     calls.push_back("Move " + from.ToString() + " " + to.ToString());
     return true;
@@ -551,6 +552,37 @@ TEST_F(HUDTest, SolutionBarButtonsDriveThePlayback) {
   EXPECT_EQ(controller.calls, (std::vector<std::string>{"Pause", "Resume6", "Resume7", "Resume8", "ExitSolution"}));
   hud.ShowSolutionControls(false);
   EXPECT_FALSE(hud.solutionBar->ActiveSelf());
+}
+
+TEST_F(HUDTest, AReplaysBarAddsTheStepsAndTheArrowKeysStepToo) {
+  // A solution's bar has no steps: the arrows are left to the table.
+  hud.ShowSolutionControls(true);
+  host.Advance(0.05);
+  EXPECT_FALSE(hud.solutionBar->FindChild("SolutionBack")->ActiveSelf());
+  host.Key(platform::Key::Right);
+  EXPECT_TRUE(controller.calls.empty());
+
+  hud.ShowReplayControls(true);
+  host.Advance(0.05);
+  Tap(*hud.solutionBar->FindChild("SolutionBack"));
+  Tap(*hud.solutionBar->FindChild("SolutionForward"));
+  host.Key(platform::Key::Left);
+  host.Key(platform::Key::Right);
+  EXPECT_EQ(controller.calls, (std::vector<std::string>{"Step -1", "Step 1", "Step -1", "Step 1"}));
+  // Seven buttons side by side, none over another, all on the canvas.
+  std::vector<platform::Rect> rects;
+  for (const auto& child : hud.solutionBar->Children()) {
+    ASSERT_TRUE(child->ActiveSelf()) << child->Name();
+    rects.push_back(child->WorldRect());
+  }
+  ASSERT_EQ(rects.size(), 7u);
+  for (std::size_t i = 1; i < rects.size(); ++i) EXPECT_LE(rects[i - 1].Right(), rects[i].Left());
+  EXPECT_GE(rects.front().Left(), -world.CanvasSize().x / 2);
+  EXPECT_LE(rects.back().Right(), world.CanvasSize().x / 2);
+
+  hud.ShowSolutionControls(false);
+  hud.ShowSolutionControls(true);
+  EXPECT_FALSE(hud.solutionBar->FindChild("SolutionForward")->ActiveSelf()) << "the next solution has no steps";
 }
 
 

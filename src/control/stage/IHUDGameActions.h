@@ -33,6 +33,8 @@ class IHUDGameActions {
   virtual void ShowLosingMove() = 0;
   // Undoes back to the last position the check proved winnable (Ctrl+L); says so when there is none.
   virtual void BackToWinnable() = 0;
+  // A replay's step back (-1) or forward (+1): the playback controls' steps, and the arrow keys.
+  virtual void StepReplay(int direction) = 0;
 };
 
 }  // namespace control

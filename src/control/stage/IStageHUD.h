@@ -22,7 +22,9 @@ enum class StageMessage {
   LostFromTheStart,
   StillWinnable,
   CheckPending,
-  NoEarlierWinnable
+  NoEarlierWinnable,
+  // A replayed game's next move is not one the table allows: its steps end there.
+  ReplayRefused
 };
 
 // The HUD as the game controller drives it: the table's display operations plus the three status
@@ -43,6 +45,8 @@ class IStageHUD : public table::ITableHUD {
   virtual void ShowGameMode(GameMode mode) = 0;
   // The play, pause, 2x, 3x and exit buttons of solution playback.
   virtual void ShowSolutionControls(bool visible) = 0;
+  // The same with step back and step forward, for a replay.
+  virtual void ShowReplayControls(bool visible) = 0;
   // A short notice over the table.
   virtual void ShowMessage(StageMessage message) = 0;
   // The notice naming the move that lost the game.

@@ -60,6 +60,11 @@ class IStageTable {
   virtual void ClearAllDataCard(bool resetDailyChallengeGame) = 0;
   // Replays the saved moves through the controller's Resume once the deal has finished.
   virtual void LoadResumeTable() = 0;
+  // Opens a dealt table that resumes no saved game (a replay's) as a resume's end opens it: its
+  // free cells shown, so the rules find and count them.
+  virtual void OpenDealt() = 0;
+  // Forgets the move list held in memory and leaves the stored one, which the next resume reads.
+  virtual void ForgetRecordedMoves() = 0;
 };
 
 }  // namespace control

@@ -13,6 +13,7 @@
 #include "control/commands/CommandBuilder.h"
 #include "control/commands/CommandListUpdater.h"
 #include "control/commands/MoveHintCommand.h"
+#include "control/replay/ReplayState.h"
 #include "control/stage/IStageHUD.h"
 #include "control/stage/IStageTable.h"
 #include "control/stage/IStageWindows.h"
@@ -116,6 +117,11 @@ void StageManager::Start() {
 
 void StageManager::Update() {
   FollowTable();
+  // A replay's table is no game: no clock runs on it and no ending is looked for.
+  if (replay_) {
+    FollowReplay();
+    return;
+  }
   shortestKnown_->Poll(storage::PlayerPrefAPI::Store());
   if (!managerLogic || !settings_.isGameStarted || managerLogic->isGameWin || triggerCompleteGame || quit_) return;
   // The player can't play while a window covers the table: the clock, the score's decay and the
@@ -136,6 +142,15 @@ void StageManager::OnApplicationQuit() {
 }
 
 void StageManager::KeepClockOfGameInProgress() const {
+  // Under a replay, the game in progress's own clock and score, as the replay found them.
+  if (replay_) {
+    if (const auto& counters = replay_->game.counters) {
+      storage::PlayerPrefAPI::SaveTimer(counters->seconds);
+      storage::PlayerPrefAPI::SaveScorePenalty(counters->scorePenalty);
+      storage::PlayerPrefAPI::Store().Flush();
+    }
+    return;
+  }
   // A won game is no longer in progress: its counters were cleared for the next deal. Nor is one
   // whose solution plays: it starts again from the deal.
   if (!managerLogic || !settings_.isGameStarted || managerLogic->isGameWin || solutionPlaying_) return;
@@ -225,6 +240,8 @@ void StageManager::OnNewGame(bool isNumberedGame, int customSeed) {
 
 platform::Routine StageManager::SetupRoutine(std::function<void()> onDone) {
   co_await platform::EndOfFrame();
+  // A replay left for this deal goes now, before the engine its steps were built on.
+  replay_.reset();
   InitSolitaire();
   // Searched while the deal is played, so the result window can name it.
   if (dealInPlay_) shortestKnown_->Ensure(storage::PlayerPrefAPI::Store(), *dealInPlay_, settings_.cardSlot);
@@ -245,6 +262,15 @@ platform::Routine StageManager::SetupRoutine(std::function<void()> onDone) {
   managerLogic->moves = storage::PlayerPrefAPI::LoadMove();
   // Taken once the saved moves have paid again, so the floor at 0 cuts where it cut live.
   resumedPenalty_ = storage::PlayerPrefAPI::LoadScorePenalty();
+  // The game in progress dealt again after a replay: what only memory held comes back too.
+  if (afterReplay_) {
+    hintsUsed_ = afterReplay_->hints;
+    if (afterReplay_->counters) {
+      managerLogic->ResumeClock(afterReplay_->counters->seconds);
+      resumedPenalty_ = afterReplay_->counters->scorePenalty;
+    }
+    afterReplay_.reset();
+  }
   if (hud) {
     hud->SetTime(managerLogic->ElapsedWholeSeconds());
     hud->SetMove(managerLogic->moves);
@@ -260,6 +286,8 @@ platform::Routine StageManager::SetupRoutine(std::function<void()> onDone) {
 }
 
 void StageManager::KeepDailyGameLeft() {
+  // The table shows a replay, not the day's game.
+  if (replay_) return;
   const std::optional<int> seed = std::exchange(dailySeedInPlay_, std::nullopt);
   if (!seed || !managerLogic || !settings_.isGameStarted || managerLogic->isGameWin) return;
   // The day's moves are in the file since the last one; the clock and the score ran on since.
@@ -317,6 +345,7 @@ void StageManager::CloseNewGame(bool isNumberedGame, int customSeed) {
 }
 
 void StageManager::ClearAllDataCard(bool isAll) {
+  if (replay_) return;
   // The flow drops the saved game before it deals another: the game in play ends here.
   if (isAll) KeepInHistory(RecordOfGameInPlay(), GameRecord::Result::Lost, "new");
   links_.table->ClearAllDataCard(isAll);
@@ -325,7 +354,7 @@ void StageManager::ClearAllDataCard(bool isAll) {
 // ---------------------------------------------------------------- restart and leaving
 
 void StageManager::OnRestartGame() {
-  if (!solitaire) return;
+  if (!solitaire || replay_) return;
   KeepInHistory(RecordOfGameInPlay(), GameRecord::Result::Lost, "restart");
   StageEvents::RestartView(settings_, storage::PlayerPrefAPI::GetGameSeed()).SendEvent("View");
   CancelPending();
@@ -475,7 +504,7 @@ std::string StageManager::ReplayRefusal(int id, int best_place_id, int parent_id
 // ---------------------------------------------------------------- completion
 
 void StageManager::ButtonAutoComplete() {
-  if (!solitaire || !solitaire->IsCommunityHasAllOpenCard()) return;
+  if (replay_ || !solitaire || !solitaire->IsCommunityHasAllOpenCard()) return;
   Later(kButtonAutoCompleteDelay, [this] {
     if (hud && solitaire && solitaire->IsCommunityHasAllOpenCard() && !solitaire->IsComplete()) {
       hud->VisibleButtonComplete(true);
@@ -484,6 +513,7 @@ void StageManager::ButtonAutoComplete() {
 }
 
 void StageManager::OnAuto() {
+  if (replay_) return;
   managerLogic->isAllowBlinkHint = false;
   viewer->UnblinkAll();
   SetSpeed(table::Speed::AutoComplete);
@@ -527,10 +557,18 @@ bool StageManager::BlinkRandomHint() {
 }
 
 void StageManager::PauseSolution() {
+  if (replay_) {
+    replay_->pacing.Pause();
+    return;
+  }
   if (commandUpdater) commandUpdater->Pause();
 }
 
 void StageManager::ResumeSolution(table::Speed speed) {
+  if (replay_) {
+    replay_->pacing.Play(speed);
+    return;
+  }
   SetSpeed(speed);
   if (commandUpdater) commandUpdater->Continue();
 }

@@ -14,6 +14,8 @@
 #include "control/commands/IManagerBaseCommands.h"
 #include "control/commands/RedoList.h"
 #include "control/stage/IHUDGameActions.h"
+#include "control/replay/GameLeftForReplay.h"
+#include "control/replay/ReplayScript.h"
 #include "control/solve/LosingMove.h"
 #include "control/solve/LosingMoveWarning.h"
 #include "control/solve/Winnability.h"
@@ -50,6 +52,7 @@ class CommandListUpdater;
 class GameFlowDispatcher;
 class LevelManager;
 class ManagerLogic;
+struct ReplayState;
 class IStageHUD;
 class IStageTable;
 class IStageWindows;
@@ -204,6 +207,22 @@ class StageManager : public platform::Behaviour,
   // table is winnable, unknown, or lost from the deal on.
   const std::optional<LosingMove>& LosingMoveOfGame() const { return losingMove_; }
   LosingMoveWarning& Warning() { return warning_; }
+
+  // ---- replay ----
+  // Plays a game again on the table from its deal, with the playback controls of a solution plus
+  // step back and step forward. Nothing it does reaches the statistics, the history or the saved
+  // game: the game in progress stays in the store as it was, and ExitReplay (or the next process)
+  // deals it again from there, counters, clock, undo and redo included. A replay started during
+  // another replaces it. False, with nothing changed, while a solution plays or before a deal.
+  bool ReplayGame(ReplayScript script);
+  // Back to the game in progress; nothing without a replay.
+  void ExitReplay();
+  bool IsReplaying() const { return replay_ != nullptr; }
+  void StepReplay(int direction) override;
+  // The replay's steps on the table and all its steps; 0 without a replay.
+  std::size_t ReplayStepsPlayed() const;
+  std::size_t ReplaySteps() const;
+
   // How long ShowLosingMove shows the move.
   static constexpr double kLosingMoveSeconds = 2.0;
 
@@ -344,6 +363,13 @@ class StageManager : public platform::Behaviour,
   std::vector<std::pair<solver::Move, int>> SpokenSteps(const std::vector<SolitaireEngine::ContractCommand>& steps) const;
   void StopSolution();
   void OnSolutionPlayed();
+  // The replay's deal on the table, once the old one is gone.
+  platform::Routine ReplayDealRoutine();
+  // Plays the replay's next step; false at its end or when the table refuses it.
+  bool ReplayForward();
+  bool ReplayBack();
+  void FollowReplay();
+  void ShowReplayCounters() const;
 
   StageLinks links_;
   storage::GameSettings& settings_;
@@ -391,6 +417,10 @@ class StageManager : public platform::Behaviour,
   std::size_t observedDepth_ = 0;
   // The coach's memory as last stored.
   std::string savedCoach_;
+  // The replay on the table, while there is one.
+  std::unique_ptr<ReplayState> replay_;
+  // The game in progress as a replay found it, for its deal again once the replay is left.
+  std::optional<GameLeftForReplay> afterReplay_;
 };
 
 }  // namespace control

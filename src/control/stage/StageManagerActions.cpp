@@ -23,6 +23,7 @@
 #include "platform/scene/Lifetime.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
+#include "control/replay/ReplayState.h"
 #include "storage/Sound.h"
 
 namespace control {
@@ -131,6 +132,8 @@ void StageManager::AskAboutLosingMove(int id, int dest, int parent_id) {
 // ---------------------------------------------------------------- card actions
 
 void StageManager::OnClickCard(int id, int parent_id) {
+  // A replay's table is watched, not played.
+  if (replay_) return;
   managerLogic->StartCountGame();
   // The table belongs to the solution while it plays.
   if (solutionPlaying_) return;
@@ -153,7 +156,7 @@ void StageManager::OnClickCard(int id, int parent_id) {
 
 void StageManager::OnDropCard(int id, int parent_id, const std::vector<int>& nearest_cards_id) {
   if (links_.table->IsCardMoving(id)) return;
-  if (!solutionPlaying_ && !links_.table->RunIsMarked(id) && solitaire && commandBuilder) {
+  if (!solutionPlaying_ && !replay_ && !links_.table->RunIsMarked(id) && solitaire && commandBuilder) {
     managerLogic->StartCountGame();
     const int nullCard = solitaire->GetStackHolderId().NULL_CARD;
     for (const int near : nearest_cards_id) {
@@ -179,12 +182,14 @@ void StageManager::OnDropCard(int id, int parent_id, const std::vector<int>& nea
 
 void StageManager::OnClickAnywhere() {
   if (viewer) viewer->UnblinkAll();
+  if (replay_) return;
   if (managerLogic) managerLogic->StartCountGame();
 }
 
 // ---------------------------------------------------------------- HUD actions
 
 void StageManager::OnBackToMenuPressed() {
+  if (replay_) return;
   if (settings_.isCalendarGame) {
     OnBreakGameReturnToCalendarClose();
   } else {
@@ -196,21 +201,28 @@ void StageManager::OnShowManualPressed() {
   if (links_.windows) links_.windows->ShowManual();
 }
 
-void StageManager::OnOptionsPressed() { GeneralBackToSettings(); }
+void StageManager::OnOptionsPressed() {
+  // A settings change may deal a new game, which a replay's table is not.
+  if (!replay_) GeneralBackToSettings();
+}
 
 void StageManager::OnOtherGamesPressed() { GeneralOtherGames(); }
 
 void StageManager::OnNewGamePressed() {
+  if (replay_) return;
   storage::PlayerPrefAPI::SaveFreshGame(std::nullopt);
   GeneralNewGame();
 }
 
 void StageManager::OnRestartPressed() {
+  if (replay_) return;
   if (settings_.isSoundSet) storage::Sound::instance().Up();
   GeneralRestartGame();
 }
 
-void StageManager::OnDailyChallengePressed() { OnBreakGameReturnToCalendarClose(); }
+void StageManager::OnDailyChallengePressed() {
+  if (!replay_) OnBreakGameReturnToCalendarClose();
+}
 
 void StageManager::OnStatisticPressed() {
   if (links_.windows) links_.windows->ShowStats();
@@ -222,6 +234,10 @@ void StageManager::OnNoUsefulHintsPressed() {
 }
 
 void StageManager::OnExitSolution() {
+  if (replay_) {
+    ExitReplay();
+    return;
+  }
   if (commandUpdater) commandUpdater->Pause();
   PopUpExitSolution();
 }
@@ -259,7 +275,7 @@ void StageManager::PopUpExitSolution() {
 }
 
 void StageManager::OnUndoPressed() {
-  if (solutionPlaying_) return;
+  if (solutionPlaying_ || replay_) return;
   if (links_.table->IsMoving()) FinishMotions();
   if (!executor.HasCommands()) return;
   playerMoved_ = false;
@@ -294,7 +310,7 @@ void StageManager::OnUndoPressed() {
 }
 
 void StageManager::OnRedoPressed() {
-  if (solutionPlaying_ || !solitaire || !commandBuilder) return;
+  if (solutionPlaying_ || replay_ || !solitaire || !commandBuilder) return;
   if (links_.table->IsMoving()) FinishMotions();
   std::optional<RedoList::Step> step = redo_.Pop();
   if (!step) return;
@@ -332,7 +348,7 @@ void StageManager::OnRedoPressed() {
 }
 
 void StageManager::OnHintsPressed() {
-  if (solutionPlaying_) return;
+  if (solutionPlaying_ || replay_) return;
   ++hintsUsed_;
   if (settings_.isSoundSet) storage::Sound::instance().Creack();
   managerLogic->StartCountGame();

@@ -1,5 +1,6 @@
 // The deal in play for StageManager: its name on the table and in the result window, and
 // playing it again.
+#include "control/replay/ReplayState.h"
 #include "control/stage/StageManager.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
@@ -23,7 +24,7 @@ DealOnTable StageManager::TableDeal() const {
 }
 
 void StageManager::ReplayDeal() {
-  if (!dealInPlay_) return;
+  if (!dealInPlay_ || replay_) return;
   // The deal is a game in progress again, so leaving it keeps it.
   storage::PlayerPrefAPI::SaveGameSeed(*dealInPlay_);
   GeneralRestartGame();

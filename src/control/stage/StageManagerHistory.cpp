@@ -4,6 +4,7 @@
 
 #include "control/GameHistory.h"
 #include "control/ManagerLogic.h"
+#include "control/replay/ReplayState.h"
 #include "control/stage/StageManager.h"
 #include "platform/PrefStore.h"
 #include "storage/GameSettings.h"
@@ -32,7 +33,8 @@ GameRecord StageManager::RecordOfGameInPlay() const {
 
 std::optional<GameRecord> StageManager::KeepInHistory(GameRecord record, GameRecord::Result result,
                                                       const std::string& ending) {
-  if (!managerLogic || !managerLogic->countedAsPlayed || keptInHistory_) return std::nullopt;
+  // The table shows a replay: the game in progress is not ending.
+  if (!managerLogic || !managerLogic->countedAsPlayed || keptInHistory_ || replay_) return std::nullopt;
   keptInHistory_ = true;
   record.result = result;
   record.ending = ending;

@@ -7,6 +7,7 @@
 #include "control/commands/CommandBuilder.h"
 #include "control/commands/CommandListUpdater.h"
 #include "control/commands/ContractCommandConverter.h"
+#include "control/replay/ReplayState.h"
 #include "control/solve/CoachMemory.h"
 #include "control/solve/TablePosition.h"
 #include "control/solve/WinnabilityWatch.h"
@@ -107,7 +108,7 @@ void StageManager::RememberMove(int id, int dest) {
 }
 
 void StageManager::ShowLosingMove() {
-  if (solutionPlaying_) return;
+  if (solutionPlaying_ || replay_) return;
   if (!losingMove_) {
     if (hud) {
       hud->ShowMessage(watch_->State() == Winnability::Lost ? StageMessage::LostFromTheStart : StageMessage::NoLosingMove);
@@ -136,7 +137,7 @@ void StageManager::HideLosingMove() {
 }
 
 void StageManager::BackToWinnable() {
-  if (solutionPlaying_ || !solitaire) return;
+  if (solutionPlaying_ || replay_ || !solitaire) return;
   const std::size_t depth = links_.table->RecordedMoves().size();
   while (!winnableDepths_.empty() && winnableDepths_.back() > depth) winnableDepths_.pop_back();
   const Winnability state = tableChanged_ ? Winnability::Checking : watch_->State();
@@ -212,7 +213,7 @@ bool StageManager::PlaySafeMoveHome() {
 // ---------------------------------------------------------------- solution playback
 
 void StageManager::SolveFromHere() {
-  if (solutionPlaying_ || !solitaire || !commandBuilder || !commandUpdater) return;
+  if (solutionPlaying_ || replay_ || !solitaire || !commandBuilder || !commandUpdater) return;
   if (watch_->State() == Winnability::Checking) {
     solveWanted_ = true;
     return;
@@ -303,7 +304,7 @@ const SolitaireEngine::ICardView* StageManager::TopCardOf(solver::Place place) c
 }
 
 bool StageManager::MovePlace(solver::Place from, solver::Place to) {
-  if (solutionPlaying_ || !TableIsStill() || from == to) return false;
+  if (solutionPlaying_ || replay_ || !TableIsStill() || from == to) return false;
   auto now = TablePosition::Read(*links_.piles);
   if (!now) return false;
   // The longest run the rules let go there, as a drag of its lowest card would move it.
@@ -325,6 +326,7 @@ bool StageManager::MovePlace(solver::Place from, solver::Place to) {
 }
 
 bool StageManager::MarkPlace(std::optional<solver::Place> place) {
+  if (replay_) return false;
   if (markedCard_ != 0 && links_.piles->FindCardItem(markedCard_)) links_.table->MarkRun(markedCard_, false);
   markedCard_ = 0;
   if (!place) return true;
@@ -340,7 +342,7 @@ bool StageManager::MarkPlace(std::optional<solver::Place> place) {
 }
 
 bool StageManager::TapPlace(solver::Place place) {
-  if (solutionPlaying_) return false;
+  if (solutionPlaying_ || replay_) return false;
   const SolitaireEngine::ICardView* card = TopCardOf(place);
   if (!card) return false;
   OnClickAnywhere();

@@ -293,6 +293,14 @@ void HUDController::OnExitSolutionPressed() {
   if (managerHUD) managerHUD->OnExitSolution();
 }
 
+void HUDController::OnStepBackPressed() {
+  if (managerGame) managerGame->StepReplay(-1);
+}
+
+void HUDController::OnStepForwardPressed() {
+  if (managerGame) managerGame->StepReplay(1);
+}
+
 void HUDController::OnPauseSolutionPressed() {
   if (managerGame) managerGame->PauseSolution();
 }
@@ -475,7 +483,22 @@ void HUDController::ShowDeal(const control::DealOnTable& deal) {
   for (platform::Text* label : dealLabels) widgets::ShowWords(label, [deal] { return hud_texts::DealName(deal); });
 }
 
+bool HUDController::TakesKey(const platform::KeyEvent& event) const {
+  return replayControls_ && !event.ctrl && !event.alt &&
+         (event.key == platform::Key::Left || event.key == platform::Key::Right);
+}
+
+void HUDController::ShowReplayControls(bool visible) {
+  replayControls_ = visible;
+  ShowSolutionControls(visible);
+}
+
 void HUDController::ShowSolutionControls(bool visible) {
+  if (!visible) replayControls_ = false;
+  if (solutionBar) {
+    for (const char* step : {"SolutionBack", "SolutionForward"}) SetActive(solutionBar->FindChild(step), replayControls_);
+    HUDLayout::ArrangeSolutionBar(*solutionBar, Portrait());
+  }
   SetActive(solutionBar, visible);
   // The controls take the button panel's place, the one room no card reaches; the panel's
   // buttons would show through them.
@@ -545,6 +568,11 @@ void HUDController::OnKey(const platform::KeyEvent& event) {
   ActivityMark::Notify();
   if (!TableHasFocus()) {
     keyboard.Clear(managerGame);
+    return;
+  }
+  // A replay's table takes the arrows for its steps.
+  if (managerGame && TakesKey(event)) {
+    managerGame->StepReplay(event.key == Key::Left ? -1 : 1);
     return;
   }
   if (managerGame && keyboard.OnKey(event, *managerGame)) return;

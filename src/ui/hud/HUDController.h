@@ -145,6 +145,9 @@ class HUDController : public platform::Behaviour,
   void OnOtherGamesPressed();
   void OnOptionsPressed();
   void OnExitSolutionPressed();
+  // A replay's step back and step forward.
+  void OnStepBackPressed();
+  void OnStepForwardPressed();
   void OnPauseSolutionPressed();
   void OnPlaySolutionPressed();
   void OnX2SolutionPressed();
@@ -171,6 +174,9 @@ class HUDController : public platform::Behaviour,
   void PulseUndo() override;
   void ShowDeal(const control::DealOnTable& deal) override;
   void ShowSolutionControls(bool visible) override;
+  void ShowReplayControls(bool visible) override;
+  // Whether the HUD plays this key itself now (a replay's arrows), ahead of the keyboard's focus.
+  bool TakesKey(const platform::KeyEvent& event) const;
   // A notice over the table for a few seconds.
   void ShowMessage(control::StageMessage message) override;
   void ShowLosingMove(const control::LosingMove& move) override;
@@ -223,6 +229,8 @@ class HUDController : public platform::Behaviour,
   storage::GameSettings& settings_;
   platform::Lifetime::Watch overlayWatch_;
   bool listening_ = false;
+  // The playback bar serves a replay: its step buttons show.
+  bool replayControls_ = false;
   bool lastPortrait_ = true;
   platform::Vec2 lastCanvas_{};
   bool actionsInteractive_ = true;

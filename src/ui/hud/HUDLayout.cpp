@@ -242,9 +242,11 @@ Node* Notice(Node* parent, const std::string& name, Vec2 size, const std::string
 // The playback controls of a solution: five buttons over the button panel, where no card goes, and
 // above the cards (the overlay is drawn after the table). PlaceMenus lays them out for the
 // orientation: a row over the bottom panel, a column over the landscape strip.
-constexpr int kSolutionButtons = 5;
+// A replay adds step back and step forward, so the row is narrower for it.
+constexpr int kSolutionButtons = 7;
 constexpr float kSolutionGap = 24.0f;
 constexpr Vec2 kSolutionButtonPortrait{200, 110};
+constexpr Vec2 kReplayButtonPortrait{170, 110};
 constexpr Vec2 kSolutionButtonLandscape{140, 110};
 
 Node* SolutionBar(HUDController& hud, Node* overlay) {
@@ -255,20 +257,24 @@ Node* SolutionBar(HUDController& hud, Node* overlay) {
     std::function<void()> action;
   };
   const Entry entries[] = {
+      {"SolutionBack", {"", "\u25C0"}, [&hud] { hud.OnStepBackPressed(); }},
       {"SolutionPlay", hud_texts::kPlay, [&hud] { hud.OnPlaySolutionPressed(); }},
       {"SolutionPause", hud_texts::kPause, [&hud] { hud.OnPauseSolutionPressed(); }},
       {"SolutionX2", {"", "2x"}, [&hud] { hud.OnX2SolutionPressed(); }},
       {"SolutionX3", {"", "3x"}, [&hud] { hud.OnX3SolutionPressed(); }},
+      {"SolutionForward", {"", "\u25B6"}, [&hud] { hud.OnStepForwardPressed(); }},
       {"SolutionExit", hud_texts::kExit, [&hud] { hud.OnExitSolutionPressed(); }},
   };
   for (int i = 0; i < kSolutionButtons; ++i) {
     Node* button = widgets::Rounded(bar, entries[i].name, {0, 0}, kSolutionButtonPortrait,
-                                    i == 4 ? Color::FromHex(0xC0392B) : Color::White().WithAlpha(0.16f), 30);
+                                    i == kSolutionButtons - 1 ? Color::FromHex(0xC0392B) : Color::White().WithAlpha(0.16f), 30);
     platform::Text* caption = widgets::Label(button, "Caption", entries[i].caption.text, {0, 1}, kSolutionButtonPortrait,
                                              {40, Color::White(), true});
     caption->GetNode().SetTouchable(false);
     if (*entries[i].caption.tag) widgets::Localize(caption, entries[i].caption.tag);
     button->AddComponent<UiButton>(entries[i].action);
+    // The steps are a replay's alone.
+    if (i == 0 || i == kSolutionButtons - 2) button->SetActive(false);
   }
   bar->SetActive(false);
   return bar;
@@ -512,13 +518,16 @@ void HUDLayout::ArrangeNumberedDeal(HUDController& hud, bool portrait) {
 }
 
 void HUDLayout::ArrangeSolutionBar(Node& bar, bool portrait) {
-  const Vec2 button = portrait ? kSolutionButtonPortrait : kSolutionButtonLandscape;
+  int shown = 0;
+  for (const auto& child : bar.Children()) shown += child->ActiveSelf() ? 1 : 0;
+  const Vec2 button = portrait ? (shown > 5 ? kReplayButtonPortrait : kSolutionButtonPortrait) : kSolutionButtonLandscape;
   const float pitch = (portrait ? button.x : button.y) + kSolutionGap;
-  const float length = kSolutionButtons * pitch + kSolutionGap;
+  const float length = static_cast<float>(shown) * pitch + kSolutionGap;
   bar.SetSize(portrait ? Vec2{length, button.y + 40} : Vec2{button.x + 20, length});
   int i = 0;
   for (const auto& child : bar.Children()) {
-    const float offset = (static_cast<float>(i++) - (kSolutionButtons - 1) / 2.0f) * pitch;
+    if (!child->ActiveSelf()) continue;
+    const float offset = (static_cast<float>(i++) - static_cast<float>(shown - 1) / 2.0f) * pitch;
     child->SetLocalPosition(portrait ? offset : 0.0f, portrait ? 0.0f : -offset);
     child->SetSize(button);
     if (Node* caption = child->FindChild("Caption")) caption->SetSize(button);

@@ -56,6 +56,8 @@ const TaggedText& NoticeText(control::StageMessage message) {
       return kStillWinnable;
     case control::StageMessage::CheckPending:
       return kCheckPending;
+    case control::StageMessage::ReplayRefused:
+      return kReplayRefused;
     case control::StageMessage::NoEarlierWinnable:
       break;
   }

@@ -60,6 +60,7 @@ inline constexpr TaggedText kLostFromTheStart{
 inline constexpr TaggedText kStillWinnable{"txtStillWinnable", "This table can still be won."};
 inline constexpr TaggedText kCheckPending{"txtCheckPending", "The check of this table has not answered yet."};
 inline constexpr TaggedText kNoEarlierWinnable{"txtNoEarlierWinnable", "No earlier position of this game was proved winnable."};
+inline constexpr TaggedText kReplayRefused{"txtReplayRefused", "This game's moves can't be played on from here."};
 // The text of one of the notices above.
 const TaggedText& NoticeText(control::StageMessage message);
 

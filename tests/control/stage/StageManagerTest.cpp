@@ -65,6 +65,7 @@ class RecordingHud : public IStageHUD {
   void ShowDeal(const DealOnTable&) override {}
   void ShowGameMode(GameMode) override {}
   void ShowSolutionControls(bool) override {}
+  void ShowReplayControls(bool) override {}
   void ShowMessage(StageMessage) override {}
   void ShowLosingMove(const LosingMove&) override {}
   bool CoversTable() const override { return false; }
