@@ -569,6 +569,9 @@ TEST_F(HUDTest, AReplaysBarAddsTheStepsAndTheArrowKeysStepToo) {
   host.Key(platform::Key::Left);
   host.Key(platform::Key::Right);
   EXPECT_EQ(controller.calls, (std::vector<std::string>{"Step -1", "Step 1", "Step -1", "Step 1"}));
+  // Back (Escape) leaves the replay rather than the game.
+  host.Key(platform::Key::Escape);
+  EXPECT_EQ(controller.calls.back(), "ExitSolution");
   // Seven buttons side by side, none over another, all on the canvas.
   std::vector<platform::Rect> rects;
   for (const auto& child : hud.solutionBar->Children()) {

@@ -369,6 +369,7 @@ class StageManager : public platform::Behaviour,
   bool ReplayForward();
   bool ReplayBack();
   void FollowReplay();
+  void OpenReplayTable();
   void ShowReplayCounters() const;
 
   StageLinks links_;

@@ -143,10 +143,7 @@ bool StageManager::ReplayForward() {
   if (replay.refused || replay.played >= replay.script.Steps()) return false;
   if (links_.table->IsMoving()) FinishMotions();
   if (!links_.table->IsDealt()) return false;
-  if (!replay.opened) {
-    links_.table->OpenDealt();
-    replay.opened = true;
-  }
+  OpenReplayTable();
   int id = 0;
   int dest = 0;
   int parent = -1;
@@ -194,9 +191,17 @@ bool StageManager::ReplayBack() {
   return true;
 }
 
+void StageManager::OpenReplayTable() {
+  if (replay_->opened) return;
+  links_.table->OpenDealt();
+  replay_->opened = true;
+}
+
 void StageManager::FollowReplay() {
   ReplayState& replay = *replay_;
   if (!replay.dealt) return;
+  // The cells show once the deal has landed, as a resumed table's do.
+  if (links_.table->IsDealt()) OpenReplayTable();
   const bool still = links_.table->IsDealt() && links_.table->IsAtRest() && !links_.piles->IsAutoMoveActive();
   if (!replay.pacing.Tick(GetTime().deltaTime, still)) return;
   if (!ReplayForward()) replay.pacing.Pause();

@@ -636,6 +636,11 @@ bool HUDController::OnBackKey() {
     ClosePlayState();
     return true;
   }
+  // Back from a replay is back to the game in progress, not out of the game.
+  if (replayControls_) {
+    OnExitSolutionPressed();
+    return true;
+  }
   return false;
 }
 

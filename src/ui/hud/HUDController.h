@@ -222,8 +222,8 @@ class HUDController : public platform::Behaviour,
   platform::Routine HideLater(std::vector<platform::Node*> nodes, double seconds);
   // The notice panel for a few seconds, its words made in the player's language.
   void ShowNotice(std::function<std::string()> words);
-  // Closes the play menu or the numbered-deal window on the back key, or cuts the card dance short;
-  // true when it took the key.
+  // Closes the play menu or the numbered-deal window on the back key, cuts the card dance short,
+  // or leaves a replay; true when it took the key.
   bool OnBackKey();
 
   storage::GameSettings& settings_;
