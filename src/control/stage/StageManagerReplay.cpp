@@ -67,7 +67,11 @@ bool StageManager::ReplayGame(ReplayScript script) {
   // The game's history and redo list live on in the store; the table's are the replay's now.
   executor.Reset();
   redo_.Clear();
-  ForgetVerdicts();
+  // The verdicts go with the table, but not from the store: the game in progress keeps its coach.
+  HideLosingMove();
+  lastMove_.reset();
+  losingMove_.reset();
+  winnableDepths_.clear();
   if (commandUpdater) commandUpdater->Reset();
   watch_->Forget();
   safeHomePending_ = false;

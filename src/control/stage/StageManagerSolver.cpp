@@ -85,6 +85,8 @@ void StageManager::FollowVerdict() {
 }
 
 void StageManager::SaveCoach() {
+  // A replay's verdicts are not the game in progress's, whose memory stays as stored.
+  if (replay_) return;
   const std::string text = CoachMemory{losingMove_, winnableDepths_}.ToText(CountersGame(), links_.table->RecordedMoves());
   if (text == savedCoach_) return;
   savedCoach_ = text;
