@@ -86,8 +86,8 @@ class TextFitTest : public GameFixture, public ::testing::WithParamInterface<Fit
   void KeepWideGames() {
     control::GameHistory history(store);
     const std::pair<control::GameRecord::Result, const char*> kinds[] = {
-        {control::GameRecord::Result::Won, ""}, {control::GameRecord::Result::Lost, "2027-12-28"},
-        {control::GameRecord::Result::Solved, ""}, {control::GameRecord::Result::Won, "2027-01-04"}};
+        {control::GameRecord::Result::Won, ""}, {control::GameRecord::Result::Solved, ""},
+        {control::GameRecord::Result::Won, "2027-01-04"}, {control::GameRecord::Result::Lost, "2027-12-28"}};
     int n = 0;
     for (const auto& [result, day] : kinds) {
       control::GameRecord game;
@@ -98,6 +98,10 @@ class TextFitTest : public GameFixture, public ::testing::WithParamInterface<Fit
       game.moves = 1288 + n;
       game.score = 10488 + n;
       game.moveList = "";
+      // The lost one names its losing move, a run of many cards onto a column.
+      if (result == control::GameRecord::Result::Lost) {
+        game.losingMove = control::LosingMove{{solver::Place::Column(7), solver::Place::Column(0), 5}, 48, 1288};
+      }
       history.Append(game);
       ++n;
     }

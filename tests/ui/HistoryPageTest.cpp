@@ -7,7 +7,9 @@
 #include "control/GameHistory.h"
 #include "platform/scene/RoundedRect.h"
 #include "ui/FocusRing.h"
+#include "ui/WindowLayout.h"
 #include "ui/widgets/ScrollList.h"
+#include "ui/widgets/UiButton.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/windows/HistoryPage.h"
 #include "ui/windows/StatsScreen.h"
@@ -181,6 +183,19 @@ TEST_F(HistoryPageTest, ALongHistoryScrollsByWheelDragAndKeys) {
   EXPECT_EQ(list->Selected(), 2);
 }
 
+TEST_F(HistoryPageTest, ALostGameNamesTheMoveThatLostIt) {
+  GameRecord lost = Game(617, R::Lost, 20, 75, 10);
+  lost.losingMove = control::LosingMove{{solver::Place::Column(4), solver::Place::Cell(0), 1}, 16, 13};
+  Keep({lost, Game(618, R::Won, 90, 200, 300)});
+  Open();
+  platform::Node* words = Window()->FindDescendant("Bests")->FindChild("LosingMove");
+  // The won game, newest and selected, was lost by no move.
+  EXPECT_EQ(TextOf(words), "");
+  Tap(*Window()->FindDescendant("List")->FindChild("Row1"));
+  host.Advance(0.1);
+  EXPECT_EQ(TextOf(words), "Moving 3\u2665 from column 5 to a free cell, move 13.");
+}
+
 TEST_F(HistoryPageTest, TheChartHasABarForEachOfTheLastFiftyWins) {
   std::vector<GameRecord> games;
   for (int i = 0; i < 55; ++i) games.push_back(Game(i, R::Won, 60 + i, 100 + i, 0));
@@ -199,11 +214,14 @@ TEST_F(HistoryPageTest, TheChartHasABarForEachOfTheLastFiftyWins) {
 }
 
 TEST_F(HistoryPageTest, AnEmptyHistorySaysSoAndOffersNoReplay) {
-  manager->services.replayGame = [](const GameRecord&) {};
+  int replays = 0;
+  manager->services.replayGame = [&](const GameRecord&) { ++replays; };
   Open();
   EXPECT_TRUE(Window()->FindDescendant("Empty")->ActiveSelf());
   EXPECT_TRUE(Row(0).empty());
-  EXPECT_FALSE(Window()->FindDescendant("Replay")->ActiveSelf());
+  EXPECT_FALSE(Window()->FindDescendant("Replay")->GetComponent<UiButton>()->Interactable());
+  Press("Replay");
+  EXPECT_EQ(replays, 0);
   EXPECT_NE(Window()->FindDescendant("Chart")->FindChild("Empty"), nullptr);
 }
 
@@ -226,6 +244,28 @@ TEST_F(HistoryPageTest, ReplayHandsTheSelectedGameOverAndStatisticsComesBack) {
   Press("Statistics");
   EXPECT_EQ(Window()->GetComponent<StatsScreen>()->CurrentPage(), StatsScreen::Page::Figures);
   EXPECT_EQ(TextOf(Window()->FindDescendant("Title")), "STATISTICS");
+}
+
+TEST_F(HistoryPageTest, AViewBuiltAgainKeepsTheFilterScrollAndSelection) {
+  std::vector<GameRecord> games;
+  for (int deal = 1; deal <= 30; ++deal) games.push_back(Game(deal, deal % 2 ? R::Won : R::Lost, deal, deal, 0));
+  Keep(games);
+  manager->services.replayGame = [](const GameRecord&) {};
+  Open();
+  Press("FilterWon");
+  List()->ScrollBy(3);
+  Tap(*Window()->FindDescendant("List")->FindChild("Row2"));
+  host.Advance(0.1);
+  const int first = List()->First();
+  const int selected = List()->Selected();
+  // As a turn of the window does.
+  Window()->GetComponent<WindowLayout>()->Rebuild();
+  host.Advance(0.1);
+  EXPECT_EQ(List()->First(), first);
+  EXPECT_EQ(List()->Selected(), selected);
+  EXPECT_EQ(Window()->GetComponent<HistoryPage>()->Filter(), control::HistoryFilter::Won);
+  EXPECT_TRUE(Window()->FindDescendant("Replay")->ActiveSelf());
+  EXPECT_EQ(TextOf(Window()->FindDescendant("Bests")->FindChild("Title")), "Deal " + std::to_string(29 - 2 * (first + 2)));
 }
 
 TEST_F(HistoryPageTest, WithoutAReplayServiceThereIsNoReplayButton) {

@@ -175,7 +175,7 @@ void HistoryPage::Build(platform::Node& panel, platform::World&, Vec2 size, bool
   window_texts::Tag(widgets::Button(&panel, "Statistics", window_texts::kStatistics.text, 0, {-spread, buttonsY}, actions.toFigures));
   UiButton* replayButton = widgets::Button(&panel, "Replay", window_texts::kReplay.text, 1, {0, buttonsY}, [this] { ReplaySelected(); });
   window_texts::Tag(replayButton);
-  replayButton_ = replay ? &replayButton->GetNode() : nullptr;
+  replayButton_ = replay ? replayButton : nullptr;
   replayButton->GetNode().SetActive(replay != nullptr);
   window_texts::Tag(widgets::Button(&panel, "Back", window_texts::kBack.text, 2, {spread, buttonsY}, actions.close));
   Refresh();
@@ -230,17 +230,19 @@ void HistoryPage::BuildList(platform::Node& panel, Vec2 center, float width, int
 
 void HistoryPage::BuildBests(platform::Node& panel, Vec2 center, Vec2 size) {
   platform::Node* box = widgets::Rounded(&panel, "Bests", center, size, style::Row(), 36);
-  bestsTitle_ = CodeLabel(box, "Title", {0, size.y / 2 - 55}, {size.x - 60, 70}, {44, style::Ink(), true});
+  bestsTitle_ = CodeLabel(box, "Title", {0, size.y / 2 - 45}, {size.x - 60, 60}, {42, style::Ink(), true});
+  // The move that lost the selected game, when the check found one.
+  losingMove_ = widgets::Label(box, "LosingMove", "", {0, size.y / 2 - 100}, {size.x - 60, 44}, {30, style::InkSoft()});
   const std::array<const char*, 5> captions{window_texts::kAttempts.text, window_texts::kWins.text,
                                             window_texts::kFewestMoves.text, window_texts::kBestTime.text,
                                             window_texts::kBestScore.text};
   const float cell = (size.x - 40) / 5;
   for (std::size_t c = 0; c < captions.size(); ++c) {
     const float x = (static_cast<float>(c) - 2.0f) * cell;
-    bestValues_[c] = widgets::Label(box, "Value" + std::to_string(c), "", {x, -10}, {cell - 10, 80},
+    bestValues_[c] = widgets::Label(box, "Value" + std::to_string(c), "", {x, -25}, {cell - 10, 70},
                                     {style::kBodySize, style::Ink(), true});
-    window_texts::Tag(widgets::Label(box, "Caption" + std::to_string(c), captions[c], {x, -size.y / 2 + 60},
-                                     {cell - 10, 90}, {30, style::InkSoft(), false, platform::HAlign::Center, true}));
+    window_texts::Tag(widgets::Label(box, "Caption" + std::to_string(c), captions[c], {x, -size.y / 2 + 55},
+                                     {cell - 10, 80}, {30, style::InkSoft(), false, platform::HAlign::Center, true}));
   }
 }
 
@@ -325,8 +327,16 @@ void HistoryPage::ShowRow(int slot, int item, bool selected) {
 
 void HistoryPage::ShowBests() {
   const GameRecord* game = Selected();
-  if (replayButton_) replayButton_->SetActive(game != nullptr);
+  // Greyed rather than hidden without a game: the window's controls are the same whatever the
+  // history holds.
+  if (replayButton_) replayButton_->SetInteractable(game != nullptr);
   if (!bestsTitle_) return;
+  if (losingMove_) {
+    const std::optional<control::LosingMove> move = game ? game->losingMove : std::nullopt;
+    widgets::ShowWords(losingMove_, [move] {
+      return move ? hud_texts::MoveWords(*move, hud_texts::kMoveSentence) : std::string();
+    });
+  }
   if (!game) {
     bestsTitle_->SetString("");
     for (platform::Text* value : bestValues_) value->SetString(kNoRecord);

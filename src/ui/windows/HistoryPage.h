@@ -19,6 +19,7 @@ class World;
 namespace ui {
 
 class ScrollList;
+class UiButton;
 
 // The history page of the statistics window: the finished games newest first (filtered by
 // result), the bests of the selected game's deal, and a chart of the time and moves of the last
@@ -85,12 +86,13 @@ class HistoryPage : public platform::Component {
   std::vector<RowLabels> rows_;
   std::array<platform::Node*, kFilters.size()> filterPills_{};
   platform::Text* bestsTitle_ = nullptr;
+  platform::Text* losingMove_ = nullptr;
   std::array<platform::Text*, 5> bestValues_{};
   platform::Text* empty_ = nullptr;
   platform::Node* scrollThumb_ = nullptr;
   float trackHeight_ = 0.0f;
   float trackTop_ = 0.0f;
-  platform::Node* replayButton_ = nullptr;
+  UiButton* replayButton_ = nullptr;
 };
 
 }  // namespace ui
