@@ -27,6 +27,7 @@
 #include "shell/TrustedClock.h"
 #include "shell/VekoGameManager.h"
 #include "storage/AfterLoadingSteps.h"
+#include "storage/ArtChoice.h"
 #include "storage/ExperimentValues.h"
 #include "storage/GameProgress.h"
 #include "storage/GameSettings.h"
@@ -119,6 +120,13 @@ void GameApp::RegisterArt(platform::World& world) {
   storage::art::RegisterGameArt(world.Sprites(), storage::ImageSettings::instance());
 }
 
+platform::Image& GameApp::BuildFelt(platform::World& world) {
+  platform::Image& felt = table::TableScene::BuildFelt(world.Root());
+  felt.GetNode().SetAsFirstSibling();
+  felt.SetSprite(storage::ArtChoice::ChosenPicture(storage::ArtKind::Background));
+  return felt;
+}
+
 platform::Node& GameApp::AddLocalization(platform::World& world, platform::IPrefStore& prefs) {
   services::localization::LocalizationManager::Dependencies deps;
   deps.prefs = &prefs;
@@ -143,7 +151,7 @@ void GameApp::BuildScene() {
   Own(listRunner_->GetNode());
   // Back to front: the felt, the HUD's bars and slot frames, the piles and cards. The HUD's
   // overlay and the window stack lift themselves to the front on the HUD's first frame.
-  platform::Image& felt = table::TableScene::BuildFelt(root);
+  platform::Image& felt = options_.felt ? *options_.felt : BuildFelt(world_);
   Own(felt.GetNode());
   hud_ = &ui::HUDController::Ensure(world_);
   Own(hud_->GetNode());

@@ -9,6 +9,7 @@
 #include "platform/scene/Lifetime.h"
 
 namespace platform {
+class Image;
 class IPrefStore;
 class ISpeech;
 class Node;
@@ -61,11 +62,17 @@ class GameApp {
     bool seenByPlayer = true;
     // The desktop's speech for the settings' spoken feedback; nullptr: nothing is said.
     platform::ISpeech* speech = nullptr;
+    // The felt built ahead (BuildFelt, under the loading screen), which the game takes over;
+    // nullptr: the game builds its own.
+    platform::Image* felt = nullptr;
   };
 
   // The steps that need no scene: the stored progress and settings, then the art.
   static void LoadProgress();
   static void RegisterArt(platform::World& world);
+  // The table's felt with the chosen picture, behind everything else: built while the loading
+  // screen covers it, its picture is made on the drawing worker before the table shows.
+  static platform::Image& BuildFelt(platform::World& world);
   // The language manager of the process, on a node of its own that outlives scenes: the shell
   // makes it with its first scenes, so the loading screen speaks the language too; a game
   // started without the shell makes its own.

@@ -14,6 +14,7 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/UrlOpener.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
 #include "platform/world/SceneManager.h"
 #include "game/OrientationHooks.h"
@@ -82,7 +83,7 @@ void GameShell::SetUpOrientation() {
 
 GameShell::~GameShell() {
   game_.reset();
-  for (platform::Node* node : {splash_, preload_, app_, localization_}) {
+  for (platform::Node* node : {splash_, preload_, app_, localization_, felt_}) {
     if (node) node->Destroy();
   }
   world_.FlushDestroyed();
@@ -112,6 +113,7 @@ void GameShell::RegisterScenes() {
   scenes_->Register(kStageScene, {{[this] {
                                     GameApp::LoadProgress();
                                     GameApp::RegisterArt(world_);
+                                    felt_ = &GameApp::BuildFelt(world_).GetNode();
                                   }},
                                   [this] { ActivateStage(); },
                                   {}});
@@ -226,6 +228,8 @@ void GameShell::ActivateStage() {
   appOptions.analytics = options_.analytics;
   appOptions.storesLoaded = true;
   appOptions.speech = options_.speech;
+  if (felt_) appOptions.felt = felt_->GetComponent<platform::Image>();
+  felt_ = nullptr;  // the game's now
   game_ = std::make_unique<GameApp>(world_, appOptions);
   WireSettingsWindow(game_->PopUps().services);
   platform::Log::Info(kTag, "main scene entered");

@@ -114,6 +114,7 @@ class GameShell {
   platform::Node* preload_ = nullptr;
   platform::Node* app_ = nullptr;
   platform::Node* localization_ = nullptr;
+  platform::Node* felt_ = nullptr;  // built while loading, until the game takes it
   shell::VekoGameManager* manager_ = nullptr;
   std::unique_ptr<GameApp> game_;
 };

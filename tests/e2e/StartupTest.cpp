@@ -11,6 +11,7 @@
 #include "game/GameShell.h"
 #include "game/ReviewServices.h"
 #include "platform/DDOL.h"
+#include "platform/scene/Image.h"
 #include "platform/Log.h"
 #include "support/TempFolder.h"
 #include "support/LocalHttpServer.h"
@@ -22,6 +23,7 @@
 #include "shell/TimeServers.h"
 #include "shell/TrustedClock.h"
 #include "shell/VekoGameManager.h"
+#include "storage/ArtChoice.h"
 #include "storage/PlayerPrefAPI.h"
 #include "ui/PopUpManager.h"
 
@@ -133,6 +135,33 @@ TEST_F(StartupTest, AnOfflineStartShowsTheLoadingScreenThenDealsTheTable) {
   EXPECT_FALSE(log.Contains("DDOL"));
   host->Render();
   host->SavePng(OutputPath("startup-table.png"));
+}
+
+// The felt is built while the loading screen still covers it (so its picture is made before the
+// table shows), behind everything, and the game takes that one over rather than building another.
+TEST_F(StartupTest, TheFeltIsBuiltUnderTheLoadingScreenAndBecomesTheTables) {
+  OpenShell("");
+  ASSERT_TRUE(RunToLoadingScreen());
+  const auto felts = [this] {
+    std::vector<platform::Node*> found;
+    for (const auto& child : world->Root().Children()) {
+      if (child->Name() == "Felt") found.push_back(child.get());
+    }
+    return found;
+  };
+  ASSERT_TRUE(RunFramesUntil([&] { return !felts().empty(); }, 300));
+  const platform::Node* loading = world->Root().FindDescendant("LoadingScreen");
+  ASSERT_NE(loading, nullptr);
+  EXPECT_TRUE(loading->ActiveInHierarchy()) << "the felt is there before the loading screen goes";
+  platform::Node* felt = felts().front();
+  EXPECT_EQ(felt->GetSiblingIndex(), 0);
+  ASSERT_NE(felt->GetComponent<platform::Image>(), nullptr);
+  EXPECT_EQ(felt->GetComponent<platform::Image>()->Sprite(), storage::ArtChoice::ChosenPicture(storage::ArtKind::Background));
+
+  RunToTable();
+  ASSERT_EQ(felts().size(), 1u);
+  EXPECT_EQ(felts().front(), felt);
+  EXPECT_EQ(felt->GetSiblingIndex(), 0);
 }
 
 // Every part of the screen lies inside a landscape canvas too.

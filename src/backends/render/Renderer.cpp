@@ -156,19 +156,31 @@ bool Renderer::Draw(const platform::World& world) {
   // Sprites new to the frame are made on the worker while the screen keeps the last frame,
   // for a while; past it they are made here, so a slow worker never hides a change for long.
   if (!holding_) holdSince_ = now;
-  sprites_.AllowWaiting(now - holdSince_ < kHoldSeconds);
 
   placed_.clear();
   placed_.reserve(items_.size());
   std::vector<FrameDamage::Item> frame;
   frame.reserve(items_.size());
-  for (const auto& item : items_) {
+  // What lies under an opaque rect over the whole screen (the loading screen) is not painted,
+  // but its pictures are asked of the worker, so they are there when the cover goes.
+  const std::size_t covered = CoveredItems(world);
+  const bool waitingAllowed = now - holdSince_ < kHoldSeconds;
+  sprites_.AllowWaiting(true);
+  for (std::size_t i = 0; i < covered; ++i) {
+    if (!items_[i].drawable || items_[i].drawable->GetKind() != platform::Drawable::Kind::Image) continue;
+    Placed ahead;
+    Place(world, items_[i], ahead);
+  }
+  const int waitingUnder = sprites_.WaitingThisFrame();
+  sprites_.AllowWaiting(waitingAllowed);
+  for (std::size_t i = covered; i < items_.size(); ++i) {
+    const auto& item = items_[i];
     Placed placed;
     if (!Place(world, item, placed)) continue;
     frame.push_back({item.drawable, placed.signature, placed.pixels});
     placed_.push_back(std::move(placed));
   }
-  holding_ = sprites_.WaitingThisFrame() > 0;
+  holding_ = sprites_.WaitingThisFrame() > waitingUnder;
   if (holding_) {
     // Nothing painted: the target still shows the last frame, and the next one starts afresh.
     drawnComplete_ = false;
@@ -220,13 +232,28 @@ bool Renderer::Draw(const platform::World& world) {
   return true;
 }
 
+std::size_t Renderer::CoveredItems(const platform::World& world) const {
+  const SDL_Rect screen{0, 0, world.ScreenWidth(), world.ScreenHeight()};
+  for (std::size_t i = items_.size(); i-- > 0;) {
+    const auto& item = items_[i];
+    if (!item.drawable || item.drawable->GetKind() != platform::Drawable::Kind::RoundedRect) continue;
+    const auto& rect = static_cast<const platform::RoundedRect&>(*item.drawable);
+    if (rect.Radius() > 0.0f || item.color.a < 1.0f || item.alpha < 1.0f) continue;
+    const SDL_Rect box = Snap(ToScreen(world, item.rect));
+    SDL_Rect inside{};
+    if (SDL_IntersectRect(&box, &screen, &inside) && SDL_RectEquals(&inside, &screen)) return i;
+  }
+  return 0;
+}
+
 void Renderer::LayOutTexts(const platform::World& world) {
   items_.clear();
   world.CollectDrawItems(items_);
   // What NeedsDraw collected is not drawn; the next Draw collects again.
   collected_ = false;
   drawnTexts_.clear();
-  for (const auto& item : items_) {
+  for (std::size_t i = CoveredItems(world); i < items_.size(); ++i) {
+    const auto& item = items_[i];
     // The items Draw would paint, as Place picks them.
     if (!item.drawable || item.color.a <= 0.0f || item.drawable->GetKind() != platform::Drawable::Kind::Text) continue;
     const auto& text = static_cast<const platform::Text&>(*item.drawable);

@@ -109,6 +109,8 @@ class Renderer {
   };
 
   void Collect(const platform::World& world);
+  // How many of the frame's first items an opaque rect over the whole screen hides.
+  std::size_t CoveredItems(const platform::World& world) const;
   bool Place(const platform::World& world, const platform::DrawItem& item, Placed& placed);
   void PlaceRect(const platform::RoundedRect& rect, const platform::DrawItem& item, const SDL_Rect& box, float unit,
                  Placed& placed);

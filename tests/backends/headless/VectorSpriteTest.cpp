@@ -121,6 +121,29 @@ TEST_F(VectorSpriteTest, AHeldFrameGetsEverySizeOfASpriteItNeeds) {
   host.GetRenderer().RasterizeOffThread(nullptr);
 }
 
+// What an opaque rect over the whole screen hides (the table under the loading screen) holds no
+// frame back, and its pictures are made meanwhile: when the cover goes they are there.
+TEST_F(VectorSpriteTest, PicturesUnderAWholeScreenCoverAreMadeWithoutHoldingTheFrame) {
+  auto& cover = AddNode("Cover", {0, 0}, world.CanvasSize());
+  cover.AddComponent<platform::RoundedRect>(Color{0, 0, 1, 1});
+  node->SetActive(false);
+  cover.SetActive(false);
+  host.Render();
+  host.GetRenderer().RasterizeOffThread(&world.GetDispatcher());
+  node->SetActive(true);
+  cover.SetActive(true);
+  EXPECT_TRUE(host.GetRenderer().Draw(world)) << "the cover is drawn at once";
+  host.Render();
+  EXPECT_EQ(host.PixelAt(515, 960), (Rgba8{0, 0, 255, 255}));
+  ASSERT_TRUE(TakeFromWorker(world)) << "the hidden picture was not asked of the worker";
+  cover.SetActive(false);
+  EXPECT_TRUE(host.GetRenderer().Draw(world)) << "the picture is there: nothing to wait for";
+  EXPECT_EQ(host.GetRenderer().LastFrame().spritesRasterized, 0);
+  host.Render();
+  EXPECT_EQ(host.PixelAt(515, 960).r, 255);
+  host.GetRenderer().RasterizeOffThread(nullptr);
+}
+
 // A worker slower than the hold never hides a change for longer: past it the frame makes the
 // sprite itself.
 TEST_F(VectorSpriteTest, AFrameIsHeldNoLongerThanTheHold) {
