@@ -126,7 +126,7 @@ EOF
 
   # The result window's New Game, then that deal played whole with the keys, and its win.
   rested=$(any_rests)
-  click_stage 0.3854 0.7756
+  click_stage 0.3854 0.805
   wait_for 60 more_rests "$rested" || fail "the result window's New Game dealt nothing"
   local deal
   deal=$(grep -o "StageManager deal [0-9-]*" "$LOG" | tail -1 | awk '{ print $3 }')
