@@ -34,6 +34,9 @@ struct CardFaceGroup {
   // How the art tool paints the courts: "traditional" (red, blue and gold), "ink" (tones of the
   // suit's ink) or "bold" (strong flat colours, heavy lines).
   std::string courtStyle;
+  // How large the corner index is drawn against the usual one: 1 for the ordinary sets, about 2
+  // for a large-print set (its courts and large suit then sit below the taller index).
+  float indexScale = 1.0f;
 
   // The whole face of a card (suit code 0 to 3, rank0 0 for the ace to 12 for the king): its
   // sprite's name, and its SVG file below the assets folder. Both follow from the set's name, so

@@ -52,6 +52,7 @@ CardFaceGroup ParseGroup(const Json& j) {
   Take(j, "cardsRankHasIcon", g.cardsRankHasIcon);
   Take(j, "courtPictures", g.courtPictures);
   Take(j, "courtStyle", g.courtStyle);
+  Take(j, "indexScale", g.indexScale);
   return g;
 }
 

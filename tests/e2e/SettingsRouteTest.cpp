@@ -252,5 +252,49 @@ TEST_F(SettingsRouteTest, ConfirmingAFreeCellCountDealsANewGame) {
   EXPECT_EQ(driver->Report().find("moves: 1"), std::string::npos);
 }
 
+// Each face set, chosen in its chooser by a tap, is on the table at once and is still the one
+// drawn after the game is closed and started again.
+class FaceSetRouteTest : public SettingsRouteTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  static int SetNamed(const std::string& name) {
+    const auto& groups = storage::ImageSettings::instance().cardFaceGroups;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+      if (groups[i].nameGroup == name) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  std::string FaceInSet(int set) const {
+    const table::CardItem* card = TopOfFirstColumn();
+    return storage::ImageSettings::instance().cardFaceGroups[static_cast<std::size_t>(set)].FaceSprite(card->Suit(),
+                                                                                                       card->Rank() - 1);
+  }
+};
+
+TEST_P(FaceSetRouteTest, AChosenFaceSetIsDrawnAndKeptAcrossARestart) {
+  const int set = SetNamed(GetParam());
+  ASSERT_GE(set, 0) << GetParam() << " is offered";
+  Open(kDeal);
+  OpenSettings();
+  TapNode(Settings()->FindDescendant("CardFace"));
+  ASSERT_TRUE(IsOpen("CardFacePref"));
+  auto* chooser = Find("CardFacePref")->GetComponent<ui::PictureChooserScreen>();
+  ASSERT_LT(static_cast<std::size_t>(set), chooser->panelControl.size()) << "the chooser shows the set";
+  TapNode(&chooser->panelControl[static_cast<std::size_t>(set)]->GetNode());
+  EXPECT_EQ(storage::GameSettings::instance().visualCardFace, set);
+  EXPECT_EQ(TopOfFirstColumn()->faceImage->Sprite(), FaceInSet(set));
+  host->Render();
+  EXPECT_TRUE(host->SavePng(OutputPath("windows") / (std::string("face_chooser_") + GetParam() + ".png")));
+  TapNode(Find("CardFacePref")->FindDescendant("Back"));
+  TapNode(Settings()->FindDescendant("LeaveButtons")->FindDescendant("Back"));
+
+  Close();
+  Open();
+  EXPECT_EQ(storage::GameSettings::instance().visualCardFace, set);
+  EXPECT_EQ(TopOfFirstColumn()->faceImage->Sprite(), FaceInSet(set));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, FaceSetRouteTest, ::testing::Values("Classic", "Modern", "Bold", "LargePrint"),
+                         [](const auto& info) { return std::string(info.param); });
+
 }  // namespace
 }  // namespace e2e

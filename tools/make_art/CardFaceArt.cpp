@@ -28,6 +28,32 @@ Rect Box(Vec2 center, Vec2 size) {
   return {W * (0.5f + center.x - size.x / 2), H * (0.5f - center.y - size.y / 2), W * size.x, H * size.y};
 }
 
+// A large-print index keeps the usual one's top-left corner and grows down and right; its small
+// suit takes the room left at the right edge, beside the rank, so both stay in the strip a
+// fanned column shows of each card.
+constexpr float kLargestIndexScale = 2.2f;
+constexpr float kRightMargin = 8.0f;
+constexpr float kIndexGap = 10.0f;
+
+float IndexScale(const storage::CardFaceGroup& g) { return std::clamp(g.indexScale, 1.0f, kLargestIndexScale); }
+
+Rect RankBox(const storage::CardFaceGroup& g) {
+  const Rect usual = Box(kRankCenter, kRankSize);
+  const float scale = IndexScale(g);
+  if (scale == 1.0f) return usual;
+  // Two condensed digits ("10") at this height need about 0.33 of the card's width per unit of scale.
+  const float width = std::min(W * 0.33f * scale, W - usual.x - kRightMargin - W * 0.2f);
+  return {usual.x, usual.y, width, usual.height * scale};
+}
+
+Rect IconBox(const storage::CardFaceGroup& g) {
+  if (IndexScale(g) == 1.0f) return Box(kIconCenter, kIconSize);
+  const Rect rank = RankBox(g);
+  const float left = rank.x + rank.width + kIndexGap;
+  // The suit as tall as the rank's capitals, which fill the middle of its box.
+  return {left, rank.y + rank.height * 0.2f, W - kRightMargin - left, rank.height * 0.6f};
+}
+
 platform::TextShape RankShape(const storage::CardFaceGroup& g, int rank0, Rect box, float size, Color color) {
   platform::TextShape t;
   t.box = box;
@@ -77,7 +103,11 @@ bool IsCourt(const storage::CardFaceGroup& g, int rank0) {
   return std::find(g.cardsRankHasIcon.begin(), g.cardsRankHasIcon.end(), rank0) != g.cardsRankHasIcon.end();
 }
 
-Rect CourtBox() { return Fit({W * 0.12f, H * 0.285f, W * 0.76f, H * 0.675f}, kCourtSize); }
+Rect CourtBox(const storage::CardFaceGroup& g) {
+  const Rect rank = RankBox(g);
+  const float top = IndexScale(g) == 1.0f ? H * 0.285f : rank.y + rank.height + kIndexGap;
+  return Fit({W * 0.12f, top, W * 0.76f, H * 0.96f - top}, kCourtSize);
+}
 
 std::string RankText(int rank0) {
   switch (rank0) {
@@ -119,7 +149,7 @@ VectorSprite ComposeCardFace(const platform::SpriteRegistry& sprites, const stor
                   std::max(0.0f, H * (1.0f - topBottom.x - topBottom.y))};
   if (!IsCourt(g, rank0) && suitPicture) AppendMapped(face, *suitPicture, Fit(area, suitPicture->size));
 
-  const Rect rankBox = Box(kRankCenter, kRankSize);
+  const Rect rankBox = RankBox(g);
   const auto& numbers = IsRed(suit) ? g.numbersRed : g.numbersBlack;
   const VectorSprite* rankPicture = g.useImageTextNumber && static_cast<std::size_t>(rank0) < numbers.size()
                                         ? VectorOf(sprites, numbers[static_cast<std::size_t>(rank0)])
@@ -129,7 +159,7 @@ VectorSprite ComposeCardFace(const platform::SpriteRegistry& sprites, const stor
   } else {
     face.Add(RankShape(g, rank0, rankBox, rankBox.height * kRankTextShare, inkColor));
   }
-  if (suitPicture) AppendMapped(face, *suitPicture, Fit(Box(kIconCenter, kIconSize), suitPicture->size));
+  if (suitPicture) AppendMapped(face, *suitPicture, Fit(IconBox(g), suitPicture->size));
   return face;
 }
 

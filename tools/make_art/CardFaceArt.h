@@ -22,9 +22,10 @@ platform::VectorSprite ComposeCardFace(const platform::SpriteRegistry& sprites, 
 
 // Whether the set shows a court's portrait on that rank instead of the large suit.
 bool IsCourt(const storage::CardFaceGroup& group, int rank0);
-// The portraits' own size, and where a face shows one: below the corner index, most of the card.
+// The portraits' own size, and where a face of the set shows one: below the corner index, most
+// of the card.
 inline constexpr platform::Vec2 kCourtSize{100.0f, 130.0f};
-platform::Rect CourtBox();
+platform::Rect CourtBox(const storage::CardFaceGroup& group);
 
 // "A", "2" ... "10", "J", "Q", "K".
 std::string RankText(int rank0);

@@ -102,6 +102,16 @@ Palette Bold(int court) {
   return p;
 }
 
+// The bold colours with lines nearly twice as heavy, in plain black: a large-print set's courts
+// keep their outline when the card is drawn small.
+Palette Heavy(int court) {
+  Palette p = Bold(court);
+  p.frame = Hexed(0x000000);
+  p.line = Hexed(0x000000);
+  p.lineWidth = 2.6f;
+  return p;
+}
+
 // Writes the elements of one portrait; every shape is outlined in the palette's line.
 class Portrait {
  public:
@@ -285,6 +295,7 @@ platform::Rect CourtPipBox(int court) { return court == kJack ? platform::Rect{8
 std::string CourtPortrait(const storage::CardFaceGroup& group, int suit, int court) {
   const Palette palette = group.courtStyle == "ink"    ? Ink(group.Ink(suit), court)
                           : group.courtStyle == "bold" ? Bold(court)
+                          : group.courtStyle == "heavy" ? Heavy(court)
                                                        : Traditional(suit, court);
   return Portrait(palette).Picture(court);
 }

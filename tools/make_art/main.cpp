@@ -66,7 +66,7 @@ std::vector<std::pair<std::string, std::string>> Documents() {
                                            group.nameGroup + "_" + storage::CardFaceGroup::FaceStem(suit, rank0) + "_");
         if (tools::IsCourt(group, rank0) && rank0 >= 10) {
           // The court's portrait over the paper, in its box.
-          const platform::Rect box = tools::CourtBox();
+          const platform::Rect box = tools::CourtBox(group);
           std::ostringstream court;
           court << "<g transform=\"translate(" << box.x << ' ' << box.y << ") scale("
                 << box.width / tools::kCourtSize.x << ")\">\n"

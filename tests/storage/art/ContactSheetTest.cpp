@@ -241,9 +241,9 @@ double Luminance(double r, double g, double b) {
 }
 double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
-// Each set's index ink against its own card's paper (the margin beside the large suit, from the
-// top of the card to its foot, as the faces are drawn): at least 7:1, so the rank reads for
-// players with low vision.
+// Each set's index ink against its own card's paper (the margin beside the large suit, from below
+// the tallest index to the card's foot, where the paper is darkest): at least 7:1, so the rank
+// reads for players with low vision.
 TEST_F(ContactSheetTest, EveryFaceSetsIndexStandsOutOfItsCardBySevenToOne) {
   constexpr double kLeast = 7.0;
   constexpr int kW = 250, kH = 350;
@@ -252,7 +252,7 @@ TEST_F(ContactSheetTest, EveryFaceSetsIndexStandsOutOfItsCardBySevenToOne) {
   for (const auto& g : images.cardFaceGroups) {
     const Bitmap ace = Raster(g.FaceSprite(3, 0), kW, kH);
     double lightest = 0.0, darkest = 1.0;
-    for (int y = 100; y < kH - 20; y += 4) {
+    for (int y = 200; y < kH - 20; y += 4) {
       for (int x = 10; x < 44; x += 4) {
         const Pixel p = At(ace, x, y);
         ASSERT_EQ(p.a, 255) << g.nameGroup << ": the card is opaque beside its pictures";
