@@ -79,9 +79,11 @@ TEST_F(TableFixture, AChoiceOutsideItsListDrawsTheDefaultPicture) {
     int back;
     int face;
   };
-  const Case cases[] = {{"past the end", 99, 5, 3}, {"negative", -1, -7, -2}};
   const storage::GameSettings defaults;
   const storage::ImageSettings& images = storage::ImageSettings::instance();
+  // One past the last face set, whatever sets the settings hold.
+  const int pastTheFaces = static_cast<int>(images.cardFaceGroups.size());
+  const Case cases[] = {{"past the end", 99, 5, pastTheFaces}, {"negative", -1, -7, -2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     storage::GameSettings& settings = storage::GameSettings::instance();

@@ -35,7 +35,10 @@ constexpr float kLargestIndexScale = 2.2f;
 constexpr float kRightMargin = 8.0f;
 constexpr float kIndexGap = 10.0f;
 
-float IndexScale(const storage::CardFaceGroup& g) { return std::clamp(g.indexScale, 1.0f, kLargestIndexScale); }
+// Anything but a scale above 1 (a NaN too) draws the usual index.
+float IndexScale(const storage::CardFaceGroup& g) {
+  return g.indexScale > 1.0f ? std::min(g.indexScale, kLargestIndexScale) : 1.0f;
+}
 
 Rect RankBox(const storage::CardFaceGroup& g) {
   const Rect usual = Box(kRankCenter, kRankSize);
