@@ -232,6 +232,7 @@ void GameApp::Wire() {
   saveData_->replay = stage_;
   saveData_->persistentDataPath = options_.dataFolder;
   hud_->SetController(stage_, stage_, stage_);
+  hud_->SetTableLook(view_);
   hud_->spoken = spoken_;
   popUps_->services.windowShown = platform::WhileAlive(*spoken_, [spoken = spoken_](platform::Node& window) {
     spoken->WindowOpened(window, window.Name());

@@ -83,8 +83,6 @@ std::string CardBackSprite() { return storage::ArtChoice::ChosenPicture(storage:
 
 }  // namespace
 
-SolitaireStageViewHelperClass* SolitaireStageViewHelperClass::instance = nullptr;
-
 // ---------------------------------------------------------------------------- lifecycle
 
 SolitaireStageViewHelperClass::SolitaireStageViewHelperClass()
@@ -92,15 +90,8 @@ SolitaireStageViewHelperClass::SolitaireStageViewHelperClass()
 
 SolitaireStageViewHelperClass::~SolitaireStageViewHelperClass() = default;
 
-void SolitaireStageViewHelperClass::Awake() {
-  // The event system follows one pointer at a time, which is the single-touch input the table
-  // relies on; nothing else is needed here.
-  instance = this;
-}
-
 void SolitaireStageViewHelperClass::OnDestroy() {
   if (saveData) saveData->UpdateDailyChallenge();
-  if (instance == this) instance = nullptr;
 }
 
 bool SolitaireStageViewHelperClass::IsAtRest() const {

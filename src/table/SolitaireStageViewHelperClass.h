@@ -57,8 +57,6 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   static constexpr const char* kFreeCellPrompt =
       "With {0} empty Free Cells you can <color=green>move up to {1} cards at once.</color>";
 
-  static SolitaireStageViewHelperClass* instance;
-
   CardItem* originCard = nullptr;
   CardItemsDeck* deckContainer = nullptr;
   std::vector<CardItem*> foundationStacks;
@@ -102,7 +100,6 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   SolitaireStageViewHelperClass();
   ~SolitaireStageViewHelperClass() override;
 
-  void Awake() override;
   void OnDestroy() override;
 
   // The deal has landed: false between taking one deal away and the end of the next deal's

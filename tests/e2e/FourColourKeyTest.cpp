@@ -19,8 +19,8 @@ namespace {
 
 class FourColourKeyTest : public GameFixture {
  protected:
-  static const table::CardItem& TopCard() {
-    const table::CardItem* card = table::SolitaireStageViewHelperClass::instance->tableuStacks.front();
+  const table::CardItem& TopCard() const {
+    const table::CardItem* card = app->View().tableuStacks.front();
     while (card->childCard() != nullptr) card = card->childCard();
     return *card;
   }

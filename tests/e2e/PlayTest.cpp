@@ -94,7 +94,7 @@ TEST_F(PlayTest, FoundationMarksSitOnTheFoundationSlotsOfEitherHand) {
   screenWidth = kSmallWidth;
   screenHeight = kSmallHeight;
   Open(kDeal);
-  table::SolitaireStageViewHelperClass& view = *table::SolitaireStageViewHelperClass::instance;
+  table::SolitaireStageViewHelperClass& view = app->View();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     storage::GameSettings::instance().isHandSet = c.leftHanded;

@@ -42,20 +42,15 @@ constexpr const char* kTag = "StageManager";
 const platform::ProcessReset kResetDataPath{[] { StageManager::persistentDataPath = "."; }};
 }  // namespace
 
-StageManager* StageManager::instance = nullptr;
-
 StageManager::StageManager(StageLinks links)
     : dealContract(DefaultDealContract()),
       links_(Checked(links)),
       settings_(storage::GameSettings::instance()),
       completion_(std::make_unique<StageCompletion>(*this)),
       watch_(std::make_unique<WinnabilityWatch>()),
-      shortestKnown_(std::make_unique<ShortestKnown>()) {
-  instance = this;
-}
+      shortestKnown_(std::make_unique<ShortestKnown>()) {}
 
 StageManager::~StageManager() {
-  if (instance == this) instance = nullptr;
   if (GameFlowDispatcher* flow = GameFlowDispatcher::instance(); flow && flow->stageManager == this) {
     flow->stageManager = nullptr;
   }

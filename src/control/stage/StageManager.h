@@ -111,8 +111,6 @@ class StageManager : public platform::Behaviour,
   StageManager(const StageManager&) = delete;
   StageManager& operator=(const StageManager&) = delete;
 
-  static StageManager* instance;
-
   IStageHUD* hud = nullptr;
   IManagerBaseCommands* manager = nullptr;
   table::IViewBaseCommands* viewer = nullptr;

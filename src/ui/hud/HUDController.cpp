@@ -18,7 +18,7 @@
 #include "storage/PlayerPrefAPI.h"
 #include "table/ICardActions.h"
 #include "table/IHUDActions.h"
-#include "table/SolitaireStageViewHelperClass.h"
+#include "table/ITableLook.h"
 #include "ui/ActivityMark.h"
 #include "ui/BackScreen.h"
 #include "ui/PopUpManager.h"
@@ -616,7 +616,7 @@ void HUDController::ToggleFourColourFaces() {
   } else {
     storage::PlayerPrefAPI::Set();
   }
-  if (table::SolitaireStageViewHelperClass* view = table::SolitaireStageViewHelperClass::instance) view->ChangeCardFace();
+  if (tableLook_) tableLook_->ChangeCardFace();
 }
 
 bool HUDController::OnBackKey() {

@@ -34,6 +34,7 @@ class GameSettings;
 namespace table {
 class IHUDActions;
 class ICardActions;
+class ITableLook;
 }  // namespace table
 
 namespace ui {
@@ -67,6 +68,8 @@ class HUDController : public platform::Behaviour,
 
   // The game controller, as its three faces.
   void SetController(table::IHUDActions* hud, table::ICardActions* cards, control::IHUDGameActions* game);
+  // The table that shows a face set the F key picks; nullptr: no table to show it on.
+  void SetTableLook(table::ITableLook* look) { tableLook_ = look; }
 
   table::IHUDActions* managerHUD = nullptr;
   table::ICardActions* managerCardActions = nullptr;
@@ -207,6 +210,7 @@ class HUDController : public platform::Behaviour,
   void ToggleFourColourFaces();
 
  private:
+  table::ITableLook* tableLook_ = nullptr;
   // The face set the F key left, to go back to; -1: none this run.
   int facesBeforeFourColour_ = -1;
   void ClosePlayState() { playClicked = false; }
