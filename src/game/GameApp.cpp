@@ -210,6 +210,7 @@ void GameApp::Wire() {
   links.listRunner = listRunner_;
   links.activity = activity;
   links.narration = spoken_;
+  links.flow = flow_.get();
   // The review services go first when the game is torn down, before the nodes that call them.
   links.reviewGate = platform::WhileAlive(*reviews_, [reviews = reviews_.get()] { return reviews->CheckGate(); });
   // Through the application object when it runs, as its review request is its own.
@@ -241,6 +242,7 @@ void GameApp::Wire() {
   popUps_->services.tableSave = saveData_;
   popUps_->services.tableLook = view_;
   popUps_->services.stage = stage_;
+  popUps_->services.flow = flow_.get();
   popUps_->services.reviewApp = platform::WhileAlive(*reviews_, [reviews = reviews_.get()] { reviews->OnReviewApp(); });
   // A replay plays on the table: the windows over it (the statistics) go first.
   popUps_->services.replayGame = platform::WhileAlive(*stage_, [stage = stage_, popUps = popUps_](const control::GameRecord& game) {

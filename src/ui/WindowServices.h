@@ -9,6 +9,7 @@ class Node;
 }  // namespace platform
 
 namespace control {
+class GameFlowDispatcher;
 class IStageSettings;
 }
 
@@ -32,6 +33,9 @@ struct WindowServices {
   table::ITableLook* tableLook = nullptr;
   // The game controller as the settings reach it; nullptr: no game to tell.
   control::IStageSettings* stage = nullptr;
+  // The scene's routes between the table, the menu, the calendar and the settings; nullptr: the
+  // windows that move the player on do nothing.
+  control::GameFlowDispatcher* flow = nullptr;
   // The orientation handler's vertical flag; empty: the world's orientation decides.
   std::function<bool()> isVertical;
   // Writes the settings record; empty: PlayerPrefAPI::Set.

@@ -51,9 +51,7 @@ StageManager::StageManager(StageLinks links)
       shortestKnown_(std::make_unique<ShortestKnown>()) {}
 
 StageManager::~StageManager() {
-  if (GameFlowDispatcher* flow = GameFlowDispatcher::instance(); flow && flow->stageManager == this) {
-    flow->stageManager = nullptr;
-  }
+  if (links_.flow && links_.flow->stageManager == this) links_.flow->stageManager = nullptr;
 }
 
 const StageLinks& StageManager::Checked(const StageLinks& links) {
@@ -88,9 +86,8 @@ std::string StageManager::GetDailyChallengeGameMode(const storage::GameSettings&
 StatsSettings& StageManager::Stats() const { return StatsSettings::Instance(); }
 
 GameFlowDispatcher* StageManager::Flow() const {
-  GameFlowDispatcher* flow = GameFlowDispatcher::instance();
-  if (!flow) platform::Log::Warning(kTag, "no flow dispatcher; route ignored");
-  return flow;
+  if (!links_.flow) platform::Log::Warning(kTag, "no flow dispatcher; route ignored");
+  return links_.flow;
 }
 
 // ---------------------------------------------------------------- frame

@@ -64,7 +64,8 @@ class WinnabilityWatch;
 
 // The scene objects the controller works with; the game's assembly fills them in before it builds
 // the controller, which refuses to be built without them. Only the activity, cardDance (the
-// hand-over then runs at once) and the two review hooks (no review prompt then) may stay empty.
+// hand-over then runs at once), the flow (routes ignored) and the two review hooks (no review
+// prompt then) may stay empty.
 struct StageLinks {
   table::IViewBaseCommands* viewer = nullptr;
   // The piles as the rules read them.
@@ -85,11 +86,12 @@ struct StageLinks {
   // After every completed game: whether the review gate opens, and the review request it allows.
   std::function<bool()> reviewGate;
   std::function<void()> showRatePopup;
+  // The scene's routes between the table, the menu, the calendar and the settings.
+  GameFlowDispatcher* flow = nullptr;
 };
 
 // The controller of the game on the table: deals, takes the player's card and HUD actions, runs
-// the clock, detects the end and hands over to the result windows. One per scene, published in
-// instance while it lives.
+// the clock, detects the end and hands over to the result windows. One per scene.
 class StageManager : public platform::Behaviour,
                      public table::IHUDActions,
                      public table::ICardActions,

@@ -61,6 +61,11 @@ table::ITableSaveData* TableSave() {
   return manager ? manager->services.tableSave : nullptr;
 }
 
+control::GameFlowDispatcher* Flow() {
+  PopUpManager* manager = PopUpManager::instance();
+  return manager ? manager->services.flow : nullptr;
+}
+
 void SaveSettingsRecord() {
   if (PopUpManager* manager = PopUpManager::instance()) {
     manager->services.SaveSettings();
@@ -246,7 +251,7 @@ void CalendarScreen::OnPlay() {
   OnCellCick(cellClickIndex);
   CloseTopWindow();
   ShowHudLayout();
-  if (control::GameFlowDispatcher* flow = control::GameFlowDispatcher::instance()) {
+  if (control::GameFlowDispatcher* flow = Flow()) {
     flow->FromCalendarToGame();
   } else {
     platform::Log::Warning(kTag, "no game flow to deal the daily challenge");

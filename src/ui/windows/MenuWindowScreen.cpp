@@ -27,9 +27,9 @@ MenuWindowScreen::MenuWindowScreen() = default;
 MenuWindowScreen::~MenuWindowScreen() = default;
 
 void MenuWindowScreen::Start() {
-  control::GameFlowDispatcher* dispatcher = control::GameFlowDispatcher::instance();
   PopUpManager* manager = PopUpManager::instance();
-  if (!dispatcher || !manager) {
+  control::GameFlowDispatcher* dispatcher = manager ? manager->services.flow : nullptr;
+  if (!dispatcher) {
     platform::Log::Warning("[PopUp] ", "menu without a game flow: nothing to start");
     return;
   }

@@ -84,6 +84,10 @@ control::IStageSettings* Stage() {
   PopUpManager* manager = PopUpManager::instance();
   return manager ? manager->services.stage : nullptr;
 }
+control::GameFlowDispatcher* Flow() {
+  PopUpManager* manager = PopUpManager::instance();
+  return manager ? manager->services.flow : nullptr;
+}
 
 bool IsTablet() {
   PopUpManager* manager = PopUpManager::instance();
@@ -282,7 +286,7 @@ void SettingsScreen::OnOkChange() {
     s.isCriticalChanges = false;
     StoreSettings();
     if (control::IStageSettings* stage = Stage()) stage->GeneralRestartGame();
-  } else if (control::GameFlowDispatcher* flow = control::GameFlowDispatcher::instance()) {
+  } else if (control::GameFlowDispatcher* flow = Flow()) {
     flow->FromSettingsToGame();
   }
 }

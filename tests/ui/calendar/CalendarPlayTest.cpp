@@ -24,6 +24,7 @@ class CalendarPlayTest : public CalendarFixture {
     CalendarFixture::SetUp();
     manager->services.tableSave = &tableSave;
     flow = std::make_unique<control::GameFlowDispatcher>(Settings(), *manager);
+    manager->services.flow = flow.get();
     flow->stageManager = &stage;
   }
   void TearDown() override {

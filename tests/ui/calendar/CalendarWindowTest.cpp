@@ -50,6 +50,7 @@ class CalendarWindowTest : public CalendarFixture {
     hud->SetController(&routing, nullptr, nullptr);
     manager->services.tableSave = &tableSave;
     flow = std::make_unique<control::GameFlowDispatcher>(Settings(), *manager);
+    manager->services.flow = flow.get();
     flow->stageManager = &stage;
     world.Advance(0.1);
   }
