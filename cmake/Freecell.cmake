@@ -103,8 +103,9 @@ function(fc_test name)
   fc_test_header()
   target_precompile_headers(${name} REUSE_FROM fc_test_header)
   include(GoogleTest)
+  # A case that hangs fails after five minutes instead of holding the run for ctest's 25.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "FREECELL_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output")
+                       PROPERTIES TIMEOUT 300 ENVIRONMENT "FREECELL_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output")
 endfunction()
 
 # Adds every direct subfolder that has its own CMakeLists.txt, so a subsystem joins the build
