@@ -1,9 +1,6 @@
 #pragma once
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -36,34 +33,11 @@ class SpeechDispatcher : public platform::ISpeech {
   bool Unavailable() const;
 
  private:
-  // The library's connection, whose type can't be named ahead.
-  struct Connection;
-  struct Message {
-    std::string text;
-    std::string language;
-  };
+  // Everything the worker touches, shared with it: a service that stopped answering may hold the
+  // worker in a call past the game's quit, and it then finishes on its own.
+  struct Core;
 
-  void Run();
-  // Connects on first use; false when the service can't be reached.
-  bool Connect();
-  void Hand(const Message& message);
-  void Cancel();
-  void Drop(const std::string& why);
-
-  const std::string socketPath_;
-  mutable std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable idle_;
-  std::optional<Message> pending_;
-  bool silence_ = false;
-  bool stop_ = false;
-  bool working_ = false;
-  bool unavailable_ = false;
-  bool logged_ = false;
-  int delivered_ = 0;
-  // Touched by the worker alone.
-  std::unique_ptr<Connection> connection_;
-  std::string language_;
+  std::shared_ptr<Core> core_;
   std::thread worker_;
 };
 

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -94,6 +101,28 @@ TEST(SpeechDispatcherWithoutServiceTest, AServiceNamedInTheEnvironmentIsNeverSta
   bool named = false;
   for (const auto& line : log.Lines()) named = named || line.message.find("Autospawn disabled") != std::string::npos;
   EXPECT_TRUE(named) << "the library was let start a service";
+}
+
+// A service that takes the connection and never answers holds the worker, not the game: the
+// voice is let go at once when the game ends.
+TEST(SpeechDispatcherWithoutServiceTest, AServiceThatNeverAnswersDoesNotHoldTheQuit) {
+  platform::testing::TempFolder folder;
+  const std::string path = (folder / "mute.sock").string();
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(listener, 4), 0);
+  auto ended = std::async(std::launch::async, [&path] {
+    SpeechDispatcher speech(path);
+    speech.Say("Column 1", "en");
+    EXPECT_FALSE(speech.WaitIdle(0.5)) << "a service that never answers took the message";
+  });
+  EXPECT_EQ(ended.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "the quit waited for the service";
+  // The worker, let go, ends once the service goes.
+  close(listener);
 }
 
 }  // namespace
