@@ -79,7 +79,7 @@ void ManagerLogic::StartCountGame() {
   if (countedAsPlayed) return;
   countedAsPlayed = true;
   storage::PlayerPrefAPI::SaveGameCounted(true);
-  stats_.UpdateStats(GetSolitaireType(), StatsType::gamesPlayed, 1);
+  if (countsInStatistics) stats_.UpdateStats(GetSolitaireType(), StatsType::gamesPlayed, 1);
 }
 
 void ManagerLogic::IncreaseTimers(float dt) {
@@ -105,7 +105,7 @@ void ManagerLogic::AddScoreTimeBonus() {
 
 void ManagerLogic::SetStopStatsAndSetting() {
   settings_.isGameWon = isGameWin;
-  SetStatsStreak(isGameWin);
+  if (countsInStatistics) SetStatsStreak(isGameWin);
   if (settings_.isComulativeVegasSet) SetVegas(score);
 }
 
@@ -157,6 +157,10 @@ bool ManagerLogic::RecordWin() {
   isGameWin = true;
   AddScoreTimeBonus();
   SetStopStatsAndSetting();
+  if (!countsInStatistics) {
+    records = {};
+    return false;
+  }
   const bool bestTime = IsBestTime(ElapsedWholeSeconds());
   records = NewRecords(score, ElapsedWholeSeconds(), moves);
   SetStatsScoreAndTime(score, ElapsedWholeSeconds(), moves);

@@ -40,6 +40,9 @@ class ManagerLogic {
   // The game on the table has been counted as played: its first action counted it, or it is a
   // resumed game that was counted before it was left.
   bool countedAsPlayed = false;
+  // False for a game of a pasted position or game: it is none of the player's deals, so it
+  // changes no statistics (played, won, streaks, records).
+  bool countsInStatistics = true;
 
   int DecreaseTimeScore() const { return SCORE_TIME_DECREASE; }
   bool HasDeckTurn() const { return countDeckTurn < DECK_TURN_LIMIT; }

@@ -177,14 +177,24 @@ void PlayerPrefAPI::SaveGameSeed(int seed) {
   Store().Atomically([seed] {
     Store().SetInt(PrefKeys::GameSeed, seed);
     Store().SetInt(PrefKeys::GameSeedIsDeal, 1);
+    Store().DeleteKey(PrefKeys::PastedGame);
   });
 }
 void PlayerPrefAPI::AskForNewDeal() {
   Store().Atomically([] {
     Store().SetInt(PrefKeys::GameSeed, PrefKeys::GameSeedDefault);
     Store().SetInt(PrefKeys::GameSeedIsDeal, 0);
+    Store().DeleteKey(PrefKeys::PastedGame);
   });
 }
+void PlayerPrefAPI::SavePastedGame(const std::string& position) {
+  Store().Atomically([&position] {
+    // A deal number of its own, so the deal in progress is not asked for anew; the text says which.
+    SaveFreshGame(0);
+    Store().SetString(PrefKeys::PastedGame, position);
+  });
+}
+std::string PlayerPrefAPI::LoadPastedGame() { return Store().GetString(PrefKeys::PastedGame, ""); }
 bool PlayerPrefAPI::IsNewDealAsked() {
   return GetGameSeed() == PrefKeys::GameSeedDefault && Store().GetInt(PrefKeys::GameSeedIsDeal, 0) != 1;
 }

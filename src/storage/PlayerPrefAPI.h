@@ -35,10 +35,15 @@ class PlayerPrefAPI {
   // The step registered after a first start: the card back from the "defaultCardBack" experiment.
   static void ChooseDefaultCardBack();
 
-  // The deal to play, marked as a deal whatever its number.
+  // The deal to play, marked as a deal whatever its number. It ends a pasted game in progress.
   static void SaveGameSeed(int seed);
-  // The next table deals a new deal of the difficulty.
+  // The next table deals a new deal of the difficulty (a pasted game in progress ends too).
   static void AskForNewDeal();
+  // The classic game in progress is the pasted one starting from this position (as text), with
+  // no moves yet and fresh counters; LoadPastedGame gives it back, empty when the classic game is
+  // a deal.
+  static void SavePastedGame(const std::string& position);
+  static std::string LoadPastedGame();
   static int GetGameSeed();
   // Whether the stored seed asks for a new deal rather than naming the deal in play.
   static bool IsNewDealAsked();

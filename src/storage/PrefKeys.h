@@ -32,6 +32,9 @@ inline constexpr const char* RedoMoves = "RedoMoves";
 // What the coach knows of the game in progress: the move that lost it and the positions proved
 // winnable (CoachMemory's text). Absent in older stores, which so resume knowing neither.
 inline constexpr const char* CoachMemory = "CoachMemory";
+// The start of the classic game in progress when it is a pasted position or game rather than a
+// deal: the position as text. Absent otherwise; choosing a deal drops it.
+inline constexpr const char* PastedGame = "PastedGame";
 inline constexpr const char* Name = "Name";
 inline constexpr const char* StartCallendarDate = "StartCallendarDate";
 inline constexpr const char* StatsGame = "StatsGame";

@@ -817,7 +817,9 @@ platform::Routine SolitaireStageViewHelperClass::DealCards(std::function<void()>
     hud->VisibleButtonsAction(false);
     hud->setTrigger(true, {});
   }
-  for (int pass = 0; pass < kDealPasses; ++pass) {
+  // A contract of several rows has one per round; a position's columns may be longer than a deal's.
+  const int passes = dealContract.size() > 1 ? static_cast<int>(dealContract.size()) : kDealPasses;
+  for (int pass = 0; pass < passes; ++pass) {
     for (int column = 0; column < static_cast<int>(tableuStacks.size()); ++column) {
       const std::string cell = ContractCell(pass, column);
       if (cell != "0" && cell != "1") continue;
@@ -833,6 +835,19 @@ platform::Routine SolitaireStageViewHelperClass::DealCards(std::function<void()>
       // With motion off the cards are laid all at once, in the same order.
       if (waitDealCard && MotionScale() > 0.0) co_await platform::WaitForSeconds(kDealCardInterval * MotionScale());
     }
+  }
+  for (const DealOverflow& place : dealOverflow) {
+    CardItem* deck = deckContainer->deckHiddenContainer;
+    CardItem* card = deck->getChildestCard();
+    const std::vector<CardItem*>& slots = place.kind == DealOverflow::Kind::Foundation ? foundationStacks : freeCellStacks;
+    CardItem* const* slot = At(slots, place.index);
+    if (card == deck || slot == nullptr) break;
+    card->autoMove = false;
+    VisibleCard(*card, false, Shade());
+    // A card home is the foundation's for good, as a replayed one is.
+    if (place.kind == DealOverflow::Kind::Foundation) card->SetHide(true);
+    DealOneCard(card, (*slot)->getChildestCard(), true);
+    if (waitDealCard) co_await platform::WaitForSeconds(kDealCardInterval);
   }
   firstDeal = false;
   waitDealCard = true;

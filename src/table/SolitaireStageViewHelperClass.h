@@ -75,6 +75,9 @@ class SolitaireStageViewHelperClass : public platform::Behaviour,
   platform::Image* bg = nullptr;
   bool clickCard = true;
   DealContract dealContract;
+  // Where the cards the columns leave in the deck go, in deck order (a pasted position's
+  // foundations and free cells).
+  std::vector<DealOverflow> dealOverflow;
   bool prevClickCardBegin = true;
   platform::Node* sizeCardPortrait = nullptr;
   platform::Node* sizeCardLandSpace = nullptr;

@@ -12,6 +12,8 @@ void StageView::Init(int null_card, int deck_stack_holder, const std::vector<int
   view_.Init(null_card, deck_stack_holder, foundation_stack_holder, tableau_stack_holder, startingCards, dealContract);
 }
 
+void StageView::SetDealOverflow(std::vector<DealOverflow> places) { view_.dealOverflow = std::move(places); }
+
 void StageView::Restart(const std::vector<int>& list, std::function<void()> callback) {
   view_.Reset(list, std::move(callback));
 }

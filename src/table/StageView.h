@@ -15,6 +15,7 @@ class StageView : public IViewBaseCommands {
   void Init(int null_card, int deck_stack_holder, const std::vector<int>& foundation_stack_holder,
             const std::vector<int>& tableau_stack_holder, const std::vector<SolitaireEngine::Card>& startingCards,
             const DealContract& dealContract) override;
+  void SetDealOverflow(std::vector<DealOverflow> places) override;
   void Restart(const std::vector<int>& list, std::function<void()> callback) override;
   // Unknown ids are ignored; with move_back_to_parent the card shows the move and comes back.
   void MoveCard(int id, int destination_id, bool animation, bool move_back_to_parent) override;

@@ -28,6 +28,7 @@ class StillTable : public table::IViewBaseCommands {
  public:
   void Init(int, int, const std::vector<int>&, const std::vector<int>&, const std::vector<SolitaireEngine::Card>&,
             const table::DealContract&) override {}
+  void SetDealOverflow(std::vector<table::DealOverflow>) override {}
   void Restart(const std::vector<int>&, std::function<void()>) override {}
   void MoveCard(int, int, bool, bool) override {}
   void TurnCard(int) override {}

@@ -178,8 +178,11 @@ TEST_F(SolverPlayTest, SolveFromHereAt3xPlaysToTheEndAndCountsAsALoss) {
   ASSERT_EQ(WaitForVerdict(), Winnability::Winnable);
   Hud().OnNewPressed();
   ASSERT_TRUE(Hud().popUpWindow->isOpened());
-  ui::PopUpButton* solve = Hud().popUpWindow->popUpButtons.back();
-  ASSERT_EQ(solve->Title(), "Solve From Here");
+  ui::PopUpButton* solve = nullptr;
+  for (ui::PopUpButton* entry : Hud().popUpWindow->popUpButtons) {
+    if (entry->Title() == "Solve From Here") solve = entry;
+  }
+  ASSERT_NE(solve, nullptr);
   host->Tap(host->ScreenCenterOf(solve->GetNode()));
   host->Advance(game::GameDriver::kFrame);
   ASSERT_TRUE(Stage().IsPlayingSolution());

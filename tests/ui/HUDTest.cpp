@@ -73,6 +73,9 @@ class FakeController : public table::IHUDActions, public table::ICardActions, pu
   }
   void ShowLosingMove() override { calls.push_back("ShowLosingMove"); }
   void BackToWinnable() override { calls.push_back("BackToWinnable"); }
+  void CopyPosition() override { calls.push_back("CopyPosition"); }
+  void CopyGame() override { calls.push_back("CopyGame"); }
+  void Paste() override { calls.push_back("Paste"); }
   int emptyColumn = -1;
 
   std::vector<std::string> calls;
@@ -168,12 +171,28 @@ TEST_F(HUDTest, PlayTwiceClosesTheMenuWithoutChoosing) {
   EXPECT_TRUE(hud.popUpWindow->isOpened());
   EXPECT_TRUE(hud.playClicked);
   EXPECT_EQ(MenuTitles(), (std::vector<std::string>{"Stats", "Easy", "Medium", "Hard", "Daily Challenge",
-                                                     "Numbered Deal", "Restart This Game", "Solve From Here"}));
+                                                     "Numbered Deal", "Restart This Game", "Solve From Here",
+                                                     "Copy position", "Copy game", "Paste"}));
   EXPECT_EQ(controller.clicksAnywhere, 1);
   Tap(Button("Play"));
   EXPECT_FALSE(hud.popUpWindow->isOpened());
   EXPECT_FALSE(hud.playClicked);
   EXPECT_TRUE(controller.calls.empty());
+}
+
+// The text entries close the menu before the controller acts, so a pasted game opens on a table
+// nothing covers.
+TEST_F(HUDTest, TheTextEntriesCloseTheMenuThenAskTheController) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Copy position", "CopyPosition"}, {"Copy game", "CopyGame"}, {"Paste", "Paste"}};
+  for (const auto& [entry, call] : cases) {
+    SCOPED_TRACE(entry);
+    controller.calls.clear();
+    Tap(Button("Play"));
+    Tap(MenuEntry(entry).GetNode());
+    EXPECT_FALSE(hud.popUpWindow->isOpened());
+    EXPECT_EQ(controller.calls, std::vector<std::string>{call});
+  }
 }
 
 TEST_F(HUDTest, HardClearsTheDailyFlagOnlyAfterTheNewGameRequest) {

@@ -272,6 +272,15 @@ void WindowHost::Handle(const SDL_Event& event, platform::World& world) {
     case SDL_MOUSEWHEEL:
       Wheel(event.wheel, world);
       return;
+    case SDL_DROPFILE:
+    case SDL_DROPTEXT: {
+      // SDL hands the dropped path or text over to us to free.
+      std::unique_ptr<char, decltype(&SDL_free)> value(event.drop.file, SDL_free);
+      if (!value) return;
+      using Drop = platform::EventSystem::Drop;
+      world.Events().Dropped({event.type == SDL_DROPFILE ? Drop::Kind::File : Drop::Kind::Text, value.get()});
+      return;
+    }
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -406,6 +415,7 @@ void WindowHost::Run(platform::World& world) {
     wakeEvent_ = registered == static_cast<Uint32>(-1) ? 0 : registered;
   }
   renderer_->RasterizeOffThread(&world.GetDispatcher());
+  world.SetClipboard(&clipboard_);
   if (wakeEvent_ != 0) {
     world.GetDispatcher().SetWake([type = wakeEvent_] {
       SDL_Event wake{};
@@ -444,6 +454,7 @@ void WindowHost::Run(platform::World& world) {
   world.GetDispatcher().SetWake({});
   renderer_->RasterizeOffThread(nullptr);
   world.NotifyApplicationQuit();
+  world.SetClipboard(nullptr);
 }
 
 }  // namespace backends

@@ -10,6 +10,7 @@
 #include "backends/render/SdlHandles.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/FrameMeter.h"
+#include "backends/sdl/SdlClipboard.h"
 #include "backends/sdl/FrameTrace.h"
 #include "backends/sdl/SdlInput.h"
 #include "platform/Device.h"
@@ -94,6 +95,7 @@ class WindowHost {
   std::unique_ptr<Renderer> renderer_;
   SdlAudio audio_;
   PointerRouter pointer_;
+  SdlClipboard clipboard_;
   platform::StageRect stage_;
   FrameMeter meter_{FrameMeter::PeriodFromEnvironment()};
   FrameTrace trace_ = FrameTrace::FromEnvironment();

@@ -18,16 +18,20 @@ std::optional<std::vector<int>> PileOf(const ICardView& slot) {
   return ids;
 }
 
+// Eight columns, four suits' foundations and at most the solver's free cells.
+bool HasThePiles(const std::vector<ICardView*>& columns, const std::vector<ICardView*>& cells,
+                 const std::vector<ICardView*>& foundations) {
+  return columns.size() == solver::Position::kColumns && cells.size() <= solver::Position::kCells &&
+         foundations.size() == solver::kSuits;
+}
+
 }  // namespace
 
 std::optional<TablePosition> TablePosition::Read(const SolitaireEngine::ITableView& table) {
   const auto columns = table.TableauSlots();
   const auto cells = table.FreeCellSlots();
   const auto foundations = table.FoundationSlots();
-  if (columns.size() != solver::Position::kColumns || cells.size() > solver::Position::kCells ||
-      foundations.size() != solver::kSuits) {
-    return std::nullopt;
-  }
+  if (!HasThePiles(columns, cells, foundations)) return std::nullopt;
   TablePosition out;
   std::bitset<solver::kDeckSize + 1> seen;
   const auto take = [&seen](int id) {
@@ -81,6 +85,37 @@ std::optional<TablePosition> TablePosition::Read(const SolitaireEngine::ITableVi
   }
   if (seen.count() != solver::kDeckSize) return std::nullopt;
   return out;
+}
+
+std::optional<TablePosition> TablePosition::OnPilesOf(const SolitaireEngine::ITableView& table,
+                                                     const solver::Position& position, int freeCells) {
+  const auto columns = table.TableauSlots();
+  const auto cells = table.FreeCellSlots();
+  const auto foundations = table.FoundationSlots();
+  if (!HasThePiles(columns, cells, foundations)) return std::nullopt;
+  TablePosition out;
+  out.position_ = position;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    if (!columns[c]) return std::nullopt;
+    out.columnIds_[c] = columns[c]->Id();
+  }
+  const auto cellIds = table.FreeCellIds();
+  for (std::size_t slot = 0; slot < cells.size() && out.freeCells_ < freeCells; ++slot) {
+    if (cells[slot] && table.IsFreeCellActive(static_cast<int>(slot))) out.cellIds_[static_cast<std::size_t>(out.freeCells_++)] = cellIds[slot];
+  }
+  if (out.freeCells_ < freeCells) return std::nullopt;
+  for (std::size_t suit = 0; suit < foundations.size(); ++suit) {
+    if (!foundations[suit]) return std::nullopt;
+    out.foundationIds_[suit] = foundations[suit]->Id();
+  }
+  return out;
+}
+
+int TablePosition::Beneath(const solver::Move& move) const {
+  if (move.from.kind == solver::PlaceKind::FreeCell) return cellIds_[move.from.index];
+  const int height = position_.heights[move.from.index];
+  const int below = height - move.count - 1;
+  return below >= 0 ? position_.columns[move.from.index][static_cast<std::size_t>(below)] : columnIds_[move.from.index];
 }
 
 std::optional<SolitaireEngine::ContractCommand> TablePosition::Play(const solver::Move& move) {

@@ -19,6 +19,12 @@ class TablePosition {
   // still being dealt, or a pile is broken).
   static std::optional<TablePosition> Read(const SolitaireEngine::ITableView& table);
 
+  // A position that is not on the table, with the ids of the table's piles (its free cells in
+  // play in slot order): moves played from it name cards and places as the table's moves would.
+  // Nothing when the table lacks a pile or has fewer cells in play than freeCells.
+  static std::optional<TablePosition> OnPilesOf(const SolitaireEngine::ITableView& table,
+                                                const solver::Position& position, int freeCells);
+
   const solver::Position& Position() const { return position_; }
   int FreeCells() const { return freeCells_; }
 
@@ -29,6 +35,8 @@ class TablePosition {
   // The legal move that takes card id (with what lies on it) onto dest, a card or an empty
   // place; a foundation may be named by its slot or its top card. Nothing when none does.
   std::optional<solver::Move> MoveOf(int id, int dest) const;
+  // The id of what the cards move takes lie on before it: the card under them, or their pile.
+  int Beneath(const solver::Move& move) const;
 
  private:
   solver::Position position_;

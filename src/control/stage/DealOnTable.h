@@ -7,7 +7,8 @@ namespace control {
 // The deal on the table as the top bar and the result window name it: which kind of deal it is
 // and its number or day. The words are the HUD's, in the player's language.
 struct DealOnTable {
-  enum class Kind { None, Numbered, Daily };
+  // Pasted: a position or game brought in as text, no deal of the numbered ones.
+  enum class Kind { None, Numbered, Daily, Pasted };
 
   Kind kind = Kind::None;
   // A numbered deal's number.

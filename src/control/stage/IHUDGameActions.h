@@ -35,6 +35,11 @@ class IHUDGameActions {
   virtual void BackToWinnable() = 0;
   // A replay's step back (-1) or forward (+1): the playback controls' steps, and the arrow keys.
   virtual void StepReplay(int direction) = 0;
+  // The play menu's Copy position, Copy game (with its share code) and Paste, through the
+  // desktop's clipboard; each says on the table what it did.
+  virtual void CopyPosition() = 0;
+  virtual void CopyGame() = 0;
+  virtual void Paste() = 0;
 };
 
 }  // namespace control

@@ -9,12 +9,14 @@ namespace control {
 
 // What the HUD's mode label says of the game on the table: a daily challenge, a deal of the
 // pools of winnable deals, or any other deal (a medium deal, a number typed in).
-enum class GameMode { Winning, Random, Daily };
+enum class GameMode { Winning, Random, Daily, Pasted };
 
 // The notices the controller puts over the table: the solver found no win in time, or proved
 // there is none; the coach found no move that lost the game (none yet, or none since the deal
 // was lost from the start), and why Back to winnable did not act (the table can still be won,
-// its check has not answered, no earlier position was proved winnable).
+// its check has not answered, no earlier position was proved winnable); a position or game went
+// to the clipboard (or could not yet: cards still moving, or the clipboard refused it); the
+// clipboard held no text; a pasted text or a dropped file was refused, the message naming why.
 enum class StageMessage {
   SolverGaveUp,
   SolverNoWin,
@@ -24,7 +26,14 @@ enum class StageMessage {
   CheckPending,
   NoEarlierWinnable,
   // A replayed game's next move is not one the table allows: its steps end there.
-  ReplayRefused
+  ReplayRefused,
+  PositionCopied,
+  GameCopied,
+  NotReadyToCopy,
+  ClipboardRefused,
+  NothingToPaste,
+  TextRefused,
+  FileRefused,
 };
 
 // The HUD as the game controller drives it: the table's display operations plus the three status
@@ -51,6 +60,8 @@ class IStageHUD : public table::ITableHUD {
   virtual void ShowMessage(StageMessage message) = 0;
   // The notice naming the move that lost the game.
   virtual void ShowLosingMove(const LosingMove& move) = 0;
+  // The same with the words of why (a reader's first fault), for the refusals.
+  virtual void ShowMessage(StageMessage message, const std::string& why) = 0;
   // A window or a menu is open over the table.
   virtual bool CoversTable() const = 0;
 };

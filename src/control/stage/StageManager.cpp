@@ -18,6 +18,7 @@
 #include "control/stage/IStageTable.h"
 #include "control/stage/IStageWindows.h"
 #include "control/stage/StageCompletion.h"
+#include "control/stage/PositionDeal.h"
 #include "control/stage/StageEvents.h"
 #include "control/solve/ShortestKnown.h"
 #include "control/solve/WinnabilityWatch.h"
@@ -28,10 +29,13 @@
 #include "platform/PrefStore.h"
 #include "platform/ProcessState.h"
 #include "platform/Random.h"
+#include "platform/world/World.h"
 #include "storage/ExperimentValues.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
+#include "storage/PrefKeys.h"
 #include "storage/Sound.h"
+#include "solver/PositionText.h"
 #include "table/DailyChallengeSave.h"
 
 namespace control {
@@ -101,6 +105,14 @@ void StageManager::Start() {
   // The scoring exists before play starts, which happens within this call.
   managerLogic = std::make_unique<ManagerLogic>(*this, settings_, Stats());
   _levelManager = std::make_unique<LevelManager>(settings_, platform::Random::Shared());
+  GetWorld()->Events().AddDropListener(*this, [this](const platform::EventSystem::Drop& drop) {
+    if (drop.kind == platform::EventSystem::Drop::Kind::File) {
+      OpenDroppedFile(drop.value);
+      return;
+    }
+    std::string error;
+    if (!OpenText(drop.value, error) && hud) hud->ShowMessage(StageMessage::TextRefused, error);
+  });
   if (GameFlowDispatcher* flow = Flow()) {
     flow->stageManager = this;
     flow->FromStartToGame();
@@ -243,6 +255,7 @@ platform::Routine StageManager::SetupRoutine(std::function<void()> onDone) {
     hud->ShowGameMode(GameModeInPlay());
   }
   managerLogic->InitScoring();
+  managerLogic->countsInStatistics = !pastedInPlay_;
   keptInHistory_ = false;
   hintsUsed_ = 0;
   movesBeforeSolution_.reset();
@@ -269,6 +282,7 @@ platform::Routine StageManager::SetupRoutine(std::function<void()> onDone) {
   }
   managerLogic->isAllowBlinkHint = storage::ExperimentValues::Get("autoHint", 0) == 1;
   const auto ids = solitaire->GetStackHolderId();
+  viewer->SetDealOverflow(dealOverflow_);
   viewer->Init(ids.NULL_CARD, ids.DECK_STACK_HOLDER, {ids.FOUNDATION_STACK_HOLDER.begin(), ids.FOUNDATION_STACK_HOLDER.end()},
                {ids.TABLEAU_STACK_HOLDER.begin(), ids.TABLEAU_STACK_HOLDER.end()}, solitaire->GetStartingCards(),
                dealContract);
@@ -292,6 +306,9 @@ void StageManager::KeepDailyGameLeft() {
 }
 
 void StageManager::InitSolitaire() {
+  if (InitPastedGame()) return;
+  dealContract = DefaultDealContract();
+  dealOverflow_.clear();
   const int seed = _levelManager->ChooseDealSeed(difficulty);
   dealInPlay_ = seed;
   dailySeedInPlay_ = settings_.isCalendarGame ? std::optional<int>(seed) : std::nullopt;
@@ -316,12 +333,43 @@ void StageManager::InitSolitaire() {
   platform::Log::Info(kTag, "deal " + std::to_string(seed));
 }
 
+bool StageManager::InitPastedGame() {
+  pastedInPlay_.reset();
+  if (settings_.isCalendarGame || settings_.isNumberedGame) return false;
+  const std::string text = storage::PlayerPrefAPI::LoadPastedGame();
+  if (text.empty()) return false;
+  std::string error;
+  auto board = solver::ReadPosition(text, error);
+  if (!board) {
+    // Kept aside like any stored text that can't be read; a new deal takes its place.
+    platform::Log::Error(kTag, "the pasted game in progress can't be read (" + error + "); a new deal instead");
+    storage::PlayerPrefAPI::KeepUnreadable(storage::PrefKeys::PastedGame, text);
+    storage::PlayerPrefAPI::AskForNewDeal();
+    return false;
+  }
+  pastedInPlay_ = std::move(*board);
+  dealInPlay_.reset();
+  dailySeedInPlay_.reset();
+  storage::PlayerPrefAPI::ClaimCounters(CountersGame());
+  storage::PlayerPrefAPI::Set();
+  const PositionDeal deal = PositionDeal::Of(pastedInPlay_->position);
+  dealContract = deal.contract;
+  dealOverflow_ = deal.overflow;
+  commandBuilder.reset();
+  solitaire = std::make_unique<SolitaireEngine::Solitaire>(deal.deck, std::nullopt, links_.piles);
+  solitaire->SetHUD(links_.hudHint);
+  platform::Log::Info(kTag, "a pasted position");
+  return true;
+}
+
 GameMode StageManager::GameModeInPlay() const {
+  if (pastedInPlay_) return GameMode::Pasted;
   if (dailySeedInPlay_) return GameMode::Daily;
   return dealInPlay_ && LevelManager::IsPoolDeal(*dealInPlay_) ? GameMode::Winning : GameMode::Random;
 }
 
 std::string StageManager::CountersGame() const {
+  if (pastedInPlay_) return kPastedCounters;
   return (dailySeedInPlay_ ? "daily " : "classic ") + std::to_string(dealInPlay_.value_or(-1));
 }
 
@@ -375,7 +423,7 @@ void StageManager::OnRestartGame() {
 
 bool StageManager::CanContinueGame() const {
   const bool over = triggerCompleteGame || (managerLogic && managerLogic->isGameWin);
-  return solitaire && dealInPlay_ && !dailySeedInPlay_ && !over;
+  return solitaire && (dealInPlay_ || pastedInPlay_) && !dailySeedInPlay_ && !over;
 }
 
 void StageManager::ResetActivity() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "control/IScoringHost.h"
@@ -24,6 +25,7 @@
 #include "control/stage/IStageSettings.h"
 #include "engine/Card.h"
 #include "engine/ContractCommand.h"
+#include "solver/GameText.h"
 #include "solver/Move.h"
 #include "platform/world/Behaviour.h"
 #include "table/ICardActions.h"
@@ -203,6 +205,24 @@ class StageManager : public platform::Behaviour,
   bool MarkPlace(std::optional<solver::Place> place) override;
   void ShowLosingMove() override;
   void BackToWinnable() override;
+
+  // ---- positions and games as text ----
+  void CopyPosition() override;
+  void CopyGame() override;
+  void Paste() override;
+  // The game on the table as text: its deal (or the pasted position it started from) and its
+  // moves; none while it can't be told (no game yet, or a move the rules can't place).
+  std::optional<solver::TextGame> GameInPlay() const;
+  // Opens the position, game or share code of a text from outside as the classic game in
+  // progress: a deal with no moves as that numbered deal, anything else as a game of its own (no
+  // statistics, no history) at the table its moves reach. False, with why in error and nothing
+  // changed, when the text does not read or the table can't take it now.
+  bool OpenText(std::string_view text, std::string& error);
+  // A file dropped on the window, read within a bound, opened as OpenText opens a text; what it
+  // did is said on the table.
+  void OpenDroppedFile(const std::string& path);
+  // The pasted position the game on the table started from; none for a deal.
+  const std::optional<solver::TextBoard>& PastedInPlay() const { return pastedInPlay_; }
   // The move that lost the game on the table, once the check has proved it; none while the
   // table is winnable, unknown, or lost from the deal on.
   const std::optional<LosingMove>& LosingMoveOfGame() const { return losingMove_; }
@@ -293,6 +313,11 @@ class StageManager : public platform::Behaviour,
 
   platform::Routine SetupRoutine(std::function<void()> onDone);
   void InitSolitaire();
+  // Builds the engine on the pasted position kept as the classic game in progress, when there
+  // is one (and no daily or numbered deal was asked for); false otherwise.
+  bool InitPastedGame();
+  // Puts text on the clipboard and says so.
+  void Copy(const std::string& text, StageMessage done);
   void InitHUD();
   void CloseNewGame(bool isNumberedGame, int customSeed);
   void CheckFinishUpdate();
@@ -321,6 +346,8 @@ class StageManager : public platform::Behaviour,
   void ResumeRedo();
   // The game the stored counters of the deal in play belong to, as the store names it.
   std::string CountersGame() const;
+  // Its name for a pasted game.
+  static constexpr const char* kPastedCounters = "pasted";
   // A day's game left for another deal keeps, beside its moves, the counters it was left with, so
   // the calendar brings it back as it stood.
   void KeepDailyGameLeft();
@@ -378,6 +405,10 @@ class StageManager : public platform::Behaviour,
   std::vector<platform::RoutineId> pending_;
   // Every int is a deal number, so "no deal yet" is the empty value.
   std::optional<int> dealInPlay_;
+  // The position a pasted game on the table started from; none for a deal.
+  std::optional<solver::TextBoard> pastedInPlay_;
+  // Where the deal on the table puts the cards its columns leave (a pasted position's).
+  std::vector<table::DealOverflow> dealOverflow_;
   // The daily deck seed of the day's game on the table; none for another game.
   std::optional<int> dailySeedInPlay_;
   // The stored score penalty of the game being dealt, taken when its replay ends.

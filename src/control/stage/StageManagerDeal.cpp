@@ -9,6 +9,10 @@ namespace control {
 
 DealOnTable StageManager::TableDeal() const {
   DealOnTable deal;
+  if (pastedInPlay_) {
+    deal.kind = DealOnTable::Kind::Pasted;
+    return deal;
+  }
   if (!dealInPlay_) return deal;
   // The deal dealt, not the flags: a win clears them before its result window names the deal.
   if (dailySeedInPlay_) {

@@ -33,8 +33,9 @@ GameRecord StageManager::RecordOfGameInPlay() const {
 
 std::optional<GameRecord> StageManager::KeepInHistory(GameRecord record, GameRecord::Result result,
                                                       const std::string& ending) {
-  // The table shows a replay: the game in progress is not ending.
-  if (!managerLogic || !managerLogic->countedAsPlayed || keptInHistory_ || replay_) return std::nullopt;
+  // The table shows a replay: the game in progress is not ending. A pasted game is none of the
+  // deals the history keeps.
+  if (!managerLogic || !managerLogic->countedAsPlayed || keptInHistory_ || replay_ || pastedInPlay_) return std::nullopt;
   keptInHistory_ = true;
   record.result = result;
   record.ending = ending;

@@ -197,6 +197,22 @@ void EventSystem::RemoveKeyListener(int id) {
   }
 }
 
+int EventSystem::AddDropListener(const Lifetime& owner, DropListener listener) {
+  dropListeners_.emplace_back(owner.Watcher(), std::move(listener));
+  return static_cast<int>(dropListeners_.size());
+}
+
+void EventSystem::Dropped(const Drop& drop) {
+  World::BusyScope busy(world_);
+  std::erase_if(dropListeners_, [](const auto& entry) { return !entry.second || entry.first.expired(); });
+  // Copied: a listener may add listeners.
+  const auto listeners = dropListeners_;
+  for (const auto& [owner, listener] : listeners) {
+    if (owner.expired()) continue;
+    Guarded("drop listener", [&] { listener(drop); });
+  }
+}
+
 void EventSystem::KeyDown(const KeyEvent& event) { DeliverKey(event, false); }
 
 void EventSystem::KeyUp(const KeyEvent& event) { DeliverKey(event, true); }

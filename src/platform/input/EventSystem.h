@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/input/Keys.h"
@@ -51,6 +52,18 @@ class EventSystem {
   void KeyDown(const KeyEvent& event);
   void KeyUp(const KeyEvent& event);
 
+  // Something dropped on the window from another program: a file (its path) or a piece of text.
+  struct Drop {
+    enum class Kind { File, Text };
+    Kind kind = Kind::File;
+    std::string value;
+  };
+  using DropListener = std::function<void(const Drop&)>;
+  // Delivered to every listener in registration order while its owner lives, input switched off
+  // or not: a drop is no press on the scene.
+  int AddDropListener(const Lifetime& owner, DropListener listener);
+  void Dropped(const Drop& drop);
+
   // Screen pixels.
   float DragThreshold() const { return dragThreshold_; }
   void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
@@ -95,6 +108,7 @@ class EventSystem {
   int pressCount_ = 0;
   Node* lastPressed_ = nullptr;
   Lifetime::Watch lastPressedWatch_;
+  std::vector<std::pair<Lifetime::Watch, DropListener>> dropListeners_;
 };
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/SpriteRegistry.h"
 #include "platform/world/Clock.h"
+#include "platform/Clipboard.h"
 #include "platform/world/Dispatcher.h"
 #include "platform/world/RoutineScheduler.h"
 #include "platform/world/Time.h"
@@ -101,6 +102,9 @@ class World {
   SpriteRegistry& Sprites() { return sprites_; }
   const SpriteRegistry& Sprites() const { return sprites_; }
   Resources& GetResources() { return resources_; }
+  // The desktop's clipboard, once the host has given one; until then one of the world's own.
+  IClipboard& Clipboard() { return *clipboard_; }
+  void SetClipboard(IClipboard* clipboard) { clipboard_ = clipboard ? clipboard : &ownClipboard_; }
 
   RoutineId StartRoutine(const Lifetime& owner, Routine routine) { return routines_.Start(owner, std::move(routine)); }
   bool StopRoutine(RoutineId id) { return routines_.Stop(id); }
@@ -153,6 +157,8 @@ class World {
   std::optional<Orientation> orientation_;
 
   Dispatcher dispatcher_;
+  MemoryClipboard ownClipboard_;
+  IClipboard* clipboard_ = &ownClipboard_;
   SpriteRegistry sprites_;
   Resources resources_;
   RoutineScheduler routines_;

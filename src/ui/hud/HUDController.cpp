@@ -136,7 +136,19 @@ std::vector<ButtonModel> HUDController::PlayMenuEntries() {
       ButtonModel().setTitle(kNumberedDeal).setAction([this] { OpenNumberedDeal(); }),
       ButtonModel().setTitle(kRestartGame).setAction([this] { RestartGame(); }),
       ButtonModel().setTitle(kSolveFromHere).setAction([this] { OnSolvePressed(); }),
+      ButtonModel().setTitle(kCopyPosition).setAction([this] { OnTextPressed(&control::IHUDGameActions::CopyPosition); }),
+      ButtonModel().setTitle(kCopyGame).setAction([this] { OnTextPressed(&control::IHUDGameActions::CopyGame); }),
+      ButtonModel().setTitle(kPaste).setAction([this] { OnTextPressed(&control::IHUDGameActions::Paste); }),
   };
+}
+
+void HUDController::OnTextPressed(void (control::IHUDGameActions::*action)()) {
+  ActivityMark::Notify();
+  ClosePlayState();
+  // Closed first: a pasted game opens only on a table nothing covers.
+  popUpWindow->hide();
+  keyboard.Clear(managerGame);
+  if (managerGame) (managerGame->*action)();
 }
 
 void HUDController::OnSolvePressed() {
@@ -513,6 +525,11 @@ void HUDController::ShowMessage(control::StageMessage message) {
   ShowNotice([text] { return services::localization::Translate(text); });
 }
 
+void HUDController::ShowMessage(control::StageMessage message, const std::string& why) {
+  const widgets::TaggedText& text = hud_texts::NoticeText(message);
+  ShowNotice([text, why] { return platform::FormatPlaceholders(services::localization::Translate(text), {why}); });
+}
+
 void HUDController::ShowLosingMove(const control::LosingMove& move) {
   ShowNotice([move] {
     return platform::FormatPlaceholders(services::localization::Translate(hud_texts::kLostBy), {hud_texts::MoveWords(move)});
@@ -534,6 +551,8 @@ const widgets::TaggedText& HUDController::GameModeText(control::GameMode mode) {
       return hud_texts::kModeDaily;
     case control::GameMode::Random:
       return hud_texts::kModeRandom;
+    case control::GameMode::Pasted:
+      return hud_texts::kModePasted;
     case control::GameMode::Winning:
       break;
   }

@@ -183,12 +183,15 @@ class HUDController : public platform::Behaviour,
   // A notice over the table for a few seconds.
   void ShowMessage(control::StageMessage message) override;
   void ShowLosingMove(const control::LosingMove& move) override;
+  void ShowMessage(control::StageMessage message, const std::string& why) override;
   // A window of the stack, the play menu or the numbered-deal window is open.
   bool CoversTable() const override;
   // The roots the keyboard's focus walks while no window is open: the open menu (the numbered
   // deal, else the play menu), else the HUD with its overlay.
   std::vector<platform::Node*> KeyboardLayer();
   void OnSolvePressed();
+  // Copy position, Copy game and Paste: the menu closes, then the controller acts.
+  void OnTextPressed(void (control::IHUDGameActions::*action)());
 
   // The mark's text and colour for each state.
   static widgets::TaggedText WinnabilityText(control::Winnability mark);
@@ -196,8 +199,10 @@ class HUDController : public platform::Behaviour,
 
   // The mode label's text: "DAILY", "RANDOM" or "WINNING".
   static const widgets::TaggedText& GameModeText(control::GameMode mode);
-  // The seven entries of the play menu, in order.
+  // The entries of the play menu, in order.
   std::vector<ButtonModel> PlayMenuEntries();
+  // The play menu's entries, as many as it has slots.
+  static constexpr std::size_t kPlayMenuEntries = 11;
   // The game mode of the analytics events.
   std::string AnalyticsGameMode() const;
 

@@ -291,7 +291,7 @@ PopUpWindow* PlayMenu(Node* overlay, platform::World& world) {
   Node* background = widgets::Box(window, "Background", {0, 0}, {620, 400});
   background->AddComponent<platform::Image>(UiSprites::Panel(world, {620, 960}, 0));
   menu->height = background;
-  for (int i = 0; i < 8; ++i) {
+  for (std::size_t i = 0; i < HUDController::kPlayMenuEntries; ++i) {
     Node* slot = widgets::Rounded(window, "Slot" + std::to_string(i), {0, 0}, {560, 100}, style::Row(), 28);
     platform::Text* title = widgets::Label(slot, "Title", "", {0, 2}, {540, 100}, {46, style::Ink(), true});
     auto* button = slot->AddComponent<PopUpButton>(title);
@@ -551,6 +551,8 @@ void HUDLayout::PlaceMenus(HUDController& hud, bool portrait) {
     } else {
       menu.SetLocalPosition(right - 340, bottom + 40);
     }
+    // Up to the top bar, with a margin: the menu's rows close up rather than pass it.
+    hud.popUpWindow->maxHeight = top - menu.LocalPosition().y - 20;
   }
   if (hud.solutionBar) {
     // Over the button panel's place (the strip's, in landscape) whether the panel is out or away.

@@ -59,9 +59,23 @@ const TaggedText& NoticeText(control::StageMessage message) {
     case control::StageMessage::ReplayRefused:
       return kReplayRefused;
     case control::StageMessage::NoEarlierWinnable:
+      return kNoEarlierWinnable;
+    case control::StageMessage::PositionCopied:
+      return kPositionCopied;
+    case control::StageMessage::GameCopied:
+      return kGameCopied;
+    case control::StageMessage::NotReadyToCopy:
+      return kNotReadyToCopy;
+    case control::StageMessage::ClipboardRefused:
+      return kClipboardRefused;
+    case control::StageMessage::NothingToPaste:
+      return kNothingToPaste;
+    case control::StageMessage::TextRefused:
+      return kTextRefused;
+    case control::StageMessage::FileRefused:
       break;
   }
-  return kNoEarlierWinnable;
+  return kFileRefused;
 }
 
 std::string DealName(const control::DealOnTable& deal) {
@@ -70,6 +84,8 @@ std::string DealName(const control::DealOnTable& deal) {
       return platform::FormatPlaceholders(Translate(kDealNumber), {std::to_string(deal.number)});
     case control::DealOnTable::Kind::Daily:
       return platform::FormatPlaceholders(Translate(kDailyDeal), {deal.Day()});
+    case control::DealOnTable::Kind::Pasted:
+      return Translate(kPastedDeal);
     case control::DealOnTable::Kind::None:
       break;
   }

@@ -32,11 +32,13 @@ inline constexpr TaggedText kExit{"txtExit", "Exit"};
 inline constexpr TaggedText kModeWinning{"txtModeWinning", "WINNING"};
 inline constexpr TaggedText kModeRandom{"txtModeRandom", "RANDOM"};
 inline constexpr TaggedText kModeDaily{"txtModeDaily", "DAILY"};
+inline constexpr TaggedText kModePasted{"txtModePasted", "PASTED"};
 inline constexpr TaggedText kMovesValue{"txtMovesValue", "<color=#F3BE20>Moves:</color>  {0} "};
 inline constexpr TaggedText kTimeValue{"txtTimeValue", "<color=#F3BE20>Time:</color>  {0} "};
 inline constexpr TaggedText kScoreValue{"txtScoreValue", "<color=#F3BE20>Score:</color>  {0} "};
 inline constexpr TaggedText kDealNumber{"txtDealNumber", "Deal {0}"};
 inline constexpr TaggedText kDailyDeal{"txtDailyDeal", "Daily {0}"};
+inline constexpr TaggedText kPastedDeal{"txtPastedDeal", "Pasted position"};
 // The deal's name in the texts above ("Deal 617", "Daily 2024-03-14") in the player's language;
 // empty with no deal.
 std::string DealName(const control::DealOnTable& deal);
@@ -61,6 +63,14 @@ inline constexpr TaggedText kStillWinnable{"txtStillWinnable", "This table can s
 inline constexpr TaggedText kCheckPending{"txtCheckPending", "The check of this table has not answered yet."};
 inline constexpr TaggedText kNoEarlierWinnable{"txtNoEarlierWinnable", "No earlier position of this game was proved winnable."};
 inline constexpr TaggedText kReplayRefused{"txtReplayRefused", "This game's moves can't be played on from here."};
+// The copies and pastes: done, not yet, or refused ({0} why).
+inline constexpr TaggedText kPositionCopied{"txtPositionCopied", "Position copied"};
+inline constexpr TaggedText kGameCopied{"txtGameCopied", "Game and share code copied"};
+inline constexpr TaggedText kNotReadyToCopy{"txtNotReadyToCopy", "Copy again once the cards have settled"};
+inline constexpr TaggedText kClipboardRefused{"txtClipboardRefused", "The clipboard refused the text"};
+inline constexpr TaggedText kNothingToPaste{"txtNothingToPaste", "The clipboard holds no text"};
+inline constexpr TaggedText kTextRefused{"txtTextRefused", "This text can't be opened: {0}"};
+inline constexpr TaggedText kFileRefused{"txtFileRefused", "This file can't be opened: {0}"};
 // The text of one of the notices above.
 const TaggedText& NoticeText(control::StageMessage message);
 
@@ -89,6 +99,9 @@ inline constexpr TaggedText kDailyChallenge{"txtDailyChallenge", "Daily Challeng
 inline constexpr TaggedText kNumberedDeal{"txtNumberedDeal", "Numbered Deal"};
 inline constexpr TaggedText kRestartGame{"txtRestartGame", "Restart This Game"};
 inline constexpr TaggedText kSolveFromHere{"txtSolveFromHere", "Solve From Here"};
+inline constexpr TaggedText kCopyPosition{"txtCopyPosition", "Copy position"};
+inline constexpr TaggedText kCopyGame{"txtCopyGame", "Copy game"};
+inline constexpr TaggedText kPaste{"txtPaste", "Paste"};
 
 // The numbered-deal window.
 inline constexpr TaggedText kNumberedDealTitle{"txtNumberedDealTitle", "NUMBERED DEAL"};

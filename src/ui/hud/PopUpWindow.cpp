@@ -47,16 +47,22 @@ void PopUpWindow::Arrange() {
   }
   int shown = 0;
   for (PopUpButton* slot : popUpButtons) shown += slot->GetNode().ActiveSelf() ? 1 : 0;
-  const float needed = static_cast<float>(shown) * rowHeight + 2 * padding;
+  float pitch = rowHeight;
+  if (maxHeight > 0 && shown > 0 && static_cast<float>(shown) * pitch + 2 * padding > maxHeight) {
+    pitch = (maxHeight - 2 * padding) / static_cast<float>(shown);
+  }
+  const float scale = std::min(1.0f, pitch / rowHeight);
+  const float needed = static_cast<float>(shown) * pitch + 2 * padding;
   const float h = std::max(minimum, needed);
   // The bottom edge stays where the window sits; the panel grows upward.
   height->SetSize({height->Size().x, h});
   height->SetLocalPosition(0, h / 2);
-  float y = h - padding - rowHeight / 2;
+  float y = h - padding - pitch / 2;
   for (PopUpButton* slot : popUpButtons) {
     if (!slot->GetNode().ActiveSelf()) continue;
     slot->GetNode().SetLocalPosition(0, y);
-    y -= rowHeight;
+    slot->GetNode().SetLocalScale(scale);
+    y -= pitch;
   }
 }
 

@@ -25,6 +25,9 @@ class PopUpWindow : public platform::Component {
   bool stackSlots = false;
   float rowHeight = 120.0f;
   float padding = 30.0f;
+  // The tallest the stacked panel may grow (0: no limit); more rows than fit at rowHeight close
+  // up, each shrunk alike, so every entry stays on the screen.
+  float maxHeight = 0.0f;
 
   void show(const ButtonModel& model);
   // Raises std::out_of_range for more models than slots.

@@ -68,6 +68,7 @@ class ViewerRecorder : public table::IViewBaseCommands {
 
   void Init(int, int, const std::vector<int>&, const std::vector<int>&, const std::vector<SolitaireEngine::Card>&,
             const table::DealContract&) override {}
+  void SetDealOverflow(std::vector<table::DealOverflow>) override {}
   void Restart(const std::vector<int>&, std::function<void()>) override {}
   void MoveCard(int id, int destination_id, bool animation, bool move_back_to_parent) override {
     if (failMoves) throw std::runtime_error("table refused");

@@ -68,6 +68,7 @@ class RecordingHud : public IStageHUD {
   void ShowReplayControls(bool) override {}
   void ShowMessage(StageMessage) override {}
   void ShowLosingMove(const LosingMove&) override {}
+  void ShowMessage(StageMessage, const std::string&) override {}
   bool CoversTable() const override { return false; }
   bool completeShown = false;
   std::function<void()> trigger;
