@@ -243,6 +243,7 @@ void GameApp::Wire() {
   popUps_->services.tableLook = view_;
   popUps_->services.stage = stage_;
   popUps_->services.flow = flow_.get();
+  popUps_->services.hud = hud_;
   popUps_->services.reviewApp = platform::WhileAlive(*reviews_, [reviews = reviews_.get()] { reviews->OnReviewApp(); });
   // A replay plays on the table: the windows over it (the statistics) go first.
   popUps_->services.replayGame = platform::WhileAlive(*stage_, [stage = stage_, popUps = popUps_](const control::GameRecord& game) {

@@ -10,6 +10,7 @@ class Node;
 
 namespace control {
 class GameFlowDispatcher;
+class IStageHUD;
 class IStageSettings;
 }
 
@@ -36,6 +37,8 @@ struct WindowServices {
   // The scene's routes between the table, the menu, the calendar and the settings; nullptr: the
   // windows that move the player on do nothing.
   control::GameFlowDispatcher* flow = nullptr;
+  // The HUD over the table, which the win and calendar windows show or trim; nullptr: no HUD.
+  control::IStageHUD* hud = nullptr;
   // The orientation handler's vertical flag; empty: the world's orientation decides.
   std::function<bool()> isVertical;
   // Writes the settings record; empty: PlayerPrefAPI::Set.

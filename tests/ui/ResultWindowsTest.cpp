@@ -167,6 +167,7 @@ TEST_F(ResultWindowsTest, WinWindowEmptiesTheMovesHidesAutoCompleteAndClosesAfte
   FakeTableSave save;
   manager->services.tableSave = &save;
   HUDController& hud = HUDController::Ensure(world);
+  manager->services.hud = &hud;
   hud.VisibleButtonComplete(true);
   ASSERT_TRUE(hud.buttonAutoComplete[0]->ActiveSelf());
   int celebrations = 0;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "control/GameFlowDispatcher.h"
+#include "control/stage/IStageHUD.h"
 #include "daily/CalendarDate.h"
 #include "daily/CalendarGrid.h"
 #include "daily/CalendarTexts.h"
@@ -21,7 +22,6 @@
 #include "table/ITableSaveData.h"
 #include "ui/PopUpManager.h"
 #include "ui/calendar/AbstractCalendarView.h"
-#include "ui/hud/HUDController.h"
 #include "ui/windows/InputWindowScreen.h"
 #include "ui/windows/WindowTexts.h"
 
@@ -207,7 +207,8 @@ void CalendarScreen::CloseTopWindow() {
 }
 
 void CalendarScreen::ShowHudLayout() {
-  if (HUDController* hud = HUDController::instance()) hud->VisibleLayout(true);
+  PopUpManager* manager = PopUpManager::instance();
+  if (manager && manager->services.hud) manager->services.hud->VisibleLayout(true);
 }
 
 void CalendarScreen::OnPrevMonthClick() {

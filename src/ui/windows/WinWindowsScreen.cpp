@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "control/stage/IStageHUD.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/RoundedRect.h"
 #include "platform/scene/Node.h"
@@ -13,7 +14,6 @@
 #include "table/TableGeometry.h"
 #include "ui/PopUpManager.h"
 #include "ui/WindowLayout.h"
-#include "ui/hud/HUDController.h"
 #include "ui/widgets/UiSprites.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/Widgets.h"
@@ -45,7 +45,7 @@ void WinWindowsScreen::Awake() {
   if (manager && manager->services.tableSave) manager->services.tableSave->ClearAllDataCard(true);
   isAnimating = true;
   timer = 0.0f;
-  if (HUDController* hud = HUDController::instance()) hud->VisibleButtonComplete(false);
+  if (manager && manager->services.hud) manager->services.hud->VisibleButtonComplete(false);
   PlayEffect();
   StartRoutine(CloseLater());
 }

@@ -48,6 +48,7 @@ class CalendarWindowTest : public CalendarFixture {
     storage::art::RegisterGameArt(world.Sprites(), storage::ImageSettings::instance());
     hud = &HUDController::Ensure(world);
     hud->SetController(&routing, nullptr, nullptr);
+    manager->services.hud = hud;
     manager->services.tableSave = &tableSave;
     flow = std::make_unique<control::GameFlowDispatcher>(Settings(), *manager);
     manager->services.flow = flow.get();
