@@ -3,11 +3,15 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -69,7 +73,11 @@ class PrivateSpeechService {
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    if (!std::filesystem::exists(socket_)) why_ = "speech-dispatcher opened no socket in 5 s";
+    if (!std::filesystem::exists(socket_)) {
+      why_ = "speech-dispatcher opened no socket in 5 s";
+    } else if (!Answers()) {
+      why_ = "speech-dispatcher does not answer on its socket";
+    }
   }
   ~PrivateSpeechService() {
     if (pid_ <= 0) return;
@@ -124,6 +132,27 @@ class PrivateSpeechService {
       values.push_back(value);
     }
     return values;
+  }
+
+  // A service loaded beyond its means may open its socket and never answer: one SSIP command,
+  // its reply awaited five seconds at most.
+  bool Answers() const {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socket_.c_str());
+    const timeval limit{5, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    bool answered = false;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+      const std::string hello = "SET SELF CLIENT_NAME test:probe:main\r\n";
+      char reply[64] = {};
+      answered = write(fd, hello.data(), hello.size()) == static_cast<ssize_t>(hello.size()) &&
+                 read(fd, reply, sizeof reply - 1) > 0 && std::string(reply).rfind("208", 0) == 0;
+    }
+    close(fd);
+    return answered;
   }
 
   platform::testing::TempFolder folder_;
