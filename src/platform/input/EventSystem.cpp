@@ -207,9 +207,9 @@ void EventSystem::Dropped(const Drop& drop) {
   std::erase_if(dropListeners_, [](const auto& entry) { return !entry.second || entry.first.expired(); });
   // Copied: a listener may add listeners.
   const auto listeners = dropListeners_;
-  for (const auto& [owner, listener] : listeners) {
-    if (owner.expired()) continue;
-    Guarded("drop listener", [&] { listener(drop); });
+  for (const auto& entry : listeners) {
+    if (entry.first.expired()) continue;
+    Guarded("drop listener", [&] { entry.second(drop); });
   }
 }
 
