@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "ExtremeShapes.h"
 #include "TableFixture.h"
 #include "backends/headless/HeadlessHost.h"
-#include "platform/world/StageFit.h"
 #include "storage/ImageSettings.h"
 #include "storage/art/GameArt.h"
 #include "table/TableScene.h"
@@ -13,12 +13,6 @@
 
 namespace table::testing {
 namespace {
-
-struct Shape {
-  const char* name;
-  int width;
-  int height;
-};
 
 int TableIndex(const std::string& name) {
   const auto& tables = storage::ImageSettings::instance().background;
@@ -33,11 +27,7 @@ class HighContrastTableTest : public TableFixture, public ::testing::WithParamIn
  protected:
   void Show(int table) {
     storage::GameSettings::instance().visualPlayBackgroundSet = table;
-    const Shape& s = GetParam();
-    const auto orientation = s.width > s.height ? platform::Orientation::Landscape : platform::Orientation::Portrait;
-    const platform::StageRect stage = platform::FitStage(s.width, s.height, orientation);
-    world->SetScreenSize(stage.width, stage.height);
-    view->ApplyOrientationLayout(view->IsPortrait());
+    FitTable(*world, *view, GetParam());
     Deal(617);
     view->UpdateViewSettings();
     world->Advance(2.0);
@@ -80,12 +70,7 @@ TEST_P(HighContrastTableTest, PlainDarkFeltAndWhiteSlotOutlines) {
   EXPECT_LT(SlotEdgeBrightness(host), 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, HighContrastTableTest,
-                         ::testing::Values(Shape{"landscape_smallest_800x600", 800, 600},
-                                           Shape{"landscape_largest_3840x2160", 3840, 2160},
-                                           Shape{"portrait_smallest_540x960", 540, 960},
-                                           Shape{"portrait_largest_2160x3840", 2160, 3840}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, HighContrastTableTest, ExtremeShapes(), ShapeName);
 
 }  // namespace
 }  // namespace table::testing

@@ -3,21 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "ExtremeShapes.h"
 #include "TableFixture.h"
 #include "backends/headless/HeadlessHost.h"
-#include "platform/world/StageFit.h"
 #include "storage/ImageSettings.h"
 #include "storage/art/GameArt.h"
 #include "support/OutputPath.h"
 
 namespace table::testing {
 namespace {
-
-struct Shape {
-  const char* name;
-  int width;
-  int height;
-};
 
 int LargePrintSet() {
   const auto& groups = storage::ImageSettings::instance().cardFaceGroups;
@@ -33,11 +27,7 @@ int LargePrintSet() {
 class LargePrintFacesTest : public TableFixture, public ::testing::WithParamInterface<Shape> {
  protected:
   void Deal617() {
-    const Shape& s = GetParam();
-    const auto orientation = s.width > s.height ? platform::Orientation::Landscape : platform::Orientation::Portrait;
-    const platform::StageRect stage = platform::FitStage(s.width, s.height, orientation);
-    world->SetScreenSize(stage.width, stage.height);
-    view->ApplyOrientationLayout(view->IsPortrait());
+    FitTable(*world, *view, GetParam());
     Deal(617);
     world->Advance(2.0);
   }
@@ -92,12 +82,7 @@ TEST_P(LargePrintFacesTest, TheIndexOfABuriedCardReadsAboutTwiceAsTall) {
   EXPECT_LE(large, ordinary * 5 / 2) << "ordinary " << ordinary << " rows, large print " << large;
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LargePrintFacesTest,
-                         ::testing::Values(Shape{"landscape_smallest_800x600", 800, 600},
-                                           Shape{"landscape_largest_3840x2160", 3840, 2160},
-                                           Shape{"portrait_smallest_540x960", 540, 960},
-                                           Shape{"portrait_largest_2160x3840", 2160, 3840}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, LargePrintFacesTest, ExtremeShapes(), ShapeName);
 
 }  // namespace
 }  // namespace table::testing
